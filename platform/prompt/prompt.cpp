@@ -1,0 +1,84 @@
+#include "platform/prompt/prompt.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon toQt(PromptIcon icon) {
+    switch (icon) {
+        case PromptIcon::Information: return QMessageBox::Information;
+        case PromptIcon::Warning: return QMessageBox::Warning;
+        case PromptIcon::Critical: return QMessageBox::Critical;
+        case PromptIcon::Question: return QMessageBox::Question;
+        case PromptIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(PromptButtons buttons) {
+    switch (buttons) {
+        case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case PromptButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+class QtPrompt final : public Prompt {
+public:
+    PromptAnswer message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
+                         PromptButtons buttons) override {
+        QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+        switch (box.exec()) {
+            case QMessageBox::Yes: return PromptAnswer::Yes;
+            case QMessageBox::No: return PromptAnswer::No;
+            case QMessageBox::Ok: return PromptAnswer::Ok;
+            default: return PromptAnswer::Cancel;
+        }
+    }
+    QString openFileName(QWidget* parent, const QString& title, const QString& directory, const QString& filter,
+                         QString* selectedFilter) override {
+        return QFileDialog::getOpenFileName(parent, title, directory, filter, selectedFilter);
+    }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& directory, const QString& filter,
+                         QString* selectedFilter) override {
+        // The callers ask their own overwrite question where they need one.
+        return QFileDialog::getSaveFileName(parent, title, directory, filter, selectedFilter,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
+    std::optional<QColor> color(QWidget* parent, const QColor& initial, const QString& title) override {
+        const QColor chosen = QColorDialog::getColor(initial, parent, title);
+        if (!chosen.isValid()) return std::nullopt;
+        return chosen;
+    }
+    std::optional<QFont> font(QWidget* parent, const QFont& initial, const QString& title) override {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, initial, parent, title);
+        if (!ok) return std::nullopt;
+        return chosen;
+    }
+};
+
+QtPrompt& qtPrompt() {
+    static QtPrompt instance;
+    return instance;
+}
+
+Prompt* installed = nullptr;
+
+}  // namespace
+
+Prompt& prompt() { return installed ? *installed : qtPrompt(); }
+
+void setPrompt(Prompt* replacement) { installed = replacement; }
+
+void showMessage(QWidget* parent, const QString& title, const QString& text, PromptIcon icon) {
+    prompt().message(parent, title, text, icon, PromptButtons::Ok);
+}
+
+}  // namespace platform
