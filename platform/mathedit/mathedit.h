@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace platform {
+
+class MathLayout;
+
+// The formula editor of rows and fields. Its text is the editor markup, kept byte for byte: what
+// setText puts in, text gives back. The markup is shown typeset (raised exponents, Greek symbol
+// names as glyphs, square roots, integer brackets, declare clauses, point lists, view commands);
+// what it cannot lay out is shown as it stands.
+//
+// Typing edits the markup at the caret: printable characters are inserted, Backspace and Delete
+// remove one markup unit (a symbol name such as "q..symb" is one unit), the arrow keys, Home and
+// End move the caret, and a click places it.
+class MathEdit : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(bool autoResize READ autoResize WRITE setAutoResize)
+
+public:
+    explicit MathEdit(QWidget* parent = nullptr);
+    ~MathEdit() override;
+
+    QString text() const { return markup_; }
+    // Emits textChanged when the markup differs from the current one, whoever sets it.
+    void setText(const QString& markup);
+
+    // Free text kept for the owner; "NOT" marks a change made by the program itself.
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // With autoResize on, the editor resizes itself to its content (sizeHint) before it reports a
+    // change, as a row expects of it.
+    bool autoResize() const { return autoResize_; }
+    void setAutoResize(bool on);
+
+    // Colour of the typeset text; setting it repaints the editor.
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor& color);
+
+    // Caret as an index into the markup, always on a unit boundary.
+    int cursorPosition() const { return caret_; }
+    void setCursorPosition(int position);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void textChanged(const QString& markup);
+    void focusReceived();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relayout();
+    void replaceMarkup(int from, int to, const QString& with, int caretAfter);
+    void afterMarkupChange();
+
+    QString markup_;
+    QString tag_;
+    QColor foreColor_;
+    int caret_ = 0;
+    bool readOnly_ = false;
+    bool autoResize_ = false;
+    std::unique_ptr<MathLayout> layout_;
+};
+
+}  // namespace platform

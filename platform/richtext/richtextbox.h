@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTextEdit>
+
+namespace platform {
+
+// The note box: a rich-text box whose TextRTF reads and writes RTF through our codec. A note that
+// has not been edited since its RTF was set gives that RTF back unchanged, so older files keep
+// formatting that the codec does not know. The selection members serve the note menu; each setter
+// formats the selection (or the caret's format when nothing is selected).
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString TextRTF READ textRTF WRITE setTextRTF)
+
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    QString textRTF() const;
+    // Text that does not start with "{\rtf" (after blanks and line breaks) is taken as plain text.
+    void setTextRTF(const QString& rtf);
+
+    QString selectedText() const;
+    // Replaces the selection (inserts at the caret when nothing is selected).
+    void setSelectedText(const QString& text);
+
+    QColor selectionColor() const;
+    void setSelectionColor(const QColor& color);
+    double selectionFontSize() const;
+    void setSelectionFontSize(double points);
+    QString selectionFontName() const;
+    void setSelectionFontName(const QString& name);
+    bool selectionBold() const;
+    void setSelectionBold(bool on);
+    bool selectionItalic() const;
+    void setSelectionItalic(bool on);
+    bool selectionUnderline() const;
+    void setSelectionUnderline(bool on);
+    bool selectionStrikethrough() const;
+    void setSelectionStrikethrough(bool on);
+
+signals:
+    void focusReceived();
+    // A right-button press; the box shows no menu of its own.
+    void contextClicked(const QPoint& globalPos);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QTextCharFormat selectionFormat() const;
+    void mergeSelectionFormat(const QTextCharFormat& format);
+
+    QString givenRtf_;
+    bool untouched_ = false;
+    bool loading_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/richtext/rtfcontent.h"
+
+#include <QStringView>
+
+namespace platform {
+
+// Reads RTF into paragraphs of formatted runs. Unknown control words and destinations are skipped;
+// malformed or truncated input never fails: every readable character is kept. Characters outside
+// the 7-bit range that stand unescaped in the text are taken as they are.
+RtfContent readRtf(QStringView rtf);
+
+}  // namespace platform
