@@ -17,7 +17,7 @@ class ColorPicker : public QAbstractButton {
     Q_PROPERTY(qint32 color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(qint32 baseColor READ baseColor WRITE setBaseColor)
 
-public:
+  public:
     explicit ColorPicker(QWidget* parent = nullptr);
 
     // The OLE colour shown. Setting a different value, by code or by the user, emits colorChanged.
@@ -38,15 +38,15 @@ public:
     // Opens the colour dialog as a click does.
     void chooseColor();
 
-signals:
+  signals:
     void colorChanged(qint32 ole);
     void focusReceived();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     qint32 color_ = 0x0000FF;
     qint32 baseColor_ = 0x0000FF;
     QString dialogTitle_;
