@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace core {
+
+class PlotTarget;
+
+// One function row as the driver reads it.
+struct DriverRow {
+    QString text;  // editor markup
+    QString tag;   // the six option fields
+    double color = 0;
+    bool noteVisible = false;
+};
+
+// Command ids of the ribbon's six view switches that every run copies onto the graph.
+inline constexpr int kSwitchTransparentBackground = 1086;
+inline constexpr int kSwitchShowAxis = 1087;
+inline constexpr int kSwitchShowGrid = 1088;
+inline constexpr int kSwitchShowOuterFrame = 1089;
+inline constexpr int kSwitchShowNumbers = 1090;
+inline constexpr int kSwitchShowTips = 1124;
+
+// What the driver reads from, and tells, the main window.
+class PlotAllHost {
+  public:
+    virtual ~PlotAllHost() = default;
+
+    // 0 function rows, 1 inequality, 2 parametric, 3 3D.
+    virtual int SelectedInputTab() const = 0;
+    virtual std::vector<DriverRow> FunctionRows() const = 0;
+    virtual QString IntegralMinText() const = 0;
+    virtual QString IntegralMaxText() const = 0;
+    virtual bool ViewSwitchChecked(int commandId) const = 0;
+    virtual void SetStatusText(const QString& text) = 0;
+    virtual void SetInputTabsEnabled(bool enabled) = 0;
+    virtual void ShowFullScreen() = 0;
+};
+
+// Replays the window's current input into the graph and redraws it: parameter rows and view
+// commands first, then every drawable row as an equation or a list of points, then the integral.
+// Whatever happens, the run ends with "Ready..." in the status bar and the input tabs enabled;
+// an exception from the engine reaches the caller after that.
+void PlotAll(PlotAllHost& host, PlotTarget& plot);
+
+}  // namespace core

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace mainwindow {
+
+// The status bar's sliders: a command (the scroll notification code of the click) turns the present
+// value into the next one within the slider's range.
+struct SliderRange {
+    int minimum;
+    int maximum;
+    int lineStep;
+    int pageStep;
+};
+
+inline constexpr SliderRange kQualitySlider{1, 100, 5, 20};
+inline constexpr SliderRange kThicknessSlider{1, 7, 1, 2};
+
+// Scroll notification codes.
+enum class SliderCommand {
+    LineLeft = 0,
+    LineRight = 1,
+    PageLeft = 2,
+    PageRight = 3,
+    ThumbPosition = 4,
+    ThumbTrack = 5,
+    LeftEnd = 6,
+    RightEnd = 7,
+    EndScroll = 8,
+};
+
+int NextSliderValue(const SliderRange& range, int command, int value, int position);
+
+// The larger and the smaller of two numbers; equal numbers give the second.
+double max(double a, double b);
+double min(double a, double b);
+
+}  // namespace mainwindow
