@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+
+namespace plot {
+
+// Numbers the renders and axes redraws of one widget; only the newest may go on and publish.
+class RenderSerial {
+  public:
+    std::uint64_t Next() { return ++newest_; }
+    bool IsNewest(std::uint64_t serial) const { return serial == newest_; }
+
+  private:
+    std::uint64_t newest_ = 0;
+};
+
+// The yield point of one running render. Event handlers run while a render yields, and may start a
+// newer render, redraw the axes, or delete the widget: after every yield and every event the render
+// raises it asks `Current()`, and stops at once, without publishing anything, when it is not.
+class RenderGuard {
+  public:
+    // `serial` belongs to `owner` and is only read while `owner` exists.
+    RenderGuard(QObject* owner, RenderSerial& serial, bool mayYield);
+
+    // The widget still exists and no newer render or axes redraw of it has started.
+    bool Current() const;
+
+    // Lets the event loop run, at most every kYieldMilliseconds and only when this render may
+    // yield; then tells whether the render may go on.
+    bool Yield();
+
+    static constexpr int kYieldMilliseconds = 10;
+
+  private:
+    QPointer<QObject> owner_;
+    RenderSerial* serial_;
+    std::uint64_t mine_;
+    bool mayYield_;
+    QElapsedTimer sinceYield_;
+};
+
+// Counts the renders running at once in this process (a render that yields may run another inside
+// it). Past kMaxRenderDepth a widget queues one redraw instead of rendering.
+class RenderNesting {
+  public:
+    RenderNesting();
+    ~RenderNesting();
+    RenderNesting(const RenderNesting&) = delete;
+    RenderNesting& operator=(const RenderNesting&) = delete;
+
+    static bool Full();
+    static int Depth();
+
+    static constexpr int kMaxRenderDepth = 4;
+};
+
+}  // namespace plot
