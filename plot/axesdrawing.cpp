@@ -1,0 +1,188 @@
+#include "plot/axesdrawing.h"
+
+#include "plot/plot.h"
+#include "plot/plotrender.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr OleColor kGridColor = 0xE0E0E0;
+constexpr OleColor kCheckerColor = 0xE8E8E8;
+constexpr int kTile = 20;
+const QString kAxisFont = QStringLiteral("Times New Roman");
+
+// One eighth of a side, held in single precision as the grid has always held it.
+double Cell(double side) {
+    return static_cast<double>(static_cast<float>(side / 8.0));
+}
+
+double RoundHalfEven(double v, int decimals) {
+    static constexpr std::array<double, 6> kPowers = {1, 10, 100, 1000, 10000, 100000};
+    const double power = kPowers.at(static_cast<std::size_t>(decimals));
+    const double scaled = v * power;
+    if (!std::isfinite(scaled) || std::abs(scaled) >= 4503599627370496.0) return v;  // already whole
+    return std::nearbyint(scaled) / power;
+}
+
+QString ShortestText(double v) {
+    if (v == 0.0) return QStringLiteral("0");
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    return QString::fromLatin1(buffer.data(), static_cast<int>(result.ptr - buffer.data()));
+}
+
+struct SizeFactors {
+    double x;
+    double y;
+};
+
+SizeFactors AxisScale(double width, double height) {
+    return {width >= 512 ? 1.0 : width / 512, height >= 512 ? 1.0 : height / 512};
+}
+
+void Line(PlotRender& render, double x1, double y1, double x2, double y2, double width, OleColor color) {
+    render.surface().DrawLine(x1, y1, x2, y2, width, color, 1.0);
+}
+
+}  // namespace
+
+double FoldIntoPeriod(double value, double period) {
+    if (!std::isfinite(value) || !std::isfinite(period) || period <= 0) return value;
+    const double folded = std::fmod(value, period);  // exact, sign of value
+    if (folded <= 0) return folded + period;
+    return folded;
+}
+
+QString AxisLabel(double v) {
+    double rounded = RoundHalfEven(v, 2);
+    for (int decimals = 3; rounded == 0.0 && decimals <= 5; ++decimals)
+        rounded = RoundHalfEven(v, decimals);
+    if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
+    return ShortestText(rounded);
+}
+
+double GridRow(const PlotRender& render, int i) {
+    const double height = render.ScaleHeight();
+    return FoldIntoPeriod(render.transform().OriginY - (3 - i) * Cell(height), height);
+}
+
+double GridColumn(const PlotRender& render, int i) {
+    const double width = render.ScaleWidth();
+    return FoldIntoPeriod(render.transform().OriginX + (3 - i) * Cell(width), width);
+}
+
+bool DrawGrid(PlotRender& render, QString* description) {
+    const Plot& plot = render.plot();
+    if (!plot.ShowGrid()) return true;
+    if (!render.ComputeScales(description)) return false;
+    const double width = render.ScaleWidth();
+    const double height = render.ScaleHeight();
+    const PlotTransform& t = render.transform();
+    for (int i = 0; i < 8; ++i) {
+        const double row = GridRow(render, i);
+        if (!(row == t.OriginY && plot.ShowAxis())) Line(render, 0, row, width, row, 1, kGridColor);
+        const double column = GridColumn(render, i);
+        if (!(column == t.OriginX && plot.ShowAxis())) Line(render, column, 0, column, height, 1, kGridColor);
+    }
+    return true;
+}
+
+void PaintBackground(PlotRender& render, bool checkerboard, unsigned tileBase) {
+    PlotSurface& surface = render.surface();
+    surface.SetSourceColor(render.plot().BackgroundColor(), render.Transparent() ? 0.0 : 1.0);
+    if (checkerboard) {
+        surface.PushGroup(kTile, kTile);
+        surface.SetSourceColor(tileBase, 1.0);
+        surface.Paint();
+        surface.Rectangle(0, 0, kTile / 2, kTile / 2);
+        surface.Rectangle(kTile / 2, kTile / 2, kTile / 2, kTile / 2);
+        surface.SetSourceColor(kCheckerColor, 1.0);
+        surface.Fill();
+        surface.SetSourcePattern(surface.PopGroup());
+    }
+    surface.Paint();
+}
+
+void DrawAxes(PlotRender& render, bool Standalone) {
+    Plot& plot = render.plot();
+    PlotSurface& surface = render.surface();
+    if (Standalone && !render.Transparent()) {
+        surface.SetSourceColor(plot.BackgroundColor(), 1.0);
+        surface.Paint();
+        if (plot.TransparentBackground()) PaintBackground(render, true, 0xFFFFFF);
+    }
+    render.ComputeScales();
+    const double W = render.ScaleWidth();
+    const double H = render.ScaleHeight();
+    const PlotTransform& t = render.transform();
+    const OleColor color = plot.AxisColor();
+    SizeFactors scale = AxisScale(W, H);
+    surface.SelectFont(kAxisFont, 12, color);
+
+    if (plot.ShowAxis()) {
+        Line(render, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
+        Line(render, 0, t.OriginY, W, t.OriginY, 2 * scale.y, color);
+    }
+    if (plot.ShowOuterFrame()) {
+        Line(render, 0, 0, W, 0, 2 * scale.y, color);
+        Line(render, 0, 0, 0, H, 2 * scale.x, color);
+        Line(render, W - 2 * scale.x, 0, W - 2 * scale.x, H, 2 * scale.x, color);
+        Line(render, 0, H - 2 * scale.y, W, H - 2 * scale.y, 2 * scale.y, color);
+    }
+    if (Standalone) DrawGrid(render);
+
+    if (plot.ShowTips()) {
+        for (int i = 0; i < 8; ++i) {
+            const double row = GridRow(render, i);
+            const double column = GridColumn(render, i);
+            if (plot.ShowAxis()) {
+                Line(render, t.OriginX - 10 * scale.x, row, t.OriginX + 10 * scale.x, row, 1, color);
+            }
+            if (plot.ShowOuterFrame()) {
+                Line(render, 0, row, 10 * scale.x, row, 1, color);
+                Line(render, W, row, W - 10 * scale.x, row, 1, color);
+            }
+            if (plot.ShowAxis()) {
+                Line(render, column, t.OriginY - 10 * scale.y, column, t.OriginY + 10 * scale.y, 1, color);
+            }
+            if (plot.ShowOuterFrame()) {
+                Line(render, column, 0, column, 10 * scale.y, 1, color);
+                Line(render, column, H, column, H - 10 * scale.y, 1, color);
+            }
+        }
+    }
+
+    if (plot.ShowNumbers()) {
+        if (W < 128) scale.x *= 2;
+        if (H < 128) scale.y *= 2;
+        const double cellW = Cell(W);
+        const double cellH = Cell(H);
+        for (int i = 0; i < 8; ++i) {
+            const double row = GridRow(render, i);
+            const double column = GridColumn(render, i);
+            const QString yLabel = AxisLabel(render.ToWorldY(row));
+            const QString xLabel = AxisLabel(render.ToWorldX(column));
+            if (plot.ShowOuterFrame()) {
+                surface.SelectFont(kAxisFont, 11 * scale.y, color);
+                surface.DrawText(12 * scale.y, row - 10 * scale.y, yLabel);
+                surface.DrawText(W - 36 * scale.y,
+                                 FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10 * scale.y, H), yLabel);
+                surface.SelectFont(kAxisFont, 11 * scale.x, color);
+                const double x = FoldIntoPeriod(t.OriginX + (3 - i) * cellW - 5 * scale.x, W);
+                surface.DrawText(x, 12 * scale.x, xLabel);
+                surface.DrawText(x, H - 30 * scale.x, xLabel);
+            } else {
+                surface.SelectFont(kAxisFont, 11 * scale.x, color);
+                surface.DrawText(t.OriginX + 12 * scale.x,
+                                 FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10, H), yLabel);
+                surface.SelectFont(kAxisFont, 11 * scale.y, color);
+                surface.DrawText(column, t.OriginY + 12 * scale.y, xLabel);
+            }
+        }
+    }
+
+    if (plot.PanEnabled()) render.DrawToDC();
+}

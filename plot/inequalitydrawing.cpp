@@ -1,0 +1,3 @@
+#include "plot/inequalitydrawing.h"
+
+void PlotInequality(PlotRender&, InequalityRecord) {}

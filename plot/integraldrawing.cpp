@@ -1,0 +1,3 @@
+#include "plot/integraldrawing.h"
+
+void PlotIntegral(PlotRender&, IntegralRecord) {}

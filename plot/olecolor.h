@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+// An OLE colour: red in the low byte, then green, then blue. The model keeps colours in this form;
+// they become QColor only where they are drawn.
+using OleColor = std::uint32_t;
+
+// The storing members take colours as doubles; drawing rounds them (halves to even) to 32 bits.
+// A value that is not finite or lies outside 32 bits gives black.
+OleColor OleColorFromDouble(double value);
+
+// The colour's red, green and blue bytes with the given opacity (0 to 1, clamped).
+QColor ToQColor(OleColor color, double opacity = 1.0);

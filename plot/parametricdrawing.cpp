@@ -1,0 +1,3 @@
+#include "plot/parametricdrawing.h"
+
+void PlotParametric(PlotRender&, ParametricRecord) {}

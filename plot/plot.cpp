@@ -1,0 +1,201 @@
+#include "plot/plot.h"
+
+#include "platform/prompt/prompt.h"
+#include "plot/axesdrawing.h"
+#include "plot/equationdrawing.h"
+#include "plot/inequalitydrawing.h"
+#include "plot/integraldrawing.h"
+#include "plot/parametricdrawing.h"
+#include "plot/plotrender.h"
+#include "plot/pointdrawing.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+
+#include <cmath>
+
+Plot::Plot(QWidget* parent) : QWidget(parent) {
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("PB"));
+    progressBar_->setTextVisible(false);
+    progressBar_->setRange(0, 100);
+    progressBar_->hide();
+
+    coordinateLabel_ = new QLabel(QStringLiteral("x: 0.0000"), this);
+    coordinateLabel_->setObjectName(QStringLiteral("lblXY"));
+    QFont labelFont;
+    labelFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    labelFont.setPointSize(12);
+    coordinateLabel_->setFont(labelFont);
+    coordinateLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    coordinateLabel_->move(12, 0);
+
+    UpdateCommandbars();
+}
+
+Plot::~Plot() = default;
+
+// --- Storing ---
+
+void Plot::AddInequalityEquation(const QString& Equation, double ColorLine, double ColorInq,
+                                 bool DoubleEquation, const QString& Equation2) {
+    InequalityRecord& record = storage_.inequality;
+    record.InqEquation = Equation;
+    record.InqColorLine = ColorLine;
+    record.InqColorInq = ColorInq;
+    record.InqDouble = DoubleEquation;
+    record.InqEquation2 = Equation2;
+    currentPlotType_ = LastType::Inequality;
+}
+
+void Plot::AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType Mode,
+                         double Color) {
+    storage_.parametric = ParametricRecord{x, y, tMin, tMax, Color, Mode};
+    currentPlotType_ = LastType::Parametric;
+}
+
+void Plot::AddIntegral(const QString& Equation, double min, double max, double Color, bool TwoEquation,
+                       const QString& Equation2) {
+    storage_.integral = IntegralRecord{Equation, Equation2, min, max, Color, TwoEquation};
+}
+
+void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bool AsymptoteFunction,
+                       zSolvedFor SolvedFor, bool PlotDerivative, bool ShowPoint, bool Evaluate,
+                       EvaluateType Type) {
+    if (EquationID < 1 || EquationID > PlotStorage::EquationCount) {
+        platform::showMessage(this, QStringLiteral("Input Error - [0003]"),
+                              QStringLiteral("Equation ID must be posative number and smaller than 200."),
+                              platform::PromptIcon::Warning);
+        return;
+    }
+    currentPlotType_ = LastType::yFunction;
+    storage_.Equation(EquationID) = EquationSlot{Equation,       Color,     AsymptoteFunction, SolvedFor,
+                                                 PlotDerivative, ShowPoint, Evaluate,          Type};
+}
+
+void Plot::AddPoint(int ID, double x, double y, ParaType Grid, double Color, bool Filled) {
+    if (ID < 1 || ID > PlotStorage::PointCount) return;
+    PointSlot& point = storage_.Point(ID);
+    if (Grid == ParaType::Cartesian) {
+        point.PointX = x;
+        point.PointY = y;
+    } else {
+        point.PointX = x * std::cos(y);
+        point.PointY = x * std::sin(y);
+    }
+    point.PointColor = Color;
+    point.PointFilled = Filled;
+    point.PointUsed = true;
+}
+
+void Plot::ClearEquations(bool Equations, bool InequalityEquations, bool ParametricEquations, bool Points,
+                          bool Integral) {
+    if (Equations) storage_.ClearEquationSlots();
+    if (InequalityEquations) storage_.ClearInequality();
+    if (ParametricEquations) storage_.ClearParametric();
+    if (Points) storage_.ClearPointSlots();
+    if (Integral) storage_.ClearIntegral();
+    currentPlotType_ = LastType::PlotNothing;
+    RePlot();
+}
+
+// --- Drawing ---
+
+bool Plot::RePlot(QString* description) {
+    return RenderGraph(false, description) != RenderOutcome::Failed;
+}
+
+Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
+    PlotRender render(*this, width(), height(), Transparent, ++renderGeneration_);
+    PaintBackground(render, props_.TransparentBackground && !Transparent, props_.BackgroundColor);
+    if (!DrawGrid(render, description)) return RenderOutcome::Failed;
+    DrawAxes(render, false);
+
+    // Each drawing routine may yield to the event loop; after it, this widget may be gone or a newer
+    // render may have started, and then nothing of this one is published.
+    switch (currentPlotType_) {
+        case LastType::yFunction:
+            for (int id = 1; id <= PlotStorage::EquationCount; ++id) {
+                const EquationSlot slot = storage_.Equation(id);
+                if (slot.EqText.isEmpty()) continue;
+                PlotEquation(render, slot.EqText, slot.EqColor, slot.EqAsymptote, slot.EqSolvedFor,
+                             slot.EqDerivative, slot.EqShowPoint, slot.EqEvaluate, slot.EqEvaluateType);
+                if (!render.IsCurrent()) return RenderOutcome::Superseded;
+            }
+            break;
+        case LastType::Inequality:
+            PlotInequality(render, storage_.inequality);
+            break;
+        case LastType::Parametric:
+            PlotParametric(render, storage_.parametric);
+            break;
+        default:
+            break;
+    }
+    if (!render.IsCurrent()) return RenderOutcome::Superseded;
+    if (props_.ShowIntegral && currentPlotType_ == LastType::yFunction) {
+        PlotIntegral(render, storage_.integral);
+        if (!render.IsCurrent()) return RenderOutcome::Superseded;
+    }
+    for (int id = 1; id <= PlotStorage::PointCount; ++id) {
+        const PointSlot& point = storage_.Point(id);
+        if (point.PointUsed)
+            DrawPoint(render, point.PointX, point.PointY, point.PointColor, point.PointFilled);
+    }
+    picture_ = render.surface().TakeImage();
+    ShowOnScreen(picture_);
+    return RenderOutcome::Completed;
+}
+
+void Plot::DrawAxesStandalone() {
+    PlotRender render(*this, width(), height(), false, renderGeneration_);
+    DrawAxes(render, true);
+}
+
+void Plot::ShowOnScreen(const QImage& image) {
+    screen_ = image;
+    update();
+}
+
+void Plot::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (screen_.isNull()) {
+        painter.fillRect(rect(), ToQColor(props_.BackgroundColor));
+        return;
+    }
+    painter.drawImage(0, 0, screen_);
+}
+
+// --- Range ---
+
+void Plot::SetRange(double xMin_, double xMax_, double yMin_, double yMax_) {
+    setXMax(xMax_);
+    setXMin(xMin_);
+    setYMax(yMax_);
+    setYMin(yMin_);
+}
+
+void Plot::SetDefaultRange(double defXMin, double defXMax, double defYMin, double defYMax) {
+    setXMin_Default(defXMin);
+    setXMax_Default(defXMax);
+    setYMin_Default(defYMin);
+    setYMax_Default(defYMax);
+    ResetXMin = props_.xMin_Default;
+    ResetXMax = props_.xMax_Default;
+    ResetYMin = props_.yMin_Default;
+    ResetYMax = props_.yMax_Default;
+}
+
+void Plot::ResetRangeToDefault() {
+    setXMin(ResetXMin);
+    setXMax(ResetXMax);
+    setYMin(ResetYMin);
+    setYMax(ResetYMax);
+    RePlot();
+}
+
+QString Plot::GetDerivative(const QString&) const {
+    return QString();
+}

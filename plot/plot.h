@@ -1,0 +1,180 @@
+#pragma once
+
+#include "plot/olecolor.h"
+#include "plot/plotenums.h"
+#include "plot/plotproperties.h"
+#include "plot/plotstorage.h"
+#include "plot/plottransform.h"
+
+#include <QImage>
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <cstdint>
+
+class QLabel;
+class QMenu;
+class QProgressBar;
+class PlotRender;
+
+// The two-dimensional graphing widget. A host stores equations, points, an inequality, a
+// parametric curve and an integral, sets the view properties, and calls RePlot; nothing stored
+// redraws by itself (except ClearEquations). Every picture is drawn from scratch on an image of its
+// own and replaces the widget's picture when it is complete.
+class Plot : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Plot(QWidget* parent = nullptr);
+    ~Plot() override;
+
+    // --- Storing ---
+    void AddInequalityEquation(const QString& Equation, double ColorLine, double ColorInq,
+                               bool DoubleEquation = false, const QString& Equation2 = QString());
+    void AddParametric(const QString& x, const QString& y, double tMin, double tMax,
+                       ParaType Mode = ParaType::Cartesian, double Color = 0);
+    void AddIntegral(const QString& Equation, double min, double max, double Color, bool TwoEquation = false,
+                     const QString& Equation2 = QString());
+    // An ID outside 1..200 shows the "Input Error - [0003]" box and changes nothing.
+    void AddEquation(int EquationID, const QString& Equation, double Color = 255,
+                     bool AsymptoteFunction = false, zSolvedFor SolvedFor = zSolvedFor::SolvedForY,
+                     bool PlotDerivative = false, bool ShowPoint = true, bool Evaluate = false,
+                     EvaluateType Type = EvaluateType::FirstDerivative);
+    // An ID outside 1..300 is ignored. Any Grid other than Cartesian reads (x, y) as radius and angle.
+    void AddPoint(int ID, double x, double y, ParaType Grid = ParaType::Cartesian, double Color = 255,
+                  bool Filled = false);
+    void ClearEquations(bool Equations, bool InequalityEquations = false, bool ParametricEquations = false,
+                        bool Points = false, bool Integral = false);
+
+    // --- Drawing ---
+    // Renders the whole graph. Returns false, keeping the previous picture, when the range cannot
+    // be drawn (zero width or height: "Division by zero"); the description is written when asked.
+    bool RePlot(QString* description = nullptr);
+    // Renders and writes a picture file: PNG (transparent background when TransparentBackground is
+    // on), JPG at quality 100 or BMP; any other format renders and writes nothing. Returns whether
+    // the file was written, with a description of a failure.
+    bool SaveGraphAsPicture(const QString& Path, ImageFormat Format = ImageFormat{0},
+                            QString* description = nullptr);
+    // This widget's last completed render; a null image before the first.
+    QImage Picture() const { return picture_; }
+
+    // --- Range ---
+    void SetRange(double xMin_, double xMax_, double yMin_, double yMax_);
+    void SetDefaultRange(double defXMin, double defXMax, double defYMin, double defYMax);
+    void ResetRangeToDefault();
+    void ZoomIn();
+    void ZoomOut();
+
+    QString GetDerivative(const QString& Equation) const;
+    void UpdateCommandbars();
+
+    // --- Properties (get: the Part's name; put: set + name). Puts store, send PropertyChanged with
+    // the bag key and never redraw. ---
+    double xMin() const { return props_.xMin; }
+    void setXMin(double value);
+    double xMax() const { return props_.xMax; }
+    void setXMax(double value);
+    double yMin() const { return props_.yMin; }
+    void setYMin(double value);
+    double yMax() const { return props_.yMax; }
+    void setYMax(double value);
+    std::int16_t Quality() const { return props_.Quality; }
+    void setQuality(std::int16_t value);
+    OleColor AxisColor() const { return props_.AxisColor; }
+    void setAxisColor(OleColor value);
+    OleColor BackgroundColor() const { return props_.BackgroundColor; }
+    void setBackgroundColor(OleColor value);
+    bool ShowIntegral() const { return props_.ShowIntegral; }
+    void setShowIntegral(bool value);
+    bool ShowPopUpMenu() const { return props_.ShowPopUpMenu; }
+    void setShowPopUpMenu(bool value);
+    bool ShowMouseCordinate() const { return props_.ShowMouseCordinate; }
+    void setShowMouseCordinate(bool value);  // also shows or hides the coordinate label at once
+    std::int16_t PlotThickness() const { return props_.PlotThickness; }
+    void setPlotThickness(std::int16_t value);
+    ZoomAxis zoom() const { return props_.zoom; }
+    void setZoom(ZoomAxis value);
+    bool ShowGrid() const { return props_.ShowGrid; }
+    void setShowGrid(bool value);
+    bool ShowAxis() const { return props_.ShowAxis; }
+    void setShowAxis(bool value);
+    bool ShowTips() const { return props_.ShowTips; }
+    void setShowTips(bool value);
+    // The property "Enabled": the user may pan with the mouse. The widget itself stays enabled.
+    bool PanEnabled() const { return props_.PanEnabled; }
+    void setPanEnabled(bool value);
+    bool ShowNumbers() const { return props_.ShowNumbers; }
+    void setShowNumbers(bool value);
+    bool ShowOuterFrame() const { return props_.ShowOuterFrame; }
+    void setShowOuterFrame(bool value);
+    bool TransparentBackground() const { return props_.TransparentBackground; }
+    void setTransparentBackground(bool value);
+    double xMin_Default() const { return props_.xMin_Default; }
+    void setXMin_Default(double value);
+    double xMax_Default() const { return props_.xMax_Default; }
+    void setXMax_Default(double value);
+    double yMin_Default() const { return props_.yMin_Default; }
+    void setYMin_Default(double value);
+    double yMax_Default() const { return props_.yMax_Default; }
+    void setYMax_Default(double value);
+    LastType PlotType() const { return props_.PlotType; }
+    void setPlotType(LastType value);  // also becomes the current plot type
+
+    // --- Property bag of the host ---
+    void InitProperties();
+    void ReadProperties(const QVariantMap& bag);
+    void WriteProperties(QVariantMap& bag);
+    bool PropsLoaded() const { return propsLoaded_; }
+
+    // --- For the drawing routines ---
+    const PlotStorage& Storage() const { return storage_; }
+    LastType CurrentPlotType() const { return currentPlotType_; }
+    // The transform of this widget's last render or axes-only drawing.
+    const PlotTransform& Transform() const { return transform_; }
+    // Counts the renders started; a render whose number is no longer the latest is superseded.
+    std::uint64_t RenderGeneration() const { return renderGeneration_; }
+    QProgressBar* PB() const { return progressBar_; }
+    QLabel* lblXY() const { return coordinateLabel_; }
+
+  signals:
+    void PlotMouseMove(double x, double y, short Button);
+    void FinishPloting();
+    void PlottingProgress(double Progress);
+    void PopUpClick(const QString& Control);
+    // A property put or property-bag write changed the value under this key.
+    void PropertyChanged(const QString& key);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    friend class PlotRender;
+
+    enum class RenderOutcome { Completed, Superseded, Failed };
+    RenderOutcome RenderGraph(bool Transparent, QString* description);
+    // The axes-only picture of the first showing and of dragging: background, grid, axes, numbers.
+    void DrawAxesStandalone();
+    // Shows a picture in the window without making it the widget's picture.
+    void ShowOnScreen(const QImage& image);
+    // One zoom step about the centre along the axes of zoom: in or out by the square root of 2.
+    void Zoom(bool in);
+    void Changed(const QString& key) { emit PropertyChanged(key); }
+
+    PlotStorage storage_;
+    PlotProperties props_;
+    LastType currentPlotType_ = LastType::yFunction;
+    double ResetXMin = -10;
+    double ResetXMax = 10;
+    double ResetYMin = -10;
+    double ResetYMax = 10;
+    bool propsLoaded_ = false;
+
+    PlotTransform transform_;
+    std::uint64_t renderGeneration_ = 0;
+    QImage picture_;  // the last completed render
+    QImage screen_;   // what the window shows
+
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* coordinateLabel_ = nullptr;
+};

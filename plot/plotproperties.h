@@ -1,0 +1,72 @@
+#pragma once
+
+#include "plot/olecolor.h"
+#include "plot/plotenums.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <cstdint>
+
+// The persisted view settings of a Plot widget. A new widget starts from these defaults; the
+// property bag of the host stores them under the keys of PropertyKeys.
+struct PlotProperties {
+    double xMin = -10;
+    double xMax = 10;
+    double yMin = -10;
+    double yMax = 10;
+    std::int16_t Quality = 98;
+    OleColor AxisColor = 0xFF0000;
+    OleColor BackgroundColor = 0xFFFFFF;
+    std::int16_t PlotThickness = 1;
+    ZoomAxis zoom = ZoomAxis::ZoomXandY;
+    bool ShowGrid = true;
+    bool ShowIntegral = false;
+    bool ShowMouseCordinate = true;
+    bool ShowPopUpMenu = true;
+    bool ShowAxis = true;
+    bool ShowTips = true;
+    bool ShowNumbers = true;
+    bool ShowOuterFrame = true;
+    bool TransparentBackground = false;
+    double xMin_Default = -10;
+    double xMax_Default = 10;
+    double yMin_Default = -10;
+    double yMax_Default = 10;
+    LastType PlotType = LastType::yFunction;
+    bool PanEnabled = true;  // the key "Enabled": the user may pan with the mouse
+
+    // Every key is read with its default when missing or unreadable.
+    static PlotProperties FromBag(const QVariantMap& bag);
+    // Every key, with its stored type: double, qint16, quint32 colours, qint32 enumerations, bool.
+    void WriteTo(QVariantMap& bag) const;
+};
+
+// The keys in the property bag, case-sensitive; three differ from the member names: "Xmin", "Xmax"
+// and "Zoom".
+namespace PropertyKeys {
+inline const QString xMin = QStringLiteral("Xmin");
+inline const QString xMax = QStringLiteral("Xmax");
+inline const QString yMin = QStringLiteral("yMin");
+inline const QString yMax = QStringLiteral("yMax");
+inline const QString Quality = QStringLiteral("Quality");
+inline const QString AxisColor = QStringLiteral("AxisColor");
+inline const QString BackgroundColor = QStringLiteral("BackgroundColor");
+inline const QString PlotThickness = QStringLiteral("PlotThickness");
+inline const QString zoom = QStringLiteral("Zoom");
+inline const QString ShowGrid = QStringLiteral("ShowGrid");
+inline const QString ShowIntegral = QStringLiteral("ShowIntegral");
+inline const QString ShowMouseCordinate = QStringLiteral("ShowMouseCordinate");
+inline const QString ShowPopUpMenu = QStringLiteral("ShowPopUpMenu");
+inline const QString ShowAxis = QStringLiteral("ShowAxis");
+inline const QString ShowTips = QStringLiteral("ShowTips");
+inline const QString ShowNumbers = QStringLiteral("ShowNumbers");
+inline const QString ShowOuterFrame = QStringLiteral("ShowOuterFrame");
+inline const QString TransparentBackground = QStringLiteral("TransparentBackground");
+inline const QString xMin_Default = QStringLiteral("xMin_Default");
+inline const QString xMax_Default = QStringLiteral("xMax_Default");
+inline const QString yMin_Default = QStringLiteral("yMin_Default");
+inline const QString yMax_Default = QStringLiteral("yMax_Default");
+inline const QString PlotType = QStringLiteral("PlotType");
+inline const QString Enabled = QStringLiteral("Enabled");
+}  // namespace PropertyKeys

@@ -1,0 +1,70 @@
+// The property puts of the Plot widget and the host's property bag.
+#include "plot/plot.h"
+
+#include <QLabel>
+
+#define PLOT_PUT(setter, member, type) \
+    void Plot::setter(type value) {    \
+        props_.member = value;         \
+        Changed(PropertyKeys::member); \
+    }
+
+PLOT_PUT(setXMin, xMin, double)
+PLOT_PUT(setXMax, xMax, double)
+PLOT_PUT(setYMin, yMin, double)
+PLOT_PUT(setYMax, yMax, double)
+PLOT_PUT(setQuality, Quality, std::int16_t)
+PLOT_PUT(setAxisColor, AxisColor, OleColor)
+PLOT_PUT(setBackgroundColor, BackgroundColor, OleColor)
+PLOT_PUT(setShowIntegral, ShowIntegral, bool)
+PLOT_PUT(setShowPopUpMenu, ShowPopUpMenu, bool)
+PLOT_PUT(setPlotThickness, PlotThickness, std::int16_t)
+PLOT_PUT(setZoom, zoom, ZoomAxis)
+PLOT_PUT(setShowGrid, ShowGrid, bool)
+PLOT_PUT(setShowAxis, ShowAxis, bool)
+PLOT_PUT(setShowTips, ShowTips, bool)
+PLOT_PUT(setShowNumbers, ShowNumbers, bool)
+PLOT_PUT(setShowOuterFrame, ShowOuterFrame, bool)
+PLOT_PUT(setTransparentBackground, TransparentBackground, bool)
+PLOT_PUT(setXMin_Default, xMin_Default, double)
+PLOT_PUT(setXMax_Default, xMax_Default, double)
+PLOT_PUT(setYMin_Default, yMin_Default, double)
+PLOT_PUT(setYMax_Default, yMax_Default, double)
+
+#undef PLOT_PUT
+
+void Plot::setPanEnabled(bool value) {
+    props_.PanEnabled = value;
+    Changed(PropertyKeys::Enabled);
+}
+
+void Plot::setShowMouseCordinate(bool value) {
+    props_.ShowMouseCordinate = value;
+    Changed(PropertyKeys::ShowMouseCordinate);
+    coordinateLabel_->setVisible(value);
+}
+
+void Plot::setPlotType(LastType value) {
+    props_.PlotType = value;
+    Changed(PropertyKeys::PlotType);
+    currentPlotType_ = value;
+}
+
+void Plot::InitProperties() {
+    props_ = PlotProperties{};
+    propsLoaded_ = true;
+    UpdateCommandbars();
+}
+
+void Plot::ReadProperties(const QVariantMap& bag) {
+    propsLoaded_ = true;
+    props_ = PlotProperties::FromBag(bag);
+    UpdateCommandbars();
+}
+
+void Plot::WriteProperties(QVariantMap& bag) {
+    propsLoaded_ = true;
+    props_.WriteTo(bag);
+    RePlot();
+    UpdateCommandbars();
+}

@@ -1,0 +1,35 @@
+#include "plot/plotrender.h"
+
+#include "plot/plot.h"
+
+#include <algorithm>
+
+PlotRender::PlotRender(Plot& plot, int width, int height, bool transparent, std::uint64_t generation)
+    : plot_(&plot),
+      transparent_(transparent),
+      generation_(generation),
+      surface_(width, height),
+      transform_(plot.Transform()) {}
+
+bool PlotRender::IsCurrent() const {
+    return plot_ && plot_->RenderGeneration() == generation_;
+}
+
+bool PlotRender::ComputeScales(QString* description) {
+    if (!plot_) return false;
+    const Plot& plot = *plot_;
+    if (!transform_.Compute(ScaleWidth(), ScaleHeight(), plot.xMin(), plot.xMax(), plot.yMin(), plot.yMax(),
+                            description)) {
+        return false;
+    }
+    plot_->transform_ = transform_;
+    return true;
+}
+
+int PlotRender::WorkingQuality() const {
+    return plot_ ? std::clamp<int>(plot_->Quality(), 1, 100) : 100;
+}
+
+void PlotRender::DrawToDC() {
+    if (plot_) plot_->ShowOnScreen(surface_.Snapshot());
+}

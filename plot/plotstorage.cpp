@@ -1,0 +1,15 @@
+#include "plot/plotstorage.h"
+
+void PlotStorage::ClearEquationSlots() {
+    for (EquationSlot& slot : equations_) {
+        slot.EqText.clear();
+        slot.EqColor = 0;
+        slot.EqAsymptote = false;
+        slot.EqSolvedFor = zSolvedFor{0};
+        slot.EqDerivative = false;
+    }
+}
+
+void PlotStorage::ClearPointSlots() {
+    points_.fill(PointSlot{});
+}

@@ -1,0 +1,173 @@
+#include "plot/plotsurface.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+
+bool Finite(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+void PreparePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+}  // namespace
+
+PlotSurface::PlotSurface(int width, int height)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied),
+      source_(Qt::black),
+      fontColor_(Qt::black) {
+    image_.fill(Qt::transparent);
+    painter_.begin(&image_);
+    PreparePainter(painter_);
+}
+
+PlotSurface::~PlotSurface() {
+    groupPainter_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+QPainter& PlotSurface::Active() {
+    return groupPainter_ ? *groupPainter_ : painter_;
+}
+
+void PlotSurface::SetSourceColor(OleColor color, double opacity) {
+    source_ = QBrush(ToQColor(color, opacity));
+}
+
+void PlotSurface::SetSourcePattern(const QBrush& pattern) {
+    source_ = pattern;
+}
+
+void PlotSurface::Paint() {
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    const QPaintDevice* device = painter.device();
+    painter.fillRect(QRectF(0, 0, device->width(), device->height()), source_);
+}
+
+void PlotSurface::Rectangle(double x, double y, double width, double height) {
+    if (!Finite(x, y) || !Finite(width, height)) return;
+    const double limit = 4.0 * (Width() + Height());
+    const QRectF wanted(x, y, width, height);
+    const QRectF bounds(-limit, -limit, 2 * limit + Width(), 2 * limit + Height());
+    path_.addRect(wanted.normalized().intersected(bounds));
+}
+
+void PlotSurface::Arc(double cx, double cy, double radius, double a0, double a1) {
+    if (!Finite(cx, cy) || !Finite(radius, a0) || !std::isfinite(a1) || radius <= 0) return;
+    // A circle that cannot touch the picture adds nothing, which also keeps huge values away.
+    if (cx + radius < 0 || cy + radius < 0 || cx - radius > Width() || cy - radius > Height()) return;
+    if (radius > 4.0 * (Width() + Height())) return;
+    const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
+    if (std::abs(a1 - a0) >= kFullTurn - 1e-9) {
+        path_.addEllipse(box);
+        return;
+    }
+    const double toDegrees = 180.0 / std::numbers::pi;
+    path_.arcMoveTo(box, -a0 * toDegrees);
+    path_.arcTo(box, -a0 * toDegrees, -(a1 - a0) * toDegrees);
+}
+
+void PlotSurface::Fill() {
+    QPainter& painter = Active();
+    if (painter.isActive()) painter.fillPath(path_, source_);
+    path_.clear();
+}
+
+bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
+    // Liang-Barsky against the picture grown by the margin.
+    const double xLow = -margin;
+    const double yLow = -margin;
+    const double xHigh = Width() + margin;
+    const double yHigh = Height() + margin;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (!Finite(dx, dy)) return false;
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xLow, xHigh - x1, y1 - yLow, yHigh - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    const double sx = x1;
+    const double sy = y1;
+    x1 = sx + t0 * dx;
+    y1 = sy + t0 * dy;
+    x2 = sx + t1 * dx;
+    y2 = sy + t1 * dy;
+    return true;
+}
+
+void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color,
+                           double opacity) {
+    if (!Finite(x1, y1) || !Finite(x2, y2) || !std::isfinite(width) || width <= 0) return;
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    const double pen = std::min(width, 4.0 * (Width() + Height()));
+    if (!LineInView(x1, y1, x2, y2, pen + 16.0)) return;
+    painter.setPen(QPen(ToQColor(color, opacity), pen, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {
+    font_ = QFont();
+    font_.setFamilies({face, QStringLiteral("Liberation Serif")});
+    const double pixels = std::isfinite(size) ? std::clamp(size, 1.0, 1000.0) : 1.0;
+    font_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    fontColor_ = ToQColor(color, 1.0);
+    fontAscent_ = QFontMetricsF(font_, &image_).ascent();
+}
+
+void PlotSurface::DrawText(double x, double y, const QString& text) {
+    if (!Finite(x, y)) return;
+    const double limit = 4.0 * (Width() + Height());
+    if (std::abs(x) > limit || std::abs(y) > limit) return;
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    painter.setFont(font_);
+    painter.setPen(fontColor_);
+    painter.drawText(QPointF(x, y + fontAscent_), text);
+}
+
+void PlotSurface::PushGroup(int width, int height) {
+    groupPainter_.reset();
+    group_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    group_.fill(Qt::transparent);
+    groupPainter_ = std::make_unique<QPainter>(&group_);
+    PreparePainter(*groupPainter_);
+}
+
+QBrush PlotSurface::PopGroup() {
+    groupPainter_.reset();
+    QBrush pattern(group_);
+    group_ = QImage();
+    return pattern;
+}
+
+QImage PlotSurface::TakeImage() {
+    groupPainter_.reset();
+    if (painter_.isActive()) painter_.end();
+    return std::move(image_);
+}
