@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+namespace platform {
+
+class CommandBars;
+class CommandControl;
+class QuickAccessBar;
+class RibbonTab;
+
+// The ribbon: the quick-access bar on top, then the File button beside the tab captions, then the
+// groups of the current tab. The File button opens the backstage view.
+class RibbonBar : public QWidget {
+    Q_OBJECT
+
+  public:
+    RibbonBar(CommandBars& bars, QWidget* parent);
+
+    RibbonTab* addTab(const QString& caption);
+    RibbonTab* tab(int index) const;
+    int tabCount() const { return static_cast<int>(tabs_.size()); }
+    int currentTab() const;
+    void setCurrentTab(int index);
+
+    QuickAccessBar* quickAccessBar() const { return quickAccess_; }
+    QToolButton* fileButton() const { return fileButton_; }
+    void setFileCaption(const QString& caption);
+
+    // The first control of any tab with the id, nested items included, or nullptr.
+    CommandControl* findControl(int id) const;
+
+  private:
+    CommandBars& bars_;
+    QuickAccessBar* quickAccess_;
+    QToolButton* fileButton_;
+    QTabBar* tabBar_;
+    QStackedWidget* pages_;
+    QList<RibbonTab*> tabs_;
+};
+
+}  // namespace platform
