@@ -1,0 +1,289 @@
+#include "engine/compiler.h"
+
+#include "engine/builtins.h"
+#include "engine/textcase.h"
+
+namespace engine {
+
+namespace {
+
+bool IsKeyword(std::string_view name) {
+    return EqualsIgnoreCase(name, "and") || EqualsIgnoreCase(name, "true") ||
+           EqualsIgnoreCase(name, "false") || EqualsIgnoreCase(name, "empty");
+}
+
+// Leaves the nesting level entered by Compiler::Enter when the parse of that level ends.
+class NestingGuard {
+  public:
+    explicit NestingGuard(int& nesting) : nesting_(nesting) {}
+    ~NestingGuard() { --nesting_; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+  private:
+    int& nesting_;
+};
+
+}  // namespace
+
+Compiler::Compiler(std::string_view text, SymbolTable& symbols)
+    : lexer_(text), symbols_(symbols), program_(std::make_shared<CompiledExpression>()) {
+    program_->text_ = std::string(text);
+    program_->owner_ = &symbols;
+    program_->generation_ = symbols.generation;
+}
+
+std::shared_ptr<const CompiledExpression> Compiler::Compile(std::string_view text, SymbolTable& symbols,
+                                                            ScriptError& error) {
+    if (text.size() > kMaxTextLength) {
+        error = ScriptError::Of(kOutOfStackSpace);
+        return nullptr;
+    }
+    Compiler compiler(text, symbols);
+    compiler.Advance();
+    if (compiler.Expression() && compiler.token_.kind != TokenKind::kEnd) {
+        compiler.Fail(compiler.token_.kind == TokenKind::kClose ? kSyntaxError : kSyntaxError);
+    }
+    if (compiler.error_ != 0) {
+        error = ScriptError::Of(compiler.error_);
+        return nullptr;
+    }
+    return compiler.program_;
+}
+
+bool Compiler::Fail(int number) {
+    if (error_ == 0) error_ = number;
+    return false;
+}
+
+bool Compiler::Enter() {
+    if (++nesting_ > kMaxNesting) return Fail(kOutOfStackSpace);
+    return true;
+}
+
+void Compiler::Emit(Op op, int stackEffect, double number, std::int32_t index, int count, int object) {
+    program_->code_.push_back(
+        {op, static_cast<std::uint8_t>(count), static_cast<std::uint16_t>(object), index, number});
+    depth_ += stackEffect;
+    if (depth_ > program_->stackDepth_) program_->stackDepth_ = depth_;
+}
+
+bool Compiler::Expression() {
+    return Conjunction();
+}
+
+bool Compiler::Conjunction() {
+    if (!Comparison()) return false;
+    while (token_.kind == TokenKind::kName && EqualsIgnoreCase(token_.text, "and")) {
+        Advance();
+        if (!Comparison()) return false;
+        Emit(Op::kAnd, -1);
+    }
+    return true;
+}
+
+bool Compiler::Comparison() {
+    if (!Concatenation()) return false;
+    for (;;) {
+        Op op = Op::kEqual;
+        switch (token_.kind) {
+            case TokenKind::kEqual:
+                op = Op::kEqual;
+                break;
+            case TokenKind::kNotEqual:
+                op = Op::kNotEqual;
+                break;
+            case TokenKind::kLess:
+                op = Op::kLess;
+                break;
+            case TokenKind::kLessEqual:
+                op = Op::kLessEqual;
+                break;
+            case TokenKind::kGreater:
+                op = Op::kGreater;
+                break;
+            case TokenKind::kGreaterEqual:
+                op = Op::kGreaterEqual;
+                break;
+            default:
+                return true;
+        }
+        Advance();
+        if (!Concatenation()) return false;
+        Emit(op, -1);
+    }
+}
+
+bool Compiler::Concatenation() {
+    if (!Additive()) return false;
+    while (token_.kind == TokenKind::kAmpersand) {
+        Advance();
+        if (!Additive()) return false;
+        Emit(Op::kConcat, -1);
+    }
+    return true;
+}
+
+bool Compiler::Additive() {
+    if (!IntegerDivision()) return false;
+    while (token_.kind == TokenKind::kPlus || token_.kind == TokenKind::kMinus) {
+        const Op op = token_.kind == TokenKind::kPlus ? Op::kAdd : Op::kSubtract;
+        Advance();
+        if (!IntegerDivision()) return false;
+        Emit(op, -1);
+    }
+    return true;
+}
+
+bool Compiler::IntegerDivision() {
+    if (!Multiplicative()) return false;
+    while (token_.kind == TokenKind::kBackslash) {
+        Advance();
+        if (!Multiplicative()) return false;
+        Emit(Op::kIntDivide, -1);
+    }
+    return true;
+}
+
+bool Compiler::Multiplicative() {
+    if (!Unary()) return false;
+    while (token_.kind == TokenKind::kStar || token_.kind == TokenKind::kSlash) {
+        const Op op = token_.kind == TokenKind::kStar ? Op::kMultiply : Op::kDivide;
+        Advance();
+        if (!Unary()) return false;
+        Emit(op, -1);
+    }
+    return true;
+}
+
+bool Compiler::Unary() {
+    if (token_.kind != TokenKind::kMinus && token_.kind != TokenKind::kPlus) return Power();
+    // A sign applies to everything up to the next operator looser than "^": -2^2 is -(2^2).
+    if (!Enter()) return false;
+    const NestingGuard guard(nesting_);
+    const bool negate = token_.kind == TokenKind::kMinus;
+    Advance();
+    if (!Unary()) return false;
+    if (negate) Emit(Op::kNegate, 0);
+    return true;
+}
+
+bool Compiler::Power() {
+    if (!Primary()) return false;
+    while (token_.kind == TokenKind::kCaret) {
+        Advance();
+        // The exponent may carry signs, which take only the next operand: a^-b^c is (a^(-b))^c.
+        bool negate = false;
+        while (token_.kind == TokenKind::kMinus || token_.kind == TokenKind::kPlus) {
+            negate = negate != (token_.kind == TokenKind::kMinus);
+            Advance();
+        }
+        const std::size_t exponentStart = program_->code_.size();
+        if (!Primary()) return false;
+        if (negate) Emit(Op::kNegate, 0);
+        auto& code = program_->code_;
+        if (code.size() == exponentStart + 1 && code.back().op == Op::kNumber && code.back().number == 2.0) {
+            code.back().op = Op::kSquare;
+            --depth_;
+            continue;
+        }
+        Emit(Op::kPower, -1);
+    }
+    return true;
+}
+
+bool Compiler::Primary() {
+    const Token token = token_;
+    switch (token.kind) {
+        case TokenKind::kNumber:
+            Advance();
+            Emit(Op::kNumber, 1, token.number);
+            return true;
+        case TokenKind::kBadNumber:
+            Advance();
+            Emit(Op::kFail, 1, 0.0, kOverflow);
+            return true;
+        case TokenKind::kString:
+            Advance();
+            program_->texts_.push_back(StringLiteral(token.text));
+            Emit(Op::kString, 1, 0.0, static_cast<std::int32_t>(program_->texts_.size() - 1));
+            return true;
+        case TokenKind::kName:
+            Advance();
+            return Name(token.text);
+        case TokenKind::kOpen: {
+            if (!Enter()) return false;
+            const NestingGuard guard(nesting_);
+            Advance();
+            if (!Expression()) return false;
+            if (token_.kind != TokenKind::kClose) return Fail(kExpectedRightParen);
+            Advance();
+            return true;
+        }
+        default:
+            return Fail(kSyntaxError);
+    }
+}
+
+bool Compiler::Arguments(int& count) {
+    count = 0;
+    if (!Enter()) return false;
+    const NestingGuard guard(nesting_);
+    Advance();  // the "("
+    if (token_.kind == TokenKind::kClose) {
+        Advance();
+        return true;
+    }
+    for (;;) {
+        if (!Expression()) return false;
+        ++count;
+        if (token_.kind == TokenKind::kComma) {
+            Advance();
+            continue;
+        }
+        if (token_.kind != TokenKind::kClose) return Fail(kExpectedRightParen);
+        Advance();
+        return true;
+    }
+}
+
+bool Compiler::Name(std::string_view name) {
+    if (EqualsIgnoreCase(name, "true") || EqualsIgnoreCase(name, "false")) {
+        Emit(Op::kBoolean, 1, EqualsIgnoreCase(name, "true") ? -1.0 : 0.0);
+        return true;
+    }
+    if (EqualsIgnoreCase(name, "empty")) {
+        Emit(Op::kEmpty, 1);
+        return true;
+    }
+    if (IsKeyword(name)) return Fail(kSyntaxError);
+    const bool call = token_.kind == TokenKind::kOpen;
+    int count = 0;
+    if (call && !Arguments(count)) return false;
+    // The arguments are on the stack; a call that cannot succeed leaves them there and fails.
+    const auto fail = [&](int number) {
+        Emit(Op::kFail, 1 - count, 0.0, number);
+        return true;
+    };
+    if (count > kMaxArguments) return fail(kWrongArgumentCount);
+    for (std::size_t i = 0; i < symbols_.objects.size(); ++i) {
+        const PublishedObject& published = symbols_.objects[i];
+        if (!published.membersGlobal) continue;
+        const int member = published.object->FindMember(name);
+        if (member < 0) continue;
+        if (published.object->MemberArity(member) != count) return fail(kWrongArgumentCount);
+        Emit(Op::kMember, 1 - count, 0.0, member, count, static_cast<int>(i));
+        return true;
+    }
+    Builtin builtin{};
+    if (FindBuiltin(name, builtin)) {
+        if (!BuiltinTakes(builtin, count)) return fail(kWrongArgumentCount);
+        Emit(Op::kBuiltin, 1 - count, 0.0, static_cast<std::int32_t>(builtin), count);
+        return true;
+    }
+    if (call) return fail(kTypeMismatch);
+    Emit(Op::kVariable, 1, 0.0, symbols_.VariableIndex(name));
+    return true;
+}
+
+}  // namespace engine

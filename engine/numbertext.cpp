@@ -1,0 +1,113 @@
+#include "engine/numbertext.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr int kDigits = 15;
+
+// Powers of ten that doubles hold exactly.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+double ReadBack(double value) {
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                      std::chars_format::scientific, kDigits - 1);
+    double back = 0.0;
+    std::from_chars(text.data(), result.ptr, back);
+    return back;
+}
+
+}  // namespace
+
+std::string NumberText(double value) {
+    if (value == 0.0) return "0";
+    std::array<char, 32> text{};
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, kDigits);
+    std::string out(text.data(), result.ptr);
+    for (char& c : out) {
+        if (c == 'e') c = 'E';
+    }
+    return out;
+}
+
+double RoundTripNumber(double value) {
+    if (value == 0.0 || !std::isfinite(value)) return value == 0.0 ? 0.0 : value;
+    // value * 10^k rounded to a whole number of 15 digits, then divided back: both steps are exact or
+    // correctly rounded while 10^k is exact, and the product's rounding error is taken from fma.
+    const double magnitude = std::fabs(value);
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = kDigits - 1 - exponent;
+        if (k < -22 || k > 22) return ReadBack(value);
+        const double scale = kExactPowers[static_cast<std::size_t>(std::abs(k))];
+        double product = k >= 0 ? magnitude * scale : magnitude / scale;
+        if (k < 0 && std::fma(product, scale, -magnitude) != 0.0) return ReadBack(value);
+        const double error = k >= 0 ? std::fma(magnitude, scale, -product) : 0.0;
+        double whole = std::nearbyint(product);
+        const double fraction = product - whole;
+        if (std::fabs(std::fabs(fraction) - 0.5) < 1e-6 && error != 0.0) return ReadBack(value);
+        if (whole >= 1e15) {
+            ++exponent;
+            continue;
+        }
+        if (whole < 1e14) {
+            --exponent;
+            continue;
+        }
+        const double rounded = k >= 0 ? whole / scale : whole * scale;
+        return value < 0 ? -rounded : rounded;
+    }
+    return ReadBack(value);
+}
+
+double LeadingNumber(std::string_view text) {
+    std::string number;
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) {
+            ++i;
+        }
+    };
+    const auto digits = [&] {
+        for (skipBlanks(); i < text.size() && text[i] >= '0' && text[i] <= '9'; skipBlanks()) {
+            number += text[i++];
+        }
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') number += '-';
+        ++i;
+    }
+    const std::size_t mantissaStart = number.size();
+    digits();
+    if (i < text.size() && text[i] == '.') {
+        number += text[i++];
+        digits();
+    }
+    if (number.size() == mantissaStart || (number.back() == '.' && number.size() == mantissaStart + 1)) {
+        return 0.0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        std::string exponent = "e";
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+        const std::size_t digitsStart = exponent.size();
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9')
+            exponent += text[j++];
+        if (exponent.size() > digitsStart) number += exponent;
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc()) return 0.0;
+    return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The text of a number in formula and script text: the shortest form with up to 15 significant digits,
+// "." as decimal point, an E exponent for very large or small values (1E+20, 1E-05); -0 reads "0".
+std::string NumberText(double value);
+
+// The value that NumberText's text reads back as: the number rounded to 15 significant digits.
+double RoundTripNumber(double value);
+
+// The number at the start of a text, like Basic's Val: leading blanks skipped, blanks inside ignored,
+// digits with "." and an E exponent; 0 when the text starts with no number or it is out of range.
+double LeadingNumber(std::string_view text);
+
+}  // namespace engine

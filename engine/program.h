@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SymbolTable;
+
+// One instruction of a compiled expression, for a stack machine.
+enum class Op : std::uint8_t {
+    kNumber,    // push `number`
+    kBoolean,   // push the Boolean `number` (-1 or 0)
+    kEmpty,     // push Empty
+    kString,    // push the program's text `index`
+    kVariable,  // push variable `index`
+    kNegate,
+    kAdd,
+    kSubtract,
+    kMultiply,
+    kDivide,
+    kIntDivide,
+    kPower,
+    kSquare,  // the top to the power 2
+    kConcat,
+    kEqual,
+    kNotEqual,
+    kLess,
+    kLessEqual,
+    kGreater,
+    kGreaterEqual,
+    kAnd,
+    kBuiltin,  // built-in `index` on the top `count` values
+    kMember,   // member `index` of published object `object` on the top `count` values
+    kFail,     // raise run-time error `index`
+};
+
+struct Instruction {
+    Op op = Op::kNumber;
+    std::uint8_t count = 0;
+    std::uint16_t object = 0;
+    std::int32_t index = 0;
+    double number = 0.0;
+};
+
+// A formula compiled for one engine: its instructions, texts and the stack depth they need. It stays
+// valid while the engine keeps the objects it was compiled against; the engine compiles the text again
+// after Reset or AddObject.
+class CompiledExpression {
+  public:
+    const std::string& Text() const { return text_; }
+    const std::vector<Instruction>& Code() const { return code_; }
+    const std::vector<std::string>& Texts() const { return texts_; }
+    int StackDepth() const { return stackDepth_; }
+    // The instructions one per line, for tests and debugging.
+    std::string Dump() const;
+
+  private:
+    friend class Compiler;
+
+    std::string text_;
+    std::vector<Instruction> code_;
+    std::vector<std::string> texts_;
+    int stackDepth_ = 0;
+    const SymbolTable* owner_ = nullptr;
+    std::uint64_t generation_ = 0;
+
+  public:
+    bool BelongsTo(const SymbolTable* owner, std::uint64_t generation) const {
+        return owner_ == owner && generation_ == generation;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/scripthost.h"
+
+#include <bit>
+
+#include "engine/lexer.h"
+#include "engine/numbertext.h"
+#include "engine/preprocess.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kE = 2.71828182845905;
+
+void DefineConstants(ScriptEngine& engine) {
+    engine.ExecuteStatement("pi=" + NumberText(kPi));
+    engine.ExecuteStatement("e=" + NumberText(kE));
+}
+
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether the whole text is one name, so that "name=value" assigns that name.
+bool IsPlainName(std::string_view text) {
+    Lexer lexer(text);
+    const Token first = lexer.Next();
+    return first.kind == TokenKind::kName && first.text.size() == text.size();
+}
+
+// Replaces `from` by `to` wherever it stands as a name of its own.
+std::string ReplaceName(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.substr(i, from.size()) == from &&
+            (i == 0 || (!IsNameChar(text[i - 1]) && text[i - 1] != '.')) &&
+            (i + from.size() >= text.size() || !IsNameChar(text[i + from.size()]))) {
+            out += to;
+            i += from.size();
+            continue;
+        }
+        // A name or a number is copied whole, so that a name inside it is never taken.
+        const std::size_t start = i;
+        if (IsNameChar(text[i]) || text[i] == '.') {
+            while (i < text.size() && (IsNameChar(text[i]) || text[i] == '.'))
+                ++i;
+        } else {
+            ++i;
+        }
+        out.append(text.substr(start, i - start));
+    }
+    return out;
+}
+
+std::string ReplaceEvery(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    std::size_t i = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, i)) {
+        out.append(text.substr(i, found - i));
+        out.append(to);
+        i = found + from.size();
+    }
+    out.append(text.substr(i));
+    return out;
+}
+
+}  // namespace
+
+ScriptSlot::ScriptSlot(std::string_view eq) : tag_(eq) {
+    engine_.AddObject("Math", std::make_shared<MathFunctions>(&mathFlag_), true);
+    DefineConstants(engine_);
+    program_ = engine_.Compile(eq);
+}
+
+bool ScriptSlot::Run(double X, double Y, double T, double& value, ScriptError* error) {
+    engine_.SetNumber("X", X);
+    engine_.SetNumber("Y", Y);
+    engine_.SetNumber("T", T);
+    return engine_.EvaluateNumber(*program_, value, error);
+}
+
+double ScriptSlot::RunThis(double X, double Y, double T, ScriptError* error) {
+    if (!Loaded()) {
+        if (error != nullptr) *error = ScriptError::Of(kTypeMismatch);
+        return 0.0;
+    }
+    // The generated function clears a pending error after a failed run, assigns the formula's value
+    // (nothing on a failure, so it stays 0) and answers the failure value only for a failed 0.
+    bool pendingError = false;
+    double value = 0.0;
+    if (!Run(X, Y, T, value, nullptr)) {
+        pendingError = true;
+        value = 0.0;
+    }
+    if (value != 0.0) {
+        lastScriptError_ = false;
+        return value;
+    }
+    lastScriptError_ = pendingError;
+    return pendingError ? kScriptErrorSentinel : 0.0;
+}
+
+double ScriptSlot::RunThis1(double X, double Y, double T, ScriptError* error) {
+    if (!Loaded()) {
+        if (error != nullptr) *error = ScriptError::Of(kTypeMismatch);
+        return 0.0;
+    }
+    double value = 0.0;
+    return Run(X, Y, T, value, nullptr) ? value : 0.0;
+}
+
+SCForm::SCForm() : solverMath_(nullptr) {
+    sc_.AddObject("Math", std::make_shared<MathFunctions>(&evalErrorFlag_), true);
+    DefineConstants(sc_);
+}
+
+SCForm& SCForm::Instance() {
+    static SCForm form;
+    return form;
+}
+
+std::shared_ptr<ScriptSlot> SCForm::Init(std::string_view eq, std::uint8_t index) {
+    if (index >= kSlotCount) return nullptr;
+    slots_[index] = std::make_shared<ScriptSlot>(eq);
+    return slots_[index];
+}
+
+std::shared_ptr<ScriptSlot> SCForm::Slot(std::uint8_t index) const {
+    return index < kSlotCount ? slots_[index] : nullptr;
+}
+
+double SCForm::RunScript(double X, double Y, double T, std::uint8_t slot, int mode, ScriptError* error) {
+    const std::shared_ptr<ScriptSlot> loaded = Slot(slot);
+    if (loaded == nullptr) {
+        if (error != nullptr)
+            *error = ScriptError::Of(slot < kSlotCount ? kTypeMismatch : kSubscriptOutOfRange);
+        return 0.0;
+    }
+    double value = mode == 0 ? 0.0 : loaded->RunThis1(X, Y, T, error);
+    if (value == 0.0) value = loaded->RunThis(X, Y, T, error);
+    if (std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(kScriptErrorSentinel)) {
+        solverMath_.Error = true;
+        return 0.0;
+    }
+    return value;
+}
+
+double SCForm::EvaluateAt(std::string_view formula, std::string_view variable, double value) {
+    evalErrorFlag_ = false;
+    // Assigning "name=<text of value>" gives the name the value read back from its text.
+    if (variable != lastVariable_) {
+        lastVariable_ = std::string(variable);
+        lastVariableIndex_ = IsPlainName(variable) ? sc_.VariableIndex(variable) : -1;
+    }
+    if (lastVariableIndex_ >= 0) {
+        sc_.SetNumberAt(lastVariableIndex_, RoundTripNumber(value));
+    } else if (!sc_.ExecuteStatement(std::string(variable) + "=" + NumberText(value))) {
+        evalErrorFlag_ = true;
+        return 0.0;
+    }
+    double result = 0.0;
+    const auto program = sc_.Compile(formula);
+    if (program == nullptr || !sc_.EvaluateNumber(*program, result)) {
+        evalErrorFlag_ = true;
+        return 0.0;
+    }
+    return result;
+}
+
+double SCForm::EvaluateConstant(std::string_view text) {
+    std::string prepared = PrepareFormula(text);
+    prepared = ReplaceName(prepared, "e", NumberText(kE));
+    prepared = ReplaceEvery(prepared, "pi", NumberText(kPi));
+    Value value;
+    return sc_.Eval(prepared, value) ? value.ToDouble() : 0.0;
+}
+
+double EvaluateAt(std::string_view formula, std::string_view variable, double value) {
+    return SCForm::Instance().EvaluateAt(formula, variable, value);
+}
+
+double EvaluateConstant(std::string_view text) {
+    return SCForm::Instance().EvaluateConstant(text);
+}
+
+bool& EvalErrorFlag() {
+    return SCForm::Instance().EvalErrorFlag();
+}
+
+MathFunctions& SolverMath() {
+    return SCForm::Instance().SolverMath();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/symboltable.h"
+
+#include "engine/textcase.h"
+
+namespace engine {
+
+int SymbolTable::VariableIndex(std::string_view name) {
+    std::string key = LowerCase(name);
+    const auto found = indexes_.find(key);
+    if (found != indexes_.end()) return found->second;
+    const int index = static_cast<int>(names_.size());
+    indexes_.emplace(std::move(key), index);
+    names_.emplace_back(name);
+    values.emplace_back();
+    return index;
+}
+
+int SymbolTable::FindVariable(std::string_view name) const {
+    const auto found = indexes_.find(LowerCase(name));
+    return found == indexes_.end() ? -1 : found->second;
+}
+
+void SymbolTable::Reset(bool running) {
+    for (Value& value : values)
+        value = Value();
+    if (running) {
+        for (PublishedObject& published : objects)
+            retired_.push_back(std::move(published.object));
+    }
+    objects.clear();
+    ++generation;
+}
+
+void SymbolTable::AddObject(std::string_view name, std::shared_ptr<ScriptObject> object, bool membersGlobal) {
+    objects.push_back({std::string(name), std::move(object), membersGlobal});
+    ++generation;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/randomsource.h"
+#include "engine/scriptobject.h"
+#include "engine/value.h"
+
+namespace engine {
+
+struct PublishedObject {
+    std::string name;
+    std::shared_ptr<ScriptObject> object;
+    bool membersGlobal = false;
+};
+
+// What one engine knows by name: its variables with their values, the published objects and the random
+// generator. Variable indexes never change; Reset empties the values. The generation changes whenever
+// names bind differently (Reset, AddObject), which makes earlier compiled programs stale.
+class SymbolTable {
+  public:
+    // The variable's index, created on first use (any letter case).
+    int VariableIndex(std::string_view name);
+    // -1 when the name was never used.
+    int FindVariable(std::string_view name) const;
+    const std::string& VariableName(int index) const { return names_[static_cast<std::size_t>(index)]; }
+
+    // Empties every value, drops the objects (kept alive while `running`) and starts a new generation.
+    void Reset(bool running);
+    void AddObject(std::string_view name, std::shared_ptr<ScriptObject> object, bool membersGlobal);
+    // Releases the objects dropped while an evaluation ran.
+    void ReleaseRetired() { retired_.clear(); }
+
+    std::vector<Value> values;
+    std::vector<PublishedObject> objects;
+    RandomSource random;
+    std::uint64_t generation = 0;
+
+  private:
+    std::unordered_map<std::string, int> indexes_;
+    std::vector<std::string> names_;
+    std::vector<std::shared_ptr<ScriptObject>> retired_;
+};
+
+}  // namespace engine
