@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -104,11 +105,23 @@ void Plot::ClearEquations(bool Equations, bool InequalityEquations, bool Paramet
 // --- Drawing ---
 
 bool Plot::RePlot(QString* description) {
+    // Renders nested too deep inside each other's yields give way to one redraw afterwards.
+    if (plot::RenderNesting::Full()) {
+        if (!redrawQueued_) {
+            redrawQueued_ = true;
+            QTimer::singleShot(0, this, [this] {
+                redrawQueued_ = false;
+                RePlot();
+            });
+        }
+        return true;
+    }
     return RenderGraph(false, description) != RenderOutcome::Failed;
 }
 
 Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
-    PlotRender render(*this, width(), height(), Transparent, ++renderGeneration_);
+    const plot::RenderNesting nesting;
+    PlotRender render(*this, width(), height(), Transparent, true);
     PaintBackground(render, props_.TransparentBackground && !Transparent, props_.BackgroundColor);
     if (!DrawGrid(render, description)) return RenderOutcome::Failed;
     DrawAxes(render, false);
@@ -150,7 +163,7 @@ Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
 }
 
 void Plot::DrawAxesStandalone() {
-    PlotRender render(*this, width(), height(), false, renderGeneration_);
+    PlotRender render(*this, width(), height(), false, false);
     DrawAxes(render, true);
 }
 

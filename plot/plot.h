@@ -5,6 +5,7 @@
 #include "plot/plotproperties.h"
 #include "plot/plotstorage.h"
 #include "plot/plottransform.h"
+#include "plot/renderguard.h"
 
 #include <QImage>
 #include <QString>
@@ -132,8 +133,6 @@ class Plot : public QWidget {
     LastType CurrentPlotType() const { return currentPlotType_; }
     // The transform of this widget's last render or axes-only drawing.
     const PlotTransform& Transform() const { return transform_; }
-    // Counts the renders started; a render whose number is no longer the latest is superseded.
-    std::uint64_t RenderGeneration() const { return renderGeneration_; }
     QProgressBar* PB() const { return progressBar_; }
     QLabel* lblXY() const { return coordinateLabel_; }
 
@@ -171,7 +170,8 @@ class Plot : public QWidget {
     bool propsLoaded_ = false;
 
     PlotTransform transform_;
-    std::uint64_t renderGeneration_ = 0;
+    plot::RenderSerial renderSerial_;  // numbers the renders and axes-only drawings
+    bool redrawQueued_ = false;
     QImage picture_;  // the last completed render
     QImage screen_;   // what the window shows
 

@@ -4,16 +4,12 @@
 
 #include <algorithm>
 
-PlotRender::PlotRender(Plot& plot, int width, int height, bool transparent, std::uint64_t generation)
+PlotRender::PlotRender(Plot& plot, int width, int height, bool transparent, bool mayYield)
     : plot_(&plot),
       transparent_(transparent),
-      generation_(generation),
+      guard_(&plot, plot.renderSerial_, mayYield),
       surface_(width, height),
       transform_(plot.Transform()) {}
-
-bool PlotRender::IsCurrent() const {
-    return plot_ && plot_->RenderGeneration() == generation_;
-}
 
 bool PlotRender::ComputeScales(QString* description) {
     if (!plot_) return false;

@@ -2,24 +2,27 @@
 
 #include "plot/plotsurface.h"
 #include "plot/plottransform.h"
+#include "plot/renderguard.h"
 
 #include <QPointer>
 #include <QString>
-
-#include <cstdint>
 
 class Plot;
 
 // One drawing of a Plot widget: the picture it draws on (its own, published to the widget only
 // when the drawing is complete), its transform, and the guard that tells a drawing routine whether
-// to go on. A render is superseded when its widget starts a newer one, and dead when the widget is
-// destroyed; a routine that yields to the event loop checks IsCurrent() afterwards and returns at
-// once when it is false, without touching the widget.
+// to go on. A render is superseded when its widget starts a newer render or axes-only drawing, and
+// dead when the widget is destroyed; a routine yields through Yield() and returns at once when it
+// (or IsCurrent()) is false, without touching the widget.
 class PlotRender {
   public:
-    PlotRender(Plot& plot, int width, int height, bool transparent, std::uint64_t generation);
+    // Starting a render supersedes every earlier one of the same widget. An axes-only drawing never
+    // yields (mayYield false).
+    PlotRender(Plot& plot, int width, int height, bool transparent, bool mayYield);
 
-    bool IsCurrent() const;
+    bool IsCurrent() const { return guard_.Current(); }
+    // Lets the event loop run (now and then) and tells whether the render may go on.
+    bool Yield() { return guard_.Yield(); }
     // The widget; only while IsCurrent() (or, for an axes-only drawing, while the widget lives).
     Plot& plot() const { return *plot_; }
     bool Transparent() const { return transparent_; }
@@ -46,7 +49,7 @@ class PlotRender {
   private:
     QPointer<Plot> plot_;
     bool transparent_;
-    std::uint64_t generation_;
+    plot::RenderGuard guard_;
     PlotSurface surface_;
     PlotTransform transform_;
 };
