@@ -98,7 +98,7 @@ int And(const Slot& a, const Slot& b, double x, double y, Slot& out) {
 // A binary operation where at least one side is a text, or a concatenation: VBScript's conversions.
 int TextBinary(Op op, const Slot& a, const Slot& b, std::vector<std::string>& texts, Slot& out) {
     const auto text = [&](const Slot& s) { return IsText(s) ? texts[s.text] : SlotValue(s, texts).ToText(); };
-    const auto joined = [&]() {
+    const auto joined = [&]() -> int {
         std::string left = text(a);
         std::string right = text(b);
         if (left.size() + right.size() > Compiler::kMaxTextLength) return kOutOfStringSpace;
