@@ -1,8 +1,128 @@
 #include "engine/preprocess.h"
 
+#include <array>
+#include <vector>
+
+#include "engine/functionnames.h"
+#include "engine/textcase.h"
+
 namespace engine {
 
-// Placeholder until the pre-processing chain lands: passes the text through.
-std::string PrepareFormula(std::string_view text) { return std::string(text); }
+namespace {
+
+constexpr PrepareStep Replace(std::string_view from, std::string_view to) {
+    return {PrepareStep::Kind::Replace, {from, to}};
+}
+constexpr PrepareStep Step(PrepareStep::Kind kind) {
+    return {kind, {}};
+}
+
+constexpr std::string_view kPowerMarker = "```";
+constexpr std::string_view kEnds = "<~>";
+
+using Kind = PrepareStep::Kind;
+constexpr std::array kPrepareChain = {
+    Replace("^-", "<!?>"),  // a power with a negative exponent keeps its sign
+    Replace(" ", ""),      Step(Kind::Enclose),        Step(Kind::LowerCase),      Replace("[", "fix("),
+    Replace("]", ")"),     Step(Kind::ProtectNames),   Replace("^", kPowerMarker), Replace("x", "*x^"),
+    Replace("pi", "*pi^"), Replace("(", "*("),         Replace(")", ")^"),         Replace("***", "*"),
+    Replace("**", "*"),    Replace("^^", "^"),         Replace("^-", "-"),         Replace("<!?>", "^-"),
+    Replace("**", "*"),    Replace("^=", "="),         Replace("=*", "="),         Replace("^<", "<"),
+    Replace("<*", "<"),    Replace("^>", ">"),         Replace(">*", ">"),         Replace("^+", "+"),
+    Replace("^/", "/"),    Replace("^\\", "\\"),       Replace("^)", ")"),         Replace("(*", "("),
+    Replace("+*", "+"),    Replace("-*", "-"),         Replace("/*", "/"),         Replace("\\*", "\\"),
+    Replace("^*", "*"),    Replace(kPowerMarker, "^"), Replace("^*", "^"),         Replace("^^", "^"),
+    Replace("&&&", "deg"), Replace("^;", ";"),         Replace(";*", ";"),         Replace(">=", "=>"),
+    Replace("<=", "=<"),   Replace("<x=<", "<x<"),     Replace("=<x=<", "<x<"),    Replace("=<x<", "<x<"),
+    Replace(",*", ","),    Replace("x^,", "x,"),       Step(Kind::RestoreNames),   Replace(kEnds, ""),
+};
+
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t found = text.find(separator); found != std::string_view::npos;
+         found = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, found - start));
+        start = found + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::string JoinRange(std::string_view low, std::string_view middle, std::string_view high) {
+    std::string result;
+    result.append(low).append("<").append(middle).append(" and ").append(middle).append("<").append(high);
+    return result;
+}
+
+}  // namespace
+
+std::span<const PrepareStep> PrepareFormulaChain() {
+    return kPrepareChain;
+}
+
+std::string ApplyPrepareStep(std::string text, const PrepareStep& step) {
+    switch (step.kind) {
+        case Kind::Replace:
+            return ReplaceAll(text, step.replacement.from, step.replacement.to);
+        case Kind::Enclose:
+            return std::string(kEnds) + text + std::string(kEnds);
+        case Kind::LowerCase:
+            return LowerCase(text);
+        case Kind::ProtectNames:
+            return ProtectFunctionNames(text);
+        case Kind::RestoreNames:
+            return RestoreFunctionNames(text, -1);
+    }
+    return text;
+}
+
+std::string PrepareFormula(std::string_view text) {
+    std::string result(text);
+    for (const PrepareStep& step : kPrepareChain)
+        result = ApplyPrepareStep(std::move(result), step);
+    return result;
+}
+
+std::optional<std::string> ExpandRangeInequality(std::string_view text) {
+    const std::string plain = ReplaceAll(text, "=", "");
+    const std::vector<std::string_view> byLess = SplitAt(plain, '<');
+    const std::vector<std::string_view> byGreater = SplitAt(plain, '>');
+    if (byLess.size() == 2 || byGreater.size() == 2) return plain;
+    if (byGreater.size() == 3) return JoinRange(byGreater[2], byGreater[1], byGreater[0]);
+    if (byLess.size() < 3) return std::nullopt;
+    return JoinRange(byLess[0], byLess[1], byLess[2]);
+}
+
+std::optional<double> CountOf(std::string_view text, std::string_view part) {
+    if (part.empty()) return std::nullopt;
+    const std::size_t removed = text.size() - ReplaceAll(text, part, "").size();
+    return static_cast<double>(removed) / static_cast<double>(part.size());
+}
+
+double MaxOf(double a, double b) {
+    return a > b ? a : b;
+}
+
+double MinOf(double a, double b) {
+    return a >= b ? b : a;
+}
+
+double WrapToPeriod(double value, double period) {
+    constexpr int kRounds = 41;
+    double result = value;
+    if (value <= 0) {
+        result = value + period;
+        for (int round = 0; round < kRounds; ++round) {
+            if (result <= 0) result += period;
+        }
+    } else if (value > period) {
+        result = value - period;
+        for (int round = 0; round < kRounds; ++round) {
+            if (result > period) result -= period;
+        }
+    }
+    return result;
+}
 
 }  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/normalize.h"
+
+#include <array>
+
+#include "engine/textcase.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kPiText = "(3.14159265358979)";
+
+constexpr std::array<Replacement, 6> kEngineRenames = {{
+    {"pi", kPiText},
+    {"atn(", "atan("},
+    {"xroot(", "nroot("},
+    {"xlog(", "###("},  // keeps xlog apart while log becomes loga
+    {"log(", "loga("},
+    {"###(", "nlog("},
+}};
+
+// The blank inside the pi text goes with the other blanks when the text is rewritten.
+constexpr std::array<Replacement, 3> kToolRenames = {{
+    {"pi", "( 3.14159265358979)"},
+    {"sqrt(", "sqr("},
+    {"atn(", "atan("},
+}};
+
+constexpr std::array<Replacement, 4> kSignPairs = {{{"++", "+"}, {"--", "+"}, {"+-", "-"}, {"-+", "-"}}};
+constexpr int kSignPasses = 10;
+
+bool IsOperandEnd(char ch) {
+    return ch == ')' || IsNumberChar(ch);
+}
+
+enum class Action { None, Changed, Stop };
+
+// Tries the rewrite rules at position i, in their order; changes the text at most once.
+Action RewriteAt(std::string& text, std::size_t i, bool keepMinus, const NormalizerProfile& profile) {
+    const char ch = text[i];
+    if (ch == ' ') {
+        text.erase(i, 1);
+        return Action::Changed;
+    }
+    if (i == 0) return Action::None;
+    const char prev = text[i - 1];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (!keepMinus && ch == '-' && prev != 'e' && prev != '*' && prev != '/' && prev != '^' && next != '1') {
+        text = SpliceText(text, i, 1, "+(-1)*");
+        return Action::Changed;
+    }
+    const bool afterOperand = prev == 'x' || prev == 'y' || IsOperandEnd(prev);
+    bool insert = false;
+    if (ch == 'x' && (prev == 'y' || IsOperandEnd(prev))) {
+        insert = true;
+    } else if (ch == 'y' && (prev == 'x' || IsOperandEnd(prev))) {
+        insert = true;
+    } else if (IsLetter(ch) && afterOperand) {
+        if (ch == 'e' && IsNumberChar(prev) && ExponentLength(text, i) > 0) return Action::None;
+        if (i >= 2 && text[i - 2] == 'e') return profile.stopAtExpOrFix ? Action::Stop : Action::None;
+        insert = true;
+    } else if (ch == '(' && afterOperand) {
+        if (i >= 3 && text.compare(i - 3, 2, "fi") == 0) {
+            return profile.stopAtExpOrFix ? Action::Stop : Action::None;
+        }
+        insert = true;
+    }
+    if (!insert) return Action::None;
+    text.insert(i, 1, '*');
+    return Action::Changed;
+}
+
+}  // namespace
+
+const NormalizerProfile& EngineNormalizer() {
+    static const NormalizerProfile profile{kEngineRenames, true};
+    return profile;
+}
+
+const NormalizerProfile& ToolNormalizer() {
+    static const NormalizerProfile profile{kToolRenames, false};
+    return profile;
+}
+
+std::string NormalizeExpression(std::string_view text, bool keepMinus, const NormalizerProfile& profile) {
+    std::string result = ApplyReplacements(LowerCase(text), profile.renames);
+    for (int pass = 0; pass < kSignPasses; ++pass)
+        result = ApplyReplacements(std::move(result), kSignPairs);
+
+    // A change at position i leaves every rule before i - 1 as it was (no rule looks further ahead
+    // than the next character), so the scan resumes there instead of at the start.
+    std::size_t i = 0;
+    while (i < result.size()) {
+        const Action action = RewriteAt(result, i, keepMinus, profile);
+        if (action == Action::Stop) break;
+        if (action == Action::Changed) {
+            i = i > 0 ? i - 1 : 0;
+        } else {
+            ++i;
+        }
+    }
+    if (!keepMinus && !result.empty() && result.front() == '-') result = SpliceText(result, 0, 1, "(-1)*");
+    return result;
+}
+
+bool IsLetter(char ch) {
+    return ch >= 'a' && ch <= 'z';
+}
+
+bool IsNumberChar(char ch) {
+    return (ch >= '0' && ch <= '9') || ch == '.';
+}
+
+bool IsOperatorChar(char ch) {
+    return ch == '-' || ch == '+' || ch == '*' || ch == '/' || ch == '^';
+}
+
+std::size_t ExponentLength(std::string_view text, std::size_t pos) {
+    if (pos >= text.size() || (text[pos] != 'e' && text[pos] != 'E')) return 0;
+    std::size_t end = pos + 1;
+    if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+    const std::size_t digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end > digits ? end - pos : 0;
+}
+
+std::string SpliceText(std::string_view text, std::size_t pos, std::size_t count, std::string_view insert) {
+    std::string result(text.substr(0, pos));
+    result.append(insert);
+    if (pos + count < text.size()) result.append(text.substr(pos + count));
+    return result;
+}
+
+}  // namespace engine

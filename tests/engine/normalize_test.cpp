@@ -1,0 +1,167 @@
+#include "engine/normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/validate.h"
+
+namespace engine {
+namespace {
+
+struct NormalizeCase {
+    const char* input;
+    bool keepMinus;
+    const char* expected;
+};
+
+TEST(NormalizeExpression, EngineProfile) {
+    const std::vector<NormalizeCase> cases = {
+        {"2x+3", false, "2*x+3"},
+        {"x^2-4", false, "x^2+(-1)*4"},
+        {"x-1", false, "x-1"},
+        {"-x", false, "(-1)*x"},
+        {"-x", true, "-x"},
+        {"2(x+1)", false, "2*(x+1)"},
+        {"(x+1)(x-1)", false, "(x+1)*(x-1)"},
+        {"3pi", false, "3*(3.14159265358979)"},
+        {"atn(x)", false, "atan(x)"},
+        {"log(x)", false, "loga(x)"},
+        {"xlog(x,2)+log(x)", false, "nlog(x,2)+loga(x)"},
+        {"xroot(x,3)", false, "nroot(x,3)"},
+        {"x y", false, "x*y"},
+        {"exp(2x)+3x", false, "exp(2x)+3x"},  // the rewriting ends at exp
+        {"3x+fix(2x)", false, "3*x+fix(2x)"},
+        {"x^2-3x", true, "x^2-3*x"},
+        {"X^2--3X", false, "x^2+3*x"},
+        {"2*-x", false, "2*-x"},
+        {"sin(x)cos(x)", false, "sin(x)*cos(x)"},
+        {"2xy", false, "2*x*y"},
+        {"", false, ""},
+        {"-", false, "(-1)*"},
+    };
+    for (const NormalizeCase& c : cases) {
+        EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus), c.expected)
+            << c.input << " keepMinus " << c.keepMinus;
+    }
+}
+
+TEST(NormalizeExpression, ToolProfile) {
+    const std::vector<NormalizeCase> cases = {
+        {"2x", false, "2*x"},
+        {"x y", false, "x*y"},
+        {"2sin(x)", false, "2*sin(x)"},
+        {"x-2", false, "x+(-1)*2"},
+        {"x-1", false, "x-1"},
+        {"2^-x", false, "2^-x"},
+        {"-x", false, "(-1)*x"},
+        {"-x", true, "-x"},
+        {"exp(2x)", false, "exp(2*x)"},
+        {"fix(3x)", false, "fix(3*x)"},
+        {"2pi", false, "2*(3.14159265358979)"},
+        {"SQRT(X)+Atn(1)", false, "sqr(x)+atan(1)"},
+        {"xroot(2,x)", false, "x*root(2,x)"},
+        {"log(x)", false, "log(x)"},
+    };
+    for (const NormalizeCase& c : cases) {
+        EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus, ToolNormalizer()), c.expected) << c.input;
+    }
+}
+
+// A number with an exponent stays one number: implicit curves put each column's x into the text.
+TEST(NormalizeExpression, ExponentNumbersStayNumbers) {
+    const std::vector<NormalizeCase> cases = {
+        {"(1.8E-15)^2+y^2-1", false, "(1.8e-15)^2+y^2-1"},
+        {"1e5x", false, "1e5*x"},
+        {"2*1E+20", false, "2*1e+20"},
+        {"3.5e-7sin(x)", false, "3.5e-7*sin(x)"},
+        {"2e", false, "2*e"},  // the constant e
+        {"2exp(x)", false, "2*exp(x)"},
+        {"2e-x", false, "2*e-x"},  // the minus after e is left alone
+    };
+    for (const NormalizeCase& c : cases) {
+        EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus), c.expected) << c.input;
+        EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus, ToolNormalizer()), c.expected) << c.input;
+    }
+}
+
+TEST(NormalizeExpression, LongTextsAreRewrittenToTheEnd) {
+    std::string text;
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        text += "+2x";
+        expected += "+2*x";
+    }
+    EXPECT_EQ(NormalizeExpression(text, true), expected);
+}
+
+TEST(NormalizeHelpers, CharacterClassesAndSplice) {
+    EXPECT_TRUE(IsLetter('a'));
+    EXPECT_TRUE(IsLetter('z'));
+    EXPECT_FALSE(IsLetter('A'));
+    EXPECT_TRUE(IsNumberChar('.'));
+    EXPECT_FALSE(IsNumberChar('e'));
+    EXPECT_TRUE(IsOperatorChar('^'));
+    EXPECT_FALSE(IsOperatorChar('\\'));
+    EXPECT_EQ(SpliceText("x-2", 1, 1, "+(-1)*"), "x+(-1)*2");
+    EXPECT_EQ(SpliceText("ab", 2, 5, "c"), "abc");
+    EXPECT_EQ(ExponentLength("1e-15", 1), 4u);
+    EXPECT_EQ(ExponentLength("1e", 1), 0u);
+    EXPECT_EQ(ExponentLength("1e+x", 1), 0u);
+}
+
+struct ValidCase {
+    const char* text;
+    bool allowX;
+    bool valid;
+};
+
+TEST(IsValidExpression, TokenRules) {
+    const std::vector<ValidCase> cases = {
+        {"2*x", true, true},
+        {"2*x", false, false},
+        {"sin(x)", true, true},
+        {"sin x", true, false},
+        {"x2", true, false},
+        {"2(x)", true, false},
+        {"()", true, false},
+        {"e", false, true},
+        {"ex", true, false},
+        {"(-1)", false, true},
+        {"1/0", false, true},
+        {"2^-1", false, false},
+        {"-2", false, true},
+        {"2--1", false, true},
+        {"2*-1", false, false},
+        {")(", false, false},
+        {"(1", false, false},
+        {"1)", false, false},
+        {"sin(1)2", false, false},
+        {"*2", false, false},
+        {"2+", false, false},
+        {"sin", false, false},
+        {"sin()", false, false},
+        {"", false, false},
+        {"loga(100)", false, true},
+        {"cosech(1)", false, true},
+        {"fact(3)", false, false},
+        {"y", true, false},
+        {"(3.14159265358979)*2", false, true},
+    };
+    for (const ValidCase& c : cases) {
+        EXPECT_EQ(IsValidExpression(c.text, c.allowX, false, false), c.valid)
+            << c.text << " allowX " << c.allowX;
+    }
+    EXPECT_TRUE(IsValidExpression("y*t", false, true, true));
+}
+
+TEST(IsValidExpression, ExponentNumbersAreOneToken) {
+    for (const char* text : {"1.8e-15", "1e5", "2*1e+20", "(1.5e-3)^2", "1.8E-15"}) {
+        EXPECT_TRUE(IsValidExpression(text, false, false, false)) << text;
+    }
+    for (const char* text : {"1e", "1e-", "1e5e"})
+        EXPECT_FALSE(IsValidExpression(text, false, false, false)) << text;
+}
+
+}  // namespace
+}  // namespace engine
