@@ -1,0 +1,84 @@
+#include "app/core/implicitmultiplication.h"
+
+#include <gtest/gtest.h>
+
+namespace core {
+namespace {
+
+struct Case {
+    const char* input;
+    const char* result;
+};
+
+TEST(ImplicitMultiplication, GoldenTable) {
+    const Case cases[] = {
+        {"2x", "2*x"},
+        {"3x^2+2x", "3*x^2+2*x"},
+        {"2(x+1)", "2*(x+1)"},
+        {"(x+1)(x-1)", "(x+1)*(x-1)"},
+        {"2x(x+1)", "2*x*(x+1)"},
+        {"2sin(x)", "2*sin(x)"},
+        {"x sin(x)", "x*sin(x)"},
+        {"sin(x)cos(x)", "sin(x)*cos(x)"},
+        {"2*sin(x)", "2*sin(x)"},
+        {"sin(x)^2", "sin(x)^2"},
+        {"2pi", "2*pi"},
+        {"pi x", "pi*x"},
+        {"x2", "x^2"},
+        {"(x)2", "(x)^2"},
+        {"xy", "x^y"},
+        {"x-1", "x-1"},
+        {"2^-x", "2^-x"},
+        {"e^x", "e^x"},
+        {"y=2x;0<x<5", "y=2*x;0<x<5"},
+        {"[x,y;1,2]", "[x,y;1,2]"},
+        {"1E5x", "1e5*x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertImplicitMultiplication(c.input), c.result) << c.input;
+}
+
+TEST(ImplicitMultiplication, EdgeCases) {
+    const Case cases[] = {
+        // Only x, pi, brackets and function names take a product sign.
+        {"2a", "2a"},
+        {"a x", "a*x"},
+        // A number or letter after x, pi or ")" is an exponent.
+        {"x.5", "x^.5"},
+        {"pi2", "pi^2"},
+        // Blanks go first.
+        {"2 3", "23"},
+        {"sin x", "sinx"},
+        {"SIN(X)", "sin(x)"},
+        // A keyword without "(" after an operator or bracket is left as its bare token.
+        {"theta+1", "_ 44_+1"},
+        {"sin(theta)", "sin(_ 44_)"},
+        {"2*theta", "2theta"},
+        {"2theta", "2theta"},
+        {"&&&", "deg"},
+        {"[x]", "[x^]"},
+        {"x^-2", "x^-2"},
+        {"2/(x)", "2/(x)"},
+        {"x\\2", "x\\2"},
+        {"", ""},
+        {"y>=x", "y>=x"},
+        {"[x,y;1,2;3,4]", "[x,y;1,2;3,4]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertImplicitMultiplication(c.input), c.result) << c.input;
+}
+
+// An integer-part bracket followed by pi, a bracket or a function name used to keep a stray
+// "*" after "[" (and a "^" before "]"), which no engine can read.
+TEST(ImplicitMultiplication, IntegerBracketTakesNoStraySign) {
+    const Case cases[] = {
+        {"y=[pi x]", "y=[pi*x^]"},  // the markup translation reads x^] as x)
+        {"y=[pi]", "y=[pi]"},           {"y=[sin(x)]", "y=[sin(x)]"},
+        {"y=[(x+1)/2]", "y=[(x+1)/2]"}, {"y=[2x]", "y=[2*x^]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertImplicitMultiplication(c.input), c.result) << c.input;
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,99 @@
+#include "app/core/namemasking.h"
+
+#include "app/core/keywordtables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace core {
+namespace {
+
+TEST(KeywordTables, LongerNamesComeBeforeTheNamesTheyContain) {
+    for (std::size_t later = 0; later < FunctionKeywords.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier)
+            if (!FunctionKeywords[earlier].empty())
+                EXPECT_EQ(FunctionKeywords[later].find(FunctionKeywords[earlier]), std::string_view::npos)
+                    << FunctionKeywords[earlier] << " would be split by the later "
+                    << FunctionKeywords[later];
+    EXPECT_EQ(FunctionKeywords[18], "sin");
+    EXPECT_EQ(FunctionKeywords[44], "theta");
+    EXPECT_TRUE(FunctionKeywords[31].empty() && FunctionKeywords[39].empty() && FunctionKeywords[42].empty());
+}
+
+TEST(NameTokens, HaveTheSlotBetweenBlankAndUnderscore) {
+    EXPECT_EQ(NameToken(18), "*_ 18_");
+    EXPECT_EQ(TrailedNameToken(18), "_ 18_*");
+    EXPECT_EQ(BareNameToken(44), "_ 44_");
+}
+
+TEST(NameMasking, MasksEveryKeywordWithItsOwnSlot) {
+    const std::string text = "asinh(x)+sinh(x)+sin(x)";
+    const std::string masked = MaskFunctionNames(text);
+    EXPECT_EQ(masked, "*_ 0_(x)+*_ 12_(x)+*_ 18_(x)");
+    EXPECT_EQ(UnmaskFunctionNames(masked, false), text);
+}
+
+TEST(NameMasking, GoldenTable) {
+    struct Case {
+        const char* text;
+        const char* masked;
+    };
+    const Case cases[] = {
+        {"SIN(x)", "SIN(x)"},  // other letter case is no keyword
+        {"sqrt(x)+sqr(x)", "*_ 27_(x)+*_ 28_(x)"},
+        {"xlog(x,2)+log10(x)+log(x)", "*_ 26_(x,2)+*_ 29_(x)+*_ 33_(x)"},
+        {"2theta+rho", "2*_ 44_+*_ 36_"},
+        {"a+b", "a+b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MaskFunctionNames(c.text), c.masked) << c.text;
+        EXPECT_EQ(UnmaskFunctionNames(c.masked, false), c.text) << c.text;
+    }
+}
+
+TEST(NameMasking, UnmaskingKeepsStarsOnlyWhenAsked) {
+    const std::string bothStars = "2" + NameToken(18) + "*(x)";
+    EXPECT_EQ(UnmaskFunctionNames(bothStars, true), "2*sin(x)");
+    // Star-led tokens without a trailing star stay masked while stars are kept.
+    EXPECT_EQ(UnmaskFunctionNames("2" + NameToken(18), true), "2*_ 18_");
+    EXPECT_EQ(UnmaskFunctionNames("2" + NameToken(18), false), "2sin");
+    EXPECT_EQ(UnmaskFunctionNames(TrailedNameToken(44) + "1", false), "theta1");
+    // Bare tokens survive either mode.
+    EXPECT_EQ(UnmaskFunctionNames("(" + BareNameToken(44) + ")", false), "(_ 44_)");
+    EXPECT_EQ(UnmaskFunctionNames("(" + BareNameToken(44) + ")", true), "(_ 44_)");
+}
+
+TEST(ReplaceVariable, LeavesFunctionNamesAlone) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* value;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"tan(a)+a", "a", "2", "tan(2)+2"}, {"abs(a)*acos(a)", "a", "(1)", "abs((1))*acos((1))"},
+        {"alpha+a", "a", "2", "2lph2+2"},  // not a keyword: replaced inside longer words too
+        {"x+1", "a", "2", "x+1"},           {"x+1", "", "2", "x+1"},
+        {"theta*t", "t", "3", "theta*3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplaceVariable(c.text, c.name, c.value), c.result) << c.text;
+}
+
+TEST(ContainsVariable, LooksOutsideFunctionNamesOnly) {
+    EXPECT_TRUE(ContainsVariable("y=2*x", "x"));
+    EXPECT_FALSE(ContainsVariable("exp(2)+xlog(3,2)", "x"));
+    EXPECT_TRUE(ContainsVariable("a..symb", "y"));  // every editor symbol name holds a y
+    EXPECT_FALSE(ContainsVariable("Y=2", "y"));
+}
+
+TEST(IsParameterLetter, ComparesInLowerCaseWithEverySlot) {
+    for (const char* name : {"a", "Alpha", "LAMBDA", "meu", "rho", "w", ""})
+        EXPECT_TRUE(IsParameterLetter(name)) << name;
+    for (const char* name : {"e", "x", "y", "t", "r", "pi", "i", "ab"})
+        EXPECT_FALSE(IsParameterLetter(name)) << name;
+}
+
+}  // namespace
+}  // namespace core
