@@ -14,7 +14,7 @@ class RichTextBox : public QTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString TextRTF READ textRTF WRITE setTextRTF)
 
-public:
+  public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
     QString textRTF() const;
@@ -40,17 +40,17 @@ public:
     bool selectionStrikethrough() const;
     void setSelectionStrikethrough(bool on);
 
-signals:
+  signals:
     void focusReceived();
     // A right-button press; the box shows no menu of its own.
     void contextClicked(const QPoint& globalPos);
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     QTextCharFormat selectionFormat() const;
     void mergeSelectionFormat(const QTextCharFormat& format);
 

@@ -1,0 +1,518 @@
+#include "platform/richtext/rtfreader.h"
+
+#include "platform/richtext/rtflexer.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+using Token = RtfLexer::Token;
+using Kind = RtfLexer::Kind;
+
+// Deeper groups than this share their parent's state; no real document comes near it.
+constexpr std::size_t kMaxGroupDepth = 200;
+constexpr int kDefaultHalfPoints = 24;
+constexpr int kMaxHalfPoints = 3276;
+constexpr int kDefaultCodePage = 1252;
+
+enum class Destination { Text, FontTable, ColorTable, Skipped };
+
+struct GroupState {
+    Destination destination = Destination::Text;
+    int font = -1;  // index into the font table, -1 for the default font
+    int halfPoints = kDefaultHalfPoints;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    int color = 0;
+    int unicodeSkip = 1;
+    bool firstInGroup = true;  // nothing has been read in this group yet (destination words)
+};
+
+struct FontEntry {
+    QString name;
+    int codePage = 0;  // 0: the document's code page
+};
+
+// Destinations whose content is not text of the document.
+bool isSkippedDestination(QStringView word) {
+    static constexpr std::array<std::string_view, 34> kWords = {
+        "annotation",
+        "atnid",
+        "author",
+        "buptim",
+        "colorschememapping",
+        "comment",
+        "creatim",
+        "datastore",
+        "doccomm",
+        "fldinst",
+        "footer",
+        "footerf",
+        "footerl",
+        "footerr",
+        "footnote",
+        "generator",
+        "header",
+        "headerf",
+        "headerl",
+        "headerr",
+        "info",
+        "latentstyles",
+        "listoverridetable",
+        "listtable",
+        "object",
+        "operator",
+        "pict",
+        "printim",
+        "revtbl",
+        "rsidtbl",
+        "stylesheet",
+        "themedata",
+        "title",
+        "xmlnstbl",
+    };
+    for (const auto word_ : kWords) {
+        if (word == QLatin1StringView(word_.data(), qsizetype(word_.size()))) return true;
+    }
+    return false;
+}
+
+// Windows code page of a font's \fcharset.
+int codePageOfCharset(int charset) {
+    static const std::map<int, int> kCodePages = {
+        {0, 1252},   {128, 932},  {129, 949},  {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
+        {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250},
+    };
+    const auto found = kCodePages.find(charset);
+    return found == kCodePages.end() ? 0 : found->second;
+}
+
+QChar specialCharacter(QStringView word) {
+    struct Special {
+        const char* word;
+        char16_t character;
+    };
+    static constexpr Special kSpecials[] = {
+        {"tab", u'\t'},         {"emdash", u'\u2014'},  {"endash", u'\u2013'},    {"bullet", u'\u2022'},
+        {"lquote", u'\u2018'},  {"rquote", u'\u2019'},  {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
+        {"emspace", u'\u2003'}, {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},   {"line", u'\u2028'},
+        {"cell", u'\t'},
+    };
+    for (const auto& special : kSpecials) {
+        if (word == QLatin1StringView(special.word)) return QChar(special.character);
+    }
+    return {};
+}
+
+class Reader {
+  public:
+    explicit Reader(QStringView rtf) : lexer_(rtf) { content_.paragraphs.emplace_back(); }
+
+    RtfContent run();
+
+  private:
+    GroupState& state() { return stack_.back(); }
+
+    void openGroup();
+    void closeGroup();
+    void controlWord(const Token& token);
+    void controlSymbol(QChar symbol);
+    void character(QChar c);
+    void hexByte(int byte);
+    void textWord(const Token& token);
+    void fontTableWord(const Token& token);
+    void colorTableWord(const Token& token);
+
+    void appendText(QStringView text);
+    void newParagraph();
+    void flushBytes();
+    void finishFontName();
+    QStringDecoder* decoderFor(int codePage);
+    int currentCodePage() const;
+    RtfCharFormat currentFormat() const;
+
+    RtfLexer lexer_;
+    RtfContent content_;
+    std::vector<GroupState> stack_{GroupState{}};
+    std::size_t overflowDepth_ = 0;
+    int skipCount_ = 0;  // characters still to skip after \uN
+
+    int defaultFont_ = -1;
+    int documentCodePage_ = kDefaultCodePage;
+    std::map<int, FontEntry> fonts_;
+    int fontBeingDefined_ = -1;
+    QString fontName_;
+    bool fontNameDone_ = false;
+    std::vector<std::optional<QColor>> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colorGiven_ = false;
+
+    QByteArray pendingBytes_;
+    int pendingCodePage_ = kDefaultCodePage;
+    std::map<int, std::unique_ptr<QStringDecoder>> decoders_;
+};
+
+RtfContent Reader::run() {
+    for (Token token = lexer_.next(); token.kind != Kind::End; token = lexer_.next()) {
+        if (token.kind != Kind::HexByte) flushBytes();
+        switch (token.kind) {
+            case Kind::GroupStart:
+                openGroup();
+                break;
+            case Kind::GroupEnd:
+                closeGroup();
+                break;
+            case Kind::ControlWord:
+                controlWord(token);
+                break;
+            case Kind::ControlSymbol:
+                controlSymbol(token.character);
+                break;
+            case Kind::HexByte:
+                hexByte(token.parameter);
+                break;
+            case Kind::Character:
+                character(token.character);
+                break;
+            case Kind::End:
+                break;
+        }
+    }
+    flushBytes();
+    finishFontName();
+    // The \par that ends the last paragraph does not open another one.
+    if (content_.paragraphs.size() > 1 && content_.paragraphs.back().runs.empty()) {
+        content_.paragraphs.pop_back();
+    }
+    return std::move(content_);
+}
+
+void Reader::openGroup() {
+    skipCount_ = 0;
+    if (stack_.size() >= kMaxGroupDepth) {
+        ++overflowDepth_;
+        return;
+    }
+    GroupState inner = state();
+    inner.firstInGroup = true;
+    stack_.push_back(inner);
+}
+
+void Reader::closeGroup() {
+    skipCount_ = 0;
+    if (overflowDepth_ > 0) {
+        --overflowDepth_;
+        return;
+    }
+    if (stack_.size() <= 1) return;  // a stray closing brace
+    if (state().destination == Destination::FontTable) finishFontName();
+    stack_.pop_back();
+}
+
+void Reader::controlWord(const Token& token) {
+    const bool first = state().firstInGroup;
+    state().firstInGroup = false;
+    if (state().destination == Destination::Skipped) {
+        if (token.word == u"bin") lexer_.skip(token.parameter);
+        return;
+    }
+    if (token.word == u"bin") {
+        lexer_.skip(token.parameter);
+        return;
+    }
+    if (token.word == u"fonttbl") {
+        state().destination = Destination::FontTable;
+        fontBeingDefined_ = -1;
+        return;
+    }
+    if (token.word == u"colortbl") {
+        state().destination = Destination::ColorTable;
+        colors_.clear();
+        red_ = green_ = blue_ = 0;
+        colorGiven_ = false;
+        return;
+    }
+    if (first && isSkippedDestination(token.word)) {
+        state().destination = Destination::Skipped;
+        return;
+    }
+    switch (state().destination) {
+        case Destination::Text:
+            textWord(token);
+            break;
+        case Destination::FontTable:
+            fontTableWord(token);
+            break;
+        case Destination::ColorTable:
+            colorTableWord(token);
+            break;
+        case Destination::Skipped:
+            break;
+    }
+}
+
+void Reader::controlSymbol(QChar symbol) {
+    const bool first = state().firstInGroup;
+    state().firstInGroup = false;
+    if (symbol == '*') {
+        // Optional destinations: none of them holds text that we show.
+        if (first) state().destination = Destination::Skipped;
+        return;
+    }
+    switch (symbol.unicode()) {
+        case '\\':
+        case '{':
+        case '}':
+            character(symbol);
+            break;
+        case '~':
+            character(QChar(0x00A0));
+            break;
+        case '_':
+            character(QChar(0x2011));
+            break;
+        case '\r':
+        case '\n':
+            if (state().destination == Destination::Text) newParagraph();
+            break;
+        default:
+            break;  // optional hyphens, index and formula marks
+    }
+}
+
+void Reader::character(QChar c) {
+    state().firstInGroup = false;
+    if (skipCount_ > 0) {
+        --skipCount_;
+        return;
+    }
+    switch (state().destination) {
+        case Destination::Text:
+            if (c.unicode() < 0x20 && c != '\t') return;
+            appendText(QStringView(&c, 1));
+            break;
+        case Destination::FontTable:
+            if (c == ';') {
+                finishFontName();
+            } else if (!fontNameDone_) {
+                fontName_ += c;
+            }
+            break;
+        case Destination::ColorTable:
+            if (c == ';') {
+                colors_.push_back(colorGiven_ ? std::optional<QColor>(QColor(red_, green_, blue_))
+                                              : std::nullopt);
+                red_ = green_ = blue_ = 0;
+                colorGiven_ = false;
+            }
+            break;
+        case Destination::Skipped:
+            break;
+    }
+}
+
+void Reader::hexByte(int byte) {
+    state().firstInGroup = false;
+    if (skipCount_ > 0) {
+        --skipCount_;
+        return;
+    }
+    if (state().destination == Destination::Skipped || state().destination == Destination::ColorTable) return;
+    const int codePage = currentCodePage();
+    if (!pendingBytes_.isEmpty() && codePage != pendingCodePage_) flushBytes();
+    pendingCodePage_ = codePage;
+    pendingBytes_.append(char(byte));
+}
+
+void Reader::textWord(const Token& token) {
+    const QStringView word = token.word;
+    const int value = token.parameter;
+    const bool on = !token.hasParameter || value != 0;
+    GroupState& s = state();
+
+    if (word == u"u") {
+        // A 16-bit signed value; surrogate halves come as two escapes and join in the text.
+        const auto unit = char16_t(value < 0 ? value + 65536 : value);
+        if (token.hasParameter) {
+            const QChar c(unit);
+            if (c.unicode() >= 0x20 || c == '\t') appendText(QStringView(&c, 1));
+        }
+        skipCount_ = s.unicodeSkip;
+        return;
+    }
+    if (skipCount_ > 0) {
+        --skipCount_;
+        return;
+    }
+    if (const QChar special = specialCharacter(word); !special.isNull()) {
+        appendText(QStringView(&special, 1));
+    } else if (word == u"par" || word == u"page" || word == u"sect" || word == u"row") {
+        newParagraph();
+    } else if (word == u"plain") {
+        s.font = defaultFont_;
+        s.halfPoints = kDefaultHalfPoints;
+        s.bold = s.italic = s.underline = s.strikethrough = false;
+        s.color = 0;
+    } else if (word == u"b") {
+        s.bold = on;
+    } else if (word == u"i") {
+        s.italic = on;
+    } else if (word == u"strike" || word == u"striked") {
+        s.strikethrough = on;
+    } else if (word == u"ulnone") {
+        s.underline = false;
+    } else if (word.startsWith(u"ul") && word != u"ulc") {
+        s.underline = on;
+    } else if (word == u"f" && token.hasParameter) {
+        s.font = value;
+    } else if (word == u"fs" && token.hasParameter && value > 0) {
+        s.halfPoints = qMin(value, kMaxHalfPoints);
+    } else if (word == u"cf" && token.hasParameter) {
+        s.color = value;
+    } else if (word == u"uc" && token.hasParameter && value >= 0) {
+        s.unicodeSkip = qMin(value, 8);
+    } else if (word == u"deff" && token.hasParameter) {
+        defaultFont_ = value;
+        if (s.font < 0) s.font = value;
+        for (auto& outer : stack_) {
+            if (outer.font < 0) outer.font = value;
+        }
+    } else if (word == u"ansicpg" && token.hasParameter && value > 0) {
+        documentCodePage_ = value;
+    }
+}
+
+void Reader::fontTableWord(const Token& token) {
+    if (token.word == u"f" && token.hasParameter) {
+        finishFontName();
+        fontBeingDefined_ = token.parameter;
+        fonts_[fontBeingDefined_];
+        fontName_.clear();
+        fontNameDone_ = false;
+    } else if (token.word == u"fcharset" && token.hasParameter && fontBeingDefined_ >= 0) {
+        fonts_[fontBeingDefined_].codePage = codePageOfCharset(token.parameter);
+    } else if (token.word == u"cpg" && token.hasParameter && fontBeingDefined_ >= 0) {
+        fonts_[fontBeingDefined_].codePage = token.parameter;
+    } else if (token.word == u"u" && token.hasParameter) {
+        const QChar c(char16_t(token.parameter < 0 ? token.parameter + 65536 : token.parameter));
+        if (!fontNameDone_) fontName_ += c;
+        skipCount_ = state().unicodeSkip;
+    }
+}
+
+void Reader::colorTableWord(const Token& token) {
+    const int value = qBound(0, token.parameter, 255);
+    if (token.word == u"red") {
+        red_ = value;
+    } else if (token.word == u"green") {
+        green_ = value;
+    } else if (token.word == u"blue") {
+        blue_ = value;
+    } else {
+        return;
+    }
+    colorGiven_ = true;
+}
+
+void Reader::appendText(QStringView text) {
+    const RtfCharFormat format = currentFormat();
+    for (const QChar c : text) {
+        // Characters that a text document reserves for its own structure.
+        if (c == QChar::ParagraphSeparator) {
+            newParagraph();
+            continue;
+        }
+        if (c == QChar::ObjectReplacementCharacter || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+            continue;
+        auto& runs = content_.paragraphs.back().runs;
+        if (!runs.empty() && runs.back().format == format) {
+            runs.back().text += c;
+        } else {
+            runs.push_back({QString(c), format});
+        }
+    }
+}
+
+void Reader::newParagraph() {
+    content_.paragraphs.emplace_back();
+}
+
+void Reader::flushBytes() {
+    if (pendingBytes_.isEmpty()) return;
+    const QByteArray bytes = std::exchange(pendingBytes_, {});
+    QStringDecoder* decoder = decoderFor(pendingCodePage_);
+    const QString text = decoder ? decoder->decode(bytes) : QString::fromLatin1(bytes);
+    if (decoder) decoder->resetState();
+    if (state().destination == Destination::FontTable) {
+        if (!fontNameDone_) fontName_ += text;  // an escaped ";" belongs to the name
+        return;
+    }
+    if (state().destination != Destination::Text) return;
+    QString shown;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 || c == '\t') shown += c;
+    }
+    if (!shown.isEmpty()) appendText(shown);
+}
+
+void Reader::finishFontName() {
+    if (fontBeingDefined_ < 0 || fontNameDone_) return;
+    const QString name = fontName_.trimmed();
+    if (!name.isEmpty()) fonts_[fontBeingDefined_].name = name;
+    fontNameDone_ = true;
+}
+
+QStringDecoder* Reader::decoderFor(int codePage) {
+    auto found = decoders_.find(codePage);
+    if (found == decoders_.end()) {
+        auto decoder =
+            std::make_unique<QStringDecoder>(QStringLiteral("windows-%1").arg(codePage).toLatin1());
+        if (!decoder->isValid()) decoder.reset();
+        found = decoders_.emplace(codePage, std::move(decoder)).first;
+    }
+    return found->second.get();
+}
+
+int Reader::currentCodePage() const {
+    if (stack_.back().destination == Destination::FontTable && fontBeingDefined_ >= 0) {
+        const auto found = fonts_.find(fontBeingDefined_);
+        if (found != fonts_.end() && found->second.codePage > 0) return found->second.codePage;
+        return documentCodePage_;
+    }
+    const auto found = fonts_.find(stack_.back().font);
+    if (found != fonts_.end() && found->second.codePage > 0) return found->second.codePage;
+    return documentCodePage_;
+}
+
+RtfCharFormat Reader::currentFormat() const {
+    const GroupState& s = stack_.back();
+    RtfCharFormat format;
+    if (const auto font = fonts_.find(s.font); font != fonts_.end()) format.fontName = font->second.name;
+    format.pointSize = s.halfPoints / 2.0;
+    format.bold = s.bold;
+    format.italic = s.italic;
+    format.underline = s.underline;
+    format.strikethrough = s.strikethrough;
+    if (s.color > 0 && std::size_t(s.color) < colors_.size()) format.color = colors_[std::size_t(s.color)];
+    return format;
+}
+
+}  // namespace
+
+RtfContent readRtf(QStringView rtf) {
+    return Reader(rtf).run();
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/richtext/rtfwriter.h"
+
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxHalfPoints = 3276;
+
+// Text as 7-bit RTF: RTF's own characters escaped, the rest as \uN with "?" for older readers.
+void appendEscaped(QString& out, QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += c;
+        } else if (u == '\t') {
+            out += QLatin1String("\\tab ");
+        } else if (u == 0x2028) {
+            out += QLatin1String("\\line ");
+        } else if (u == 0x00A0) {
+            out += QLatin1String("\\~");
+        } else if (u < 0x20) {
+            continue;
+        } else if (u < 0x80) {
+            out += c;
+        } else {
+            out += QLatin1String("\\u") + QString::number(u > 32767 ? int(u) - 65536 : int(u)) + '?';
+        }
+    }
+}
+
+int indexOf(std::vector<QString>& fonts, const QString& name) {
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i] == name) return int(i);
+    }
+    fonts.push_back(name);
+    return int(fonts.size() - 1);
+}
+
+int indexOf(std::vector<QColor>& colors, const QColor& color) {
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        if (colors[i] == color) return int(i + 1);  // entry 0 is the automatic colour
+    }
+    colors.push_back(color);
+    return int(colors.size());
+}
+
+struct WriterState {
+    int font = 0;
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    int color = 0;
+};
+
+QString switchTo(WriterState& current, const WriterState& wanted) {
+    QString words;
+    const auto word = [&words](const char* name, int value) {
+        words += QLatin1String(name) + QString::number(value);
+    };
+    const auto flag = [&words](bool on, const char* set, const char* clear) {
+        words += QLatin1String(on ? set : clear);
+    };
+    if (wanted.font != current.font) word("\\f", wanted.font);
+    if (wanted.halfPoints != current.halfPoints) word("\\fs", wanted.halfPoints);
+    if (wanted.bold != current.bold) flag(wanted.bold, "\\b", "\\b0");
+    if (wanted.italic != current.italic) flag(wanted.italic, "\\i", "\\i0");
+    if (wanted.underline != current.underline) flag(wanted.underline, "\\ul", "\\ulnone");
+    if (wanted.strikethrough != current.strikethrough) flag(wanted.strikethrough, "\\strike", "\\strike0");
+    if (wanted.color != current.color) word("\\cf", wanted.color);
+    current = wanted;
+    return words;
+}
+
+}  // namespace
+
+QString writeRtf(const RtfContent& content, const QString& defaultFont) {
+    std::vector<QString> fonts{defaultFont};
+    std::vector<QColor> colors;
+    QString body;
+    WriterState current;
+    for (const auto& paragraph : content.paragraphs) {
+        for (const auto& run : paragraph.runs) {
+            const RtfCharFormat& f = run.format;
+            WriterState wanted;
+            wanted.font = f.fontName.isEmpty() ? 0 : indexOf(fonts, f.fontName);
+            const double halfPoints = std::isfinite(f.pointSize) ? std::round(f.pointSize * 2) : 24.0;
+            wanted.halfPoints = int(qBound(1.0, halfPoints, double(kMaxHalfPoints)));
+            wanted.bold = f.bold;
+            wanted.italic = f.italic;
+            wanted.underline = f.underline;
+            wanted.strikethrough = f.strikethrough;
+            wanted.color = f.color && f.color->isValid() ? indexOf(colors, f.color->toRgb()) : 0;
+            const QString words = switchTo(current, wanted);
+            if (!words.isEmpty()) body += words + ' ';
+            appendEscaped(body, run.text);
+        }
+        body += QLatin1String("\\par\r\n");
+    }
+
+    QString out = QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        out += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil ");
+        QString name;
+        appendEscaped(name, fonts[i]);
+        out += name.replace(';', QLatin1String("\\'3b")) + QLatin1String(";}");
+    }
+    out += QLatin1String("}\r\n{\\colortbl ;");
+    for (const QColor& color : colors) {
+        out +=
+            QStringLiteral("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
+    }
+    out += QLatin1String("}\r\n\\pard\\f0\\fs24 ");
+    out += body;
+    out += '}';
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/richtext/richtextbox.h"
+
+#include "platform/richtext/rtfdocument.h"
+#include "platform/richtext/rtfreader.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using platform::RichTextBox;
+
+namespace {
+
+// Written by another program: words and groups our codec does not keep.
+const QString kForeignNote = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}"
+    "{\\f1\\fswiss\\fcharset0 Arial;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+    "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n\\pard\\qc\\sa200\\sl276\\slmult1\\f0\\fs24 "
+    "Your \\cf1\\b note\\cf0\\b0  here.\\f1\\fs20\\par\r\n}\r\n");
+
+void selectRange(RichTextBox& box, int from, int to) {
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+}
+
+}  // namespace
+
+TEST(RichTextBox, UntouchedNoteGivesBackItsRtfByteForByte) {
+    RichTextBox box;
+    box.setTextRTF(kForeignNote);
+    EXPECT_EQ(box.toPlainText(), "Your note here.");
+    EXPECT_EQ(box.textRTF(), kForeignNote.trimmed());
+    // Selecting, restyling the widget and showing it are no edits.
+    box.selectAll();
+    box.setFont(QFont("Arial", 14));
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.textRTF(), kForeignNote.trimmed());
+    // The line break that the project reader puts in front is not part of the note.
+    box.setTextRTF("\r\n" + kForeignNote);
+    EXPECT_EQ(box.textRTF(), kForeignNote.trimmed());
+}
+
+TEST(RichTextBox, AnEditedNoteIsWrittenByTheCodec) {
+    RichTextBox box;
+    box.setTextRTF(kForeignNote);
+    selectRange(box, 0, 4);
+    box.setSelectedText("Our");
+    const QString written = box.textRTF();
+    EXPECT_NE(written, kForeignNote.trimmed());
+    const auto content = platform::readRtf(written);
+    EXPECT_EQ(content.plainText(), "Our note here.");
+    // The formatting read from the original survives the rewrite.
+    bool sawRedBold = false;
+    for (const auto& run : content.paragraphs.at(0).runs) {
+        if (run.text == "note") sawRedBold = run.format.bold && run.format.color == QColor(255, 0, 0);
+    }
+    EXPECT_TRUE(sawRedBold) << written.toStdString();
+
+    // A formatting change is an edit too.
+    RichTextBox other;
+    other.setTextRTF(kForeignNote);
+    other.selectAll();
+    other.setSelectionItalic(true);
+    EXPECT_NE(other.textRTF(), kForeignNote.trimmed());
+}
+
+TEST(RichTextBox, TextThatIsNoRtfIsTakenAsPlainText) {
+    RichTextBox box;
+    box.setFont(QFont("Times New Roman", 12));
+    box.setTextRTF("Your note here.");
+    EXPECT_EQ(box.toPlainText(), "Your note here.");
+    const QString rtf = box.textRTF();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    const auto content = platform::readRtf(rtf);
+    EXPECT_EQ(content.plainText(), "Your note here.");
+    EXPECT_EQ(content.paragraphs.at(0).runs.at(0).format.fontName, "Times New Roman");
+    EXPECT_EQ(content.paragraphs.at(0).runs.at(0).format.pointSize, 12.0);
+}
+
+TEST(RichTextBox, ChangeSignalFiresForChangesByCode) {
+    RichTextBox box;
+    QSignalSpy changed(&box, &QTextEdit::textChanged);
+    box.setTextRTF(kForeignNote);
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST(RichTextBox, SelectionMembersFormatOnlyTheSelection) {
+    RichTextBox box;
+    box.setFont(QFont("Times New Roman", 12));
+    box.setPlainText("one two three");
+    selectRange(box, 4, 7);
+    EXPECT_EQ(box.selectedText(), "two");
+    box.setSelectionBold(true);
+    box.setSelectionItalic(true);
+    box.setSelectionUnderline(true);
+    box.setSelectionStrikethrough(true);
+    box.setSelectionColor(QColor(0, 128, 0));
+    box.setSelectionFontSize(48);
+    box.setSelectionFontName("Arial");
+    EXPECT_TRUE(box.selectionBold());
+    EXPECT_TRUE(box.selectionItalic());
+    EXPECT_TRUE(box.selectionUnderline());
+    EXPECT_TRUE(box.selectionStrikethrough());
+    EXPECT_EQ(box.selectionColor(), QColor(0, 128, 0));
+    EXPECT_EQ(box.selectionFontSize(), 48.0);
+    EXPECT_EQ(box.selectionFontName(), "Arial");
+
+    selectRange(box, 0, 3);
+    EXPECT_FALSE(box.selectionBold());
+    EXPECT_EQ(box.selectionFontSize(), 12.0);
+    EXPECT_EQ(box.selectionFontName(), "Times New Roman");
+
+    const auto content = platform::readRtf(box.textRTF());
+    const auto& runs = content.paragraphs.at(0).runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].text, "two");
+    EXPECT_TRUE(runs[1].format.bold && runs[1].format.italic && runs[1].format.underline &&
+                runs[1].format.strikethrough);
+    EXPECT_EQ(runs[1].format.color, QColor(0, 128, 0));
+    EXPECT_EQ(runs[1].format.pointSize, 48.0);
+    EXPECT_EQ(runs[1].format.fontName, "Arial");
+    EXPECT_FALSE(runs[0].format.bold);
+    EXPECT_FALSE(runs[2].format.color.has_value());
+
+    // Sizes that no font has are refused.
+    box.setSelectionFontSize(0);
+    box.setSelectionFontSize(-3);
+    EXPECT_EQ(box.selectionFontSize(), 12.0);
+}
+
+TEST(RichTextBox, PasteReplacesOnlyTheSelection) {
+    RichTextBox box;
+    box.setPlainText("keep this part");
+    selectRange(box, 5, 9);
+    box.setSelectedText("that");
+    EXPECT_EQ(box.toPlainText(), "keep that part");
+    box.setSelectedText("");  // cut
+    EXPECT_EQ(box.toPlainText(), "keep that part");
+    selectRange(box, 4, 9);
+    box.setSelectedText("");
+    EXPECT_EQ(box.toPlainText(), "keep part");
+    EXPECT_EQ(box.selectedText(), "");
+}
+
+TEST(RichTextBox, RightPressReportsAContextClickAndLeftDoesNot) {
+    RichTextBox box;
+    box.resize(200, 100);
+    box.show();
+    QSignalSpy clicked(&box, &RichTextBox::contextClicked);
+    QTest::mousePress(box.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mousePress(box.viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(RtfDocument, DocumentRoundTripKeepsTextAndFormatting) {
+    QTextDocument document;
+    document.setDefaultFont(QFont("Times New Roman", 12));
+    platform::setDocumentRtf(&document,
+                             uR"({\rtf1{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}})"
+                             uR"({\colortbl;\red0\green0\blue255;}\f0\fs24 a\b b\b0\par)"
+                             uR"(\par\f1\fs40\cf1\i\ul\strike c \u952?\par})");
+    EXPECT_EQ(document.toPlainText(), QString::fromUtf8("ab\n\nc θ"));
+    const auto first = platform::documentContent(document);
+    QTextDocument copy;
+    copy.setDefaultFont(QFont("Times New Roman", 12));
+    platform::setDocumentRtf(&copy, platform::documentRtf(document));
+    EXPECT_EQ(platform::documentContent(copy), first);
+    const auto& last = first.paragraphs.at(2).runs.at(0).format;
+    EXPECT_EQ(last.fontName, "Arial");
+    EXPECT_EQ(last.pointSize, 20.0);
+    EXPECT_TRUE(last.italic && last.underline && last.strikethrough && !last.bold);
+    EXPECT_EQ(last.color, QColor(0, 0, 255));
+}

@@ -1,0 +1,73 @@
+#include "platform/richtext/rtfwriter.h"
+#include "platform/richtext/rtfreader.h"
+
+#include <gtest/gtest.h>
+
+using platform::RtfCharFormat;
+using platform::RtfContent;
+
+namespace {
+
+RtfCharFormat format(const char* font, double size, bool bold, bool italic, bool underline, bool strike,
+                     std::optional<QColor> color = std::nullopt) {
+    RtfCharFormat f;
+    f.fontName = font;
+    f.pointSize = size;
+    f.bold = bold;
+    f.italic = italic;
+    f.underline = underline;
+    f.strikethrough = strike;
+    f.color = color;
+    return f;
+}
+
+}  // namespace
+
+TEST(RtfWriter, WriteThenReadKeepsTextAndFormatting) {
+    RtfContent content;
+    content.paragraphs.push_back({{
+        {"Plain ", format("Times New Roman", 12, false, false, false, false)},
+        {"bold", format("Times New Roman", 12, true, false, false, false)},
+        {" italic", format("Arial", 10.5, false, true, false, false)},
+        {" under", format("Arial", 8, false, false, true, false, QColor(255, 0, 0))},
+        {" struck", format("Courier New", 72, false, false, false, true, QColor(0, 0, 255))},
+        {" all", format("Semi;colon {odd}", 14, true, true, true, true, QColor(255, 0, 0))},
+    }});
+    content.paragraphs.push_back({});
+    content.paragraphs.push_back({{
+        {QString::fromUtf8("Grüße θ φ 😀 € {braces} back\\slash\ttab\u00A0nbsp\u2028line"),
+         format("Times New Roman", 12, false, false, false, false)},
+    }});
+    content.paragraphs.push_back({});
+
+    const QString rtf = platform::writeRtf(content, "Times New Roman");
+    for (const QChar c : rtf)
+        ASSERT_LT(c.unicode(), 0x80) << "the RTF must be 7-bit";
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.endsWith("}"));
+    EXPECT_EQ(platform::readRtf(rtf), content) << rtf.toStdString();
+}
+
+TEST(RtfWriter, RunsWithoutAFontUseTheDefaultFont) {
+    RtfContent content;
+    content.paragraphs.push_back({{{"x", RtfCharFormat{}}}});
+    const RtfContent back = platform::readRtf(platform::writeRtf(content, "Times New Roman"));
+    ASSERT_EQ(back.paragraphs.size(), 1u);
+    ASSERT_EQ(back.paragraphs[0].runs.size(), 1u);
+    EXPECT_EQ(back.paragraphs[0].runs[0].format.fontName, "Times New Roman");
+    EXPECT_EQ(back.paragraphs[0].runs[0].text, "x");
+}
+
+TEST(RtfWriter, SizesAreClampedToWhatRtfCanHold) {
+    RtfContent content;
+    content.paragraphs.push_back(
+        {{{"a", format("A", 0.0, false, false, false, false)},
+          {"b", format("A", 1e9, false, false, false, false)},
+          {"c", format("A", std::numeric_limits<double>::quiet_NaN(), false, false, false, false)}}});
+    const RtfContent back = platform::readRtf(platform::writeRtf(content, "A"));
+    const auto& runs = back.paragraphs.at(0).runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].format.pointSize, 0.5);
+    EXPECT_EQ(runs[1].format.pointSize, 1638.0);
+    EXPECT_EQ(runs[2].format.pointSize, 12.0);
+}
