@@ -53,6 +53,8 @@ CommandControl* CommandBars::findControl(int id) const {
 }
 
 void CommandBars::execute(CommandControl& control) {
+    // A command chosen in the backstage view leaves it for the window.
+    if (backstage_->isOpen()) backstage_->close();
     runGuarded([&] {
         if (execute_) execute_(control);
     });

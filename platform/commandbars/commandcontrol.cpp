@@ -134,6 +134,7 @@ CommandControl* CommandControl::addItem(int id, const QString& caption, ControlK
         group->addAction(item->action());
     }
     items_.append(item);
+    if (menu_) fillMenu(*menu_, items_);
     if (kind_ == ControlKind::PopupButton && !action_->menu()) action_->setMenu(menu());
     emit changed();
     return item;
