@@ -42,7 +42,7 @@ std::shared_ptr<const CompiledExpression> Compiler::Compile(std::string_view tex
     Compiler compiler(text, symbols);
     compiler.Advance();
     if (compiler.Expression() && compiler.token_.kind != TokenKind::kEnd) {
-        compiler.Fail(compiler.token_.kind == TokenKind::kClose ? kSyntaxError : kSyntaxError);
+        compiler.Fail(kSyntaxError);
     }
     if (compiler.error_ != 0) {
         error = ScriptError::Of(compiler.error_);
@@ -266,7 +266,7 @@ bool Compiler::Name(std::string_view name) {
         return true;
     };
     if (count > kMaxArguments) return fail(kWrongArgumentCount);
-    for (std::size_t i = 0; i < symbols_.objects.size(); ++i) {
+    for (std::size_t i = 0; i < symbols_.objects.size() && i <= UINT16_MAX; ++i) {
         const PublishedObject& published = symbols_.objects[i];
         if (!published.membersGlobal) continue;
         const int member = published.object->FindMember(name);
@@ -282,7 +282,9 @@ bool Compiler::Name(std::string_view name) {
         return true;
     }
     if (call) return fail(kTypeMismatch);
-    Emit(Op::kVariable, 1, 0.0, symbols_.VariableIndex(name));
+    const int index = symbols_.VariableIndex(name);
+    program_->variableNames_.emplace(index, std::string(name));
+    Emit(Op::kVariable, 1, 0.0, index);
     return true;
 }
 

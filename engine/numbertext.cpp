@@ -20,7 +20,9 @@ double ReadBack(double value) {
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
                                       std::chars_format::scientific, kDigits - 1);
     double back = 0.0;
-    std::from_chars(text.data(), result.ptr, back);
+    if (std::from_chars(text.data(), result.ptr, back).ec != std::errc()) {
+        return value < 0 ? -HUGE_VAL : HUGE_VAL;  // the text rounds past the largest double
+    }
     return back;
 }
 
@@ -40,6 +42,7 @@ std::string NumberText(double value) {
 
 double RoundTripNumber(double value) {
     if (value == 0.0 || !std::isfinite(value)) return value == 0.0 ? 0.0 : value;
+
     // value * 10^k rounded to a whole number of 15 digits, then divided back: both steps are exact or
     // correctly rounded while 10^k is exact, and the product's rounding error is taken from fma.
     const double magnitude = std::fabs(value);

@@ -9,7 +9,8 @@ namespace engine {
 // "." as decimal point, an E exponent for very large or small values (1E+20, 1E-05); -0 reads "0".
 std::string NumberText(double value);
 
-// The value that NumberText's text reads back as: the number rounded to 15 significant digits.
+// The value that NumberText's text reads back as: the number rounded to 15 significant digits; infinite
+// when that text is out of a double's range (the largest doubles).
 double RoundTripNumber(double value);
 
 // The number at the start of a text, like Basic's Val: leading blanks skipped, blanks inside ignored,

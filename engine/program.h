@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class CompiledExpression {
     std::string text_;
     std::vector<Instruction> code_;
     std::vector<std::string> texts_;
+    std::map<std::int32_t, std::string> variableNames_;  // for Dump
     int stackDepth_ = 0;
     const SymbolTable* owner_ = nullptr;
     std::uint64_t generation_ = 0;

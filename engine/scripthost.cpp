@@ -1,6 +1,7 @@
 #include "engine/scripthost.h"
 
 #include <bit>
+#include <cmath>
 
 #include "engine/lexer.h"
 #include "engine/numbertext.h"
@@ -152,11 +153,19 @@ double SCForm::EvaluateAt(std::string_view formula, std::string_view variable, d
     // Assigning "name=<text of value>" gives the name the value read back from its text.
     if (variable != lastVariable_) {
         lastVariable_ = std::string(variable);
-        lastVariableIndex_ = IsPlainName(variable) ? sc_.VariableIndex(variable) : -1;
+        // A name that takes an assignment is then set directly.
+        const bool assignable = IsPlainName(variable) && sc_.ExecuteStatement(std::string(variable) + "=0");
+        lastVariableIndex_ = assignable ? sc_.VariableIndex(variable) : -1;
     }
     if (lastVariableIndex_ >= 0) {
-        sc_.SetNumberAt(lastVariableIndex_, RoundTripNumber(value));
-    } else if (!sc_.ExecuteStatement(std::string(variable) + "=" + NumberText(value))) {
+        const double assigned = RoundTripNumber(value);
+        if (!std::isfinite(assigned)) {
+            evalErrorFlag_ = true;  // its text overflows, or it has none
+            return 0.0;
+        }
+        sc_.SetNumberAt(lastVariableIndex_, assigned);
+    } else if (!std::isfinite(value) ||
+               !sc_.ExecuteStatement(std::string(variable) + "=" + NumberText(value))) {
         evalErrorFlag_ = true;
         return 0.0;
     }

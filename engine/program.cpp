@@ -1,0 +1,100 @@
+#include "engine/program.h"
+
+#include "engine/numbertext.h"
+
+namespace engine {
+
+namespace {
+
+const char* OpName(Op op) {
+    switch (op) {
+        case Op::kNumber:
+            return "number";
+        case Op::kBoolean:
+            return "boolean";
+        case Op::kEmpty:
+            return "empty";
+        case Op::kString:
+            return "string";
+        case Op::kVariable:
+            return "variable";
+        case Op::kNegate:
+            return "negate";
+        case Op::kAdd:
+            return "add";
+        case Op::kSubtract:
+            return "subtract";
+        case Op::kMultiply:
+            return "multiply";
+        case Op::kDivide:
+            return "divide";
+        case Op::kIntDivide:
+            return "intdivide";
+        case Op::kPower:
+            return "power";
+        case Op::kSquare:
+            return "square";
+        case Op::kConcat:
+            return "concat";
+        case Op::kEqual:
+            return "equal";
+        case Op::kNotEqual:
+            return "notequal";
+        case Op::kLess:
+            return "less";
+        case Op::kLessEqual:
+            return "lessequal";
+        case Op::kGreater:
+            return "greater";
+        case Op::kGreaterEqual:
+            return "greaterequal";
+        case Op::kAnd:
+            return "and";
+        case Op::kBuiltin:
+            return "builtin";
+        case Op::kMember:
+            return "member";
+        case Op::kFail:
+            return "fail";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::string CompiledExpression::Dump() const {
+    std::string out;
+    for (const Instruction& in : code_) {
+        out += OpName(in.op);
+        switch (in.op) {
+            case Op::kNumber:
+            case Op::kBoolean:
+                out += " " + NumberText(in.number);
+                break;
+            case Op::kString:
+                out += " \"" + texts_[static_cast<std::size_t>(in.index)] + "\"";
+                break;
+            case Op::kVariable: {
+                const auto name = variableNames_.find(in.index);
+                out += " " + (name != variableNames_.end() ? name->second : std::to_string(in.index));
+                break;
+            }
+            case Op::kBuiltin:
+                out += " " + std::to_string(in.index) + "/" + std::to_string(in.count);
+                break;
+            case Op::kMember:
+                out += " " + std::to_string(in.object) + "." + std::to_string(in.index) + "/" +
+                       std::to_string(in.count);
+                break;
+            case Op::kFail:
+                out += " " + std::to_string(in.index);
+                break;
+            default:
+                break;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/colors.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+TEST(ColorsTest, SplitsOleColours) {
+    EXPECT_EQ(GetRed(0x123456), 0x56);
+    EXPECT_EQ(GetGreen(0x123456), 0x34);
+    EXPECT_EQ(GetBlue(0x123456), 0x12);
+    EXPECT_EQ(MaxInt(3, 5), 5);
+    EXPECT_EQ(MinInt(3, 5), 3);
+}
+
+struct HslCase {
+    OleColor colour;
+    HSLColor hsl;
+};
+
+TEST(ColorsTest, ConvertsToHsl) {
+    const std::vector<HslCase> cases = {
+        {0xFFFFFF, {160, 0, 240}},  {0x000000, {160, 0, 0}},     {0x0000FF, {0, 240, 120}},
+        {0x00FF00, {80, 240, 120}}, {0xFF0000, {160, 240, 120}}, {0x808080, {160, 0, 121}},
+    };
+    for (const HslCase& c : cases) {
+        EXPECT_EQ(RGBToHSL(c.colour), c.hsl) << std::hex << c.colour;
+    }
+    EXPECT_EQ(HSLToRGB({0, 240, 120}), 0x0000FFu) << "red works out as 256 and counts as 255";
+    EXPECT_EQ(HSLToRGB(RGBToHSL(0x808080)), 0x818181u);
+    int hue = -10;
+    EXPECT_EQ(HueToRGB(0, 240, hue), 0);
+    EXPECT_EQ(hue, 230);
+    hue = 250;
+    HueToRGB(0, 240, hue);
+    EXPECT_EQ(hue, 10);
+}
+
+TEST(ColorsTest, RoundTripsStayClose) {
+    for (OleColor colour : {0x0000FFu, 0x00FF00u, 0xFF0000u, 0xFFFFFFu, 0x000000u, 0x336699u, 0x00A5FFu}) {
+        const OleColor back = HSLToRGB(RGBToHSL(colour));
+        EXPECT_NEAR(GetRed(back), GetRed(colour), 3) << std::hex << colour;
+        EXPECT_NEAR(GetGreen(back), GetGreen(colour), 3) << std::hex << colour;
+        EXPECT_NEAR(GetBlue(back), GetBlue(colour), 3) << std::hex << colour;
+    }
+}
+
+TEST(ColorsTest, LightensAndDarkens) {
+    EXPECT_EQ(LightenColor(0xFF, 0.5f), 0x8080FFu);
+    EXPECT_EQ(DarkenColor(0xFF, 0.5f), 0x80u);
+    EXPECT_EQ(LightenColor(0x123456, 0), 0x123456u);
+    EXPECT_EQ(DarkenColor(0x123456, -1), 0x123456u);
+    EXPECT_EQ(LightenColor(0xFFFFFF, 0.5f), 0xFFFFFFu);
+    EXPECT_EQ(LightenColor(0x336699, 10), 0xFFFFFFu) << "luminance capped at 240";
+    EXPECT_EQ(DarkenColor(0x336699, 1), 0u);
+}
+
+}  // namespace
+}  // namespace engine

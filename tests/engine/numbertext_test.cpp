@@ -1,0 +1,77 @@
+#include "engine/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct TextCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberTextTest, WritesShortestFifteenDigitText) {
+    const std::vector<TextCase> cases = {
+        {0, "0"},
+        {-0.0, "0"},
+        {1, "1"},
+        {-2.5, "-2.5"},
+        {0.1 + 0.2, "0.3"},
+        {3.14159265358979, "3.14159265358979"},
+        {3.141592653589793, "3.14159265358979"},
+        {2.718281828459045, "2.71828182845905"},
+        {1e20, "1E+20"},
+        {1e15, "1E+15"},
+        {1e14, "100000000000000"},
+        {123456789012345678.0, "1.23456789012346E+17"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {-1.5e-7, "-1.5E-07"},
+        {1e300, "1E+300"},
+        {987654321.020507, "987654321.020507"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+}
+
+// The round trip through the text, computed without the text, must agree with reading the text back.
+TEST(NumberTextTest, RoundTripAgreesWithTheText) {
+    std::mt19937_64 random(42);
+    std::vector<double> values = {0.1,  1.0 / 3, 2.9999999999999996, 1e-320, 4.9e-324, 1.7976931348623157e308,
+                                  1e22, 1e23,    123456789012345.5,  0.5,    1e-5,     -7.77};
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(unit(random) * std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(static_cast<double>(random() % 2000000000000000ULL) / 10.0);
+    }
+    for (const double value : values) {
+        const std::string text = NumberText(value);
+        double back = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec != std::errc()) {
+            ASSERT_TRUE(std::isinf(RoundTripNumber(value))) << text;
+            continue;
+        }
+        ASSERT_EQ(RoundTripNumber(value), back) << text;
+    }
+}
+
+TEST(NumberTextTest, LeadingNumberReadsLikeVal) {
+    const std::vector<std::pair<const char*, double>> cases = {
+        {"12abc", 12}, {"  -3.5x", -3.5}, {"1 2 3", 123}, {"2e3", 2000},  {"2E-2*", 0.02},
+        {"1e", 1},     {".5", 0.5},       {"abc", 0},     {"", 0},        {"-", 0},
+        {"+7", 7},     {"1e400", 0},      {"3.", 3},      {"1.2.3", 1.2},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+}
+
+}  // namespace
+}  // namespace engine
