@@ -27,11 +27,13 @@ double RoundHalfEven(double v, int decimals) {
     return std::nearbyint(scaled) / power;
 }
 
+// The shortest decimal form; very large values with an exponent, as in 1E+20.
 QString ShortestText(double v) {
     if (v == 0.0) return QStringLiteral("0");
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
-    return QString::fromLatin1(buffer.data(), static_cast<int>(result.ptr - buffer.data()));
+    std::array<char, 400> buffer{};
+    const auto format = std::abs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, format);
+    return QString::fromLatin1(buffer.data(), static_cast<int>(result.ptr - buffer.data())).toUpper();
 }
 
 struct SizeFactors {

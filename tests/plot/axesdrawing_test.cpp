@@ -1,0 +1,184 @@
+#include "plot/axesdrawing.h"
+
+#include "plot/plot.h"
+#include "plot/plotrender.h"
+#include "tests/plot/plotpixels.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);  // the default axis colour 0xFF0000
+const QColor kGrid(224, 224, 224);
+
+struct AxesTest : testing::Test {
+    Plot plot;
+    void Render(int width, int height) {
+        plot.resize(width, height);
+        ASSERT_TRUE(plot.RePlot());
+    }
+    QImage Picture() const { return plot.Picture(); }
+    // A 1-pixel line on a whole coordinate covers the pixel on either side by half.
+    bool HalfLineAt(int x, int y, bool horizontal, const QColor& color) const {
+        const QColor half = Blend(color, kWhite, 0.5);
+        return horizontal ? Near(Pixel(Picture(), x, y - 1), half) && Near(Pixel(Picture(), x, y), half)
+                          : Near(Pixel(Picture(), x - 1, y), half) && Near(Pixel(Picture(), x, y), half);
+    }
+    std::vector<QString> Labels(bool yLabels) {
+        PlotRender render(plot, plot.width(), plot.height(), false, false);
+        EXPECT_TRUE(render.ComputeScales());
+        std::vector<QString> labels;
+        for (int i = 0; i < 8; ++i) {
+            labels.push_back(yLabels ? AxisLabel(render.ToWorldY(GridRow(render, i)))
+                                     : AxisLabel(render.ToWorldX(GridColumn(render, i))));
+        }
+        return labels;
+    }
+};
+
+TEST(AxisLabel, RoundsToTheFewestDecimalsThatAreNotZero) {
+    const std::vector<std::pair<double, const char*>> cases = {
+        {2.5, "2.5"},          {-7.5, "-7.5"},      {0.0, "0"},
+        {-0.0, "0"},           {10, "10"},          {1234.5678, "1234.57"},
+        {0.125, "0.12"},       {0.135, "0.14"},     {0.001, "0.001"},
+        {0.0045, "0.004"},     {0.00012, "0.0001"}, {-0.00003, "-0.00003"},
+        {0.000025, "0.00002"}, {1e-6, "!"},         {-4e-6, "!"},
+        {1e-300, "!"},         {1e20, "1E+20"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(AxisLabel(value), text) << value;
+}
+
+TEST(FoldIntoPeriod, FoldsExactlyIntoZeroExclusivePeriodInclusive) {
+    EXPECT_EQ(FoldIntoPeriod(-1, 6), 5);
+    EXPECT_EQ(FoldIntoPeriod(13, 6), 1);
+    EXPECT_EQ(FoldIntoPeriod(6, 6), 6);
+    EXPECT_EQ(FoldIntoPeriod(0, 6), 6);
+    EXPECT_EQ(FoldIntoPeriod(-12, 6), 6);
+    // Far beyond 42 periods the fold still lands inside.
+    EXPECT_EQ(FoldIntoPeriod(1e6 + 64, 512), std::fmod(1e6 + 64, 512));
+    EXPECT_EQ(FoldIntoPeriod(-1e6, 512), 512 - std::fmod(1e6, 512));
+}
+
+TEST_F(AxesTest, DefaultRangeOn512Pixels) {
+    Render(512, 512);
+    const QImage image = Picture();
+    // Axes 2 pixels wide through the centre, covering pixels 255 and 256.
+    for (int y : {30, 100, 400}) {
+        EXPECT_TRUE(Near(Pixel(image, 255, y), kBlue)) << y;
+        EXPECT_TRUE(Near(Pixel(image, 256, y), kBlue)) << y;
+        EXPECT_TRUE(Near(Pixel(image, 254, y), kWhite) || y == 30) << y;
+    }
+    EXPECT_TRUE(Near(Pixel(image, 100, 255), kBlue));
+    EXPECT_TRUE(Near(Pixel(image, 100, 256), kBlue));
+    // Grid lines every 64 pixels, away from the ticks and labels.
+    for (int line : {64, 128, 192, 320, 384, 448}) {
+        EXPECT_TRUE(HalfLineAt(100, line, true, kGrid)) << line;
+        EXPECT_TRUE(HalfLineAt(line, 100, false, kGrid)) << line;
+    }
+    EXPECT_TRUE(Near(Pixel(image, 100, 300), kWhite));
+    // Frame: top and left edges from 0, right and bottom 2 pixels in from the edge.
+    EXPECT_TRUE(Near(Pixel(image, 100, 0), kBlue));
+    EXPECT_TRUE(Near(Pixel(image, 0, 100), kBlue));
+    EXPECT_TRUE(Near(Pixel(image, 509, 100), kBlue));
+    EXPECT_TRUE(Near(Pixel(image, 510, 100), kBlue));
+    EXPECT_TRUE(Near(Pixel(image, 100, 510), kBlue));
+}
+
+TEST_F(AxesTest, TicksOnTheAxesAndTheFrame) {
+    plot.setShowGrid(false);
+    Render(512, 512);
+    // Across the y axis 10 pixels each way, 1 pixel wide; likewise across the x axis.
+    EXPECT_TRUE(HalfLineAt(265, 384, true, kBlue));
+    EXPECT_TRUE(Near(Pixel(Picture(), 268, 384), kWhite));
+    EXPECT_TRUE(HalfLineAt(384, 265, false, kBlue));
+    // On the frame, 10 pixels long, on all four edges.
+    EXPECT_TRUE(HalfLineAt(8, 320, true, kBlue));
+    EXPECT_TRUE(HalfLineAt(505, 320, true, kBlue));
+    EXPECT_TRUE(Near(Pixel(Picture(), 499, 320), kWhite));
+    EXPECT_TRUE(HalfLineAt(320, 8, false, kBlue));
+    EXPECT_TRUE(HalfLineAt(320, 505, false, kBlue));
+}
+
+TEST_F(AxesTest, LabelsOfTheDefaultRange) {
+    plot.resize(512, 512);
+    EXPECT_EQ(Labels(false), (std::vector<QString>{"7.5", "5", "2.5", "0", "-2.5", "-5", "-7.5", "10"}));
+    EXPECT_EQ(Labels(true), (std::vector<QString>{"7.5", "5", "2.5", "0", "-2.5", "-5", "-7.5", "-10"}));
+}
+
+TEST_F(AxesTest, LabelsOfOtherRanges) {
+    plot.resize(400, 400);
+    plot.SetRange(-1e-6, 1e-6, 0, 8);
+    EXPECT_EQ(Labels(false), (std::vector<QString>{"!", "!", "!", "0", "!", "!", "!", "!"}));
+    EXPECT_EQ(Labels(true), (std::vector<QString>{"3", "2", "1", "0", "7", "6", "5", "4"}));
+    // The origin far outside the view: the lines keep their places and numbers.
+    plot.SetRange(995, 1005, -10, 10);
+    EXPECT_EQ(Labels(false), (std::vector<QString>{"1003.75", "1002.5", "1001.25", "1000", "998.75", "997.5",
+                                                   "996.25", "1005"}));
+}
+
+TEST_F(AxesTest, OriginFarOutsideStillHasItsGrid) {
+    plot.SetRange(1e6, 1e6 + 20, -10, 10);  // the origin lies 25600000 pixels to the left
+    Render(512, 512);
+    int columns = 0;
+    for (int x = 1; x < 508; ++x) {
+        if (Near(Pixel(Picture(), x, 100), Blend(kGrid, kWhite, 0.5), 6) ||
+            Near(Pixel(Picture(), x, 100), kGrid)) {
+            ++columns;
+        }
+    }
+    EXPECT_GE(columns, 7 * 2 - 1);  // seven inner lines of 1 or 2 half-covered pixels
+}
+
+TEST_F(AxesTest, WithoutAxisTheGridLineThroughTheOriginShows) {
+    plot.setShowAxis(false);
+    Render(512, 512);
+    EXPECT_TRUE(HalfLineAt(100, 256, true, kGrid));
+    EXPECT_TRUE(HalfLineAt(256, 100, false, kGrid));
+}
+
+TEST_F(AxesTest, NarrowWidgetGetsThinnerAxisAndShorterTicks) {
+    plot.setShowGrid(false);
+    Render(256, 512);
+    // y axis 1 pixel wide at x = 128; ticks across it reach 5 pixels each way.
+    EXPECT_TRUE(HalfLineAt(128, 100, false, kBlue));
+    EXPECT_TRUE(HalfLineAt(130, 384, true, kBlue));
+    EXPECT_TRUE(Near(Pixel(Picture(), 135, 384), kWhite));
+}
+
+TEST_F(AxesTest, SwitchesTurnTheirPartsOff) {
+    plot.setShowGrid(false);
+    plot.setShowAxis(false);
+    plot.setShowOuterFrame(false);
+    plot.setShowTips(false);
+    plot.setShowNumbers(false);
+    Render(300, 200);
+    const QImage image = Picture();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 300; ++x)
+            ASSERT_TRUE(Near(Pixel(image, x, y), kWhite)) << x << "," << y;
+    }
+}
+
+TEST_F(AxesTest, NumbersAreDrawnInTheAxisColour) {
+    plot.setShowGrid(false);
+    plot.setShowAxis(false);
+    plot.setShowTips(false);
+    plot.setShowOuterFrame(false);
+    plot.setAxisColor(0x0000FF);
+    Render(512, 512);
+    // Beside the (hidden) y axis: the label of the row at 64 starts at x = 268, y = 54.
+    int red = 0;
+    for (int y = 54; y < 66; ++y) {
+        for (int x = 268; x < 290; ++x) {
+            const QColor c = Pixel(Picture(), x, y);
+            if (c.red() > 200 && c.green() < 120) ++red;
+        }
+    }
+    EXPECT_GT(red, 5);
+}
+
+}  // namespace
