@@ -10,11 +10,15 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace platform {
+namespace {
+constexpr int kIconSize = 20;
+}
 
 BackstageView::BackstageView(CommandBars& bars, QWidget* window)
     : QWidget(window), bars_(bars), column_(new QVBoxLayout), pages_(new QStackedWidget(this)) {
@@ -54,7 +58,7 @@ BackstageView::BackstageView(CommandBars& bars, QWidget* window)
 CommandControl* BackstageView::addCommand(int id, const QString& caption, const QString& iconName) {
     auto* control = new CommandControl(bars_, ControlKind::Button, id, caption, this);
     if (!iconName.isEmpty()) control->setIconName(iconName);
-    QToolButton* button = ControlView::toolButton(*control, Qt::ToolButtonTextBesideIcon, 20, this);
+    QToolButton* button = ControlView::toolButton(*control, Qt::ToolButtonTextBesideIcon, kIconSize, this);
     button->setObjectName("BackstageCommand");
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column_->insertWidget(column_->count() - 1, button);
@@ -62,12 +66,21 @@ CommandControl* BackstageView::addCommand(int id, const QString& caption, const 
     return control;
 }
 
-CommandControl* BackstageView::addTab(int id, const QString& caption, QWidget* page) {
+CommandControl* BackstageView::addTab(int id, const QString& caption, QWidget* page,
+                                      const QString& iconName) {
     auto* control = new CommandControl(bars_, ControlKind::Tab, id, caption, this);
+    if (iconName.isEmpty()) {
+        // A blank icon keeps the caption in line with those of the commands.
+        QPixmap blank(kIconSize, kIconSize);
+        blank.fill(Qt::transparent);
+        control->setIcon(QIcon(blank));
+    } else {
+        control->setIconName(iconName);
+    }
     auto* group = findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
     if (!group) group = new QActionGroup(this);
     group->addAction(control->action());
-    QToolButton* button = ControlView::toolButton(*control, Qt::ToolButtonTextOnly, 20, this);
+    QToolButton* button = ControlView::toolButton(*control, Qt::ToolButtonTextBesideIcon, kIconSize, this);
     button->setObjectName("BackstageTab");
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column_->insertWidget(column_->count() - 1, button);

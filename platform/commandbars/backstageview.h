@@ -24,7 +24,7 @@ class BackstageView : public QWidget {
 
     CommandControl* addCommand(int id, const QString& caption, const QString& iconName = {});
     // The view takes ownership of page.
-    CommandControl* addTab(int id, const QString& caption, QWidget* page);
+    CommandControl* addTab(int id, const QString& caption, QWidget* page, const QString& iconName = {});
     void setDefaultTab(int id);
     CommandControl* defaultTab() const { return defaultTab_; }
 

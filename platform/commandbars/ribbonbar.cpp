@@ -37,14 +37,14 @@ RibbonBar::RibbonBar(CommandBars& bars, QWidget* parent)
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
     tabBar_->setDocumentMode(true);
+    tabBar_->setUsesScrollButtons(false);
     connect(tabBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 
     auto* tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(0, 0, 0, 0);
     tabRow->setSpacing(0);
     tabRow->addWidget(fileButton_);
-    tabRow->addWidget(tabBar_);
-    tabRow->addStretch(1);
+    tabRow->addWidget(tabBar_, 1);
 
     pages_->setObjectName("RibbonPages");
     pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

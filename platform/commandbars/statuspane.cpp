@@ -18,15 +18,17 @@ StatusPane::StatusPane(CommandBars& bars, Kind kind, int id, QWidget* parent)
     auto* layout = new QHBoxLayout(widget_);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(2);
+    label_ = new QLabel(widget_);
+    layout->addWidget(label_);
+    widget_->installEventFilter(this);
+    label_->installEventFilter(this);
     if (kind == Kind::Text) {
         widget_->setObjectName("StatusPane");
-        label_ = new QLabel(widget_);
-        layout->addWidget(label_);
-        widget_->installEventFilter(this);
-        label_->installEventFilter(this);
         return;
     }
+    // A slider pane shows its text, when it has one, as a caption before the slider.
     widget_->setObjectName("StatusSliderPane");
+    label_->hide();
     minus_ = new QToolButton(widget_);
     minus_->setObjectName("StatusSliderMinus");
     minus_->setText(QStringLiteral("\u2212"));
@@ -49,7 +51,8 @@ StatusPane::StatusPane(CommandBars& bars, Kind kind, int id, QWidget* parent)
 
 void StatusPane::setText(const QString& text) {
     text_ = text;
-    if (label_) label_->setText(text);
+    label_->setText(text);
+    if (slider_) label_->setVisible(!text.isEmpty());
 }
 
 void StatusPane::setToolTip(const QString& toolTip) {
@@ -59,7 +62,7 @@ void StatusPane::setToolTip(const QString& toolTip) {
 }
 
 void StatusPane::setFont(const QFont& font) {
-    if (label_) label_->setFont(font);
+    label_->setFont(font);
 }
 
 void StatusPane::setButton(bool button) {
@@ -106,7 +109,7 @@ void StatusPane::click() {
 }
 
 bool StatusPane::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
+    if (kind_ == Kind::Text && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         click();
         return true;

@@ -14,9 +14,9 @@ namespace platform {
 class CommandBars;
 
 // One pane of the status bar, identified by its id: a text pane (clicking it runs the bars'
-// pane-click handler) or a slider pane with a range, a "-" and a "+" button (every move runs the
-// bars' slider handler with its scroll code; the handler decides the value with setValue, and the
-// slider shows only what the handler set).
+// pane-click handler) or a slider pane with a range, a "-" and a "+" button and its text as a
+// caption (every move runs the bars' slider handler with its scroll code; the handler decides the
+// value with setValue, and the slider shows only what the handler set).
 class StatusPane : public QObject {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ class StatusPane : public QObject {
     const Kind kind_;
     const int id_;
     QWidget* widget_;
-    QLabel* label_ = nullptr;
+    QLabel* label_;
     QSlider* slider_ = nullptr;
     QToolButton* minus_ = nullptr;
     QToolButton* plus_ = nullptr;

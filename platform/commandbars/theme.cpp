@@ -40,7 +40,9 @@ QFrame#RibbonSeparator { color: #e3e7ed; }
 QToolButton#RibbonLargeButton, QToolButton#RibbonSmallButton {
     color: #222831; border: 1px solid transparent; border-radius: 3px; padding: 2px 4px;
 }
-QToolButton#RibbonLargeButton { min-width: 44px; }
+QToolButton#RibbonLargeButton { padding: 3px 6px; }
+QToolButton#RibbonLargeButton[popupMode="1"], QToolButton#RibbonSmallButton[popupMode="1"] { padding-right: 18px; }
+QToolButton#RibbonLargeButton[popupMode="2"], QToolButton#RibbonSmallButton[popupMode="2"] { padding-right: 14px; }
 QToolButton#RibbonLargeButton:hover, QToolButton#RibbonSmallButton:hover {
     background: #e1ebf7; border-color: #b9cfe9;
 }
@@ -72,6 +74,7 @@ QMenu { background: #ffffff; border: 1px solid #c8ced8; padding: 3px; }
 QMenu::item { padding: 4px 24px 4px 26px; border-radius: 3px; }
 QMenu::item:selected { background: #e1ebf7; color: #10151c; }
 QMenu::item:disabled { color: #a3a9b2; }
+QMenu::icon:checked { background: #c9dcf2; border: 1px solid #8fb3de; border-radius: 2px; }
 QMenu::separator { height: 1px; background: #e3e7ed; margin: 3px 6px; }
 )";
 

@@ -97,6 +97,8 @@ TEST_F(StatusBarTest, PanesByIdWithTheirTextsAndRanges) {
     EXPECT_EQ(thickness->minimum(), 1);
     EXPECT_EQ(thickness->maximum(), 7);
     EXPECT_EQ(thickness->slider()->value(), 2);
+    thickness->setText("Thickness");
+    EXPECT_EQ(thickness->widget()->findChild<QLabel*>()->text(), "Thickness");
     thickness->setValue(9);  // a loaded value beyond the range is held at its end
     EXPECT_EQ(thickness->value(), 7);
     EXPECT_EQ(thickness->slider()->value(), 7);
