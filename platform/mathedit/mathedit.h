@@ -25,7 +25,7 @@ class MathEdit : public QWidget {
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(bool autoResize READ autoResize WRITE setAutoResize)
 
-public:
+  public:
     explicit MathEdit(QWidget* parent = nullptr);
     ~MathEdit() override;
 
@@ -56,11 +56,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-signals:
+  signals:
     void textChanged(const QString& markup);
     void focusReceived();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,8 +68,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void relayout();
+    QPointF contentOrigin() const;
     void replaceMarkup(int from, int to, const QString& with, int caretAfter);
     void afterMarkupChange();
 

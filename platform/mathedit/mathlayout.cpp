@@ -1,0 +1,260 @@
+#include "platform/mathedit/mathlayout.h"
+
+#include "platform/mathedit/mathparser.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr double kScriptScale = 0.7;
+constexpr double kSmallestScale = 0.45;
+
+// A laid-out piece with its baseline at y = 0: ascent above it, descent below.
+struct Box {
+    double width = 0;
+    double ascent = 0;
+    double descent = 0;
+    std::vector<MathAtom> atoms;
+    std::vector<QPolygonF> strokes;
+
+    void place(Box&& other, double x, double y) {
+        for (auto& atom : other.atoms) {
+            atom.rect.translate(x, y);
+            atom.baseline += y;
+            atoms.push_back(std::move(atom));
+        }
+        for (auto& stroke : other.strokes) {
+            stroke.translate(x, y);
+            strokes.push_back(std::move(stroke));
+        }
+    }
+};
+
+class Typesetter {
+  public:
+    explicit Typesetter(const QFont& font) : base_(font) {}
+
+    Box layout(const MathNode& node, int level);
+    double strokeWidth() const { return std::max(1.0, em(0) * 0.06); }
+
+  private:
+    QFont fontFor(MathStyle style, int level) const;
+    double em(int level) const { return QFontMetricsF(fontFor(MathStyle::Upright, level)).height(); }
+    Box leaf(const MathNode& node, int level);
+    Box row(const MathNode& node, int level);
+    Box superscript(const MathNode& node, int level);
+    Box radical(const MathNode& node, int level);
+
+    QFont base_;
+};
+
+QFont Typesetter::fontFor(MathStyle style, int level) const {
+    QFont font = base_;
+    const double scale = std::max(kSmallestScale, std::pow(kScriptScale, level));
+    if (base_.pointSizeF() > 0) {
+        font.setPointSizeF(base_.pointSizeF() * scale);
+    } else if (base_.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, int(std::lround(base_.pixelSize() * scale))));
+    }
+    font.setItalic(style == MathStyle::Variable);
+    if (style == MathStyle::Keyword) font.setBold(true);
+    return font;
+}
+
+Box Typesetter::layout(const MathNode& node, int level) {
+    switch (node.kind) {
+        case MathNode::Kind::Leaf:
+            return leaf(node, level);
+        case MathNode::Kind::Row:
+            return row(node, level);
+        case MathNode::Kind::Superscript:
+            return superscript(node, level);
+        case MathNode::Kind::Radical:
+            return radical(node, level);
+    }
+    return {};
+}
+
+Box Typesetter::leaf(const MathNode& node, int level) {
+    const QFont font = fontFor(node.style, level);
+    const QFontMetricsF metrics(font);
+    const double size = metrics.height();
+    double before = 0;
+    double after = 0;
+    switch (node.style) {
+        case MathStyle::Relation:
+            before = after = size * 0.22;
+            break;
+        case MathStyle::Operator:
+            before = after = size * 0.12;
+            break;
+        case MathStyle::Punctuation:
+            after = size * 0.25;
+            break;
+        default:
+            break;
+    }
+    const bool visible = node.style != MathStyle::Hidden;
+    const double advance = visible ? metrics.horizontalAdvance(node.text) : 0;
+    Box box;
+    box.ascent = metrics.ascent();
+    box.descent = metrics.descent();
+    box.width = before + advance + after;
+    MathAtom atom;
+    atom.text = node.text;
+    atom.font = font;
+    atom.rect = QRectF(before, -metrics.ascent(), advance, metrics.ascent() + metrics.descent());
+    atom.begin = node.begin;
+    atom.end = node.end;
+    atom.visible = visible;
+    box.atoms.push_back(std::move(atom));
+    return box;
+}
+
+Box Typesetter::row(const MathNode& node, int level) {
+    const QFontMetricsF metrics(fontFor(MathStyle::Upright, level));
+    Box box;
+    box.ascent = metrics.ascent();
+    box.descent = metrics.descent();
+    for (const auto& child : node.children) {
+        Box part = layout(child, level);
+        box.ascent = std::max(box.ascent, part.ascent);
+        box.descent = std::max(box.descent, part.descent);
+        const double width = part.width;
+        box.place(std::move(part), box.width, 0);
+        box.width += width;
+    }
+    return box;
+}
+
+Box Typesetter::superscript(const MathNode& node, int level) {
+    Box base = layout(node.children.at(0), level);
+    Box exponent = layout(node.children.at(1), level + 1);
+    const double shift = std::max(base.ascent * 0.45 + exponent.descent, em(level) * 0.35);
+    Box box;
+    box.ascent = std::max(base.ascent, shift + exponent.ascent);
+    box.descent = std::max(base.descent, exponent.descent - shift);
+    const double baseWidth = base.width;
+    const double gap = em(level) * 0.04;
+    box.width = baseWidth + gap + exponent.width;
+    box.place(std::move(base), 0, 0);
+    box.place(std::move(exponent), baseWidth + gap, -shift);
+    return box;
+}
+
+Box Typesetter::radical(const MathNode& node, int level) {
+    Box content = layout(node.children.at(0), level);
+    const double size = em(level);
+    const double gap = size * 0.12;
+    const double sign = size * 0.6;
+    const double top = -(content.ascent + gap);
+    const double bottom = content.descent;
+    Box box;
+    box.ascent = content.ascent + gap + strokeWidth();
+    box.descent = content.descent;
+    box.width = sign + content.width + size * 0.1;
+    QPolygonF stroke;
+    stroke << QPointF(size * 0.05, top + 0.62 * (bottom - top))
+           << QPointF(sign * 0.3, top + 0.55 * (bottom - top)) << QPointF(sign * 0.45, bottom)
+           << QPointF(sign * 0.85, top) << QPointF(box.width, top);
+    box.strokes.push_back(stroke);
+    box.place(std::move(content), sign, 0);
+    return box;
+}
+
+}  // namespace
+
+MathLayout::MathLayout(QStringView markup, const QFont& font) {
+    const MathNode tree = parseMarkup(markup);
+    reading_ = mathReading(tree);
+    Typesetter typesetter(font);
+    Box box = typesetter.layout(tree, 0);
+    strokeWidth_ = typesetter.strokeWidth();
+    const double ascent = box.ascent;
+    size_ = QSizeF(box.width, box.ascent + box.descent);
+    Box placed;
+    placed.place(std::move(box), 0, ascent);
+    atoms_ = std::move(placed.atoms);
+    strokes_ = std::move(placed.strokes);
+}
+
+void MathLayout::paint(QPainter& painter, const QPointF& topLeft, const QColor& color) const {
+    painter.save();
+    painter.translate(topLeft);
+    painter.setPen(color);
+    for (const auto& atom : atoms_) {
+        if (!atom.visible || atom.text.isEmpty()) continue;
+        painter.setFont(atom.font);
+        painter.drawText(QPointF(atom.rect.left(), atom.baseline), atom.text);
+    }
+    painter.setPen(QPen(color, strokeWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& stroke : strokes_)
+        painter.drawPolyline(stroke);
+    painter.restore();
+}
+
+namespace {
+
+// A visible atom whose text is its markup character for character: the caret may stand inside it.
+bool isLiteral(const MathAtom& atom) {
+    return atom.visible && atom.text.size() == atom.end - atom.begin;
+}
+
+double advanceTo(const MathAtom& atom, int position) {
+    return atom.rect.left() +
+           QFontMetricsF(atom.font).horizontalAdvance(atom.text.left(position - atom.begin));
+}
+
+}  // namespace
+
+QLineF MathLayout::caretLine(int position) const {
+    // Decorations (begin == end) stand for no markup and never hold the caret.
+    const MathAtom* starting = nullptr;
+    const MathAtom* ending = nullptr;
+    const MathAtom* before = nullptr;
+    for (const auto& atom : atoms_) {
+        if (atom.begin == atom.end) continue;
+        if (atom.begin == position && !starting) starting = &atom;
+        if (atom.end == position && !ending) ending = &atom;
+        if (atom.begin < position && (!before || atom.begin > before->begin)) before = &atom;
+    }
+    const auto line = [](const MathAtom& atom, double x) {
+        return QLineF(x, atom.rect.top(), x, atom.rect.bottom());
+    };
+    if (starting) return line(*starting, starting->rect.left());
+    if (ending) return line(*ending, ending->rect.right());
+    if (before && position < before->end && isLiteral(*before))
+        return line(*before, advanceTo(*before, position));
+    if (before) return line(*before, before->rect.right());
+    return QLineF(0, 0, 0, size_.height());
+}
+
+int MathLayout::positionAt(double x) const {
+    int best = 0;
+    double distance = std::numeric_limits<double>::infinity();
+    const auto consider = [&](double edge, int position) {
+        if (std::abs(edge - x) < distance) {
+            distance = std::abs(edge - x);
+            best = position;
+        }
+    };
+    for (const auto& atom : atoms_) {
+        if (atom.begin == atom.end) continue;
+        consider(atom.rect.left(), atom.begin);
+        if (isLiteral(atom)) {
+            for (int position = atom.begin + 1; position < atom.end; ++position) {
+                consider(advanceTo(atom, position), position);
+            }
+        }
+        consider(atom.rect.right(), atom.end);
+    }
+    return best;
+}
+
+}  // namespace platform

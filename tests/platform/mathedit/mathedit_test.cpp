@@ -1,0 +1,181 @@
+#include "platform/mathedit/mathedit.h"
+
+#include "platform/mathedit/mathlayout.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::MathEdit;
+
+namespace {
+
+// Markup as the program's rows, dialogs and project files hold it.
+const char* const kMarkups[] = {
+    "",
+    "y=2*q..symb",
+    "r=q..symb",
+    "y=[x]+1",
+    "[x]+1",
+    "[x,y;1,2;3,4]",
+    "[x,y;,]",
+    "[r,q..symb;,]",
+    "command==>[showgrid]",
+    "command==>[ hidegrid ]",
+    "command==>showgrid",
+    "command==>[]",
+    "declare(y=x^2,domain(x,0,5,0))",
+    "declare(y=x,(domain(x,0,5,0)) and (domain(x,1,2,1)))",
+    "y=declare(x^2,domain(x,0,5,0))",
+    "declare(y=x^2,x>0)",
+    "declare(y=xlog(x,2),x>1)",
+    "declare(x^2,x>0)",
+    "declare(r=2q..symb,domain(q..symb,0,pi,0))",
+    "2*f..var..symb+q..symb",
+    "y=x^]",
+    "z=x+y",
+    "  y = x  ",
+    "y=sqrt(x",
+    "a\r\nb",
+    "y=x²😀",
+};
+
+bool hasInk(const QImage& image, const QColor& background) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(MathEdit, TextIsTheMarkupByteForByte) {
+    MathEdit editor;
+    for (const char* markup : kMarkups) {
+        const QString text = QString::fromUtf8(markup);
+        editor.setText(text);
+        EXPECT_EQ(editor.text(), text) << markup;
+    }
+}
+
+TEST(MathEdit, ChangeSignalFiresForTheProgramsOwnChangesOnly) {
+    MathEdit editor;
+    QSignalSpy changed(&editor, &MathEdit::textChanged);
+    editor.setTag("NOT");
+    editor.setText("y=x");
+    editor.setText("y=x");
+    editor.setTag("");
+    editor.setText("");
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(0).at(0).toString(), "y=x");
+    EXPECT_EQ(editor.tag(), "");
+}
+
+TEST(MathEdit, EveryFormIsDrawn) {
+    MathEdit editor;
+    editor.resize(600, 80);
+    const QColor background = editor.palette().color(QPalette::Base);
+    for (const char* markup : kMarkups) {
+        editor.setText(QString::fromUtf8(markup));
+        const QImage image = editor.grab().toImage();
+        EXPECT_EQ(hasInk(image, background), editor.text().trimmed().size() > 0) << markup;
+    }
+}
+
+TEST(MathEdit, TypingEditsTheMarkupAtTheCaret) {
+    MathEdit editor;
+    editor.show();
+    editor.setFocus();
+    QSignalSpy changed(&editor, &MathEdit::textChanged);
+    QTest::keyClicks(&editor, "y=x^2");
+    EXPECT_EQ(editor.text(), "y=x^2");
+    EXPECT_EQ(changed.count(), 5);
+
+    editor.setText("y=2*q..symb");
+    EXPECT_EQ(editor.cursorPosition(), 11);
+    QTest::keyClick(&editor, Qt::Key_Backspace);  // a symbol name goes as one
+    EXPECT_EQ(editor.text(), "y=2*");
+    QTest::keyClicks(&editor, "x");
+    QTest::keyClick(&editor, Qt::Key_Home);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_EQ(editor.text(), "=2*x");
+    QTest::keyClicks(&editor, "r");
+    EXPECT_EQ(editor.text(), "r=2*x");
+
+    editor.setText("q..symb+1");
+    editor.setCursorPosition(0);
+    QTest::keyClick(&editor, Qt::Key_Right);
+    EXPECT_EQ(editor.cursorPosition(), 7);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    EXPECT_EQ(editor.cursorPosition(), 0);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_EQ(editor.text(), "+1");
+    // The caret never stands inside a symbol name.
+    editor.setText("q..symb");
+    editor.setCursorPosition(3);
+    EXPECT_EQ(editor.cursorPosition(), 0);
+    QTest::keyClick(&editor, Qt::Key_End);
+    EXPECT_EQ(editor.cursorPosition(), 7);
+}
+
+TEST(MathEdit, ReadOnlyEditorIgnoresTyping) {
+    MathEdit editor;
+    editor.setReadOnly(true);
+    editor.show();
+    editor.setFocus();
+    editor.setText("x");
+    QTest::keyClicks(&editor, "abc");
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor.text(), "x");
+}
+
+TEST(MathEdit, TellsItsOwnerWhenItTakesTheFocus) {
+    MathEdit editor;
+    editor.show();
+    QSignalSpy focused(&editor, &MathEdit::focusReceived);
+    editor.activateWindow();
+    editor.setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(focused.count(), 1);
+}
+
+TEST(MathEdit, ClickPlacesTheCaret) {
+    MathEdit editor;
+    editor.resize(400, 60);
+    editor.show();
+    editor.setText("y=x+1");
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(2, 30));
+    EXPECT_EQ(editor.cursorPosition(), 0);
+    QTest::mouseClick(&editor, Qt::LeftButton, {}, QPoint(390, 30));
+    EXPECT_EQ(editor.cursorPosition(), 5);
+}
+
+TEST(MathEdit, SizeFollowsTheContent) {
+    MathEdit editor;
+    editor.setText("x");
+    const QSize small = editor.sizeHint();
+    editor.setText("x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x");
+    EXPECT_GT(editor.sizeHint().width(), small.width());
+    editor.setText("x^(x^(x^2))+sqrt(sqrt(x))");
+    EXPECT_GT(editor.sizeHint().height(), small.height());
+
+    editor.setAutoResize(true);
+    editor.setText("y=x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x");
+    EXPECT_EQ(editor.size(), editor.sizeHint());
+}
+
+TEST(MathLayout, CaretWalksLeftToRightThroughPlainText) {
+    const platform::MathLayout layout(u"ab+12=c", QFont("Serif", 14));
+    double previous = -1;
+    for (int position = 0; position <= 7; ++position) {
+        const double x = layout.caretLine(position).x1();
+        EXPECT_GT(x, previous) << position;
+        previous = x;
+        EXPECT_EQ(layout.positionAt(x), position);
+    }
+    EXPECT_EQ(layout.reading(), "ab+12=c");
+}
