@@ -1,6 +1,7 @@
 #include "app/core/domainclauses.h"
 
 #include "app/core/plaintext.h"
+#include "engine/textreplace.h"
 
 #include <array>
 #include <charconv>
@@ -11,7 +12,7 @@ namespace {
 
 // Greek names as the editor writes them; theta and rho may also come as the bare tokens that
 // implicit multiplication leaves of them.
-constexpr Replacement kGreekToSymbols[] = {
+constexpr engine::Replacement kGreekToSymbols[] = {
     {"theta", "q..symb"}, {"_ 44_", "q..symb"}, {"alpha", "a..symb"}, {"beta", "b..symb"},
     {"phi", "f..symb"},   {"tau", "t..symb"},   {"meu", "m..symb"},   {"lambda", "l..symb"},
     {"lamda", "l..symb"}, {"rho", "r..symb"},   {"_ 36_", "r..symb"},
@@ -67,7 +68,7 @@ std::string ChainToDomain(std::string_view chain) {
         const std::size_t inclusive = chain.find("<=");
         kind = inclusive == npos || inclusive <= chain.find('<') ? 3 : 2;
     }
-    const std::vector<std::string> operands = Split(ReplaceAll(chain, "=", ""), "<");
+    const std::vector<std::string> operands = Split(engine::ReplaceAll(chain, "=", ""), "<");
     return "domain(" + operands[1] + "," + operands[0] + "," + operands[2] + "," + std::to_string(kind) + ")";
 }
 
@@ -96,7 +97,7 @@ std::string CountOccurrences(std::string_view text, std::string_view part) {
 
 std::optional<std::string> DomainToInequality(std::string_view text) {
     if (text.find("domain") == npos) return std::string(text);
-    std::string part = ReplaceAll(WithoutOuterBrackets(TrimBlanks(text)), "domain", "");
+    std::string part = engine::ReplaceAll(WithoutOuterBrackets(TrimBlanks(text)), "domain", "");
     if (part.size() < 2) return std::nullopt;
     const std::vector<std::string> fields = Split(std::string_view(part).substr(1, part.size() - 2), ",");
     if (fields.size() < 4) return std::nullopt;
@@ -114,9 +115,9 @@ std::string InequalityToDomain(std::string_view text) {
 }
 
 std::string InequalityToDeclare(std::string_view text) {
-    const std::string whole = ApplyChain(std::string(text), kGreekToSymbols);
+    const std::string whole = engine::ApplyReplacements(std::string(text), kGreekToSymbols);
     if (whole.starts_with("command")) return whole;
-    const std::string typed = ReplaceAll(WithoutOuterBrackets(whole), "=<", "<=");
+    const std::string typed = engine::ReplaceAll(WithoutOuterBrackets(whole), "=<", "<=");
     const std::size_t separator = typed.find(';');
     if (separator == npos || typed.starts_with('[')) return typed;
 

@@ -1,7 +1,8 @@
 #include "app/core/implicitmultiplication.h"
 
 #include "app/core/namemasking.h"
-#include "app/core/plaintext.h"
+#include "engine/textcase.h"
+#include "engine/textreplace.h"
 
 namespace core {
 namespace {
@@ -11,20 +12,20 @@ namespace {
 constexpr std::string_view kEndMark = "<~>";
 
 // Typed negative exponents and power signs are set aside while the marks are placed.
-constexpr Replacement kPreparation[] = {
+constexpr engine::Replacement kPreparation[] = {
     {"^-", "<!?>"},
     {" ", ""},
 };
 
 // Every x, pi and bracket gets a provisional "*" before it and "^" after it.
-constexpr Replacement kMarking[] = {
+constexpr engine::Replacement kMarking[] = {
     {"^", "```"}, {"x", "*x^"}, {"pi", "*pi^"}, {"(", "*("}, {")", ")^"},
 };
 
 // The provisional signs go wherever an operator, a bracket, a separator or an end makes them
 // superfluous; what is left is a product between two operands or a power before a number.
 // clang-format off
-constexpr Replacement kCleaning[] = {
+constexpr engine::Replacement kCleaning[] = {
     {"***", "*"},
     {"**", "*"},
     {"^-", "-"},
@@ -65,16 +66,16 @@ constexpr Replacement kCleaning[] = {
 }  // namespace
 
 std::string InsertImplicitMultiplication(std::string_view text) {
-    std::string result = ApplyChain(std::string(text), kPreparation);
-    result = ToLowerAscii(std::string(kEndMark) + result + std::string(kEndMark));
+    std::string result = engine::ApplyReplacements(std::string(text), kPreparation);
+    result = engine::LowerCase(std::string(kEndMark) + result + std::string(kEndMark));
     result = MaskFunctionNames(result);
-    result = ApplyChain(std::move(result), kMarking);
-    result = ApplyChain(std::move(result), kCleaning);
+    result = engine::ApplyReplacements(std::move(result), kMarking);
+    result = engine::ApplyReplacements(std::move(result), kCleaning);
     // A name followed by "(" carries a trailing star: it gets its name back and a star before it
     // stays as the product sign. The remaining tokens lose their stars.
     result = UnmaskFunctionNames(result, true);
     result = UnmaskFunctionNames(result, false);
-    return ReplaceAll(result, kEndMark, "");
+    return engine::ReplaceAll(result, kEndMark, "");
 }
 
 }  // namespace core

@@ -1,13 +1,13 @@
 #include "app/core/keywordtables.h"
 
-#include "app/core/plaintext.h"
+#include "engine/textcase.h"
 
 #include <algorithm>
 
 namespace core {
 
 bool IsParameterLetter(std::string_view text) {
-    const std::string lower = ToLowerAscii(text);
+    const std::string lower = engine::LowerCase(text);
     return std::ranges::find(ParamLetters, std::string_view(lower)) != ParamLetters.end();
 }
 

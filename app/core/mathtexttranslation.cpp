@@ -2,6 +2,7 @@
 
 #include "app/core/domainclauses.h"
 #include "app/core/plaintext.h"
+#include "engine/textreplace.h"
 
 #include <utility>
 
@@ -12,20 +13,20 @@ constexpr std::size_t npos = std::string_view::npos;
 
 // The editor's symbol names after theta (whose word depends on the mode), in this order.
 // "var..symb" turns the variant symbols (varphi as f..var..symb) into the plain ones.
-constexpr Replacement kSymbolNames[] = {
+constexpr engine::Replacement kSymbolNames[] = {
     {"varho", "symb"},  {"var..symb", "symb"}, {"a..symb", "alpha"},  {"b..symb", "beta"}, {"f..symb", "phi"},
     {"t..symb", "tau"}, {"m..symb", "meu"},    {"l..symb", "lambda"}, {"r..symb", "rho"},
 };
 
 // Prefixes dropped in bare-expression mode.
-constexpr Replacement kBarePrefixes[] = {{"y=", ""}, {"r=", ""}, {"x=", ""}};
+constexpr engine::Replacement kBarePrefixes[] = {{"y=", ""}, {"r=", ""}, {"x=", ""}};
 
 std::string Symbols(std::string_view markup, bool bareExpression) {
     const std::string_view theta = bareExpression ? "x" : "theta";
     // vartheta (q..var..symb) is read like theta.
-    std::string text = ReplaceAll(markup, "q..var..symb", theta);
-    text = ReplaceAll(text, "q..symb", theta);
-    return ApplyChain(std::move(text), kSymbolNames);
+    std::string text = engine::ReplaceAll(markup, "q..var..symb", theta);
+    text = engine::ReplaceAll(text, "q..symb", theta);
+    return engine::ApplyReplacements(std::move(text), kSymbolNames);
 }
 
 std::string WithoutFirstAndLast(std::string_view text) {
@@ -60,7 +61,7 @@ std::size_t DomainSeparator(std::string_view body) {
 
 // declare(EXPR,domain(...)) and declare(EXPR,(domain(...)) and (domain(...)))
 std::string LeadingClause(std::string_view text) {
-    const std::string body = WithoutFirstAndLast(ReplaceAll(text, "declare", ""));
+    const std::string body = WithoutFirstAndLast(engine::ReplaceAll(text, "declare", ""));
     return ExpressionWithDomains("", body, DomainSeparator(body));
 }
 
@@ -75,7 +76,7 @@ std::pair<std::string, std::string> NameAndRest(std::string_view text) {
 // NAME=declare(EXPR,domain(...)) and its form with several parts.
 std::string NamedClause(std::string_view text) {
     const auto [name, rest] = NameAndRest(text);
-    const std::string body = WithoutFirstAndLast(ReplaceAll(rest, "declare", ""));
+    const std::string body = WithoutFirstAndLast(engine::ReplaceAll(rest, "declare", ""));
     const std::size_t separator = body.find("and") == npos ? body.find(",domain") : DomainSeparator(body);
     return ExpressionWithDomains(name + "=", body, separator);
 }
@@ -100,7 +101,7 @@ std::size_t ConditionComma(std::string_view text) {
 
 // declare(NAME=EXPR,COND) and NAME=declare(EXPR,COND): the condition is copied unchanged.
 std::string PlainClause(std::string_view text) {
-    std::string clause = ReplaceAll(text, "declare", "");
+    std::string clause = engine::ReplaceAll(text, "declare", "");
     const bool bracketed = clause.starts_with('(');
     if (bracketed) clause = WithoutFirstAndLast(clause);
     auto [name, rest] = NameAndRest(clause);
@@ -112,13 +113,14 @@ std::string PlainClause(std::string_view text) {
 
 // Square brackets become fix(...) outside point lists and view commands.
 std::string IntegerBrackets(std::string text, bool pointList) {
-    text = ReplaceAll(text, "x^]", "x)");
+    text = engine::ReplaceAll(text, "x^]", "x)");
     if (pointList && text.starts_with('[')) {
         text = "##" + text.substr(1);
         text = text.substr(0, text.size() - 1) + "&&";
     }
-    if (text.find("command") == npos) text = ReplaceAll(ReplaceAll(text, "]", ")"), "[", "fix(");
-    return ReplaceAll(ReplaceAll(text, "##", "["), "&&", "]");
+    if (text.find("command") == npos)
+        text = engine::ReplaceAll(engine::ReplaceAll(text, "]", ")"), "[", "fix(");
+    return engine::ReplaceAll(engine::ReplaceAll(text, "##", "["), "&&", "]");
 }
 
 }  // namespace
@@ -127,7 +129,7 @@ std::string TranslateMathText(std::string_view markup, bool bareExpression) {
     std::string text = Symbols(markup, bareExpression);
     // A formula such as y=[x]+1 that starts with "[" only once its prefix is gone is no point list.
     const bool pointList = text.starts_with('[');
-    if (bareExpression) text = ApplyChain(std::move(text), kBarePrefixes);
+    if (bareExpression) text = engine::ApplyReplacements(std::move(text), kBarePrefixes);
     if (text.find("declare") != npos) {
         const bool domains = text.find("domain") != npos;
         if (domains && text.starts_with("declare")) return LeadingClause(text);

@@ -1,7 +1,7 @@
 #include "app/core/namemasking.h"
 
 #include "app/core/keywordtables.h"
-#include "app/core/plaintext.h"
+#include "engine/textreplace.h"
 
 namespace core {
 
@@ -18,7 +18,7 @@ std::string TrailedNameToken(int slot) {
 std::string MaskFunctionNames(std::string_view text) {
     std::string result(text);
     for (int slot = 0; slot < static_cast<int>(FunctionKeywords.size()); ++slot)
-        result = ReplaceAll(result, FunctionKeywords[slot], NameToken(slot));
+        result = engine::ReplaceAll(result, FunctionKeywords[slot], NameToken(slot));
     return result;
 }
 
@@ -27,17 +27,17 @@ std::string UnmaskFunctionNames(std::string_view text, bool keepStars) {
     const int slots = static_cast<int>(FunctionKeywords.size());
     if (!keepStars) {
         for (int slot = 0; slot < slots; ++slot) {
-            result = ReplaceAll(result, NameToken(slot), FunctionKeywords[slot]);
-            result = ReplaceAll(result, TrailedNameToken(slot), FunctionKeywords[slot]);
+            result = engine::ReplaceAll(result, NameToken(slot), FunctionKeywords[slot]);
+            result = engine::ReplaceAll(result, TrailedNameToken(slot), FunctionKeywords[slot]);
         }
     }
     for (int slot = 0; slot < slots; ++slot)
-        result = ReplaceAll(result, TrailedNameToken(slot), FunctionKeywords[slot]);
+        result = engine::ReplaceAll(result, TrailedNameToken(slot), FunctionKeywords[slot]);
     return result;
 }
 
 std::string ReplaceVariable(std::string_view text, std::string_view name, std::string_view value) {
-    return UnmaskFunctionNames(ReplaceAll(MaskFunctionNames(text), name, value), false);
+    return UnmaskFunctionNames(engine::ReplaceAll(MaskFunctionNames(text), name, value), false);
 }
 
 bool ContainsVariable(std::string_view text, std::string_view variable) {

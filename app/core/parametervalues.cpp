@@ -1,7 +1,7 @@
 #include "app/core/parametervalues.h"
 
 #include "app/core/namemasking.h"
-#include "app/core/plaintext.h"
+#include "engine/textreplace.h"
 
 namespace core {
 
@@ -16,10 +16,10 @@ void ParameterValues::Clear() {
 }
 
 std::string ParameterValues::SubstituteParameters(std::string_view text) const {
-    std::string result = ReplaceAll(text, "pi", "##");
+    std::string result = engine::ReplaceAll(text, "pi", "##");
     for (std::size_t slot = ParamLetters.size(); slot-- > 0;)
         result = ReplaceVariable(result, ParamLetters[slot], values_[slot]);
-    return ReplaceAll(result, "##", "pi");
+    return engine::ReplaceAll(result, "##", "pi");
 }
 
 }  // namespace core

@@ -1,0 +1,73 @@
+#include "app/core/windowevaluator.h"
+
+#include "app/core/implicitmultiplication.h"
+#include "app/core/parametervalues.h"
+#include "engine/mathfunctions.h"
+#include "engine/numbertext.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace core {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kE = 2.71828182845905;
+
+}  // namespace
+
+WindowEvaluator::WindowEvaluator(const ParameterValues& parameters) : parameters_(parameters) {
+    engine_.AddObject(
+        "Math",
+        std::make_shared<engine::MathFunctions>(&evalErrorFlag_, engine::MathFunctions::MemberSet::Program),
+        true);
+    DefineConstants();
+}
+
+bool WindowEvaluator::DefineConstants() {
+    return engine_.ExecuteStatement("pi=" + engine::NumberText(kPi)) &&
+           engine_.ExecuteStatement("e=" + engine::NumberText(kE));
+}
+
+bool WindowEvaluator::EvaluatePrepared(const std::string& text, double& result) {
+    engine::Value value;
+    return engine_.Eval(text, value) && value.ToNumber(result) && std::isfinite(result);
+}
+
+double WindowEvaluator::Finish(bool succeeded, double result) {
+    if (succeeded) return result;
+    evalErrorFlag_ = true;
+    return 0;
+}
+
+double WindowEvaluator::EvaluateExpression(std::string_view text) {
+    evalErrorFlag_ = false;
+    const std::string typed = InsertImplicitMultiplication(text);
+    double result = 0;
+    const bool succeeded =
+        DefineConstants() && EvaluatePrepared(parameters_.SubstituteParameters(typed), result);
+    return Finish(succeeded, result);
+}
+
+double WindowEvaluator::EvaluateExpressionAt(std::string_view text, std::string_view variable, double value) {
+    evalErrorFlag_ = false;
+    const std::string typed = InsertImplicitMultiplication(text);
+    double result = 0;
+    const bool succeeded =
+        DefineConstants() && std::isfinite(value) &&
+        engine_.ExecuteStatement(std::string(variable) + "=" + engine::NumberText(value)) &&
+        EvaluatePrepared(parameters_.SubstituteParameters(typed), result);
+    return Finish(succeeded, result);
+}
+
+bool WindowEvaluator::CanEvaluate(std::string_view text) {
+    double result = 0;
+    return DefineConstants() && EvaluatePrepared(InsertImplicitMultiplication(text), result);
+}
+
+double LargerOf(double a, double b) {
+    return a > b ? a : b;
+}
+
+}  // namespace core
