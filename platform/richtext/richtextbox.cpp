@@ -3,6 +3,7 @@
 #include "platform/richtext/rtfdocument.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -52,6 +53,15 @@ void RichTextBox::setTextRTF(const QString& rtf) {
         untouched_ = false;
     }
     loading_ = false;
+}
+
+bool RichTextBox::loadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    setTextRTF(QString::fromLatin1(bytes));
+    return true;
 }
 
 QString RichTextBox::selectedText() const {

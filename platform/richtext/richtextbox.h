@@ -20,6 +20,9 @@ class RichTextBox : public QTextEdit {
     QString textRTF() const;
     // Text that does not start with "{\rtf" (after blanks and line breaks) is taken as plain text.
     void setTextRTF(const QString& rtf);
+    // Loads an RTF file (its bytes read as 8-bit characters). False, and nothing changed, when the
+    // file cannot be read.
+    bool loadFile(const QString& path);
 
     QString selectedText() const;
     // Replaces the selection (inserts at the caret when nothing is selected).

@@ -3,7 +3,9 @@
 #include "platform/richtext/rtfdocument.h"
 #include "platform/richtext/rtfreader.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -81,6 +83,22 @@ TEST(RichTextBox, TextThatIsNoRtfIsTakenAsPlainText) {
     EXPECT_EQ(content.plainText(), "Your note here.");
     EXPECT_EQ(content.paragraphs.at(0).runs.at(0).format.fontName, "Times New Roman");
     EXPECT_EQ(content.paragraphs.at(0).runs.at(0).format.pointSize, 12.0);
+}
+
+TEST(RichTextBox, LoadsAnRtfFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("What is new.rtf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\ansi {\\b New:} caf\\'e9 \xe9}");
+    file.close();
+
+    RichTextBox box;
+    box.setPlainText("What Is New?");
+    EXPECT_FALSE(box.loadFile(dir.filePath("missing.rtf")));
+    EXPECT_EQ(box.toPlainText(), "What Is New?");
+    ASSERT_TRUE(box.loadFile(path));
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("New: café é"));
 }
 
 TEST(RichTextBox, ChangeSignalFiresForChangesByCode) {
