@@ -4,11 +4,10 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
+#include <QStringList>
 
-#include <array>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,46 +46,15 @@ struct FontEntry {
 
 // Destinations whose content is not text of the document.
 bool isSkippedDestination(QStringView word) {
-    static constexpr std::array<std::string_view, 34> kWords = {
-        "annotation",
-        "atnid",
-        "author",
-        "buptim",
-        "colorschememapping",
-        "comment",
-        "creatim",
-        "datastore",
-        "doccomm",
-        "fldinst",
-        "footer",
-        "footerf",
-        "footerl",
-        "footerr",
-        "footnote",
-        "generator",
-        "header",
-        "headerf",
-        "headerl",
-        "headerr",
-        "info",
-        "latentstyles",
-        "listoverridetable",
-        "listtable",
-        "object",
-        "operator",
-        "pict",
-        "printim",
-        "revtbl",
-        "rsidtbl",
-        "stylesheet",
-        "themedata",
-        "title",
-        "xmlnstbl",
-    };
-    for (const auto word_ : kWords) {
-        if (word == QLatin1StringView(word_.data(), qsizetype(word_.size()))) return true;
-    }
-    return false;
+    static const QStringList kWords =
+        QStringLiteral(
+            "annotation atnid author buptim colorschememapping comment creatim "
+            "datastore doccomm fldinst footer footerf footerl footerr footnote "
+            "generator header headerf headerl headerr info latentstyles "
+            "listoverridetable listtable object operator pict printim revtbl rsidtbl "
+            "stylesheet themedata title xmlnstbl")
+            .split(' ');
+    return kWords.contains(word);
 }
 
 // Windows code page of a font's \fcharset.
