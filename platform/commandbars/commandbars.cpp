@@ -26,10 +26,28 @@ CommandBars::CommandBars(QMainWindow* window)
     statusBar_->installEventFilter(this);
 }
 
-CommandBars::~CommandBars() = default;
+CommandBars::~CommandBars() {
+    // The widgets call back into the bars: none may outlive them.
+    qDeleteAll(contextMenus_);
+    delete backstage_;
+    delete statusBar_;
+    delete ribbon_;
+}
+
+RibbonBar* CommandBars::ribbonBar() const {
+    return ribbon_;
+}
 
 QuickAccessBar* CommandBars::quickAccessBar() const {
     return ribbon_->quickAccessBar();
+}
+
+BackstageView* CommandBars::backstage() const {
+    return backstage_;
+}
+
+StatusBar* CommandBars::statusBar() const {
+    return statusBar_;
 }
 
 ContextMenu* CommandBars::addContextMenu() {

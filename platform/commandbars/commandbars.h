@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -37,14 +38,15 @@ class CommandBars : public QObject {
 
     // Puts the ribbon (with the quick-access bar) at the top of the window, the status bar at its
     // foot, and the backstage view over the whole window, hidden until the File button opens it.
+    // The bars are a child of the window; deleting them earlier takes their widgets with them.
     explicit CommandBars(QMainWindow* window);
     ~CommandBars() override;
 
     QMainWindow* window() const { return window_; }
-    RibbonBar* ribbonBar() const { return ribbon_; }
+    RibbonBar* ribbonBar() const;
     QuickAccessBar* quickAccessBar() const;
-    BackstageView* backstage() const { return backstage_; }
-    StatusBar* statusBar() const { return statusBar_; }
+    BackstageView* backstage() const;
+    StatusBar* statusBar() const;
 
     // Context menus by index in the order they were added (0 is the first).
     ContextMenu* addContextMenu();
@@ -79,9 +81,9 @@ class CommandBars : public QObject {
 
   private:
     QMainWindow* window_;
-    RibbonBar* ribbon_;
-    BackstageView* backstage_;
-    StatusBar* statusBar_;
+    QPointer<RibbonBar> ribbon_;
+    QPointer<BackstageView> backstage_;
+    QPointer<StatusBar> statusBar_;
     QList<ContextMenu*> contextMenus_;
     ExecuteHandler execute_;
     PageShownHandler pageShown_;

@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSlider>
 #include <QToolButton>
@@ -308,6 +309,22 @@ TEST_F(CommandBarsTest, ExceptionsOfAnyHandlerGoToTheErrorHandler) {
     background->click();
     EXPECT_EQ(errors, std::vector<QString>{"Cannot write"});
     EXPECT_EQ(background->color(), QColor(Qt::blue));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandBarsLifetimeTest, BarsDeletedBeforeTheirWindowTakeTheirWidgets) {
+    QMainWindow window;
+    auto* bars = new platform::CommandBars(&window);
+    bars->ribbonBar()->addTab("Home")->addGroup("Graph")->addButton(1023, "Replot");
+    bars->addContextMenu()->addButton(1107, "Remove");
+    window.show();
+    delete bars;
+    EXPECT_EQ(window.menuWidget(), nullptr);
+    window.resize(700, 400);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
