@@ -41,6 +41,9 @@ MathEdit::MathEdit(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    QFont serif(QStringLiteral("Times New Roman"), 12);
+    serif.setStyleHint(QFont::Serif);
+    setFont(serif);
     foreColor_ = palette().color(QPalette::Text);
     relayout();
 }

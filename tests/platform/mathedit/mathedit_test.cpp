@@ -168,6 +168,26 @@ TEST(MathEdit, SizeFollowsTheContent) {
     EXPECT_EQ(editor.size(), editor.sizeHint());
 }
 
+TEST(MathLayout, CaretAndClicksStayInsideTheFormula) {
+    for (const char* markup : kMarkups) {
+        const QString text = QString::fromUtf8(markup);
+        const platform::MathLayout layout(text, QFont("Serif", 12));
+        const QRectF box(QPointF(0, 0), layout.size());
+        for (int position = 0; position <= text.size(); ++position) {
+            const QLineF caret = layout.caretLine(position);
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(caret.p1()))
+                << markup << " at " << position;
+            EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(caret.p2()))
+                << markup << " at " << position;
+        }
+        for (double x = -10; x < layout.size().width() + 10; x += 3) {
+            const int position = layout.positionAt(x);
+            EXPECT_GE(position, 0);
+            EXPECT_LE(position, text.size());
+        }
+    }
+}
+
 TEST(MathLayout, CaretWalksLeftToRightThroughPlainText) {
     const platform::MathLayout layout(u"ab+12=c", QFont("Serif", 14));
     double previous = -1;
