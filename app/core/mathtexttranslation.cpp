@@ -37,11 +37,10 @@ std::string WithoutFirstAndLast(std::string_view text) {
 // among several parts joined by "and", such a part stays as it was written.
 std::string DomainConditions(std::string_view parts) {
     if (parts.find("and") == npos) return DomainToInequality(parts).value_or(std::string());
-    std::string joined;
-    for (const std::string& piece : Split(parts, "and")) {
-        if (!joined.empty()) joined += ";";
-        joined += DomainToInequality(piece).value_or(piece);
-    }
+    const std::vector<std::string> pieces = Split(parts, "and");
+    std::string joined = DomainToInequality(pieces[0]).value_or(pieces[0]);
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        joined += ";" + DomainToInequality(pieces[i]).value_or(pieces[i]);
     return joined;
 }
 

@@ -77,6 +77,7 @@ TEST(TranslateMathText, DeclareClauses) {
         {"declare(y=x,domain(x,0,5))", "y=x;"},
         {"declare(y=x,(domain(x,0,5,0)) and (domain(x,1)))", "y=x;0<x<5; (domain(x,1))"},
         {"declare(y=x,domain(x,0,5,9))", "y=x;"},
+        {"declare(y=x,(domain(x,0,5,9)) and (domain(x,1,2,1)))", "y=x;;1<=x<=2"},
         {"declare(y=x)", ";x"},
         {"declare", ";"},
         {"declare(y=x, domain(x,0,5,0))", ";"},
