@@ -157,8 +157,7 @@ Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
         if (point.PointUsed)
             DrawPoint(render, point.PointX, point.PointY, point.PointColor, point.PointFilled);
     }
-    picture_ = render.surface().TakeImage();
-    ShowOnScreen(picture_);
+    Publish(render.surface().TakeImage());
     return RenderOutcome::Completed;
 }
 
@@ -167,18 +166,29 @@ void Plot::DrawAxesStandalone() {
     DrawAxes(render, true);
 }
 
-void Plot::ShowOnScreen(const QImage& image) {
-    screen_ = image;
+void Plot::Publish(QImage image) {
+    Recycle(std::exchange(picture_, std::move(image)));
+    ShowOnScreen(picture_);
+}
+
+void Plot::ShowOnScreen(QImage image) {
+    liveImage_ = nullptr;
+    Recycle(std::exchange(screen_, std::move(image)));
     update();
+}
+
+void Plot::Recycle(QImage image) {
+    if (!image.isNull() && image.isDetached()) spare_ = std::move(image);
 }
 
 void Plot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (screen_.isNull()) {
+    const QImage& shown = liveImage_ ? *liveImage_ : screen_;
+    if (shown.isNull()) {
         painter.fillRect(rect(), ToQColor(props_.BackgroundColor));
         return;
     }
-    painter.drawImage(0, 0, screen_);
+    painter.drawImage(0, 0, shown);
 }
 
 // --- Range ---

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <utility>
 
 class QLabel;
 class QMenu;
@@ -154,8 +155,14 @@ class Plot : public QWidget {
     RenderOutcome RenderGraph(bool Transparent, QString* description);
     // The axes-only picture of the first showing and of dragging: background, grid, axes, numbers.
     void DrawAxesStandalone();
+    // Makes a completed render the widget's picture and shows it.
+    void Publish(QImage image);
     // Shows a picture in the window without making it the widget's picture.
-    void ShowOnScreen(const QImage& image);
+    void ShowOnScreen(QImage image);
+    // Pixel buffers of replaced pictures are reused by the next render, which spares the system the
+    // work of handing out fresh memory for every picture.
+    QImage TakeSpareImage() { return std::exchange(spare_, QImage()); }
+    void Recycle(QImage image);
     // One zoom step about the centre along the axes of zoom: in or out by the square root of 2.
     void Zoom(bool in);
     void Changed(const QString& key) { emit PropertyChanged(key); }
@@ -172,8 +179,10 @@ class Plot : public QWidget {
     PlotTransform transform_;
     plot::RenderSerial renderSerial_;  // numbers the renders and axes-only drawings
     bool redrawQueued_ = false;
-    QImage picture_;  // the last completed render
-    QImage screen_;   // what the window shows
+    QImage picture_;                     // the last completed render
+    QImage screen_;                      // what the window shows, unless a render shows itself while it draws
+    const QImage* liveImage_ = nullptr;  // the picture of that render
+    QImage spare_;
 
     QProgressBar* progressBar_ = nullptr;
     QLabel* coordinateLabel_ = nullptr;

@@ -8,8 +8,12 @@ PlotRender::PlotRender(Plot& plot, int width, int height, bool transparent, bool
     : plot_(&plot),
       transparent_(transparent),
       guard_(&plot, plot.renderSerial_, mayYield),
-      surface_(width, height),
+      surface_(width, height, plot.TakeSpareImage()),
       transform_(plot.Transform()) {}
+
+PlotRender::~PlotRender() {
+    if (plot_ && plot_->liveImage_ == &surface_.Image()) plot_->ShowOnScreen(surface_.TakeImage());
+}
 
 bool PlotRender::ComputeScales(QString* description) {
     if (!plot_) return false;
@@ -27,5 +31,7 @@ int PlotRender::WorkingQuality() const {
 }
 
 void PlotRender::DrawToDC() {
-    if (plot_) plot_->ShowOnScreen(surface_.Snapshot());
+    if (!plot_) return;
+    plot_->liveImage_ = &surface_.Image();
+    plot_->update();
 }

@@ -19,6 +19,10 @@ class PlotRender {
     // Starting a render supersedes every earlier one of the same widget. An axes-only drawing never
     // yields (mayYield false).
     PlotRender(Plot& plot, int width, int height, bool transparent, bool mayYield);
+    // A render that showed itself in the window and ends unpublished stays on screen.
+    ~PlotRender();
+    PlotRender(const PlotRender&) = delete;
+    PlotRender& operator=(const PlotRender&) = delete;
 
     bool IsCurrent() const { return guard_.Current(); }
     // Lets the event loop run (now and then) and tells whether the render may go on.

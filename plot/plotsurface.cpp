@@ -22,10 +22,13 @@ void PreparePainter(QPainter& painter) {
 
 }  // namespace
 
-PlotSurface::PlotSurface(int width, int height)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied),
-      source_(Qt::black),
-      fontColor_(Qt::black) {
+PlotSurface::PlotSurface(int width, int height, QImage recycled)
+    : image_(std::move(recycled)), source_(Qt::black), fontColor_(Qt::black) {
+    const QSize size(std::max(1, width), std::max(1, height));
+    if (image_.size() != size || image_.format() != QImage::Format_ARGB32_Premultiplied ||
+        !image_.isDetached()) {
+        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
     image_.fill(Qt::transparent);
     painter_.begin(&image_);
     PreparePainter(painter_);
@@ -132,11 +135,13 @@ void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double wi
 }
 
 void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {
+    fontColor_ = ToQColor(color, 1.0);
+    const double pixels = std::isfinite(size) ? std::clamp(size, 1.0, 1000.0) : 1.0;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(pixels)));
+    if (fontAscent_ > 0 && font_.pixelSize() == pixelSize && font_.families().value(0) == face) return;
     font_ = QFont();
     font_.setFamilies({face, QStringLiteral("Liberation Serif")});
-    const double pixels = std::isfinite(size) ? std::clamp(size, 1.0, 1000.0) : 1.0;
-    font_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    fontColor_ = ToQColor(color, 1.0);
+    font_.setPixelSize(pixelSize);
     fontAscent_ = QFontMetricsF(font_, &image_).ascent();
 }
 

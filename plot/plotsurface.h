@@ -17,7 +17,9 @@
 // draws nothing and lines far outside the picture are clipped to it.
 class PlotSurface {
   public:
-    PlotSurface(int width, int height);
+    // Draws on `recycled` when it has the size and format (its pixels are overwritten), else on a
+    // new image.
+    PlotSurface(int width, int height, QImage recycled = QImage());
     ~PlotSurface();
     PlotSurface(const PlotSurface&) = delete;
     PlotSurface& operator=(const PlotSurface&) = delete;
@@ -46,8 +48,8 @@ class PlotSurface {
     void PushGroup(int width, int height);
     QBrush PopGroup();
 
-    // A copy of the picture as it stands; the surface can go on drawing.
-    QImage Snapshot() const { return image_.copy(); }
+    // The picture as it stands; it goes on changing while the surface draws.
+    const QImage& Image() const { return image_; }
     // Ends the drawing and hands out the picture; the surface draws nothing afterwards.
     QImage TakeImage();
 
