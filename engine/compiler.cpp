@@ -1,5 +1,8 @@
 #include "engine/compiler.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/builtins.h"
 #include "engine/textcase.h"
 
@@ -48,6 +51,8 @@ std::shared_ptr<const CompiledExpression> Compiler::Compile(std::string_view tex
         error = ScriptError::Of(compiler.error_);
         return nullptr;
     }
+    compiler.Analyse();
+    if (compiler.program_->numeric_) compiler.Fuse();
     return compiler.program_;
 }
 
@@ -62,10 +67,124 @@ bool Compiler::Enter() {
 }
 
 void Compiler::Emit(Op op, int stackEffect, double number, std::int32_t index, int count, int object) {
-    program_->code_.push_back(
-        {op, static_cast<std::uint8_t>(count), static_cast<std::uint16_t>(object), index, number});
+    program_->code_.push_back({op, static_cast<std::uint8_t>(count), Operand::kNone,
+                               static_cast<std::uint8_t>(object), index, number, 0.0, 0});
     depth_ += stackEffect;
     if (depth_ > program_->stackDepth_) program_->stackDepth_ = depth_;
+}
+
+void Compiler::Analyse() {
+    std::vector<ResultKind> kinds;
+    const auto pop = [&kinds](int count) {
+        ResultKind last = ResultKind::kNumber;
+        for (int i = 0; i < count; ++i) {
+            last = kinds.back();
+            kinds.pop_back();
+        }
+        return last;
+    };
+    CompiledExpression& program = *program_;
+    for (const Instruction& in : program.code_) {
+        switch (in.op) {
+            case Op::kNumber:
+                kinds.push_back(ResultKind::kNumber);
+                break;
+            case Op::kBoolean:
+                kinds.push_back(ResultKind::kBoolean);
+                break;
+            case Op::kEmpty:
+                kinds.push_back(ResultKind::kEmpty);
+                break;
+            case Op::kString:
+                kinds.push_back(ResultKind::kText);
+                break;
+            case Op::kVariable:
+                kinds.push_back(ResultKind::kVariable);
+                if (std::find(program.variables_.begin(), program.variables_.end(), in.index) ==
+                    program.variables_.end()) {
+                    program.variables_.push_back(in.index);
+                }
+                break;
+            case Op::kNegate:
+            case Op::kSquare:
+            case Op::kCube:
+                kinds.back() = ResultKind::kNumber;
+                break;
+            case Op::kAdd:
+            case Op::kSubtract:
+            case Op::kMultiply:
+            case Op::kDivide:
+            case Op::kIntDivide:
+            case Op::kPower:
+                pop(2);
+                kinds.push_back(ResultKind::kNumber);
+                break;
+            case Op::kConcat:
+                pop(2);
+                kinds.push_back(ResultKind::kText);
+                break;
+            case Op::kEqual:
+            case Op::kNotEqual:
+            case Op::kLess:
+            case Op::kLessEqual:
+            case Op::kGreater:
+            case Op::kGreaterEqual:
+                pop(2);
+                kinds.push_back(ResultKind::kBoolean);
+                break;
+            case Op::kAnd: {
+                // Whether And gives a Boolean depends on both sides' types, which must be known here.
+                const ResultKind right = pop(1);
+                const ResultKind left = pop(1);
+                const auto known = [](ResultKind kind) {
+                    return kind != ResultKind::kVariable && kind != ResultKind::kMember;
+                };
+                program.numeric_ = program.numeric_ && known(left) && known(right);
+                const bool boolean = left == ResultKind::kBoolean && right == ResultKind::kBoolean;
+                kinds.push_back(boolean ? ResultKind::kBoolean : ResultKind::kNumber);
+                break;
+            }
+            case Op::kBuiltin:
+            case Op::kFail:
+                pop(in.count);
+                kinds.push_back(ResultKind::kNumber);
+                break;
+            case Op::kMember:
+                pop(in.count);
+                kinds.push_back(ResultKind::kMember);
+                break;
+        }
+        if (kinds.back() == ResultKind::kText) program.numeric_ = false;
+    }
+    program.result_ = kinds.back();
+}
+
+void Compiler::Fuse() {
+    std::vector<Instruction>& fast = program_->fastCode_;
+    const std::vector<Instruction>& code = program_->code_;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const Instruction& in = code[i];
+        const bool push = in.op == Op::kNumber || in.op == Op::kVariable;
+        if (!push || i + 1 == code.size()) {
+            fast.push_back(in);
+            continue;
+        }
+        Instruction next = code[i + 1];
+        if (next.op == Op::kNumber || next.op == Op::kVariable || next.op == Op::kBoolean ||
+            next.op == Op::kEmpty) {
+            fast.push_back(in);
+            continue;
+        }
+        if (in.op == Op::kNumber && in.number == 3.0 && next.op == Op::kPower) {
+            next.op = Op::kCube;
+        } else {
+            next.operand = in.op == Op::kNumber ? Operand::kConstant : Operand::kVariable;
+            next.constant = in.number;
+            next.operandIndex = in.index;
+        }
+        fast.push_back(next);
+        ++i;
+    }
 }
 
 bool Compiler::Expression() {
@@ -262,11 +381,11 @@ bool Compiler::Name(std::string_view name) {
     if (call && !Arguments(count)) return false;
     // The arguments are on the stack; a call that cannot succeed leaves them there and fails.
     const auto fail = [&](int number) {
-        Emit(Op::kFail, 1 - count, 0.0, number);
+        Emit(Op::kFail, 1 - count, 0.0, number, count);
         return true;
     };
     if (count > kMaxArguments) return fail(kWrongArgumentCount);
-    for (std::size_t i = 0; i < symbols_.objects.size() && i <= UINT16_MAX; ++i) {
+    for (std::size_t i = 0; i < symbols_.objects.size() && i < kMaxObjects; ++i) {
         const PublishedObject& published = symbols_.objects[i];
         if (!published.membersGlobal) continue;
         const int member = published.object->FindMember(name);

@@ -20,6 +20,7 @@ class Compiler {
     static constexpr int kMaxNesting = 200;
     static constexpr std::size_t kMaxTextLength = 1 << 20;
     static constexpr int kMaxArguments = 16;
+    static constexpr std::size_t kMaxObjects = 256;
 
     static std::shared_ptr<const CompiledExpression> Compile(std::string_view text, SymbolTable& symbols,
                                                              ScriptError& error);
@@ -40,6 +41,10 @@ class Compiler {
     bool Name(std::string_view name);
     bool Arguments(int& count);
 
+    // Works out which programs can run on plain doubles, and the kind of their result.
+    void Analyse();
+    // Builds the numeric program's fused code.
+    void Fuse();
     void Advance() { token_ = lexer_.Next(); }
     bool Fail(int number);
     bool Enter();

@@ -56,6 +56,8 @@ const char* OpName(Op op) {
             return "member";
         case Op::kFail:
             return "fail";
+        case Op::kCube:
+            return "cube";
     }
     return "?";
 }

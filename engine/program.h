@@ -35,15 +35,27 @@ enum class Op : std::uint8_t {
     kBuiltin,  // built-in `index` on the top `count` values
     kMember,   // member `index` of published object `object` on the top `count` values
     kFail,     // raise run-time error `index`
+    kCube,     // the top to the power 3 (numeric programs only)
 };
+
+// Where an instruction of a numeric program finds the value it first pushes, if any: the fused form
+// of a constant or variable followed by the operation that takes it.
+enum class Operand : std::uint8_t { kNone, kConstant, kVariable };
 
 struct Instruction {
     Op op = Op::kNumber;
     std::uint8_t count = 0;
-    std::uint16_t object = 0;
+    Operand operand = Operand::kNone;
+    std::uint8_t object = 0;
     std::int32_t index = 0;
     double number = 0.0;
+    // The value pushed first: the constant `constant` or the variable `operandIndex`.
+    double constant = 0.0;
+    std::int32_t operandIndex = 0;
 };
+
+// What the top of the stack holds after an instruction, as far as the compiler can tell.
+enum class ResultKind : std::uint8_t { kNumber, kBoolean, kEmpty, kVariable, kMember, kText };
 
 // A formula compiled for one engine: its instructions, texts and the stack depth they need. It stays
 // valid while the engine keeps the objects it was compiled against; the engine compiles the text again
@@ -52,8 +64,17 @@ class CompiledExpression {
   public:
     const std::string& Text() const { return text_; }
     const std::vector<Instruction>& Code() const { return code_; }
+    // The same program for plain doubles, with pushes fused into the operations that take them; empty
+    // unless Numeric().
+    const std::vector<Instruction>& FastCode() const { return fastCode_; }
     const std::vector<std::string>& Texts() const { return texts_; }
     int StackDepth() const { return stackDepth_; }
+    // True when the program computes with numbers only, as long as its variables hold no text: it can
+    // then run on plain doubles.
+    bool Numeric() const { return numeric_; }
+    ResultKind Result() const { return result_; }
+    // The variables the program reads, each once.
+    const std::vector<std::int32_t>& Variables() const { return variables_; }
     // The instructions one per line, for tests and debugging.
     std::string Dump() const;
 
@@ -62,9 +83,13 @@ class CompiledExpression {
 
     std::string text_;
     std::vector<Instruction> code_;
+    std::vector<Instruction> fastCode_;
     std::vector<std::string> texts_;
     std::map<std::int32_t, std::string> variableNames_;  // for Dump
     int stackDepth_ = 0;
+    bool numeric_ = true;
+    ResultKind result_ = ResultKind::kNumber;
+    std::vector<std::int32_t> variables_;
     const SymbolTable* owner_ = nullptr;
     std::uint64_t generation_ = 0;
 

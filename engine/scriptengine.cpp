@@ -48,25 +48,35 @@ std::shared_ptr<const CompiledExpression> ScriptEngine::Compile(std::string_view
     return entry->program;
 }
 
-const CompiledExpression* ScriptEngine::Current(const CompiledExpression& program,
-                                                std::shared_ptr<const CompiledExpression>& holder,
-                                                ScriptError* error) {
-    if (program.BelongsTo(symbols_.get(), symbols_->generation)) return &program;
-    // Compiled before a Reset or AddObject, or on another engine: bind the text again here.
-    holder = Compile(program.Text(), error);
-    return holder.get();
-}
-
 bool ScriptEngine::Run(const CompiledExpression& program, Value* value, double* number, ScriptError* error) {
+    const CompiledExpression* current = &program;
     std::shared_ptr<const CompiledExpression> holder;
-    const CompiledExpression* current = Current(program, holder, error);
-    if (current == nullptr) return false;
+    if (!program.BelongsTo(symbols_.get(), symbols_->generation)) [[unlikely]] {
+        // Compiled before a Reset or AddObject, or on another engine: bind the text again here.
+        holder = Compile(program.Text(), error);
+        if (holder == nullptr) return false;
+        current = holder.get();
+    }
     if (depth_ >= kMaxCallDepth) {
         Report(error, ScriptError::Of(kOutOfStackSpace));
         return false;
     }
+    bool numeric = current->Numeric();
+    for (const std::int32_t index : current->Variables()) {
+        numeric = numeric && !symbols_->values[static_cast<std::size_t>(index)].IsString();
+    }
     ++depth_;
-    Slot result;
+    if (numeric) [[likely]] {
+        double result = 0.0;
+        Value::Type type = Value::Type::Number;
+        const int failure = ExecuteNumeric(*current, *symbols_, result, type, error);
+        if (--depth_ == 0) symbols_->ReleaseRetired();
+        if (failure != 0) return false;
+        if (number != nullptr) *number = result;
+        if (value != nullptr) *value = SlotValue({result, 0, type}, {});
+        return true;
+    }
+    Slot result{};
     std::vector<std::string> texts;
     ScriptError failure;
     const bool ok = Execute(*current, *symbols_, result, texts, failure);
@@ -158,7 +168,7 @@ int ScriptEngine::VariableIndex(std::string_view name) {
 }
 
 void ScriptEngine::SetNumberAt(int index, double value) {
-    symbols_->values[static_cast<std::size_t>(index)] = Value::Number(value);
+    symbols_->values[static_cast<std::size_t>(index)].AssignNumber(value);
 }
 
 void ScriptEngine::SeedRandom(std::uint32_t seed) {

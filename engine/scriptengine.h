@@ -61,8 +61,6 @@ class ScriptEngine {
   private:
     bool IsBoundName(std::string_view name) const;
     bool Run(const CompiledExpression& program, Value* value, double* number, ScriptError* error);
-    const CompiledExpression* Current(const CompiledExpression& program,
-                                      std::shared_ptr<const CompiledExpression>& holder, ScriptError* error);
 
     std::unique_ptr<SymbolTable> symbols_;
     std::unique_ptr<CompileCache> cache_;

@@ -15,6 +15,13 @@ class Value {
     static Value Number(double value);
     static Value String(std::string text);
 
+    // Makes this a Number in place.
+    void AssignNumber(double value) {
+        if (type_ == Type::String) text_.clear();
+        type_ = Type::Number;
+        number_ = value;
+    }
+
     Type Kind() const { return type_; }
     bool IsEmpty() const { return type_ == Type::Empty; }
     bool IsString() const { return type_ == Type::String; }

@@ -175,7 +175,181 @@ int CallBuiltinOn(const Instruction& in, SymbolTable& symbols, const Slot* args,
     return 0;
 }
 
+// Basic's And on two numbers: both rounded to 32-bit integers.
+int NumericAnd(double a, double b, double& out) {
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    if (!ToLong(a, left) || !ToLong(b, right)) return kOverflow;
+    out = static_cast<double>(left & right);
+    return 0;
+}
+
 }  // namespace
+
+int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, double& result, Value::Type& type,
+                   ScriptError* error) {
+    double inlineStack[kInlineStack];  // NOLINT: left uninitialised on purpose, every slot is written first
+    std::vector<double> heapStack;
+    double* stack = inlineStack;
+    if (program.StackDepth() > kInlineStack) {
+        heapStack.resize(static_cast<std::size_t>(program.StackDepth()));
+        stack = heapStack.data();
+    }
+    double* top = stack;  // one past the top value
+    const Value* variables = symbols.values.data();
+    Type memberType = Type::Number;
+    int failure = 0;
+    const std::vector<Instruction>& code = program.FastCode();
+    const Instruction* const end = code.data() + code.size();
+    for (const Instruction* in = code.data(); in != end; ++in) {
+        if (in->operand != Operand::kNone) {
+            *top++ = in->operand == Operand::kConstant ? in->constant : variables[in->operandIndex].Raw();
+        }
+        switch (in->op) {
+            case Op::kNumber:
+            case Op::kBoolean:
+                *top++ = in->number;
+                continue;
+            case Op::kEmpty:
+                *top++ = 0.0;
+                continue;
+            case Op::kVariable:
+                *top++ = variables[in->index].Raw();
+                continue;
+            case Op::kNegate:
+                top[-1] = -top[-1];
+                continue;
+            case Op::kSquare:
+                top[-1] *= top[-1];
+                if (std::isfinite(top[-1])) [[likely]]
+                    continue;
+                failure = kOverflow;
+                break;
+            case Op::kCube:
+                top[-1] *= top[-1] * top[-1];
+                if (std::isfinite(top[-1])) [[likely]]
+                    continue;
+                failure = kOverflow;
+                break;
+            case Op::kAdd:
+                --top;
+                top[-1] += top[0];
+                if (std::isfinite(top[-1])) [[likely]]
+                    continue;
+                failure = kOverflow;
+                break;
+            case Op::kSubtract:
+                --top;
+                top[-1] -= top[0];
+                if (std::isfinite(top[-1])) [[likely]]
+                    continue;
+                failure = kOverflow;
+                break;
+            case Op::kMultiply:
+                --top;
+                top[-1] *= top[0];
+                if (std::isfinite(top[-1])) [[likely]]
+                    continue;
+                failure = kOverflow;
+                break;
+            case Op::kDivide:
+                --top;
+                if (top[0] != 0.0) [[likely]] {
+                    top[-1] /= top[0];
+                    if (std::isfinite(top[-1])) [[likely]]
+                        continue;
+                    failure = kOverflow;
+                    break;
+                }
+                failure = top[-1] == 0.0 ? kOverflow : kDivisionByZero;
+                break;
+            case Op::kIntDivide:
+                --top;
+                failure = operations::IntDivide(top[-1], top[0], top[-1]);
+                break;
+            case Op::kPower:
+                --top;
+                failure = operations::Power(top[-1], top[0], top[-1]);
+                break;
+            case Op::kEqual:
+                --top;
+                top[-1] = top[-1] == top[0] ? -1.0 : 0.0;
+                continue;
+            case Op::kNotEqual:
+                --top;
+                top[-1] = top[-1] != top[0] ? -1.0 : 0.0;
+                continue;
+            case Op::kLess:
+                --top;
+                top[-1] = top[-1] < top[0] ? -1.0 : 0.0;
+                continue;
+            case Op::kLessEqual:
+                --top;
+                top[-1] = top[-1] <= top[0] ? -1.0 : 0.0;
+                continue;
+            case Op::kGreater:
+                --top;
+                top[-1] = top[-1] > top[0] ? -1.0 : 0.0;
+                continue;
+            case Op::kGreaterEqual:
+                --top;
+                top[-1] = top[-1] >= top[0] ? -1.0 : 0.0;
+                continue;
+            case Op::kAnd:
+                --top;
+                failure = NumericAnd(top[-1], top[0], top[-1]);
+                break;
+            case Op::kBuiltin:
+                top -= in->count;
+                failure = CallBuiltin(static_cast<Builtin>(in->index), top, in->count, symbols.random, *top);
+                ++top;
+                break;
+            case Op::kMember: {
+                top -= in->count;
+                ScriptObject& object = *symbols.objects[in->object].object;
+                ScriptError memberError;
+                if (!object.CallNumeric(in->index, std::span<const double>(top, in->count), memberType, *top,
+                                        memberError)) [[unlikely]] {
+                    failure = memberError.number != 0 ? memberError.number : kTypeMismatch;
+                    if (error != nullptr && memberError.number != 0) *error = std::move(memberError);
+                }
+                ++top;
+                variables = symbols.values.data();  // the call may have run statements on this engine
+                break;
+            }
+            case Op::kFail:
+                failure = in->index;
+                break;
+            case Op::kString:
+            case Op::kConcat:
+                failure = kTypeMismatch;  // never in a numeric program
+                break;
+        }
+        if (failure != 0) [[unlikely]] {
+            if (error != nullptr && error->number != failure) *error = ScriptError::Of(failure);
+            return failure;
+        }
+    }
+    result = top[-1];
+    switch (program.Result()) {
+        case ResultKind::kBoolean:
+            type = Type::Boolean;
+            break;
+        case ResultKind::kEmpty:
+            type = Type::Empty;
+            break;
+        case ResultKind::kVariable:
+            type = variables[program.Code().back().index].Kind();
+            break;
+        case ResultKind::kMember:
+            type = memberType == Type::Empty ? Type::Empty : Type::Number;
+            break;
+        default:
+            type = Type::Number;
+            break;
+    }
+    return 0;
+}
 
 Value SlotValue(const Slot& slot, const std::vector<std::string>& texts) {
     switch (slot.type) {
@@ -193,9 +367,9 @@ Value SlotValue(const Slot& slot, const std::vector<std::string>& texts) {
 
 bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& result,
              std::vector<std::string>& texts, ScriptError& error) {
-    std::array<Slot, kInlineStack> inlineStack;
+    Slot inlineStack[kInlineStack];  // NOLINT: left uninitialised on purpose, every slot is written first
     std::vector<Slot> heapStack;
-    Slot* stack = inlineStack.data();
+    Slot* stack = inlineStack;
     if (program.StackDepth() > kInlineStack) {
         heapStack.resize(static_cast<std::size_t>(program.StackDepth()));
         stack = heapStack.data();
@@ -211,7 +385,7 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
                 *top++ = {in.number, 0, Type::Boolean};
                 break;
             case Op::kEmpty:
-                *top++ = Slot{};
+                *top++ = {0.0, 0, Type::Empty};
                 break;
             case Op::kString:
                 *top++ = TextSlot(program.Texts()[static_cast<std::size_t>(in.index)], texts);
@@ -308,6 +482,9 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
             }
             case Op::kFail:
                 failure = in.index;
+                break;
+            case Op::kCube:
+                failure = kTypeMismatch;  // only in fused numeric code
                 break;
         }
         if (failure != 0) [[unlikely]] {

@@ -12,10 +12,11 @@
 namespace engine {
 
 // One value on the machine's stack: a number (Booleans -1/0, Empty 0) or the index of a text.
+// Trivial, so that the machine's stack needs no initialising.
 struct Slot {
-    double number = 0.0;
-    std::uint32_t text = 0;
-    Value::Type type = Value::Type::Empty;
+    double number;
+    std::uint32_t text;
+    Value::Type type;
 };
 
 // Runs a compiled program against the engine's symbols. On success `result` holds the value, a text
@@ -23,6 +24,12 @@ struct Slot {
 // thrown or caught here.
 bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& result,
              std::vector<std::string>& texts, ScriptError& error);
+
+// Runs the fused code of a program that Numeric() allows on plain doubles; its variables must hold no
+// text. Returns 0 or the run-time error's number (`error`, when given, gets the details); `type` is the
+// result's type (Number, Boolean or Empty).
+int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, double& result, Value::Type& type,
+                   ScriptError* error);
 
 // The value a result slot stands for.
 Value SlotValue(const Slot& slot, const std::vector<std::string>& texts);

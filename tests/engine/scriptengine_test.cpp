@@ -94,10 +94,14 @@ TEST_F(ScriptEngineTest, EvaluatesNumbers) {
         {"(-8)^3", -512},
         {"x*x^2", 27},
     };
+    // A text variable in the formula sends it through the typed machine instead of the numeric one.
+    engine.SetVariable("zero", Value::String("0"));
     for (const NumberCase& c : cases) {
-        const Value v = Eval(c.text);
-        EXPECT_EQ(v.Kind(), Value::Type::Number) << c.text;
-        EXPECT_DOUBLE_EQ(v.Raw(), c.value) << c.text;
+        for (const std::string& text : {std::string(c.text), "zero+(" + std::string(c.text) + ")"}) {
+            const Value v = Eval(text);
+            EXPECT_EQ(v.Kind(), Value::Type::Number) << text;
+            EXPECT_DOUBLE_EQ(v.Raw(), c.value) << text;
+        }
     }
 }
 
@@ -209,10 +213,15 @@ TEST_F(ScriptEngineTest, ReportsErrors) {
         {"2^", kSyntaxError},
         {"@", kSyntaxError},
     };
+    engine.SetVariable("zero", Value::String("0"));
     for (const ErrorCase& c : cases) {
-        const ScriptError error = Failure(c.text);
-        EXPECT_EQ(error.number, c.number) << c.text;
-        EXPECT_EQ(error.description, ErrorDescription(c.number)) << c.text;
+        // Run-time errors also on the typed machine; compile errors only as they stand.
+        const std::string typed = c.number < kSyntaxError ? "zero+(" + std::string(c.text) + ")" : c.text;
+        for (const std::string& text : {std::string(c.text), typed}) {
+            const ScriptError error = Failure(text);
+            EXPECT_EQ(error.number, c.number) << text;
+            EXPECT_EQ(error.description, ErrorDescription(c.number)) << text;
+        }
     }
     EXPECT_EQ(ErrorDescription(kDivisionByZero), "Division by zero");
     EXPECT_EQ(ErrorDescription(kOverflow), "Overflow");
