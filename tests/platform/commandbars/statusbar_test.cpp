@@ -35,7 +35,9 @@ TEST(ScrollCodeTest, QtSliderActionsMapToTheScrollNotificationCodes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::scrollCodeFor(c.action), c.code) << c.action;
-        if (c.code) EXPECT_EQ(static_cast<int>(*c.code), c.value);
+        if (c.code) {
+            EXPECT_EQ(static_cast<int>(*c.code), c.value);
+        }
     }
 }
 
