@@ -259,6 +259,9 @@ TEST_F(CommandBarsTest, ContextMenusByIndexPopUpWithTheirEntries) {
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "Remove This Note");
     EXPECT_TRUE(actions[1]->isChecked());
+    // An entry of the open menu is placed where the menu shows it.
+    EXPECT_EQ(rowMenu->findControl(1107)->screenRect().topLeft(),
+              menu->mapToGlobal(menu->actionGeometry(actions[0]).topLeft()));
     actions[0]->trigger();
     EXPECT_EQ(executedIds(), std::vector<int>{1107});
     menu->hide();

@@ -4,7 +4,9 @@
 #include "platform/commandbars/statuspane.h"
 #include "tests/platform/commandbars/barsfixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QToolButton>
 
@@ -108,6 +110,16 @@ TEST_F(StatusBarTest, PanesByIdWithTheirTextsAndRanges) {
 }
 
 TEST_F(StatusBarTest, ClickingATextPaneReportsIt) {
+    QLabel* label = replot->widget()->findChild<QLabel*>();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    QCoreApplication::sendEvent(label, &release);
+    EXPECT_EQ(clicked, std::vector<int>{9001});
+    clicked.clear();
+
     replot->click();
     ready->click();
     thickness->click();
