@@ -21,21 +21,34 @@ constexpr std::string_view kPowerMarker = "```";
 constexpr std::string_view kEnds = "<~>";
 
 using Kind = PrepareStep::Kind;
+// clang-format off
 constexpr std::array kPrepareChain = {
-    Replace("^-", "<!?>"),  // a power with a negative exponent keeps its sign
-    Replace(" ", ""),      Step(Kind::Enclose),        Step(Kind::LowerCase),      Replace("[", "fix("),
-    Replace("]", ")"),     Step(Kind::ProtectNames),   Replace("^", kPowerMarker), Replace("x", "*x^"),
-    Replace("pi", "*pi^"), Replace("(", "*("),         Replace(")", ")^"),         Replace("***", "*"),
-    Replace("**", "*"),    Replace("^^", "^"),         Replace("^-", "-"),         Replace("<!?>", "^-"),
-    Replace("**", "*"),    Replace("^=", "="),         Replace("=*", "="),         Replace("^<", "<"),
-    Replace("<*", "<"),    Replace("^>", ">"),         Replace(">*", ">"),         Replace("^+", "+"),
-    Replace("^/", "/"),    Replace("^\\", "\\"),       Replace("^)", ")"),         Replace("(*", "("),
-    Replace("+*", "+"),    Replace("-*", "-"),         Replace("/*", "/"),         Replace("\\*", "\\"),
-    Replace("^*", "*"),    Replace(kPowerMarker, "^"), Replace("^*", "^"),         Replace("^^", "^"),
-    Replace("&&&", "deg"), Replace("^;", ";"),         Replace(";*", ";"),         Replace(">=", "=>"),
-    Replace("<=", "=<"),   Replace("<x=<", "<x<"),     Replace("=<x=<", "<x<"),    Replace("=<x<", "<x<"),
-    Replace(",*", ","),    Replace("x^,", "x,"),       Step(Kind::RestoreNames),   Replace(kEnds, ""),
+    Replace("^-", "<!?>"),                                  // mark powers with a negative exponent
+    Replace(" ", ""),
+    Step(Kind::Enclose),                                    // mark the ends
+    Step(Kind::LowerCase),
+    Replace("[", "fix("), Replace("]", ")"),                // integer brackets
+    Step(Kind::ProtectNames),
+    Replace("^", kPowerMarker),                             // mark the user's powers
+    Replace("x", "*x^"), Replace("pi", "*pi^"),             // wrap the operands
+    Replace("(", "*("), Replace(")", ")^"),
+    Replace("***", "*"), Replace("**", "*"), Replace("^^", "^"),
+    Replace("^-", "-"), Replace("<!?>", "^-"), Replace("**", "*"),
+    Replace("^=", "="), Replace("=*", "="),                 // no signs at comparisons
+    Replace("^<", "<"), Replace("<*", "<"), Replace("^>", ">"), Replace(">*", ">"),
+    Replace("^+", "+"), Replace("^/", "/"), Replace("^\\", "\\"), Replace("^)", ")"),  // nor at operators
+    Replace("(*", "("), Replace("+*", "+"), Replace("-*", "-"), Replace("/*", "/"), Replace("\\*", "\\"),
+    Replace("^*", "*"),                                     // a sign pair between operands: a product
+    Replace(kPowerMarker, "^"), Replace("^*", "^"), Replace("^^", "^"),
+    Replace("&&&", "deg"),
+    Replace("^;", ";"), Replace(";*", ";"),                 // domain conditions
+    Replace(">=", "=>"), Replace("<=", "=<"),               // the engine's comparisons
+    Replace("<x=<", "<x<"), Replace("=<x=<", "<x<"), Replace("=<x<", "<x<"),  // chained ranges
+    Replace(",*", ","), Replace("x^,", "x,"),               // argument lists
+    Step(Kind::RestoreNames),
+    Replace(kEnds, ""),
 };
+// clang-format on
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;

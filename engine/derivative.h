@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/normalize.h"
+#include "engine/scripthost.h"
+
+namespace engine {
+
+// The derivative in x of a formula text, as text in the same style: the text is normalised (keeping its
+// minus signs), split at its operator of lowest precedence outside all brackets, the pieces differentiated
+// and joined by fixed templates; pieces without x fold to numbers. Nothing is simplified beyond dropping
+// factors and powers of 1. The profile and the host are those of the calling program.
+std::string Derivative(std::string_view text, const NormalizerProfile& profile = EngineNormalizer(),
+                       SCForm& host = SCForm::Instance());
+std::string DerivativeOf(std::string_view text, const NormalizerProfile& profile = EngineNormalizer(),
+                         SCForm& host = SCForm::Instance());
+
+// Text helpers of the rules.
+// Leaves one bracket group (also after a function name), x and numbers >= 0 alone; brackets the rest.
+std::string Bracket(std::string_view text);
+// Like Bracket, but brackets only a text with a "+" or "-" outside all brackets.
+std::string BracketIfSum(std::string_view text);
+bool HasTopLevel(std::string_view text, char sign);
+// Drops a factor 1 at the first "*" outside brackets that has one on either side.
+std::string DropUnitFactor(std::string_view text);
+// The empty text for a power of 1 ("^1"), else the text.
+std::string DropPowerOne(std::string_view text);
+
+}  // namespace engine

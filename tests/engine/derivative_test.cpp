@@ -1,0 +1,225 @@
+#include "engine/derivative.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct DerivativeCase {
+    const char* formula;
+    const char* expected;
+};
+
+TEST(Derivative, TextsOfTheRules) {
+    const std::vector<DerivativeCase> cases = {
+        {"x^2", "2*x"},
+        {"x^3", "3*x^2"},
+        {"3*x^2", "3*2*x"},
+        {"2*x", "2"},
+        {"x^2+3*x", "2*x+3"},
+        {"x^2-4", "2*x"},
+        {"x^2-3+x-1", "2*x+1"},
+        {"-x^2", "-2*x"},
+        {"x*sin(x)", "x*cos(x)+sin(x)"},
+        {"sin(x)/x", "(x*cos(x)-sin(x))/x^2"},
+        {"1/x", "(-1)/x^2"},
+        {"sin(2*x)", "cos(2*x)*2"},
+        {"cos(x^2)", "-sin(x^2)*(2*x)"},
+        {"ln(x^2+1)", "1/(x^2+1)*(2*x)"},
+        {"2^x", "2^x*(ln(2))"},
+        {"x^x", "x^x*(ln(x)+x/x)"},
+        {"(x+1)^2", "2*(x+1)*(1)"},
+        {"x^(-1)", "(-1)*x^(-2)"},
+        {"asinh(x)", "1/sqr(x^2+1)"},
+        {"acosh(2*x)", "1/sqr((2*x)^2-1)*2"},
+        {"asec(x)", "1/(abs(x)*sqr(x^2-1))"},
+        {"(x^2+1)", "(2*x)"},
+        {"5", "0"},
+        {"2X", "2"},
+        {"x^0.5", "0.5*x^(-0.5)"},
+    };
+    for (const DerivativeCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+}
+
+// A minus applies to its whole term; the terms after it keep their own signs.
+TEST(Derivative, DifferenceFollowedByMoreTerms) {
+    const std::vector<DerivativeCase> cases = {
+        {"x^2-x*sin(x)+1", "2*x-(x*cos(x)+sin(x))"},
+        {"x-x+x", "1"},
+        {"x-x^2+x", "1-2*x+1"},
+        {"3-x^2-x+5", "-2*x-1"},
+        {"x-2+x", "2"},
+    };
+    for (const DerivativeCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+}
+
+// A sign right after "^", "*" or "/" belongs to its operand.
+TEST(Derivative, SignAfterOperatorBelongsToOperand) {
+    const std::vector<DerivativeCase> cases = {
+        {"x^-1", "(-1)*x^(-2)"}, {"x^-2+x", "(-2)*x^(-3)+1"}, {"2*-x", "-2"},
+        {"x/-2", "-0.5"},        {"1/-x", "(-(-1))/(-x)^2"},
+    };
+    for (const DerivativeCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+}
+
+TEST(Derivative, RulesForExpLogDegAndTheCosecFamily) {
+    const std::vector<DerivativeCase> cases = {
+        {"exp(x)", "exp(x)"},
+        {"exp(2*x)", "exp(2*x)*2"},
+        {"exp(2)", "0"},
+        {"sin(x-x)", "0"},
+        {"log(x)", "1/(x*ln(10))"},
+        {"log(x^2)", "1/((x^2)*ln(10))*(2*x)"},
+        {"deg(x)", "0.0174532925199433"},
+        {"deg(3*x)", "0.0174532925199433*3"},
+        {"cosec(x)", "-cosec(x)*cot(x)"},
+        {"acosec(x)", "-1/(abs(x)*sqr(x^2-1))"},
+        {"cosech(x)", "-cosech(x)*coth(x)"},
+        {"acosech(x)", "-1/(abs(x)*sqr(1+x^2))"},
+    };
+    for (const DerivativeCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+}
+
+TEST(Derivative, ExponentNumbersStayNumbers) {
+    EXPECT_EQ(DerivativeOf("1.8E-15*x"), "1.8E-15");
+    EXPECT_EQ(DerivativeOf("x^2+1e-5*x"), "2*x+1E-05");
+}
+
+TEST(Derivative, LongTextsAreDifferentiatedWhole) {
+    std::string formula = "x^2";
+    std::string expected = "2*x";
+    for (int term = 0; term < 120; ++term) {
+        formula += "+x^2";
+        expected += "+2*x";
+    }
+    ASSERT_GT(formula.size(), 256u);
+    EXPECT_EQ(DerivativeOf(formula), expected);
+    const std::string nested = "(" + formula + ")";
+    EXPECT_EQ(DerivativeOf("sin" + nested), "cos" + nested + "*(" + expected + ")");
+}
+
+TEST(Derivative, TextHelpers) {
+    EXPECT_EQ(Bracket("(x+1)"), "(x+1)");
+    EXPECT_EQ(Bracket("sin(x+1)"), "sin(x+1)");
+    EXPECT_EQ(Bracket("(x+1)*(x-1)"), "((x+1)*(x-1))");
+    EXPECT_EQ(Bracket("x"), "x");
+    EXPECT_EQ(Bracket("2.5"), "2.5");
+    EXPECT_EQ(Bracket("-2"), "(-2)");
+    EXPECT_EQ(Bracket("2*x"), "(2*x)");
+    EXPECT_EQ(BracketIfSum("2*x"), "2*x");
+    EXPECT_EQ(BracketIfSum("x-1"), "(x-1)");
+    EXPECT_EQ(BracketIfSum("sin(x-1)"), "sin(x-1)");
+    EXPECT_TRUE(HasTopLevel("x-(1)", '-'));
+    EXPECT_FALSE(HasTopLevel("(x-1)", '-'));
+    EXPECT_EQ(DropUnitFactor("1*sin(x)"), "sin(x)");
+    EXPECT_EQ(DropUnitFactor("sin(x)*1"), "sin(x)");
+    EXPECT_EQ(DropUnitFactor("(1*x)*2"), "(1*x)*2");
+    EXPECT_EQ(DropUnitFactor("*1"), "");
+    EXPECT_EQ(DropPowerOne("^1"), "");
+    EXPECT_EQ(DropPowerOne("^ 1"), "");
+    EXPECT_EQ(DropPowerOne("^2"), "^2");
+}
+
+struct CrossCheck {
+    const char* formula;
+    std::vector<double> points;
+};
+
+// The derivative text, evaluated on the engine, agrees with a central difference of the formula.
+TEST(Derivative, AgreesWithCentralDifferences) {
+    const std::vector<double> general = {0.4, 1.2, 2.3};
+    const std::vector<double> unit = {-0.6, 0.3, 0.7};
+    const std::vector<double> outside = {-2.5, 1.5, 3.1};
+    const std::vector<double> above = {1.5, 3.1};
+    const std::vector<CrossCheck> cases = {
+        {"x^2+3*x", general},
+        {"x^2-x*sin(x)+1", general},
+        {"x-x^3+2*x-7", general},
+        {"3-x^2-x+5", general},
+        {"x*sin(x)", general},
+        {"x^2*cos(x)*exp(x)", general},
+        {"sin(x)/x", general},
+        {"(x^2+1)/(x-3)", general},
+        {"1/x", general},
+        {"x^3", general},
+        {"(2*x+1)^3", general},
+        {"x^-1", general},
+        {"x^0.5", general},
+        {"x^(-2)", general},
+        {"2^x", general},
+        {"x^x", general},
+        {"x^sin(x)", general},
+        {"sin(x)", general},
+        {"cos(2*x)", general},
+        {"tan(x/3)", general},
+        {"cot(x)", general},
+        {"sec(x/3)", general},
+        {"csc(x)", general},
+        {"cosec(x)", general},
+        {"asin(x)", unit},
+        {"acos(x)", unit},
+        {"atan(x^2)", general},
+        {"asec(x)", outside},
+        {"acsc(x)", outside},
+        {"acosec(x)", outside},
+        {"acot(x)", general},
+        {"sinh(x)", general},
+        {"cosh(x)", general},
+        {"tanh(x)", general},
+        {"sech(x)", general},
+        {"csch(x)", general},
+        {"cosech(x)", general},
+        {"coth(x)", general},
+        {"asinh(x)", general},
+        {"acosh(x)", above},
+        {"atanh(x)", unit},
+        {"asech(x)", {0.3, 0.7}},
+        {"acsch(x)", general},
+        {"acosech(x)", general},
+        {"acoth(x)", outside},
+        {"ln(x^2+1)", general},
+        {"log(x)", general},
+        {"exp(-x/3)", general},
+        {"abs(x-1)", general},
+        {"sqrt(x)", general},
+        {"sqr(x)", general},
+        {"deg(x)", general},
+        {"int(2*x)+x", {0.3, 1.1}},
+        {"sgn(x)*x", general},
+        {"sin(cos(x^2))", general},
+        {"ln(sqrt(x^2+1))", general},
+        {"((x+1)*(x-1))^2", general},
+        {"exp(sin(2*x))", general},
+        {"sin(x)^2*exp(-x/3)+x^3/(1+x^2)", general},
+    };
+    SCForm& host = SCForm::Instance();
+    constexpr double kH = 1e-5;
+    for (const CrossCheck& c : cases) {
+        const std::string function = NormalizeExpression(c.formula, false);
+        const std::string derivative = DerivativeOf(c.formula);
+        for (const double x : c.points) {
+            const double slope = host.EvaluateAt(derivative, "x", x);
+            ASSERT_FALSE(host.EvalErrorFlag()) << c.formula << " -> " << derivative << " at " << x;
+            const double difference =
+                (host.EvaluateAt(function, "x", x + kH) - host.EvaluateAt(function, "x", x - kH)) / (2 * kH);
+            EXPECT_NEAR(slope, difference, 1e-4 * (1 + std::fabs(difference)))
+                << c.formula << " -> " << derivative << " at " << x;
+        }
+    }
+}
+
+TEST(Derivative, ToolProfileNormalisesLikeTheTools) {
+    EXPECT_EQ(DerivativeOf("sqrt(x)", ToolNormalizer()), "0.5*(x)^(-0.5)");
+    EXPECT_EQ(DerivativeOf("sqrt(x)"), "1/(2*sqrt(x))");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/rootfinder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/numericvalue.h"
+
+namespace engine {
+namespace {
+
+struct SolveCase {
+    const char* equation;
+    double xFrom;
+    double xTo;
+    double step;
+    const char* roots;
+};
+
+TEST(SolveEquation, RootLists) {
+    const std::vector<SolveCase> cases = {
+        {"x^2=2", -10, 10, 0.1, "-1.414214,1.414214"},
+        {"x^2=0", -10, 10, 0.1, "0"},  // touching the axis: found on the derivative
+        {"1/x=0", -10, 10, 0.1, "no roots found"},
+        {"sin(x)=0", 0, 10, 0.1, "0,3.141593,6.283185,9.424778"},
+        {"x^3-3*x=0", -10, 10, 0.1, "-1.732051,0,1.732051"},
+        {"x^2+1=0", -10, 10, 0.1, "no roots found"},
+        {"2x=x+1", -10, 10, 0.1, "1"},
+        {"e^x=2", -10, 10, 0.1, "0.693147"},
+        {"x=1=2", -10, 10, 0.1, ""},
+        {"x+1", -10, 10, 0.1, ""},
+    };
+    for (const SolveCase& c : cases) {
+        EXPECT_EQ(SolveEquation(c.equation, c.xFrom, c.xTo, c.step), c.roots) << c.equation;
+    }
+}
+
+// Failed samples long before a root (the square root of negative x) do not reject it, and a flag left
+// set by an earlier caller does not leak into the scan.
+TEST(SolveEquation, FailureFlagsAreClearedPerScanAndCandidate) {
+    EXPECT_EQ(SolveEquation("x^0.5=2", -10, 10, 0.1), "4");
+    SolverMath().Error = true;
+    EXPECT_EQ(SolveEquation("x^2=2", -10, 10, 0.1), "-1.414214,1.414214");
+}
+
+// A pole whose bisection gives up at 0 is not listed again where the function happens to be 0.
+TEST(SolveEquation, PoleIsNotListed) {
+    EXPECT_EQ(SolveEquation("x/(x-3)=0", -10, 10, 0.1), "0");
+    EXPECT_EQ(SolveEquation("tan(x)=0", -2, 2, 0.1), "0");
+}
+
+TEST(SolveEquation, RootsRoundingToMinusZeroPrintAsZero) {
+    EXPECT_EQ(SolveEquation("x^3-x=0", -2, 2, 0.1), "-1,0,1");
+    EXPECT_EQ(SolveEquation("x+0.0000001=0", -1, 1, 0.1), "0");
+}
+
+TEST(SolveEquation, FailuresBecomeTheirDescription) {
+    EXPECT_EQ(SolveEquation("x+)=0", -10, 10, 0.1), "Type mismatch");  // does not compile
+    EXPECT_EQ(SolveEquation("1.7e308*sgn(x)=0", -1, 1, 0.1), "Overflow");
+    for (const double step : {0.0, -0.1, 1e-50, 1e39}) {
+        EXPECT_EQ(SolveEquation("x=0", -1, 1, step), "Invalid procedure call or argument") << step;
+    }
+}
+
+TEST(FindRoots, ToolScanListsWithBlanksAndYields) {
+    int samples = 0;
+    const RootScanOptions tool = ToolRootScan([&samples] { ++samples; });
+    EXPECT_EQ(FindRoots("x^2-1", -10, 10, 0.01, tool), "-1, 1");
+    EXPECT_EQ(samples, 2002);
+    EXPECT_EQ(FindRoots("1/x", -10, 10, 0.01, tool), "No sollution found!");
+    EXPECT_EQ(FindRoots("x^2+1", -10, 10, 0.01, tool), "No sollution found!");
+    EXPECT_EQ(FindRoots("x^2", -10, 10, 0.01, tool), " 0");
+    EXPECT_EQ(FindRoots("x-2", 2, 5, 0.01, tool), " 2");  // a root at xFrom
+    EXPECT_EQ(FindRoots("", -10, 10, 0.01, tool), "");
+    EXPECT_EQ(FindRoots("=x", -10, 10, 0.01, tool), "");
+    EXPECT_EQ(FindRoots("sin(x)", -10, 10, 0.01, tool),
+              "-9.424778,-6.283185,-3.141593, 0, 3.141593, 6.283185, 9.424778");
+}
+
+// A scan started from the hook loads the host's slots again; the outer scan keeps evaluating its own.
+TEST(FindRoots, NestedScanFromTheHookDoesNotDisturbTheOuterOne) {
+    std::string inner;
+    RootScanOptions options;
+    options.afterSample = [&inner] {
+        if (inner.empty()) inner = FindRoots("x-5", -10, 10, 0.1);
+    };
+    EXPECT_EQ(FindRoots("x^2-2", -10, 10, 0.1, options), "-1.414214,1.414214");
+    EXPECT_EQ(inner, "5");
+}
+
+TEST(SolveEquation, TakesTheCallersRootFinder) {
+    std::string seen;
+    const RootFinder finder = [&seen](std::string_view text, double, double, double) {
+        seen = std::string(text);
+        return std::string("ok");
+    };
+    EXPECT_EQ(SolveEquation("x^2=2", -1, 1, 0.1, finder), "ok");
+    EXPECT_EQ(seen, "x^2-(2)");
+}
+
+struct ValueCase {
+    const char* text;
+    double value;
+};
+
+TEST(NumericValue, ValidatedTextsRunOnTheEngine) {
+    const std::vector<ValueCase> cases = {
+        {"2*3", 6},
+        {"(-1)", -1},
+        {"2^-1", 0.5},  // rejected by the validator, evaluated by the engine
+        {"fact(3)", 6},
+        {"log(100)", 2},
+        {"3)", 3},  // the engine cannot: the leading number
+        {"pi", 3.14159265358979},
+        {"1.5e-3*2", 0.003},
+    };
+    for (const ValueCase& c : cases)
+        EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
+
+    SolverMath().Error = false;
+    EXPECT_EQ(NumericValue("1/0"), 0);
+    EXPECT_TRUE(SolverMath().Error);
+    SolverMath().Error = false;
+    EXPECT_EQ(NumericValue("sqrt(4)", ToolNormalizer()), 2);
+}
+
+}  // namespace
+}  // namespace engine
