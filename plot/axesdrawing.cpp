@@ -1,10 +1,10 @@
 #include "plot/axesdrawing.h"
 
+#include "engine/numbertext.h"
 #include "plot/plot.h"
 #include "plot/plotrender.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -25,15 +25,6 @@ double RoundHalfEven(double v, int decimals) {
     const double scaled = v * power;
     if (!std::isfinite(scaled) || std::abs(scaled) >= 4503599627370496.0) return v;  // already whole
     return std::nearbyint(scaled) / power;
-}
-
-// The shortest decimal form; very large values with an exponent, as in 1E+20.
-QString ShortestText(double v) {
-    if (v == 0.0) return QStringLiteral("0");
-    std::array<char, 400> buffer{};
-    const auto format = std::abs(v) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, format);
-    return QString::fromLatin1(buffer.data(), static_cast<int>(result.ptr - buffer.data())).toUpper();
 }
 
 struct SizeFactors {
@@ -63,7 +54,7 @@ QString AxisLabel(double v) {
     for (int decimals = 3; rounded == 0.0 && decimals <= 5; ++decimals)
         rounded = RoundHalfEven(v, decimals);
     if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
-    return ShortestText(rounded);
+    return QString::fromStdString(engine::NumberText(rounded));
 }
 
 double GridRow(const PlotRender& render, int i) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/colors.h"
+
 #include <QColor>
 
-#include <cstdint>
-
-// An OLE colour: red in the low byte, then green, then blue. The model keeps colours in this form;
-// they become QColor only where they are drawn.
-using OleColor = std::uint32_t;
+// The model keeps colours as OLE colours (red in the low byte, then green, then blue); they become
+// QColor only where they are drawn.
+using OleColor = engine::OleColor;
 
 // The storing members take colours as doubles; drawing rounds them (halves to even) to 32 bits.
 // A value that is not finite or lies outside 32 bits gives black.
