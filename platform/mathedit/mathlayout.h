@@ -35,8 +35,6 @@ class MathLayout {
     MathLayout(QStringView markup, const QFont& font);
 
     QSizeF size() const { return size_; }
-    const std::vector<MathAtom>& atoms() const { return atoms_; }
-    const std::vector<QPolygonF>& strokes() const { return strokes_; }
     // The typeset form as one line of text (see mathReading).
     const QString& reading() const { return reading_; }
 

@@ -103,7 +103,7 @@ QColor RichTextBox::selectionColor() const {
 void RichTextBox::setSelectionColor(const QColor& color) {
     QTextCharFormat format;
     format.setForeground(color);
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 double RichTextBox::selectionFontSize() const {
@@ -115,7 +115,7 @@ void RichTextBox::setSelectionFontSize(double points) {
     if (!(points > 0) || points > 1638) return;
     QTextCharFormat format;
     format.setFontPointSize(points);
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 QString RichTextBox::selectionFontName() const {
@@ -127,7 +127,7 @@ void RichTextBox::setSelectionFontName(const QString& name) {
     if (name.isEmpty()) return;
     QTextCharFormat format;
     format.setFontFamilies(QStringList{name});
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 bool RichTextBox::selectionBold() const {
@@ -137,7 +137,7 @@ bool RichTextBox::selectionBold() const {
 void RichTextBox::setSelectionBold(bool on) {
     QTextCharFormat format;
     format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 bool RichTextBox::selectionItalic() const {
@@ -147,7 +147,7 @@ bool RichTextBox::selectionItalic() const {
 void RichTextBox::setSelectionItalic(bool on) {
     QTextCharFormat format;
     format.setFontItalic(on);
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 bool RichTextBox::selectionUnderline() const {
@@ -157,7 +157,7 @@ bool RichTextBox::selectionUnderline() const {
 void RichTextBox::setSelectionUnderline(bool on) {
     QTextCharFormat format;
     format.setFontUnderline(on);
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 bool RichTextBox::selectionStrikethrough() const {
@@ -167,7 +167,7 @@ bool RichTextBox::selectionStrikethrough() const {
 void RichTextBox::setSelectionStrikethrough(bool on) {
     QTextCharFormat format;
     format.setFontStrikeOut(on);
-    mergeSelectionFormat(format);
+    mergeCurrentCharFormat(format);
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* event) {

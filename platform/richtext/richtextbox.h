@@ -55,7 +55,6 @@ class RichTextBox : public QTextEdit {
 
   private:
     QTextCharFormat selectionFormat() const;
-    void mergeSelectionFormat(const QTextCharFormat& format);
 
     QString givenRtf_;
     bool untouched_ = false;
