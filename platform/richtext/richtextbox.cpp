@@ -88,10 +88,6 @@ QTextCharFormat RichTextBox::selectionFormat() const {
     return probe.charFormat();
 }
 
-void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format) {
-    mergeCurrentCharFormat(format);
-}
-
 QColor RichTextBox::selectionColor() const {
     const QTextCharFormat format = selectionFormat();
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush) {
