@@ -15,55 +15,6 @@ namespace {
 constexpr int kMaxDepth = 1000;
 constexpr int kSignPasses = 10;
 
-// The derivative of each known function of an argument: %r stands for the bracketed argument as written,
-// %U for the argument bracketed where needed. The chain factor is appended by the rule.
-struct FunctionRule {
-    std::string_view name;
-    std::string_view pattern;
-};
-
-constexpr std::array<FunctionRule, 39> kFunctionRules = {{
-    {"sin", "cos%r"},
-    {"cos", "-sin%r"},
-    {"tan", "sec%r^2"},
-    {"cot", "-csc%r^2"},
-    {"sec", "sec%r*tan%r"},
-    {"csc", "-csc%r*cot%r"},
-    {"cosec", "-cosec%r*cot%r"},
-    {"asin", "1/sqr(1-%U^2)"},
-    {"acos", "-1/sqr(1-%U^2)"},
-    {"atan", "1/(1+%U^2)"},
-    {"asec", "1/(abs%r*sqr(%U^2-1))"},
-    {"acsc", "-1/(abs%r*sqr(%U^2-1))"},
-    {"acosec", "-1/(abs%r*sqr(%U^2-1))"},
-    {"acot", "-1/(1+%U^2)"},
-    {"sinh", "cosh%r"},
-    {"cosh", "sinh%r"},
-    {"tanh", "1/cosh%r^2"},
-    {"sech", "-sech%r*tanh%r"},
-    {"csch", "-csch%r*coth%r"},
-    {"cosech", "-cosech%r*coth%r"},
-    {"coth", "-csch%r^2"},
-    {"asinh", "1/sqr(%U^2+1)"},
-    {"acosh", "1/sqr(%U^2-1)"},
-    {"atanh", "1/(1-%U^2)"},
-    {"asech", "-1/(abs%r*sqr(1-%U^2))"},
-    {"acsch", "-1/(abs%r*sqr(1+%U^2))"},
-    {"acosech", "-1/(abs%r*sqr(1+%U^2))"},
-    {"acoth", "1/(1-%U^2)"},
-    {"log", "1/%U"},
-    {"ln", "1/%U"},
-    {"lg", "1/(%U*ln(10))"},
-    {"loga", "1/(%U*ln(10))"},
-    {"exp", "exp%r"},
-    {"deg", "0.0174532925199433"},  // pi/180
-    {"abs", "sgn%r"},
-    {"sgn", "0"},
-    {"int", "0"},
-    {"sqrt", "1/(2*sqrt%r)"},
-    {"sqr", "0.5*%r^(-0.5)"},
-}};
-
 std::string Expand(std::string_view pattern, std::string_view rest, std::string_view bracketed) {
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -266,10 +217,8 @@ class Differentiator {
         const std::string_view argument = bracketed ? rest.substr(1, rest.size() - 2) : rest;
         const std::string inner = Differentiate(argument);
         if (inner == "0") return "0";
-        std::string result;
-        for (const FunctionRule& rule : kFunctionRules) {
-            if (rule.name == name) result = Expand(rule.pattern, rest, Bracket(argument));
-        }
+        const KnownFunction* function = FindKnownFunction(name);
+        std::string result = function ? Expand(function->derivative, rest, Bracket(argument)) : std::string();
         if (inner != "1" && result != "0") result += "*" + Bracket(inner);
         return result.empty() ? "0" : result;
     }

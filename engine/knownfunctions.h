@@ -5,7 +5,15 @@
 
 namespace engine {
 
-// The function names the derivative rules and the validator know.
+// A function the derivative rules and the validator know, with the text of its derivative: %r stands for
+// the bracketed argument as written, %U for the argument bracketed where needed; the chain factor is
+// appended by the rule.
+struct KnownFunction {
+    std::string_view name;
+    std::string_view derivative;
+};
+
+const KnownFunction* FindKnownFunction(std::string_view name);
 bool IsKnownFunction(std::string_view name);
 
 // The length of the longest known function name that `text` starts with, 0 when there is none.
