@@ -12,6 +12,9 @@ namespace platform {
 
 namespace {
 
+// The largest size RTF can hold (half points in 16 bits, as word processors keep them).
+constexpr double kMaxPointSize = 1638;
+
 // Line breaks and blanks around the RTF group are not part of the document. Project files put a
 // line break in front of every note they read back; keeping it would grow the note at every save.
 QString withoutOuterBlanks(const QString& rtf) {
@@ -25,6 +28,14 @@ QString withoutOuterBlanks(const QString& rtf) {
     while (end > begin && isOuter(rtf[end - 1]))
         --end;
     return rtf.mid(begin, end - begin);
+}
+
+// A character format that sets only what `set` sets, for merging into the selection.
+template <typename Set>
+QTextCharFormat formatWith(Set set) {
+    QTextCharFormat format;
+    set(format);
+    return format;
 }
 
 }  // namespace
@@ -97,9 +108,7 @@ QColor RichTextBox::selectionColor() const {
 }
 
 void RichTextBox::setSelectionColor(const QColor& color) {
-    QTextCharFormat format;
-    format.setForeground(color);
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(formatWith([&](QTextCharFormat& format) { format.setForeground(color); }));
 }
 
 double RichTextBox::selectionFontSize() const {
@@ -108,10 +117,8 @@ double RichTextBox::selectionFontSize() const {
 }
 
 void RichTextBox::setSelectionFontSize(double points) {
-    if (!(points > 0) || points > 1638) return;
-    QTextCharFormat format;
-    format.setFontPointSize(points);
-    mergeCurrentCharFormat(format);
+    if (!(points > 0) || points > kMaxPointSize) return;
+    mergeCurrentCharFormat(formatWith([&](QTextCharFormat& format) { format.setFontPointSize(points); }));
 }
 
 QString RichTextBox::selectionFontName() const {
@@ -121,9 +128,8 @@ QString RichTextBox::selectionFontName() const {
 
 void RichTextBox::setSelectionFontName(const QString& name) {
     if (name.isEmpty()) return;
-    QTextCharFormat format;
-    format.setFontFamilies(QStringList{name});
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(
+        formatWith([&](QTextCharFormat& format) { format.setFontFamilies(QStringList{name}); }));
 }
 
 bool RichTextBox::selectionBold() const {
@@ -131,9 +137,8 @@ bool RichTextBox::selectionBold() const {
 }
 
 void RichTextBox::setSelectionBold(bool on) {
-    QTextCharFormat format;
-    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(
+        formatWith([&](QTextCharFormat& format) { format.setFontWeight(on ? QFont::Bold : QFont::Normal); }));
 }
 
 bool RichTextBox::selectionItalic() const {
@@ -141,9 +146,7 @@ bool RichTextBox::selectionItalic() const {
 }
 
 void RichTextBox::setSelectionItalic(bool on) {
-    QTextCharFormat format;
-    format.setFontItalic(on);
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(formatWith([&](QTextCharFormat& format) { format.setFontItalic(on); }));
 }
 
 bool RichTextBox::selectionUnderline() const {
@@ -151,9 +154,7 @@ bool RichTextBox::selectionUnderline() const {
 }
 
 void RichTextBox::setSelectionUnderline(bool on) {
-    QTextCharFormat format;
-    format.setFontUnderline(on);
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(formatWith([&](QTextCharFormat& format) { format.setFontUnderline(on); }));
 }
 
 bool RichTextBox::selectionStrikethrough() const {
@@ -161,9 +162,7 @@ bool RichTextBox::selectionStrikethrough() const {
 }
 
 void RichTextBox::setSelectionStrikethrough(bool on) {
-    QTextCharFormat format;
-    format.setFontStrikeOut(on);
-    mergeCurrentCharFormat(format);
+    mergeCurrentCharFormat(formatWith([&](QTextCharFormat& format) { format.setFontStrikeOut(on); }));
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* event) {
