@@ -2,15 +2,12 @@
 
 #include "app/core/implicitmultiplication.h"
 
+#include "tests/app/core/textcases.h"
+
 #include <gtest/gtest.h>
 
 namespace core {
 namespace {
-
-struct Case {
-    const char* text;
-    const char* result;
-};
 
 TEST(CountOccurrences, CountsFromTheLeftWithoutOverlap) {
     EXPECT_EQ(CountOccurrences("(domain(x,0,5,0)) and (domain(x,1,2,1))", "and"), "1");
@@ -21,13 +18,12 @@ TEST(CountOccurrences, CountsFromTheLeftWithoutOverlap) {
 }
 
 TEST(DomainToInequality, GoldenTable) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"domain(x,0,5,0)", "0<x<5"},  {"domain(x,0,5,1)", "0<=x<=5"},          {"domain(x,0,5,2)", "0<x<=5"},
         {"domain(x,0,5,3)", "0<=x<5"}, {"  (domain(t,-1,pi,3))  ", "-1<=t<pi"}, {"x>0", "x>0"},
         {"domain(x,0,5,7)", ""},       {"domain(x,0,5, 1 )", "0<=x<=5"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DomainToInequality(c.text), c.result) << c.text;
+    ExpectTable(cases, [](const char* text) { return DomainToInequality(text); });
 }
 
 TEST(DomainToInequality, FailsOnPartsItCannotRead) {
@@ -37,7 +33,7 @@ TEST(DomainToInequality, FailsOnPartsItCannotRead) {
 }
 
 TEST(InequalityToDomain, GoldenTable) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"0<x<5", "domain(x,0,5,0)"},
         {"0<=x<5", "domain(x,0,5,3)"},
         {"0<x<=5", "domain(x,0,5,2)"},
@@ -46,12 +42,11 @@ TEST(InequalityToDomain, GoldenTable) {
         {"5>x>1", ""},
         {"x", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InequalityToDomain(c.text), c.result) << c.text;
+    ExpectTable(cases, [](const char* text) { return InequalityToDomain(text); });
 }
 
 TEST(InequalityToDeclare, GoldenTable) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=x^2;0<x<5", "declare(y=x^2,domain(x,0,5,0))"},
         {"y=x^2;x>0", "declare(y=x^2,x>0)"},
         {"y=x^2;x=<5", "declare(y=x^2,x<=5)"},
@@ -69,8 +64,7 @@ TEST(InequalityToDeclare, GoldenTable) {
         {"(y=x;0<x<1)", "declare(y=x,domain(x,0,1,0))"},
         {"y=x;x", ""},  // no comparison
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InequalityToDeclare(c.text), c.result) << c.text;
+    ExpectTable(cases, [](const char* text) { return InequalityToDeclare(text); });
 }
 
 TEST(InequalityToDeclare, TakesThetaAndRhoFromImplicitMultiplication) {
@@ -83,15 +77,14 @@ TEST(InequalityToDeclare, TakesThetaAndRhoFromImplicitMultiplication) {
 // Outer brackets went whenever the text started with "(" and ended with ")", so a typed
 // (x+1)*(x-1) lost the brackets that do not belong together.
 TEST(InequalityToDeclare, DropsOuterBracketsOnlyWhenTheyMatch) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"(x+1)*(x-1)", "(x+1)*(x-1)"},
         {"(x+1)*(x-1);x>0", "declare((x+1)*(x-1),x>0)"},
         {"(y=(x+1)*(x-1);x>0)", "declare(y=(x+1)*(x-1),x>0)"},
         {"(x+1)", "x+1"},
         {"y=(x+1)*(x-1);0<x<5", "declare(y=(x+1)*(x-1),domain(x,0,5,0))"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InequalityToDeclare(c.text), c.result) << c.text;
+    ExpectTable(cases, [](const char* text) { return InequalityToDeclare(text); });
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include "app/core/implicitmultiplication.h"
 
+#include "tests/app/core/textcases.h"
+
 #include <gtest/gtest.h>
 
 namespace core {
 namespace {
 
-struct Case {
-    const char* input;
-    const char* result;
-};
-
 TEST(ImplicitMultiplication, GoldenTable) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"2x", "2*x"},
         {"3x^2+2x", "3*x^2+2*x"},
         {"2(x+1)", "2*(x+1)"},
@@ -34,12 +31,11 @@ TEST(ImplicitMultiplication, GoldenTable) {
         {"[x,y;1,2]", "[x,y;1,2]"},
         {"1E5x", "1e5*x"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InsertImplicitMultiplication(c.input), c.result) << c.input;
+    ExpectTable(cases, [](const char* text) { return InsertImplicitMultiplication(text); });
 }
 
 TEST(ImplicitMultiplication, EdgeCases) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         // Only x, pi, brackets and function names take a product sign.
         {"2a", "2a"},
         {"a x", "a*x"},
@@ -64,20 +60,18 @@ TEST(ImplicitMultiplication, EdgeCases) {
         {"y>=x", "y>=x"},
         {"[x,y;1,2;3,4]", "[x,y;1,2;3,4]"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InsertImplicitMultiplication(c.input), c.result) << c.input;
+    ExpectTable(cases, [](const char* text) { return InsertImplicitMultiplication(text); });
 }
 
 // An integer-part bracket followed by pi, a bracket or a function name used to keep a stray
 // "*" after "[" (and a "^" before "]"), which no engine can read.
 TEST(ImplicitMultiplication, IntegerBracketTakesNoStraySign) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=[pi x]", "y=[pi*x^]"},  // the markup translation reads x^] as x)
         {"y=[pi]", "y=[pi]"},           {"y=[sin(x)]", "y=[sin(x)]"},
         {"y=[(x+1)/2]", "y=[(x+1)/2]"}, {"y=[2x]", "y=[2*x^]"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(InsertImplicitMultiplication(c.input), c.result) << c.input;
+    ExpectTable(cases, [](const char* text) { return InsertImplicitMultiplication(text); });
 }
 
 }  // namespace

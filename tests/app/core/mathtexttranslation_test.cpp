@@ -3,18 +3,15 @@
 #include "app/core/domainclauses.h"
 #include "app/core/implicitmultiplication.h"
 
+#include "tests/app/core/textcases.h"
+
 #include <gtest/gtest.h>
 
 namespace core {
 namespace {
 
-struct Case {
-    const char* markup;
-    const char* result;
-};
-
 TEST(TranslateMathText, SymbolNames) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=2*q..symb", "y=2*theta"},
         {"r=a..symb+b..symb+f..symb+t..symb+m..symb+l..symb+r..symb", "r=alpha+beta+phi+tau+meu+lambda+rho"},
         {"r=2*f..var..symb", "r=2*phi"},
@@ -22,12 +19,11 @@ TEST(TranslateMathText, SymbolNames) {
         {"r=q..var..symb+1", "r=theta+1"},
         {"y=Q..symb", "y=Q..symb"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateMathText(c.markup, false), c.result) << c.markup;
+    ExpectTable(cases, [](const char* text) { return TranslateMathText(text, false); });
 }
 
 TEST(TranslateMathText, BareExpression) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=2*q..symb", "2*x"},
         {"r=q..symb", "x"},
         {"r=q..var..symb", "x"},
@@ -38,12 +34,11 @@ TEST(TranslateMathText, BareExpression) {
         {"[x,y;1,2]", "[x,y;1,2]"},
         {"declare(y=x^2,domain(x,0,5,0))", "x^2;0<x<5"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateMathText(c.markup, true), c.result) << c.markup;
+    ExpectTable(cases, [](const char* text) { return TranslateMathText(text, true); });
 }
 
 TEST(TranslateMathText, BracketsPointListsAndViewCommands) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=[x]+1", "y=fix(x)+1"},
         {"[x,y;1,2;3,4]", "[x,y;1,2;3,4]"},
         {"[r,q..symb;1,2]", "[r,theta;1,2]"},
@@ -54,12 +49,11 @@ TEST(TranslateMathText, BracketsPointListsAndViewCommands) {
         {"", ""},
         {"[", "#]"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateMathText(c.markup, false), c.result) << c.markup;
+    ExpectTable(cases, [](const char* text) { return TranslateMathText(text, false); });
 }
 
 TEST(TranslateMathText, DeclareClauses) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"declare(y=x^2,domain(x,0,5,0))", "y=x^2;0<x<5"},
         {"declare(y=x,(domain(x,0,5,0)) and (domain(x,1,2,1)))", "y=x;0<x<5;1<=x<=2"},
         {"y=declare(x^2,domain(x,0,5,0))", "y=x^2;0<x<5"},
@@ -82,31 +76,29 @@ TEST(TranslateMathText, DeclareClauses) {
         {"declare", ";"},
         {"declare(y=x, domain(x,0,5,0))", ";"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateMathText(c.markup, false), c.result) << c.markup;
+    ExpectTable(cases, [](const char* text) { return TranslateMathText(text, false); });
 }
 
 // What the insert dialog writes into a row comes back from the translation as the formula typed.
 TEST(TranslateMathText, ReadsBackWhatInequalityToDeclareWrites) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=x^2;0<x<5", "y=x^2;0<x<5"},
         {"y=x;0<=x<1;2<x<=3", "y=x;0<=x<1;2<x<=3"},
         {"y=x^2;x>0", "y=x^2;x>0"},
         {"r=2theta;0<theta<pi", "r=2theta;0<theta<pi"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateMathText(InequalityToDeclare(c.markup), false), c.result) << c.markup;
+    ExpectTable(cases, [](const char* text) { return TranslateMathText(InequalityToDeclare(text), false); });
 }
 
 // "[" followed by pi, a bracket or a function name kept a stray product sign, so the integer part
 // of such a formula could not be drawn.
 TEST(TranslateMathText, IntegerPartsOfTypedFormulas) {
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"y=[pi x]", "y=fix(pi*x)"}, {"y=[sin(x)]", "y=fix(sin(x))"},      {"y=[(x+1)/2]", "y=fix((x+1)/2)"},
         {"y=[x]", "y=fix(x)"},       {"y=2[x]+[pi]", "y=2fix(x)+fix(pi)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TranslateMathText(InsertImplicitMultiplication(c.markup), false), c.result) << c.markup;
+    ExpectTable(
+        cases, [](const char* text) { return TranslateMathText(InsertImplicitMultiplication(text), false); });
 }
 
 }  // namespace
