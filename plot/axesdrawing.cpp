@@ -1,10 +1,10 @@
 #include "plot/axesdrawing.h"
 
 #include "engine/numbertext.h"
+#include "plot/decimalrounding.h"
 #include "plot/plot.h"
 #include "plot/plotrender.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
@@ -17,14 +17,6 @@ const QString kAxisFont = QStringLiteral("Times New Roman");
 // One eighth of a side, held in single precision as the grid has always held it.
 double Cell(double side) {
     return static_cast<double>(static_cast<float>(side / 8.0));
-}
-
-double RoundHalfEven(double v, int decimals) {
-    static constexpr std::array<double, 6> kPowers = {1, 10, 100, 1000, 10000, 100000};
-    const double power = kPowers.at(static_cast<std::size_t>(decimals));
-    const double scaled = v * power;
-    if (!std::isfinite(scaled) || std::abs(scaled) >= 4503599627370496.0) return v;  // already whole
-    return std::nearbyint(scaled) / power;
 }
 
 struct SizeFactors {
@@ -50,9 +42,9 @@ double FoldIntoPeriod(double value, double period) {
 }
 
 QString AxisLabel(double v) {
-    double rounded = RoundHalfEven(v, 2);
+    double rounded = RoundToDecimals(v, 2);
     for (int decimals = 3; rounded == 0.0 && decimals <= 5; ++decimals)
-        rounded = RoundHalfEven(v, decimals);
+        rounded = RoundToDecimals(v, decimals);
     if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
     return QString::fromStdString(engine::NumberText(rounded));
 }

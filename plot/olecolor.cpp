@@ -17,3 +17,8 @@ QColor ToQColor(OleColor color, double opacity) {
     result.setAlphaF(static_cast<float>(alpha));
     return result;
 }
+
+OleColor ToOleColor(const QColor& color) {
+    return static_cast<OleColor>(color.red()) | static_cast<OleColor>(color.green()) << 8 |
+           static_cast<OleColor>(color.blue()) << 16;
+}

@@ -14,3 +14,5 @@ OleColor OleColorFromDouble(double value);
 
 // The colour's red, green and blue bytes with the given opacity (0 to 1, clamped).
 QColor ToQColor(OleColor color, double opacity = 1.0);
+// The OLE colour of a QColor's red, green and blue.
+OleColor ToOleColor(const QColor& color);

@@ -6,6 +6,7 @@
 #include "plot/inequalitydrawing.h"
 #include "plot/integraldrawing.h"
 #include "plot/parametricdrawing.h"
+#include "plot/plotcontextmenu.h"
 #include "plot/plotrender.h"
 #include "plot/pointdrawing.h"
 
@@ -32,7 +33,10 @@ Plot::Plot(QWidget* parent) : QWidget(parent) {
     coordinateLabel_->setFont(labelFont);
     coordinateLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     coordinateLabel_->move(12, 0);
+    setMouseTracking(true);
 
+    contextMenu_ = new PlotContextMenu(this);
+    connect(contextMenu_, &PlotContextMenu::Executed, this, &Plot::ContextMenu_Execute);
     UpdateCommandbars();
 }
 

@@ -13,11 +13,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 class QLabel;
 class QMenu;
 class QProgressBar;
+class PlotContextMenu;
 class PlotRender;
 
 // The two-dimensional graphing widget. A host stores equations, points, an inequality, a
@@ -69,7 +71,19 @@ class Plot : public QWidget {
     void ZoomOut();
 
     QString GetDerivative(const QString& Equation) const;
+    // Brings the context menu's check marks and zoom caption, and the coordinate label, in line with
+    // the properties.
     void UpdateCommandbars();
+    // The right-click menu; each item carries its command id.
+    PlotContextMenu& ContextMenu() const { return *contextMenu_; }
+    // Acts on a context-menu command, then updates the menu and raises PopUpClick with the caption.
+    void ContextMenu_Execute(int id, const QString& caption);
+
+    // The pointer read-out for world (x, y): 5 decimals, halves to even, the user's decimal mark.
+    static QString PointerReadout(double x, double y);
+    // The path and format a name chosen in the save dialog gives: the format of its last suffix
+    // (any case); a name without a picture suffix gets the selected filter's.
+    static QString PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format);
 
     // --- Properties (get: the Part's name; put: set + name). Puts store, send PropertyChanged with
     // the bag key and never redraw. ---
@@ -147,6 +161,11 @@ class Plot : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     friend class PlotRender;
@@ -166,6 +185,21 @@ class Plot : public QWidget {
     // One zoom step about the centre along the axes of zoom: in or out by the square root of 2.
     void Zoom(bool in);
     void Changed(const QString& key) { emit PropertyChanged(key); }
+    // The transform for pointer and zoom arithmetic: the last render's, or one computed now when
+    // nothing has been drawn yet. False when the range cannot be mapped.
+    bool PointerScales();
+    void ShowZoomChoice(ZoomAxis axis);
+    std::optional<OleColor> PickColor(OleColor current);
+    void SaveDialog();
+    void CopyToClipboard();
+
+    // The range shifted by the pointer at the last left press; all 0 until the first one.
+    struct DragAnchor {
+        double DragXMin = 0;
+        double DragXMax = 0;
+        double DragYMin = 0;
+        double DragYMax = 0;
+    };
 
     PlotStorage storage_;
     PlotProperties props_;
@@ -184,6 +218,10 @@ class Plot : public QWidget {
     const QImage* liveImage_ = nullptr;  // the picture of that render
     QImage spare_;
 
+    DragAnchor drag_;
+    bool shownBefore_ = false;
+
+    PlotContextMenu* contextMenu_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QLabel* coordinateLabel_ = nullptr;
 };

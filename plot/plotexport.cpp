@@ -1,9 +1,16 @@
 // Picture files of the Plot widget.
 #include "plot/plot.h"
 
+#include "platform/prompt/prompt.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPointer>
 #include <QSaveFile>
+
+#include <array>
 
 namespace {
 
@@ -28,7 +35,61 @@ bool WriteImage(const QImage& image, const QString& path, const char* format, in
     return true;
 }
 
+struct PictureKind {
+    const char* suffix;
+    ImageFormat format;
+    const char* filter;
+};
+
+constexpr std::array<PictureKind, 3> kPictureKinds = {{
+    {"png", ImageFormat::PNG, "PNG File (*.png)"},
+    {"jpg", ImageFormat::JPG, "Jpeg file (*.jpg)"},
+    {"bmp", ImageFormat::BMP, "Bitmap image (*.bmp)"},
+}};
+
 }  // namespace
+
+QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format) {
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    for (const PictureKind& kind : kPictureKinds) {
+        if (suffix == QLatin1String(kind.suffix)) {
+            *format = kind.format;
+            return chosen;
+        }
+    }
+    // No picture suffix: the chosen filter's one is added (PNG when none was chosen).
+    const PictureKind* kind = &kPictureKinds[0];
+    for (const PictureKind& candidate : kPictureKinds) {
+        if (selectedFilter == QLatin1String(candidate.filter)) kind = &candidate;
+    }
+    *format = kind->format;
+    return chosen + QLatin1Char('.') + QLatin1String(kind->suffix);
+}
+
+void Plot::SaveDialog() {
+    QStringList filters;
+    for (const PictureKind& kind : kPictureKinds)
+        filters << QLatin1String(kind.filter);
+    QString selectedFilter = filters.front();
+    const QString chosen =
+        platform::prompt().saveFileName(this, QStringLiteral("Save graph as picture..."), QString(),
+                                        filters.join(QStringLiteral(";;")), &selectedFilter);
+    if (chosen.isEmpty()) return;  // cancelled
+    ImageFormat format = ImageFormat::PNG;
+    const QString path = PictureFileName(chosen, selectedFilter, &format);
+    const QPointer<Plot> self(this);
+    QString description;
+    if (!SaveGraphAsPicture(path, format, &description) && self) {
+        platform::showMessage(this, QStringLiteral("Save graph as picture..."), description,
+                              platform::PromptIcon::Warning);
+    }
+}
+
+void Plot::CopyToClipboard() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (!picture_.isNull()) clipboard->setImage(picture_);
+}
 
 bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* description) {
     const bool transparent = props_.TransparentBackground && Format == ImageFormat::PNG;

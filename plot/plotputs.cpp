@@ -1,6 +1,8 @@
 // The property puts of the Plot widget and the host's property bag.
 #include "plot/plot.h"
 
+#include "plot/plotcontextmenu.h"
+
 #include <QLabel>
 
 #define PLOT_PUT(setter, member, type) \
@@ -42,6 +44,7 @@ void Plot::setShowMouseCordinate(bool value) {
     props_.ShowMouseCordinate = value;
     Changed(PropertyKeys::ShowMouseCordinate);
     coordinateLabel_->setVisible(value);
+    contextMenu_->SetChecked(PlotContextMenu::MouseCordinate, value);
 }
 
 void Plot::setPlotType(LastType value) {

@@ -4,6 +4,22 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+double HalfWidth(double width, bool in) {
+    return in ? width / std::numbers::sqrt2 / 2 : width * std::numbers::sqrt2 / 2;
+}
+
+// The range of the given width about centre, or false when it cannot be told apart from a point
+// (or overflows) in doubles.
+bool RangeAbout(double centre, double half, double& low, double& high) {
+    low = centre - half;
+    high = centre + half;
+    return std::isfinite(low) && std::isfinite(high) && low < high && std::isfinite(high - low);
+}
+
+}  // namespace
+
 void Plot::ZoomIn() {
     Zoom(true);
 }
@@ -12,27 +28,33 @@ void Plot::ZoomOut() {
     Zoom(false);
 }
 
-namespace {
-
-double HalfWidth(double width, bool in) {
-    return in ? width / std::numbers::sqrt2 / 2 : width * std::numbers::sqrt2 / 2;
-}
-
-}  // namespace
-
 void Plot::Zoom(bool in) {
     const ZoomAxis axis = props_.zoom;
-    if (axis == ZoomAxis::ZoomXandY || axis == ZoomAxis::ZoomX) {
-        const double half = HalfWidth(props_.xMax - props_.xMin, in);
-        const double cx = transform_.ToWorldX(width() / 2.0);
-        setXMin(cx - half);
-        setXMax(cx + half);
-    }
-    if (axis == ZoomAxis::ZoomXandY || axis == ZoomAxis::ZoomY) {
-        const double half = HalfWidth(props_.yMax - props_.yMin, in);
-        const double cy = transform_.ToWorldY(height() / 2.0);
-        setYMin(cy - half);
-        setYMax(cy + half);
+    const bool alongX = axis == ZoomAxis::ZoomXandY || axis == ZoomAxis::ZoomX;
+    const bool alongY = axis == ZoomAxis::ZoomXandY || axis == ZoomAxis::ZoomY;
+    if (alongX || alongY) {
+        if (!PointerScales()) return;
+        double xLow = 0;
+        double xHigh = 0;
+        double yLow = 0;
+        double yHigh = 0;
+        // A step that would leave a range without width (or beyond doubles) is refused whole.
+        if (alongX && !RangeAbout(transform_.ToWorldX(width() / 2.0),
+                                  HalfWidth(props_.xMax - props_.xMin, in), xLow, xHigh)) {
+            return;
+        }
+        if (alongY && !RangeAbout(transform_.ToWorldY(height() / 2.0),
+                                  HalfWidth(props_.yMax - props_.yMin, in), yLow, yHigh)) {
+            return;
+        }
+        if (alongX) {
+            setXMin(xLow);
+            setXMax(xHigh);
+        }
+        if (alongY) {
+            setYMin(yLow);
+            setYMax(yHigh);
+        }
     }
     RePlot();
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// The Plot widget's right-click menu. Every item carries its command id; the widget keeps the
+// check marks and the zoom caption in line with its properties and acts on Executed.
+class PlotContextMenu : public QObject {
+    Q_OBJECT
+
+  public:
+    enum Command : int {
+        Replot = 1021,
+        CopyClipboard = 1022,
+        SavePicture = 1023,
+        Reset = 1024,
+        BackColor = 1026,
+        AxisColor = 1028,
+        Transparent = 1029,
+        MouseCordinate = 1031,
+        ShowAxis = 1033,
+        ShowNumbers = 1034,
+        ShowOuterFrame = 1035,
+        ZoomIn = 1037,
+        ZoomOut = 1038,
+        ZoomCaption = 1039,
+        ZoomX = 1040,
+        ZoomY = 1041,
+        ZoomXY = 1042,
+        ShowGrid = 1043,
+        ShowTips = 1052,
+    };
+
+    explicit PlotContextMenu(QWidget* parent);
+
+    QMenu* Menu() const { return menu_; }
+    // The item of a command id; nullptr for an id the menu does not have.
+    QAction* Action(int id) const;
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+    void SetCaption(int id, const QString& caption);
+
+  signals:
+    // A command was chosen: its id and its caption.
+    void Executed(int id, const QString& caption);
+
+  private:
+    QAction* Add(QMenu* menu, int id, const QString& caption, bool checkable = false);
+
+    QMenu* menu_;
+    std::map<int, QAction*> actions_;
+};

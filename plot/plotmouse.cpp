@@ -1,0 +1,110 @@
+// Panning, the pointer read-out, the context menu's opening, resizing and the first showing.
+#include "plot/plot.h"
+
+#include "engine/numbertext.h"
+#include "plot/decimalrounding.h"
+#include "plot/plotcontextmenu.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
+
+#include <cmath>
+
+namespace {
+
+// The buttons as the hosts number them: 1 left, 2 right, 4 middle.
+short ButtonState(Qt::MouseButtons buttons) {
+    short state = 0;
+    if (buttons & Qt::LeftButton) state |= 1;
+    if (buttons & Qt::RightButton) state |= 2;
+    if (buttons & Qt::MiddleButton) state |= 4;
+    return state;
+}
+
+// A coordinate for the read-out: 5 decimals, no trailing zeros, the user's decimal mark.
+QString PointerText(double value) {
+    if (!std::isfinite(value)) return QString();
+    QString text = QString::fromStdString(engine::NumberText(RoundToDecimals(value, 5)));
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+}  // namespace
+
+QString Plot::PointerReadout(double x, double y) {
+    return QStringLiteral("x: ") + PointerText(x) + QStringLiteral("\ny: ") + PointerText(y);
+}
+
+bool Plot::PointerScales() {
+    if (transform_.xScale != 0 && transform_.yScale != 0) return true;
+    return transform_.Compute(std::max(1, width()), std::max(1, height()), props_.xMin, props_.xMax,
+                              props_.yMin, props_.yMax);
+}
+
+void Plot::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || !PointerScales()) return;
+    const float X = static_cast<float>(event->position().x());
+    const float Y = static_cast<float>(event->position().y());
+    drag_.DragXMax = props_.xMax + X / transform_.xScale;
+    drag_.DragXMin = props_.xMin + X / transform_.xScale;
+    drag_.DragYMax = props_.yMax - Y / transform_.yScale;
+    drag_.DragYMin = props_.yMin - Y / transform_.yScale;
+}
+
+void Plot::mouseMoveEvent(QMouseEvent* event) {
+    setCursor(props_.PanEnabled ? Qt::CrossCursor : Qt::ArrowCursor);
+    if (!PointerScales()) return;
+    const float X = static_cast<float>(event->position().x());
+    const float Y = static_cast<float>(event->position().y());
+    coordinateLabel_->setText(PointerReadout(transform_.ToWorldX(X), transform_.ToWorldY(Y)));
+    coordinateLabel_->adjustSize();
+    if (drag_.DragXMin == 0 && drag_.DragXMax == 0) return;  // no left press yet
+
+    const short button = ButtonState(event->buttons());
+    if (button == 1 && props_.PanEnabled) {
+        setXMax(drag_.DragXMax - X / transform_.xScale);
+        setXMin(drag_.DragXMin - X / transform_.xScale);
+        setYMax(drag_.DragYMax + Y / transform_.yScale);
+        setYMin(drag_.DragYMin + Y / transform_.yScale);
+        DrawAxesStandalone();
+    }
+    emit PlotMouseMove(transform_.ToWorldX(X), transform_.ToWorldY(Y), button);
+}
+
+void Plot::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) return;  // not a button alone
+    if (event->button() == Qt::LeftButton && props_.PanEnabled) {
+        RePlot();
+    } else if (event->button() == Qt::RightButton && props_.ShowPopUpMenu) {
+        UpdateCommandbars();
+        const QPointer<Plot> self(this);
+        const QPoint at = event->globalPosition().toPoint();
+        QCoreApplication::processEvents();
+        if (self) contextMenu_->Menu()->popup(at);
+    }
+}
+
+void Plot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const int barWidth = w / 10;
+    const int barHeight = h / 30;
+    progressBar_->setGeometry(w - barWidth - 10, h - barHeight - 10, barWidth, barHeight);
+    coordinateLabel_->setVisible(props_.ShowMouseCordinate);
+    coordinateLabel_->adjustSize();
+    coordinateLabel_->move(12, h - coordinateLabel_->height() - 50);
+    if (propsLoaded_) RePlot();
+}
+
+void Plot::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    // The first showing gives the axes at once; a picture the host already rendered stays.
+    if (picture_.isNull()) DrawAxesStandalone();
+}
