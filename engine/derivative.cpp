@@ -1,7 +1,6 @@
 #include "engine/derivative.h"
 
 #include <array>
-#include <charconv>
 
 #include "engine/knownfunctions.h"
 #include "engine/numbertext.h"
@@ -13,7 +12,6 @@ namespace {
 
 // Deepest recursion of the rules; a deeper text gives the empty derivative instead of exhausting the stack.
 constexpr int kMaxDepth = 1000;
-constexpr int kSignPasses = 10;
 
 std::string Expand(std::string_view pattern, std::string_view rest, std::string_view bracketed) {
     std::string result;
@@ -30,17 +28,6 @@ std::string Expand(std::string_view pattern, std::string_view rest, std::string_
 
 bool ContainsX(std::string_view text) {
     return text.find('x') != std::string_view::npos;
-}
-
-// The whole text reads as a number (an optional sign, digits, a point, an exponent).
-bool ReadsAsNumber(std::string_view text, double& value) {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    const std::string_view unsigned_part =
-        !digits.empty() && digits.front() == '-' ? digits.substr(1) : digits;
-    if (unsigned_part.empty() || !IsNumberChar(unsigned_part.front())) return false;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size();
 }
 
 bool IsNonNegativeNumber(std::string_view text) {
@@ -242,13 +229,8 @@ std::string Derivative(std::string_view text, const NormalizerProfile& profile, 
 
 std::string DerivativeOf(std::string_view text, const NormalizerProfile& profile, SCForm& host) {
     Differentiator differentiator(profile, host);
-    std::string result =
-        ReplaceAll(differentiator.Differentiate(NormalizeExpression(text, true, profile)), " ", "");
-    static constexpr std::array<Replacement, 4> kSignPairs = {
-        {{"++", "+"}, {"--", "+"}, {"+-", "-"}, {"-+", "-"}}};
-    for (int pass = 0; pass < kSignPasses; ++pass)
-        result = ApplyReplacements(std::move(result), kSignPairs);
-    return result;
+    return FoldSignPairs(
+        ReplaceAll(differentiator.Differentiate(NormalizeExpression(text, true, profile)), " ", ""));
 }
 
 std::string Bracket(std::string_view text) {

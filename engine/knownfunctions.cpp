@@ -66,7 +66,10 @@ bool IsKnownFunction(std::string_view name) {
 }
 
 std::size_t KnownFunctionPrefix(std::string_view text) {
-    for (std::size_t length = std::min(kLongest, text.size()); length >= kShortest; --length) {
+    std::size_t letters = 0;
+    while (letters < kLongest && letters < text.size() && text[letters] >= 'a' && text[letters] <= 'z')
+        ++letters;
+    for (std::size_t length = letters; length >= kShortest; --length) {
         if (IsKnownFunction(text.substr(0, length))) return length;
     }
     return 0;

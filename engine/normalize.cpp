@@ -1,5 +1,6 @@
 #include "engine/normalize.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/textcase.h"
@@ -84,8 +85,7 @@ const NormalizerProfile& ToolNormalizer() {
 
 std::string NormalizeExpression(std::string_view text, bool keepMinus, const NormalizerProfile& profile) {
     std::string result = ApplyReplacements(LowerCase(text), profile.renames);
-    for (int pass = 0; pass < kSignPasses; ++pass)
-        result = ApplyReplacements(std::move(result), kSignPairs);
+    result = FoldSignPairs(std::move(result));
 
     // A change at position i leaves every rule before i - 1 as it was (no rule looks further ahead
     // than the next character), so the scan resumes there instead of at the start.
@@ -101,6 +101,18 @@ std::string NormalizeExpression(std::string_view text, bool keepMinus, const Nor
     }
     if (!keepMinus && !result.empty() && result.front() == '-') result = SpliceText(result, 0, 1, "(-1)*");
     return result;
+}
+
+std::string FoldSignPairs(std::string text) {
+    // A pass that finds no pair leaves the text as it is, and so would every later pass.
+    for (int pass = 0; pass < kSignPasses; ++pass) {
+        const bool anyPair = std::any_of(
+            kSignPairs.begin(), kSignPairs.end(),
+            [&text](const Replacement& pair) { return text.find(pair.from) != std::string::npos; });
+        if (!anyPair) break;
+        text = ApplyReplacements(std::move(text), kSignPairs);
+    }
+    return text;
 }
 
 bool IsLetter(char ch) {

@@ -29,6 +29,9 @@ const NormalizerProfile& ToolNormalizer();
 std::string NormalizeExpression(std::string_view text, bool keepMinus,
                                 const NormalizerProfile& profile = EngineNormalizer());
 
+// Ten passes that each replace "++" by "+", "--" by "+", "+-" by "-" and "-+" by "-", in this order.
+std::string FoldSignPairs(std::string text);
+
 bool IsLetter(char ch);
 bool IsNumberChar(char ch);
 bool IsOperatorChar(char ch);

@@ -13,4 +13,7 @@ namespace engine {
 double NumericValue(std::string_view text, const NormalizerProfile& profile = EngineNormalizer(),
                     SCForm& host = SCForm::Instance());
 
+// Whether the whole text reads as one number (an optional sign, digits, a point, an exponent).
+bool ReadsAsNumber(std::string_view text, double& value);
+
 }  // namespace engine
