@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace plot {
 
@@ -17,5 +18,9 @@ inline constexpr double kHugePixel = 1e7;
 
 // The pixel (x, y), or nothing when either coordinate is not finite or huge.
 std::optional<QPointF> UsablePixel(double x, double y);
+
+// The formula's value with `variable` assigned `value` on the shared script engine, or nothing when
+// the evaluation fails (the evaluation-error flag) or gives a value that is not finite.
+std::optional<double> EvaluateSample(std::string_view formula, std::string_view variable, double value);
 
 }  // namespace plot

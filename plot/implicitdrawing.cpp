@@ -1,0 +1,159 @@
+#include "plot/implicitdrawing.h"
+
+#include "engine/normalize.h"
+#include "engine/scripthost.h"
+#include "plot/curveevents.h"
+#include "plot/curvesampler.h"
+#include "plot/implicitscan.h"
+#include "plot/plot.h"
+#include "plot/plotrender.h"
+#include "plot/rootlinker.h"
+
+#include <QPointer>
+#include <QProgressBar>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Roots of neighbouring columns are compared over this many pixel rows beyond them.
+constexpr double kLinkMarginRows = 2.0;
+// Halvings of the gap between two columns when a branch's tip is placed.
+constexpr int kTipHalvings = 10;
+
+// Hides the progress bar when the drawing ends, however it ends, if the widget still exists.
+class ProgressShown {
+  public:
+    explicit ProgressShown(Plot& plot) : plot_(&plot) { plot.PB()->show(); }
+    ~ProgressShown() {
+        if (plot_) plot_->PB()->hide();
+    }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+  private:
+    QPointer<Plot> plot_;
+};
+
+// lhs-(rhs) of an equation with exactly one "=", in the shape the engine evaluates; empty otherwise.
+std::string Difference(const std::string& equation) {
+    const std::size_t equals = equation.find('=');
+    if (equals == std::string::npos || equation.find('=', equals + 1) != std::string::npos) return {};
+    return engine::NormalizeExpression(equation.substr(0, equals) + "-(" + equation.substr(equals + 1) + ")",
+                                       false);
+}
+
+// Draws one column's roots joined to the previous column's, and closes the tips where a branch
+// turns back between the two columns.
+class ColumnJoiner {
+  public:
+    ColumnJoiner(PlotRender& render, const std::string& f, OleColor color, double thickness, double margin)
+        : render_(render), f_(f), color_(color), thickness_(thickness), margin_(margin) {}
+
+    void Join(double previousX, const std::vector<double>& previous, double x,
+              const std::vector<double>& roots) {
+        engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+        std::vector<bool> linked(roots.size(), false);
+        std::vector<bool> used(previous.size(), false);
+        if (!roots.empty() && !previous.empty()) {
+            sc.SetNumber("x", previousX + (x - previousX) / 2.0);
+            const plot::ColumnFunction middle = [this](double y) { return plot::EvaluateSample(f_, "y", y); };
+            const auto links = plot::LinkRoots(previous, roots, [&](double y0, double y1) {
+                return plot::RootsConnect(middle, y0, y1, margin_);
+            });
+            for (std::size_t i = 0; i < roots.size(); ++i) {
+                if (!links[i]) continue;
+                linked[i] = used[*links[i]] = true;
+                Line(previousX, previous[*links[i]], x, roots[i]);
+            }
+        }
+        CloseTips(x, roots, linked, previousX);
+        CloseTips(previousX, previous, used, x);
+    }
+
+  private:
+    // Two neighbouring roots of a column that join no other column are the ends of a tip when the
+    // curve crosses the row between them somewhere towards the other column: both are joined to
+    // that crossing.
+    void CloseTips(double x, const std::vector<double>& roots, const std::vector<bool>& joined,
+                   double otherX) {
+        for (std::size_t i = 0; i + 1 < roots.size(); ++i) {
+            if (joined[i] || joined[i + 1]) continue;
+            const double y = roots[i] + (roots[i + 1] - roots[i]) / 2.0;
+            if (const std::optional<double> tip = Crossing(y, x, otherX)) {
+                Line(*tip, y, x, roots[i]);
+                Line(*tip, y, x, roots[i + 1]);
+                ++i;
+            }
+        }
+    }
+
+    // Where the curve crosses the row y between the columns at `from` and `to`.
+    std::optional<double> Crossing(double y, double from, double to) {
+        engine::SCForm::Instance().SC().SetNumber("y", y);
+        const auto at = [this](double x) { return plot::EvaluateSample(f_, "x", x); };
+        std::optional<double> a = at(from);
+        const std::optional<double> b = at(to);
+        if (!a || !b || (*a < 0) == (*b < 0)) return std::nullopt;
+        for (int i = 0; i < kTipHalvings; ++i) {
+            const double m = from + (to - from) / 2.0;
+            const std::optional<double> value = at(m);
+            if (!value) return std::nullopt;
+            if ((*value < 0) == (*a < 0)) {
+                from = m;
+                a = value;
+            } else {
+                to = m;
+            }
+        }
+        return from + (to - from) / 2.0;
+    }
+
+    void Line(double x0, double y0, double x1, double y1) {
+        render_.surface().DrawLine(render_.ToScreenX(x0), render_.ToScreenY(y0), render_.ToScreenX(x1),
+                                   render_.ToScreenY(y1), thickness_, color_, 1.0);
+    }
+
+    PlotRender& render_;
+    const std::string& f_;
+    OleColor color_;
+    double thickness_;
+    double margin_;
+};
+
+}  // namespace
+
+bool DrawImplicit(PlotRender& render, const std::string& equation,
+                  const std::optional<plot::DomainCondition>& condition, OleColor color, double thickness,
+                  double from, double to, double step) {
+    const ProgressShown progressBar(render.plot());
+    const std::string f = Difference(equation);
+    engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+    const plot::ColumnFunction column = [&f](double y) { return plot::EvaluateSample(f, "y", y); };
+    const double yFrom = render.plot().yMin();
+    const double yTo = render.plot().yMax();
+    const int rows = std::max(1, static_cast<int>(std::lround(render.ScaleHeight())));
+    ColumnJoiner joiner(render, f, color, thickness, kLinkMarginRows * (yTo - yFrom) / rows);
+
+    const double perSample = ProgressPerSample(step, to - from);
+    const long count = SampleCount(from, to, step);
+    double progress = 0;
+    double previousX = from;
+    std::vector<double> previous;
+    for (long k = 0; k < count; ++k) {
+        const double x = from + static_cast<double>(k) * step;
+        std::vector<double> roots;
+        if (!f.empty() && (!condition || plot::DomainHolds(*condition, f, zSolvedFor::SolvedImplicit, x))) {
+            sc.SetNumber("x", x);
+            roots = plot::ColumnRoots(column, yFrom, yTo, rows);
+        }
+        if (k > 0) joiner.Join(previousX, previous, x, roots);
+        previous = std::move(roots);
+        previousX = x;
+        progress += perSample;
+        if (!RaiseProgress(render, progress, true)) return false;
+    }
+    return true;
+}

@@ -1,0 +1,319 @@
+#include "plot/plot.h"
+#include "tests/plot/curvepixels.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kRed = 255;      // OLE colours
+constexpr double kGreen = 65280;  // 0x00FF00
+constexpr double kBlack = 0;
+
+struct EquationTest : testing::Test {
+    Plot plot;
+    int progress = 0;
+    int finished = 0;
+    EquationTest() {
+        ShowCurvesOnly(plot);
+        plot.setPlotThickness(3);
+        QObject::connect(&plot, &Plot::PlottingProgress, [this](double) { ++progress; });
+        QObject::connect(&plot, &Plot::FinishPloting, [this] { ++finished; });
+    }
+    QImage Draw(const QString& equation, zSolvedFor kind = zSolvedFor::SolvedForY, double color = kRed) {
+        plot.ClearEquations(true);
+        progress = finished = 0;
+        plot.AddEquation(1, equation, color, false, kind);
+        EXPECT_TRUE(plot.RePlot());
+        return plot.Picture();
+    }
+    // Whether every pixel row from `top` to `bottom` has a red pixel between the columns.
+    bool RowsCovered(const QImage& image, int left, int right, int top, int bottom) {
+        for (int row = top; row <= bottom; ++row) {
+            if (!AnyIn(image, QRect(left, row, right - left + 1, 1), IsRed)) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(EquationTest, EventsPerSampleAndPerCurve) {
+    Draw("y=x");
+    // 20 units in steps of 2 pixels (Quality 98) on 512 pixels: 257 samples.
+    EXPECT_EQ(progress, 257);
+    EXPECT_EQ(finished, 1);
+    plot.setQuality(90);  // 6 pixels
+    Draw("y=x");
+    EXPECT_EQ(progress, 86);
+    plot.AddEquation(1, "y=x^2", kRed, false, zSolvedFor::SolvedForY, true);
+    progress = finished = 0;
+    plot.RePlot();
+    EXPECT_EQ(finished, 2);  // the curve and its derivative
+    EXPECT_EQ(progress, 2 * 86);
+}
+
+TEST_F(EquationTest, FailingFormulaStillReportsProgressAndFinish) {
+    const QImage image = Draw("y=sqrt(-1-x^2)");
+    EXPECT_EQ(progress, 257);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
+    Draw("y=)(");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(EquationTest, QualityOutsideItsRangeStillEnds) {
+    for (int quality : {102, 150, 0, -7}) {
+        plot.setQuality(static_cast<std::int16_t>(quality));
+        const QImage image = Draw("y=x");
+        EXPECT_EQ(finished, 1) << quality;
+        EXPECT_GT(progress, 0) << quality;
+        EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(2)), IsRed)) << quality;
+    }
+}
+
+TEST_F(EquationTest, ReciprocalShowsTwoBranchesAtEveryQuality) {
+    for (int quality = 1; quality <= 100; quality += (quality < 80 ? 7 : 1)) {
+        plot.setQuality(static_cast<std::int16_t>(quality));
+        const QImage image = Draw("y=1/x");
+        // no line through the pole: nothing red where |y| < 3 close to x = 0
+        EXPECT_FALSE(
+            AnyIn(image, QRect(Column(-0.2), Row(3), Column(0.2) - Column(-0.2), Row(-3) - Row(3)), IsRed))
+            << "quality " << quality;
+        EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(0.5), 3), IsRed)) << quality;
+        EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(-0.5), 3), IsRed)) << quality;
+    }
+}
+
+TEST_F(EquationTest, SteepContinuousCurvesStayJoined) {
+    // Every row of the picture is crossed by the curve: no piece is left out where it is steep.
+    const QImage ninth = Draw("y=x^9");
+    EXPECT_TRUE(RowsCovered(ninth, Column(-1.6), Column(1.6), 4, 508));
+    const QImage tangent = Draw("y=tan(x)");
+    EXPECT_TRUE(RowsCovered(tangent, Column(-1.57), Column(1.57), 4, 508));
+    // ... but never joined across its poles at +-pi/2: nothing red half-way between the branches
+    EXPECT_FALSE(AnyIn(tangent, QRect(Column(1.62), Row(3), 3, Row(-3) - Row(3)), IsRed));
+}
+
+TEST_F(EquationTest, StepsOfTheIntegerPartAreNotJoined) {
+    const QImage image = Draw("y=fix(x)");
+    // the step from 0 to 1 at x = 1: no vertical line half-way up
+    EXPECT_FALSE(AnyIn(image, QRect(Column(1) - 3, Row(0.5) - 2, 7, 5), IsRed));
+    EXPECT_TRUE(AnyIn(image, Around(Column(1.5), Row(1)), IsRed));
+}
+
+TEST_F(EquationTest, DomainEdgesAreReached) {
+    plot.setQuality(90);
+    plot.SetRange(-1, 1, -1, 1);  // 256 pixels per unit
+    // sqrt(x) starts at the origin: the first valid sample lies at x = 0.0078, y = 0.088
+    EXPECT_TRUE(RowsCovered(Draw("y=sqrt(x)"), 254, 260, 236, 254));
+    plot.SetRange(-10, 10, -10, 10);
+    plot.setQuality(98);
+    // the halves of a circle of radius 2 reach the x-axis
+    const QImage upper = Draw("y=sqrt(4-x^2)");
+    EXPECT_TRUE(AnyIn(upper, QRect(Column(1.95), Row(0.05), Column(2.05) - Column(1.95), 3), IsRed));
+    EXPECT_TRUE(AnyIn(upper, QRect(Column(-2.05), Row(0.05), Column(2.05) - Column(1.95), 3), IsRed));
+    const QImage lower = Draw("y=-sqrt(4-x^2)");
+    EXPECT_TRUE(AnyIn(lower, QRect(Column(1.95), Row(0.05), Column(2.05) - Column(1.95), 3), IsRed));
+}
+
+TEST_F(EquationTest, HugeValuesFailAndAreDrawnOnlyUpToTheView) {
+    // 1e9*x lands far outside the picture at every sample but x = 0: a vertical line through the
+    // origin, drawn up to where the values become too large, and nothing else.
+    const QImage image = Draw("y=1e9*x");
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(RowsCovered(image, 254, 258, 10, 500));
+    EXPECT_FALSE(AnyIn(image, QRect(0, 0, 240, 512), IsRed));
+    EXPECT_FALSE(AnyIn(image, QRect(272, 0, 240, 512), IsRed));
+}
+
+TEST_F(EquationTest, AsymptoteCurvesAreDashed) {
+    plot.setQuality(90);  // raised to 98 for dashed curves
+    plot.AddEquation(1, "y=1", kRed, true);
+    progress = 0;
+    plot.RePlot();
+    EXPECT_EQ(progress, 257);
+    const QImage image = plot.Picture();
+    int red = 0;
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < 512; ++x) {
+        const bool isRed = IsRed(image.pixelColor(x, static_cast<int>(Row(1))));
+        red += isRed;
+        runs += isRed && !inRun;
+        inRun = isRed;
+    }
+    // 7 samples on and 6 off: dashes of 14 pixels, gaps of 12
+    EXPECT_NEAR(red, 512 * 14 / 26, 30);
+    EXPECT_NEAR(runs, 512 / 26, 2);
+}
+
+TEST_F(EquationTest, EvaluationColoursBySignOfTheDerivative) {
+    plot.AddEquation(1, "y=x^2", kBlack, false, zSolvedFor::SolvedForY, false, true, true,
+                     EvaluateType::FirstDerivative);
+    plot.RePlot();
+    QImage image = plot.Picture();
+    EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(4)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(-2), Row(4)), IsGreen));
+    EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(4)), IsGreen));
+    plot.AddEquation(1, "y=x^2", kBlack, false, zSolvedFor::SolvedForY, false, true, true,
+                     EvaluateType::SecondDerivative);
+    plot.RePlot();
+    image = plot.Picture();
+    EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(4)), IsGreen));
+    EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(4)), IsGreen));
+    EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
+}
+
+TEST_F(EquationTest, DerivativeCurveOfABlackCurveShows) {
+    plot.AddEquation(1, "y=x^2", kBlack, false, zSolvedFor::SolvedForY, true);
+    plot.RePlot();
+    // 2x at x = 2 is 4, where x^2 is also 4; at x = -1 the derivative is -2
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(-1), Row(-2)), IsGrey));
+    plot.setBackgroundColor(0);  // black: the derivative is white
+    plot.RePlot();
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(-1), Row(-2)), IsWhite));
+    // a coloured curve's derivative is its colour darkened
+    plot.setBackgroundColor(0xFFFFFF);
+    plot.AddEquation(1, "y=x^2", kRed, false, zSolvedFor::SolvedForY, true);
+    plot.RePlot();
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(-1), Row(-2)), [](const QColor& c) {
+        return c.red() > 80 && c.red() < 200 && c.green() < 40 && c.blue() < 40;
+    }));
+}
+
+TEST_F(EquationTest, RestrictedDomainsWithEndMarks) {
+    QImage image = Draw("y=x^2;-2<x<=3");
+    EXPECT_TRUE(AnyIn(image, Around(Column(1), Row(1)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(-2.5), Row(6.25)), IsRed));  // outside the domain
+    // a ring at (-2, 4): background inside, colour on the ring; a filled disc at (3, 9)
+    EXPECT_TRUE(IsWhite(image.pixelColor(Column(-2) + 1, Row(4) + 2)));
+    EXPECT_TRUE(AnyIn(image, QRect(Column(-2) - 6, Row(4) - 1, 2, 3), IsRed));
+    EXPECT_TRUE(IsRed(image.pixelColor(Column(3) + 2, Row(9) + 3)));
+
+    image = Draw("y=x;x>=1");
+    EXPECT_TRUE(IsRed(image.pixelColor(Column(1) - 3, Row(1) - 3)));  // filled disc off the line
+    EXPECT_FALSE(AnyIn(image, Around(Column(0), Row(0)), IsRed));
+    image = Draw("y=x;1<x");
+    EXPECT_TRUE(IsWhite(image.pixelColor(Column(1) - 2, Row(1) + 2)));  // ring: empty inside
+
+    // several conditions: tested together, no marks
+    image = Draw("y=x;x>-5;x<5");
+    EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(2)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(7), Row(7)), IsRed));
+    EXPECT_FALSE(IsRed(image.pixelColor(Column(-5) + 4, Row(-5))));
+
+    // no marks when ShowPoint is off
+    plot.AddEquation(1, "y=x;x>=1", kRed, false, zSolvedFor::SolvedForY, false, false);
+    plot.RePlot();
+    EXPECT_FALSE(IsRed(plot.Picture().pixelColor(Column(1) - 3, Row(1) - 3)));
+}
+
+TEST_F(EquationTest, ConditionWithAComparisonInItIsNotTakenForTheLeftSide) {
+    // "x^2;x>=1" without "y=": the formula is x^2, not what follows the "=" of ">="
+    const QImage image = Draw("x^2;x>=1");
+    EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(4)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(-2), Row(4)), IsRed));
+}
+
+TEST_F(EquationTest, CurvesSolvedForX) {
+    const QImage image = Draw("x=y^2", zSolvedFor::SolvedForX);
+    EXPECT_TRUE(AnyIn(image, Around(Column(4), Row(2)), IsRed));
+    EXPECT_TRUE(AnyIn(image, Around(Column(4), Row(-2)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(-4), Row(2)), IsRed));
+    // a range of y marks where the curve leaves it
+    const QImage ranged = Draw("x=y^2;-1<y<=2", zSolvedFor::SolvedForX);
+    EXPECT_FALSE(AnyIn(ranged, Around(Column(9), Row(3)), IsRed));
+    EXPECT_TRUE(IsRed(ranged.pixelColor(Column(4) + 2, Row(2) + 3)));     // filled at (4, 2)
+    EXPECT_TRUE(IsWhite(ranged.pixelColor(Column(1) + 1, Row(-1) + 2)));  // ring at (1, -1)
+}
+
+TEST_F(EquationTest, PolarCurves) {
+    // r = 2 over the default range of theta: the whole circle
+    QImage image = Draw("r=2", zSolvedFor::SolvedPolar);
+    EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(2)), IsRed));
+    EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(-2)), IsRed));
+    EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(0)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(0), Row(0)), IsRed));
+    // with its own range of theta: the upper half only
+    image = Draw("r=2;0<theta<pi", zSolvedFor::SolvedPolar);
+    EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(2)), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(0), Row(-2), 4), IsRed));
+}
+
+TEST_F(EquationTest, PolarSamplesStayBoundedWhenZoomedIn) {
+    plot.SetRange(-1e-6, 1e-6, -1e-6, 1e-6);
+    Draw("r=2*sin(3*theta)", zSolvedFor::SolvedPolar);
+    EXPECT_LE(progress, 8 * 512 + 2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(EquationTest, ImplicitCurves) {
+    bool barShown = false;
+    QObject::connect(&plot, &Plot::PlottingProgress,
+                     [&](double) { barShown = barShown || !plot.PB()->isHidden(); });
+    QImage image = Draw("x^2+y^2=4", zSolvedFor::SolvedImplicit);
+    EXPECT_TRUE(barShown);
+    EXPECT_TRUE(plot.PB()->isHidden());
+    EXPECT_EQ(finished, 1);
+    const double d = std::sqrt(2.0);
+    // on the circle all round, the tips at (-2, 0) and (2, 0) included
+    for (auto [x, y] : {std::pair{d, d},
+                        {-d, d},
+                        {d, -d},
+                        {-d, -d},
+                        {0.0, 2.0},
+                        {0.0, -2.0},
+                        {1.9, 0.62},
+                        {2.0, 0.0},
+                        {-2.0, 0.0},
+                        {2.0, 0.2},
+                        {-2.0, -0.2}}) {
+        EXPECT_TRUE(AnyIn(image, Around(Column(x), Row(y), 1), IsRed)) << x << "," << y;
+    }
+    EXPECT_FALSE(AnyIn(image, QRect(Column(-1.2), Row(1.2), 1.2 * 2 * 25.6, 1.2 * 2 * 25.6), IsRed));
+    EXPECT_FALSE(AnyIn(image, Around(Column(3), Row(0), 6), IsRed));
+
+    // two circles side by side: nothing joins them
+    image = Draw("((x-3)^2+y^2-4)*((x+3)^2+y^2-4)=0", zSolvedFor::SolvedImplicit);
+    EXPECT_TRUE(AnyIn(image, Around(Column(3), Row(2)), IsRed));
+    EXPECT_TRUE(AnyIn(image, Around(Column(-3), Row(-2)), IsRed));
+    EXPECT_FALSE(AnyIn(image, QRect(Column(-0.9), 0, 0.9 * 2 * 25.6, 512), IsRed));
+
+    // a hyperbola: no line between its branches
+    image = Draw("x*y=1", zSolvedFor::SolvedImplicit);
+    EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(0.5)), IsRed));
+    EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(-0.5)), IsRed));
+    EXPECT_FALSE(AnyIn(image, QRect(0, 0, 250, 250), IsRed));
+    EXPECT_FALSE(AnyIn(image, QRect(262, 262, 250, 250), IsRed));
+
+    // a view a few tenths tall still finds the curve: one pixel row, not 0.1, per step
+    plot.SetRange(-1, 1, 1.9, 2.1);
+    image = Draw("x^2+y^2=4", zSolvedFor::SolvedImplicit);
+    EXPECT_TRUE(AnyIn(image, QRect(250, 0, 12, 512), IsRed));
+}
+
+TEST_F(EquationTest, ImplicitWithoutOneEqualsSignDrawsNothing) {
+    const QImage image = Draw("x^2+y^2", zSolvedFor::SolvedImplicit);
+    EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(EquationTest, SlotsAreDrawnInOrderWithTheirOwnEvents) {
+    plot.AddEquation(3, "y=x", kRed);
+    plot.AddEquation(1, "y=-x", kGreen);
+    std::vector<int> order;
+    QObject::connect(&plot, &Plot::FinishPloting, [&] { order.push_back(progress); });
+    progress = 0;
+    plot.RePlot();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], 257);
+    EXPECT_EQ(order[1], 2 * 257);
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(3), Row(3)), IsRed));
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(3), Row(-3)), IsGreen));
+}
+
+}  // namespace
