@@ -49,6 +49,12 @@ TEST(SolveEquation, PoleIsNotListed) {
     EXPECT_EQ(SolveEquation("tan(x)=0", -2, 2, 0.1), "0");
 }
 
+// An implicit curve's column near x = 0 puts an exponent number into the text; it must stay a number.
+TEST(SolveEquation, ExponentNumberInTheTextStaysANumber) {
+    EXPECT_EQ(SolveEquation("(1.8E-15)^2+(x)^2=1", -10, 10, 0.1), "-1,1");
+    EXPECT_EQ(SolveEquation("(x)^2=2.5e-1", -10, 10, 0.1), "-0.5,0.5");
+}
+
 TEST(SolveEquation, RootsRoundingToMinusZeroPrintAsZero) {
     EXPECT_EQ(SolveEquation("x^3-x=0", -2, 2, 0.1), "-1,0,1");
     EXPECT_EQ(SolveEquation("x+0.0000001=0", -1, 1, 0.1), "0");
