@@ -15,6 +15,28 @@ bool IsKeyword(std::string_view name) {
            EqualsIgnoreCase(name, "false") || EqualsIgnoreCase(name, "empty");
 }
 
+// The numeric code's own instruction for a built-in that cannot fail.
+Op Specialised(Builtin builtin) {
+    switch (builtin) {
+        case Builtin::kSin:
+            return Op::kSin;
+        case Builtin::kCos:
+            return Op::kCos;
+        case Builtin::kAtn:
+            return Op::kAtn;
+        case Builtin::kAbs:
+            return Op::kAbs;
+        case Builtin::kSgn:
+            return Op::kSgn;
+        case Builtin::kInt:
+            return Op::kInt;
+        case Builtin::kFix:
+            return Op::kFix;
+        default:
+            return Op::kBuiltin;
+    }
+}
+
 // Leaves the nesting level entered by Compiler::Enter when the parse of that level ends.
 class NestingGuard {
   public:
@@ -108,6 +130,14 @@ void Compiler::Analyse() {
             case Op::kNegate:
             case Op::kSquare:
             case Op::kCube:
+            case Op::kSin:
+            case Op::kCos:
+            case Op::kAtn:
+            case Op::kAbs:
+            case Op::kSgn:
+            case Op::kInt:
+            case Op::kFix:
+            case Op::kDirect:
                 kinds.back() = ResultKind::kNumber;
                 break;
             case Op::kAdd:
@@ -161,29 +191,45 @@ void Compiler::Analyse() {
 
 void Compiler::Fuse() {
     std::vector<Instruction>& fast = program_->fastCode_;
-    const std::vector<Instruction>& code = program_->code_;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const Instruction& in = code[i];
-        const bool push = in.op == Op::kNumber || in.op == Op::kVariable;
-        if (!push || i + 1 == code.size()) {
+    const auto lastIs = [&fast](Op op) {
+        return !fast.empty() && fast.back().op == op && fast.back().operand == Operand::kNone;
+    };
+    for (Instruction in : program_->code_) {
+        const bool push =
+            in.op == Op::kNumber || in.op == Op::kVariable || in.op == Op::kBoolean || in.op == Op::kEmpty;
+        if (push) {
             fast.push_back(in);
             continue;
         }
-        Instruction next = code[i + 1];
-        if (next.op == Op::kNumber || next.op == Op::kVariable || next.op == Op::kBoolean ||
-            next.op == Op::kEmpty) {
-            fast.push_back(in);
-            continue;
+        if (in.op == Op::kPower && lastIs(Op::kNumber) && fast.back().number == 3.0) {
+            fast.pop_back();
+            in.op = Op::kCube;
         }
-        if (in.op == Op::kNumber && in.number == 3.0 && next.op == Op::kPower) {
-            next.op = Op::kCube;
-        } else {
-            next.operand = in.op == Op::kNumber ? Operand::kConstant : Operand::kVariable;
-            next.constant = in.number;
-            next.operandIndex = in.index;
+        if (in.op == Op::kBuiltin && in.count == 1) in.op = Specialised(static_cast<Builtin>(in.index));
+        if (in.op == Op::kMember && in.count == 1) {
+            ScriptObject* object = symbols_.objects[in.object].object.get();
+            if (const ScriptObject::DirectFunction function = object->DirectMember(in.index)) {
+                in.op = Op::kDirect;
+                in.index = static_cast<std::int32_t>(program_->directs_.size());
+                program_->directs_.push_back({object, function});
+            }
         }
-        fast.push_back(next);
-        ++i;
+        if (in.op == Op::kMember) program_->callsMembers_ = true;
+        // A constant or variable pushed just before goes into the operation that takes it (`lastIs` sees
+        // only instructions without a fused operand).
+        if (lastIs(Op::kNumber) || lastIs(Op::kVariable)) {
+            in.operand = fast.back().op == Op::kNumber ? Operand::kConstant : Operand::kVariable;
+            in.constant = fast.back().number;
+            in.operandIndex = fast.back().index;
+            fast.pop_back();
+        }
+        // (-a)*c is a*(-c) and (-a)/c is a/(-c), exactly.
+        if ((in.op == Op::kMultiply || in.op == Op::kDivide) && in.operand == Operand::kConstant &&
+            lastIs(Op::kNegate)) {
+            fast.pop_back();
+            in.constant = -in.constant;
+        }
+        fast.push_back(in);
     }
 }
 
@@ -244,12 +290,14 @@ bool Compiler::Concatenation() {
 }
 
 bool Compiler::Additive() {
+    const std::size_t leftStart = program_->code_.size();
     if (!IntegerDivision()) return false;
     while (token_.kind == TokenKind::kPlus || token_.kind == TokenKind::kMinus) {
         const Op op = token_.kind == TokenKind::kPlus ? Op::kAdd : Op::kSubtract;
         Advance();
+        const std::size_t rightStart = program_->code_.size();
         if (!IntegerDivision()) return false;
-        Emit(op, -1);
+        EmitBinary(op, leftStart, rightStart);
     }
     return true;
 }
@@ -265,14 +313,38 @@ bool Compiler::IntegerDivision() {
 }
 
 bool Compiler::Multiplicative() {
+    const std::size_t leftStart = program_->code_.size();
     if (!Unary()) return false;
     while (token_.kind == TokenKind::kStar || token_.kind == TokenKind::kSlash) {
         const Op op = token_.kind == TokenKind::kStar ? Op::kMultiply : Op::kDivide;
         Advance();
+        const std::size_t rightStart = program_->code_.size();
         if (!Unary()) return false;
-        Emit(op, -1);
+        EmitBinary(op, leftStart, rightStart);
     }
     return true;
+}
+
+void Compiler::EmitBinary(Op op, std::size_t leftStart, std::size_t rightStart) {
+    // A constant on the left of "+" or "*" moves to the right, where the numeric code takes it along
+    // with the operation: c*e is e*c exactly, and a constant has no effects to keep in order.
+    auto& code = program_->code_;
+    if ((op == Op::kAdd || op == Op::kMultiply) && rightStart == leftStart + 1 &&
+        code[leftStart].op == Op::kNumber) {
+        const Instruction constant = code[leftStart];
+        code.erase(code.begin() + static_cast<std::ptrdiff_t>(leftStart));
+        code.push_back(constant);
+    }
+    Emit(op, -1);
+}
+
+void Compiler::EmitNegate(std::size_t operandStart) {
+    auto& code = program_->code_;
+    if (code.size() == operandStart + 1 && code.back().op == Op::kNumber) {
+        code.back().number = -code.back().number;
+        return;
+    }
+    Emit(Op::kNegate, 0);
 }
 
 bool Compiler::Unary() {
@@ -282,8 +354,9 @@ bool Compiler::Unary() {
     const NestingGuard guard(nesting_);
     const bool negate = token_.kind == TokenKind::kMinus;
     Advance();
+    const std::size_t operandStart = program_->code_.size();
     if (!Unary()) return false;
-    if (negate) Emit(Op::kNegate, 0);
+    if (negate) EmitNegate(operandStart);
     return true;
 }
 
@@ -299,7 +372,7 @@ bool Compiler::Power() {
         }
         const std::size_t exponentStart = program_->code_.size();
         if (!Primary()) return false;
-        if (negate) Emit(Op::kNegate, 0);
+        if (negate) EmitNegate(exponentStart);
         auto& code = program_->code_;
         if (code.size() == exponentStart + 1 && code.back().op == Op::kNumber && code.back().number == 2.0) {
             code.back().op = Op::kSquare;

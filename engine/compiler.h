@@ -48,6 +48,10 @@ class Compiler {
     void Advance() { token_ = lexer_.Next(); }
     bool Fail(int number);
     bool Enter();
+    // Emits a binary operation whose left operand starts at leftStart and right one at rightStart.
+    void EmitBinary(Op op, std::size_t leftStart, std::size_t rightStart);
+    // Emits a negation of the operand starting at operandStart (a constant is negated in place).
+    void EmitNegate(std::size_t operandStart);
     void Emit(Op op, int stackEffect, double number = 0.0, std::int32_t index = 0, int count = 0,
               int object = 0);
 

@@ -108,8 +108,20 @@ double MathFunctions::Deg(double x) {
 }
 
 double MathFunctions::exp(double x) {
+    // kE raised to x, computed as exp(x * ln kE) = exp(x + x*t), where ln kE = 1 + t and t is tiny: the
+    // small part enters as a first-order correction, which keeps the result within a unit or two in the
+    // last place of the power while costing a quarter of it.
+    static const double t = [] {
+        constexpr double kTrueE = 2.718281828459045;           // e rounded to a double
+        constexpr double kTrueERest = 1.4456468917292502e-16;  // e minus kTrueE
+        return std::log1p(((kE - kTrueE) - kTrueERest) / kTrueE);
+    }();
+    const double small = x * t;
+    const double high = x + small;
+    const double low = (x - high) + small;
+    const double base = std::exp(high);
     double r = 0.0;
-    return Power(kE, x, r) ? r : Flag();
+    return Finite(std::fma(base, low, base), r) ? r : Flag();
 }
 
 double MathFunctions::asin(double x) {
@@ -348,6 +360,47 @@ int MathFunctions::FindMember(std::string_view name) const {
 
 int MathFunctions::MemberArity(int member) const {
     return member >= 0 && member < kMemberCount ? kMembers[static_cast<std::size_t>(member)].arity : 0;
+}
+
+MathFunctions::DirectFunction MathFunctions::DirectMember(int member) const {
+    // The members of one number that answer a number (xlog, nlog and loga may answer Empty).
+    using M = MathFunctions;
+    static constexpr std::array<DirectFunction, kMemberCount> kDirect = [] {
+        std::array<DirectFunction, kMemberCount> table{};
+        table[kSqrt] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sqrt(x); };
+        table[kDeg] = [](ScriptObject& o, double x) { return static_cast<M&>(o).Deg(x); };
+        table[kExp] = [](ScriptObject& o, double x) { return static_cast<M&>(o).exp(x); };
+        table[kAsin] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asin(x); };
+        table[kAcos] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acos(x); };
+        table[kFact] = [](ScriptObject& o, double x) { return static_cast<M&>(o).fact(x); };
+        table[kLn] = [](ScriptObject& o, double x) { return static_cast<M&>(o).ln(x); };
+        table[kAtan] = [](ScriptObject& o, double x) { return static_cast<M&>(o).atan(x); };
+        table[kCsc] = [](ScriptObject& o, double x) { return static_cast<M&>(o).csc(x); };
+        table[kCosec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cosec(x); };
+        table[kSec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sec(x); };
+        table[kCot] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cot(x); };
+        table[kSinh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sinh(x); };
+        table[kCosh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cosh(x); };
+        table[kTanh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).tanh(x); };
+        table[kTan] = [](ScriptObject& o, double x) { return static_cast<M&>(o).tan(x); };
+        table[kCoth] = [](ScriptObject& o, double x) { return static_cast<M&>(o).coth(x); };
+        table[kCsch] = [](ScriptObject& o, double x) { return static_cast<M&>(o).csch(x); };
+        table[kCosech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cosech(x); };
+        table[kSech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sech(x); };
+        table[kAcsc] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acsc(x); };
+        table[kAcosec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acosec(x); };
+        table[kAsec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asec(x); };
+        table[kAcot] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acot(x); };
+        table[kAsinh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asinh(x); };
+        table[kAcosh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acosh(x); };
+        table[kAtanh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).atanh(x); };
+        table[kAcsch] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acsch(x); };
+        table[kAcosech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acosech(x); };
+        table[kAsech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asech(x); };
+        table[kAcoth] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acoth(x); };
+        return table;
+    }();
+    return member >= 0 && member < kMemberCount ? kDirect[static_cast<std::size_t>(member)] : nullptr;
 }
 
 bool MathFunctions::CallMember(int member, std::span<const Value> args, Value& result, ScriptError& error) {

@@ -67,6 +67,7 @@ class MathFunctions : public ScriptObject {
     bool CallMember(int member, std::span<const Value> args, Value& result, ScriptError& error) override;
     bool CallNumeric(int member, std::span<const double> args, Value::Type& type, double& result,
                      ScriptError& error) override;
+    DirectFunction DirectMember(int member) const override;
 
   private:
     double Flag();

@@ -58,6 +58,22 @@ const char* OpName(Op op) {
             return "fail";
         case Op::kCube:
             return "cube";
+        case Op::kSin:
+            return "sin";
+        case Op::kCos:
+            return "cos";
+        case Op::kAtn:
+            return "atn";
+        case Op::kAbs:
+            return "abs";
+        case Op::kSgn:
+            return "sgn";
+        case Op::kInt:
+            return "int";
+        case Op::kFix:
+            return "fix";
+        case Op::kDirect:
+            return "direct";
     }
     return "?";
 }

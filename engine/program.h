@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+
 #include <string>
 #include <vector>
+#include "engine/scriptobject.h"
 
 namespace engine {
 
@@ -35,7 +37,16 @@ enum class Op : std::uint8_t {
     kBuiltin,  // built-in `index` on the top `count` values
     kMember,   // member `index` of published object `object` on the top `count` values
     kFail,     // raise run-time error `index`
-    kCube,     // the top to the power 3 (numeric programs only)
+    // Numeric programs only:
+    kCube,  // the top to the power 3
+    kSin,   // built-ins that cannot fail, on the top
+    kCos,
+    kAtn,
+    kAbs,
+    kSgn,
+    kInt,
+    kFix,
+    kDirect,  // direct function `index` of the program on the top
 };
 
 // Where an instruction of a numeric program finds the value it first pushes, if any: the fused form
@@ -73,6 +84,14 @@ class CompiledExpression {
     // then run on plain doubles.
     bool Numeric() const { return numeric_; }
     ResultKind Result() const { return result_; }
+    // Whether running the numeric code can call back into the engine (a member call).
+    bool CallsMembers() const { return callsMembers_; }
+    // A member called directly by the numeric code.
+    struct Direct {
+        ScriptObject* object;
+        ScriptObject::DirectFunction function;
+    };
+    const std::vector<Direct>& Directs() const { return directs_; }
     // The variables the program reads, each once.
     const std::vector<std::int32_t>& Variables() const { return variables_; }
     // The instructions one per line, for tests and debugging.
@@ -84,10 +103,12 @@ class CompiledExpression {
     std::string text_;
     std::vector<Instruction> code_;
     std::vector<Instruction> fastCode_;
+    std::vector<Direct> directs_;
     std::vector<std::string> texts_;
     std::map<std::int32_t, std::string> variableNames_;  // for Dump
     int stackDepth_ = 0;
     bool numeric_ = true;
+    bool callsMembers_ = false;
     ResultKind result_ = ResultKind::kNumber;
     std::vector<std::int32_t> variables_;
     const SymbolTable* owner_ = nullptr;

@@ -62,8 +62,10 @@ bool ScriptEngine::Run(const CompiledExpression& program, Value* value, double* 
         return false;
     }
     bool numeric = current->Numeric();
-    for (const std::int32_t index : current->Variables()) {
-        numeric = numeric && !symbols_->values[static_cast<std::size_t>(index)].IsString();
+    if (numeric && symbols_->TextVariables() > 0) {
+        for (const std::int32_t index : current->Variables()) {
+            numeric = numeric && !symbols_->Values()[static_cast<std::size_t>(index)].IsString();
+        }
     }
     ++depth_;
     if (numeric) [[likely]] {
@@ -102,6 +104,18 @@ bool ScriptEngine::Evaluate(const CompiledExpression& program, Value& out, Scrip
 }
 
 bool ScriptEngine::EvaluateNumber(const CompiledExpression& program, double& out, ScriptError* error) {
+    // The plot's path, once per sample: straight to the numeric machine when nothing stands in the way.
+    if (program.BelongsTo(symbols_.get(), symbols_->generation) && program.Numeric() &&
+        symbols_->TextVariables() == 0) [[likely]] {
+        Value::Type type = Value::Type::Number;
+        if (!program.CallsMembers()) return ExecuteNumeric(program, *symbols_, out, type, error) == 0;
+        if (depth_ < kMaxCallDepth) {
+            ++depth_;
+            const int failure = ExecuteNumeric(program, *symbols_, out, type, error);
+            if (--depth_ == 0) symbols_->ReleaseRetired();
+            return failure == 0;
+        }
+    }
     return Run(program, nullptr, &out, error);
 }
 
@@ -151,7 +165,7 @@ bool ScriptEngine::IsBoundName(std::string_view name) const {
 }
 
 void ScriptEngine::SetVariable(std::string_view name, const Value& value) {
-    symbols_->values[static_cast<std::size_t>(symbols_->VariableIndex(name))] = value;
+    symbols_->Assign(symbols_->VariableIndex(name), value);
 }
 
 void ScriptEngine::SetNumber(std::string_view name, double value) {
@@ -160,7 +174,7 @@ void ScriptEngine::SetNumber(std::string_view name, double value) {
 
 Value ScriptEngine::GetVariable(std::string_view name) const {
     const int index = symbols_->FindVariable(name);
-    return index < 0 ? Value() : symbols_->values[static_cast<std::size_t>(index)];
+    return index < 0 ? Value() : symbols_->Values()[static_cast<std::size_t>(index)];
 }
 
 int ScriptEngine::VariableIndex(std::string_view name) {
@@ -168,7 +182,7 @@ int ScriptEngine::VariableIndex(std::string_view name) {
 }
 
 void ScriptEngine::SetNumberAt(int index, double value) {
-    symbols_->values[static_cast<std::size_t>(index)].AssignNumber(value);
+    symbols_->AssignNumber(index, value);
 }
 
 void ScriptEngine::SeedRandom(std::uint32_t seed) {

@@ -25,6 +25,12 @@ class ScriptObject {
     // The default goes through CallMember and converts its result to a number.
     virtual bool CallNumeric(int member, std::span<const double> args, Value::Type& type, double& result,
                              ScriptError& error);
+
+    // A member that takes one number and answers a number without ever failing or using a script engine
+    // may be offered as a plain function, which the engine then calls directly. Null (the default) for any
+    // other member.
+    using DirectFunction = double (*)(ScriptObject& object, double x);
+    virtual DirectFunction DirectMember(int /*member*/) const { return nullptr; }
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ int SymbolTable::VariableIndex(std::string_view name) {
     const int index = static_cast<int>(names_.size());
     indexes_.emplace(std::move(key), index);
     names_.emplace_back(name);
-    values.emplace_back();
+    values_.emplace_back();
     return index;
 }
 
@@ -21,14 +21,21 @@ int SymbolTable::FindVariable(std::string_view name) const {
 }
 
 void SymbolTable::Reset(bool running) {
-    for (Value& value : values)
+    for (Value& value : values_)
         value = Value();
+    textVariables_ = 0;
     if (running) {
         for (PublishedObject& published : objects)
             retired_.push_back(std::move(published.object));
     }
     objects.clear();
     ++generation;
+}
+
+void SymbolTable::Assign(int index, const Value& value) {
+    Value& slot = values_[static_cast<std::size_t>(index)];
+    textVariables_ += (value.IsString() ? 1 : 0) - (slot.IsString() ? 1 : 0);
+    slot = value;
 }
 
 void SymbolTable::AddObject(std::string_view name, std::shared_ptr<ScriptObject> object, bool membersGlobal) {

@@ -34,14 +34,28 @@ class SymbolTable {
     void Reset(bool running);
     void AddObject(std::string_view name, std::shared_ptr<ScriptObject> object, bool membersGlobal);
     // Releases the objects dropped while an evaluation ran.
-    void ReleaseRetired() { retired_.clear(); }
+    void ReleaseRetired() {
+        if (!retired_.empty()) retired_.clear();
+    }
 
-    std::vector<Value> values;
+    // Values are read directly; they are written only through Assign and AssignNumber.
+    const std::vector<Value>& Values() const { return values_; }
+    void Assign(int index, const Value& value);
+    void AssignNumber(int index, double value) {
+        Value& slot = values_[static_cast<std::size_t>(index)];
+        if (slot.IsString()) --textVariables_;
+        slot.AssignNumber(value);
+    }
+    // How many variables hold a text at the moment.
+    int TextVariables() const { return textVariables_; }
+
     std::vector<PublishedObject> objects;
     RandomSource random;
     std::uint64_t generation = 0;
 
   private:
+    std::vector<Value> values_;
+    int textVariables_ = 0;
     std::unordered_map<std::string, int> indexes_;
     std::vector<std::string> names_;
     std::vector<std::shared_ptr<ScriptObject>> retired_;

@@ -186,135 +186,178 @@ int NumericAnd(double a, double b, double& out) {
 
 }  // namespace
 
-int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, double& result, Value::Type& type,
-                   ScriptError* error) {
-    double inlineStack[kInlineStack];  // NOLINT: left uninitialised on purpose, every slot is written first
-    std::vector<double> heapStack;
-    double* stack = inlineStack;
-    if (program.StackDepth() > kInlineStack) {
-        heapStack.resize(static_cast<std::size_t>(program.StackDepth()));
-        stack = heapStack.data();
-    }
-    double* top = stack;  // one past the top value
-    const Value* variables = symbols.values.data();
+namespace {
+
+// The numeric machine keeps the top value in a local, the accumulator, and the values below it on the
+// stack; an instruction with a fused operand takes that operand without going through memory.
+int RunNumeric(const CompiledExpression& program, SymbolTable& symbols, double* stack, double& result,
+               Value::Type& type, ScriptError* error) {
+    double* below = stack;  // one past the values below the top
+    double top = 0.0;
+    const Value* variables = symbols.Values().data();
     Type memberType = Type::Number;
     int failure = 0;
+    const auto push = [&](double value) {
+        *below++ = top;
+        top = value;
+    };
+    const auto operand = [&](const Instruction* in) {
+        return in->operand == Operand::kConstant ? in->constant : variables[in->operandIndex].Raw();
+    };
+    // A unary operation or call first pushes its fused operand.
+    const auto takeOperand = [&](const Instruction* in) {
+        if (in->operand != Operand::kNone) push(operand(in));
+    };
+    // The right side of a binary operation: its fused operand, or the top, the left side becoming the top.
+    const auto right = [&](const Instruction* in) {
+        if (in->operand != Operand::kNone) return operand(in);
+        const double value = top;
+        top = *--below;
+        return value;
+    };
     const std::vector<Instruction>& code = program.FastCode();
     const Instruction* const end = code.data() + code.size();
     for (const Instruction* in = code.data(); in != end; ++in) {
-        if (in->operand != Operand::kNone) {
-            *top++ = in->operand == Operand::kConstant ? in->constant : variables[in->operandIndex].Raw();
-        }
         switch (in->op) {
             case Op::kNumber:
             case Op::kBoolean:
-                *top++ = in->number;
+                push(in->number);
                 continue;
             case Op::kEmpty:
-                *top++ = 0.0;
+                push(0.0);
                 continue;
             case Op::kVariable:
-                *top++ = variables[in->index].Raw();
+                push(variables[in->index].Raw());
                 continue;
             case Op::kNegate:
-                top[-1] = -top[-1];
+                takeOperand(in);
+                top = -top;
                 continue;
             case Op::kSquare:
-                top[-1] *= top[-1];
-                if (std::isfinite(top[-1])) [[likely]]
-                    continue;
-                failure = kOverflow;
+                takeOperand(in);
+                top *= top;
                 break;
             case Op::kCube:
-                top[-1] *= top[-1] * top[-1];
-                if (std::isfinite(top[-1])) [[likely]]
-                    continue;
-                failure = kOverflow;
+                takeOperand(in);
+                top *= top * top;
                 break;
             case Op::kAdd:
-                --top;
-                top[-1] += top[0];
-                if (std::isfinite(top[-1])) [[likely]]
-                    continue;
-                failure = kOverflow;
+                top += right(in);
                 break;
             case Op::kSubtract:
-                --top;
-                top[-1] -= top[0];
-                if (std::isfinite(top[-1])) [[likely]]
-                    continue;
-                failure = kOverflow;
+                top -= right(in);
                 break;
             case Op::kMultiply:
-                --top;
-                top[-1] *= top[0];
-                if (std::isfinite(top[-1])) [[likely]]
-                    continue;
-                failure = kOverflow;
+                top *= right(in);
                 break;
-            case Op::kDivide:
-                --top;
-                if (top[0] != 0.0) [[likely]] {
-                    top[-1] /= top[0];
-                    if (std::isfinite(top[-1])) [[likely]]
-                        continue;
-                    failure = kOverflow;
+            case Op::kDivide: {
+                const double divisor = right(in);
+                if (divisor == 0.0) [[unlikely]] {
+                    failure = top == 0.0 ? kOverflow : kDivisionByZero;
                     break;
                 }
-                failure = top[-1] == 0.0 ? kOverflow : kDivisionByZero;
+                top /= divisor;
                 break;
-            case Op::kIntDivide:
-                --top;
-                failure = operations::IntDivide(top[-1], top[0], top[-1]);
+            }
+            case Op::kIntDivide: {
+                const double divisor = right(in);
+                failure = operations::IntDivide(top, divisor, top);
                 break;
-            case Op::kPower:
-                --top;
-                failure = operations::Power(top[-1], top[0], top[-1]);
+            }
+            case Op::kPower: {
+                const double exponent = right(in);
+                failure = operations::Power(top, exponent, top);
                 break;
-            case Op::kEqual:
-                --top;
-                top[-1] = top[-1] == top[0] ? -1.0 : 0.0;
+            }
+            case Op::kEqual: {
+                const double b = right(in);
+                top = top == b ? -1.0 : 0.0;
                 continue;
-            case Op::kNotEqual:
-                --top;
-                top[-1] = top[-1] != top[0] ? -1.0 : 0.0;
+            }
+            case Op::kNotEqual: {
+                const double b = right(in);
+                top = top != b ? -1.0 : 0.0;
                 continue;
-            case Op::kLess:
-                --top;
-                top[-1] = top[-1] < top[0] ? -1.0 : 0.0;
+            }
+            case Op::kLess: {
+                const double b = right(in);
+                top = top < b ? -1.0 : 0.0;
                 continue;
-            case Op::kLessEqual:
-                --top;
-                top[-1] = top[-1] <= top[0] ? -1.0 : 0.0;
+            }
+            case Op::kLessEqual: {
+                const double b = right(in);
+                top = top <= b ? -1.0 : 0.0;
                 continue;
-            case Op::kGreater:
-                --top;
-                top[-1] = top[-1] > top[0] ? -1.0 : 0.0;
+            }
+            case Op::kGreater: {
+                const double b = right(in);
+                top = top > b ? -1.0 : 0.0;
                 continue;
-            case Op::kGreaterEqual:
-                --top;
-                top[-1] = top[-1] >= top[0] ? -1.0 : 0.0;
+            }
+            case Op::kGreaterEqual: {
+                const double b = right(in);
+                top = top >= b ? -1.0 : 0.0;
                 continue;
-            case Op::kAnd:
-                --top;
-                failure = NumericAnd(top[-1], top[0], top[-1]);
+            }
+            case Op::kAnd: {
+                const double b = right(in);
+                failure = NumericAnd(top, b, top);
                 break;
+            }
+            case Op::kSin:
+                takeOperand(in);
+                top = std::sin(top);
+                continue;
+            case Op::kCos:
+                takeOperand(in);
+                top = std::cos(top);
+                continue;
+            case Op::kAtn:
+                takeOperand(in);
+                top = std::atan(top);
+                continue;
+            case Op::kAbs:
+                takeOperand(in);
+                top = std::fabs(top);
+                continue;
+            case Op::kSgn:
+                takeOperand(in);
+                top = top > 0.0 ? 1.0 : (top < 0.0 ? -1.0 : 0.0);
+                continue;
+            case Op::kInt:
+                takeOperand(in);
+                top = std::floor(top);
+                continue;
+            case Op::kFix:
+                takeOperand(in);
+                top = std::trunc(top);
+                continue;
+            case Op::kDirect: {
+                takeOperand(in);
+                const CompiledExpression::Direct& direct =
+                    program.Directs()[static_cast<std::size_t>(in->index)];
+                top = direct.function(*direct.object, top);
+                continue;
+            }
             case Op::kBuiltin:
-                top -= in->count;
-                failure = CallBuiltin(static_cast<Builtin>(in->index), top, in->count, symbols.random, *top);
-                ++top;
+                // The arguments go to the stack, so that they lie side by side.
+                takeOperand(in);
+                *below++ = top;
+                below -= in->count;
+                failure = CallBuiltin(static_cast<Builtin>(in->index), below, in->count, symbols.random, top);
                 break;
             case Op::kMember: {
-                top -= in->count;
+                takeOperand(in);
+                *below++ = top;
+                below -= in->count;
                 ScriptObject& object = *symbols.objects[in->object].object;
                 ScriptError memberError;
-                if (!object.CallNumeric(in->index, std::span<const double>(top, in->count), memberType, *top,
+                if (!object.CallNumeric(in->index, std::span<const double>(below, in->count), memberType, top,
                                         memberError)) [[unlikely]] {
                     failure = memberError.number != 0 ? memberError.number : kTypeMismatch;
                     if (error != nullptr && memberError.number != 0) *error = std::move(memberError);
                 }
-                ++top;
-                variables = symbols.values.data();  // the call may have run statements on this engine
+                variables = symbols.Values().data();  // the call may have run statements on this engine
                 break;
             }
             case Op::kFail:
@@ -325,12 +368,15 @@ int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, doub
                 failure = kTypeMismatch;  // never in a numeric program
                 break;
         }
+        // Any infinite or undefined result is an overflow.
+        if (failure == 0 && !std::isfinite(top)) [[unlikely]]
+            failure = kOverflow;
         if (failure != 0) [[unlikely]] {
             if (error != nullptr && error->number != failure) *error = ScriptError::Of(failure);
             return failure;
         }
     }
-    result = top[-1];
+    result = top;
     switch (program.Result()) {
         case ResultKind::kBoolean:
             type = Type::Boolean;
@@ -349,6 +395,20 @@ int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, doub
             break;
     }
     return 0;
+}
+
+}  // namespace
+
+int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, double& result, Value::Type& type,
+                   ScriptError* error) {
+    double inlineStack[kInlineStack];  // NOLINT: left uninitialised on purpose, every slot is written first
+    std::vector<double> heapStack;
+    double* stack = inlineStack;
+    if (program.StackDepth() > kInlineStack) [[unlikely]] {
+        heapStack.resize(static_cast<std::size_t>(program.StackDepth()));
+        stack = heapStack.data();
+    }
+    return RunNumeric(program, symbols, stack, result, type, error);
 }
 
 Value SlotValue(const Slot& slot, const std::vector<std::string>& texts) {
@@ -391,7 +451,7 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
                 *top++ = TextSlot(program.Texts()[static_cast<std::size_t>(in.index)], texts);
                 break;
             case Op::kVariable: {
-                const Value& value = symbols.values[static_cast<std::size_t>(in.index)];
+                const Value& value = symbols.Values()[static_cast<std::size_t>(in.index)];
                 if (value.IsString()) [[unlikely]] {
                     *top++ = TextSlot(value.Text(), texts);
                 } else {
@@ -484,6 +544,14 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
                 failure = in.index;
                 break;
             case Op::kCube:
+            case Op::kSin:
+            case Op::kCos:
+            case Op::kAtn:
+            case Op::kAbs:
+            case Op::kSgn:
+            case Op::kInt:
+            case Op::kFix:
+            case Op::kDirect:
                 failure = kTypeMismatch;  // only in fused numeric code
                 break;
         }

@@ -133,6 +133,16 @@ TEST(MathFunctionsTest, ExactConstants) {
     EXPECT_EQ(math.acot(0), 1.570796326794895);
 }
 
+// exp raises the library's e (15 digits) to x; it must agree with the power itself.
+TEST(MathFunctionsTest, ExpIsThePowerOfTheLibrarysE) {
+    MathFunctions math;
+    for (double x = -700; x <= 700; x += 0.37) {
+        const double power = std::pow(2.71828182845905, x);
+        EXPECT_NEAR(math.exp(x), power, 4.5e-16 * power) << x;
+    }
+    EXPECT_NE(math.exp(700), std::exp(700.0)) << "not the C library's e";
+}
+
 TEST(MathFunctionsTest, LogarithmsAnswerEmptyOnFailure) {
     bool flag = false;
     MathFunctions math(&flag);
