@@ -14,6 +14,11 @@ struct DerivativeCase {
     const char* expected;
 };
 
+void ExpectDerivatives(const std::vector<DerivativeCase>& cases) {
+    for (const DerivativeCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+}
+
 TEST(Derivative, TextsOfTheRules) {
     const std::vector<DerivativeCase> cases = {
         {"x^2", "2*x"},
@@ -42,8 +47,7 @@ TEST(Derivative, TextsOfTheRules) {
         {"2X", "2"},
         {"x^0.5", "0.5*x^(-0.5)"},
     };
-    for (const DerivativeCase& c : cases)
-        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+    ExpectDerivatives(cases);
 }
 
 // A minus applies to its whole term; the terms after it keep their own signs.
@@ -55,8 +59,7 @@ TEST(Derivative, DifferenceFollowedByMoreTerms) {
         {"3-x^2-x+5", "-2*x-1"},
         {"x-2+x", "2"},
     };
-    for (const DerivativeCase& c : cases)
-        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+    ExpectDerivatives(cases);
 }
 
 // A sign right after "^", "*" or "/" belongs to its operand.
@@ -65,8 +68,7 @@ TEST(Derivative, SignAfterOperatorBelongsToOperand) {
         {"x^-1", "(-1)*x^(-2)"}, {"x^-2+x", "(-2)*x^(-3)+1"}, {"2*-x", "-2"},
         {"x/-2", "-0.5"},        {"1/-x", "(-(-1))/(-x)^2"},
     };
-    for (const DerivativeCase& c : cases)
-        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+    ExpectDerivatives(cases);
 }
 
 TEST(Derivative, RulesForExpLogDegAndTheCosecFamily) {
@@ -84,8 +86,7 @@ TEST(Derivative, RulesForExpLogDegAndTheCosecFamily) {
         {"cosech(x)", "-cosech(x)*coth(x)"},
         {"acosech(x)", "-1/(abs(x)*sqr(1+x^2))"},
     };
-    for (const DerivativeCase& c : cases)
-        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+    ExpectDerivatives(cases);
 }
 
 TEST(Derivative, ExponentNumbersStayNumbers) {
