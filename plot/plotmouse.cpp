@@ -98,6 +98,7 @@ void Plot::resizeEvent(QResizeEvent* event) {
     coordinateLabel_->setVisible(props_.ShowMouseCordinate);
     coordinateLabel_->adjustSize();
     coordinateLabel_->move(12, h - coordinateLabel_->height() - 50);
+    const plot::NoYieldScope noYield;  // a render inside a resize never yields
     if (propsLoaded_) RePlot();
 }
 

@@ -7,6 +7,7 @@ namespace plot {
 namespace {
 
 int renderDepth = 0;
+int noYieldDepth = 0;
 
 }  // namespace
 
@@ -20,11 +21,19 @@ bool RenderGuard::Current() const {
 }
 
 bool RenderGuard::Yield() {
-    if (mayYield_ && sinceYield_.elapsed() >= kYieldMilliseconds) {
+    if (mayYield_ && noYieldDepth == 0 && sinceYield_.elapsed() >= kYieldMilliseconds) {
         QCoreApplication::processEvents();
         sinceYield_.restart();
     }
     return Current();
+}
+
+NoYieldScope::NoYieldScope() {
+    ++noYieldDepth;
+}
+
+NoYieldScope::~NoYieldScope() {
+    --noYieldDepth;
 }
 
 RenderNesting::RenderNesting() {

@@ -43,6 +43,16 @@ class RenderGuard {
     QElapsedTimer sinceYield_;
 };
 
+// While one exists no render yields: renders started from a resize must not run other events in
+// the middle (Qt's layouts are not re-entrant).
+class NoYieldScope {
+  public:
+    NoYieldScope();
+    ~NoYieldScope();
+    NoYieldScope(const NoYieldScope&) = delete;
+    NoYieldScope& operator=(const NoYieldScope&) = delete;
+};
+
 // Counts the renders running at once in this process (a render that yields may run another inside
 // it). Past kMaxRenderDepth a widget queues one redraw instead of rendering.
 class RenderNesting {
