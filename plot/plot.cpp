@@ -1,5 +1,6 @@
 #include "plot/plot.h"
 
+#include "engine/derivative.h"
 #include "platform/prompt/prompt.h"
 #include "plot/axesdrawing.h"
 #include "plot/equationdrawing.h"
@@ -223,6 +224,6 @@ void Plot::ResetRangeToDefault() {
     RePlot();
 }
 
-QString Plot::GetDerivative(const QString&) const {
-    return QString();
+QString Plot::GetDerivative(const QString& Equation) const {
+    return QString::fromStdString(engine::Derivative(Equation.toStdString()));
 }

@@ -1,3 +1,4 @@
+#include "engine/derivative.h"
 #include "plot/plot.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -186,6 +187,19 @@ TEST_F(PlotStorageTest, SetRangePutsInItsOrderWithoutRedrawing) {
     EXPECT_EQ(plot.yMin(), -3);
     EXPECT_EQ(plot.yMax(), 4);
     EXPECT_TRUE(plot.Picture().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlotDerivative, GetDerivativeIsTheEnginesDerivativeAndStoresNothing) {
+    Plot plot;
+    for (const char* text : {"x", "x^2", "sin(x)", "3"}) {
+        EXPECT_EQ(plot.GetDerivative(text).toStdString(), engine::Derivative(text)) << text;
+    }
+    EXPECT_EQ(plot.GetDerivative("x"), "1");
+    EXPECT_TRUE(plot.Storage().Equation(1).EqText.isEmpty());
 }
 
 }  // namespace
