@@ -40,7 +40,6 @@ QString ProjectPathFromCommandLine(const QString& commandLine) {
 
 void RunStartup(QSettings& settings, const QString& commandLine, const StartupSteps& steps) {
     IgnoringErrors([&] { RaiseStartCounter(settings); });
-    IgnoringErrors([&] { steps.initKeywordTables(); });
     IgnoringErrors([&] { steps.showMainWindow(); });
     IgnoringErrors([&] {
         const QString path = ProjectPathFromCommandLine(commandLine);

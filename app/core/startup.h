@@ -10,7 +10,6 @@ namespace core {
 
 // What start-up asks of the rest of the program, in the order it asks.
 struct StartupSteps {
-    std::function<void()> initKeywordTables;
     std::function<void()> showMainWindow;
     // Opens the project and redraws; false when the file could not be read.
     std::function<bool(const QString& path)> loadProject;
@@ -26,7 +25,7 @@ void RaiseStartCounter(QSettings& settings);
 // existing file is taken as it stands, otherwise every double quote is removed from it.
 QString ProjectPathFromCommandLine(const QString& commandLine);
 
-// The program's start: counter, keyword tables, main window, the project named on the command line,
+// The program's start: counter, main window, the project named on the command line,
 // an unmodified document. A step that throws is skipped. After a failed load the path is kept only
 // when the file does not exist yet, so a later save cannot overwrite a file that could not be read.
 void RunStartup(QSettings& settings, const QString& commandLine, const StartupSteps& steps);

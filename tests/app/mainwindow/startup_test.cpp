@@ -17,7 +17,6 @@ struct Recorder {
 
     core::StartupSteps Steps() {
         return {
-            [this] { calls << "keywords"; },
             [this] { calls << "show"; },
             [this](const QString& path) {
                 calls << "load " + path;
@@ -34,7 +33,7 @@ struct Recorder {
 TEST_F(StartupTest, WithoutAdminTheStoreIsNotWritten) {
     Recorder r;
     core::RunStartup(settings(), QString(), r.Steps());
-    EXPECT_EQ(r.calls, (QStringList{"keywords", "show", "path ", "unmodified"}));
+    EXPECT_EQ(r.calls, (QStringList{"show", "path ", "unmodified"}));
     EXPECT_TRUE(settings().allKeys().isEmpty());
 
     settings().setValue("Options/Admin", "False");
@@ -78,8 +77,8 @@ TEST_F(StartupTest, CommandLinePathLosesItsQuotesUnlessItNamesAFile) {
 TEST_F(StartupTest, ProjectIsLoadedAfterTheWindowIsShown) {
     Recorder r;
     core::RunStartup(settings(), "\"" + Dir() + "/new.cvp\"", r.Steps());
-    EXPECT_EQ(r.calls, (QStringList{"keywords", "show", "path " + Dir() + "/new.cvp",
-                                    "load " + Dir() + "/new.cvp", "unmodified"}));
+    EXPECT_EQ(r.calls, (QStringList{"show", "path " + Dir() + "/new.cvp", "load " + Dir() + "/new.cvp",
+                                    "unmodified"}));
 }
 
 TEST_F(StartupTest, FailedLoadOfAnExistingFileLeavesTheProjectUntitled) {
@@ -91,8 +90,7 @@ TEST_F(StartupTest, FailedLoadOfAnExistingFileLeavesTheProjectUntitled) {
     Recorder r;
     r.loadSucceeds = false;
     core::RunStartup(settings(), path, r.Steps());
-    EXPECT_EQ(r.calls,
-              (QStringList{"keywords", "show", "path " + path, "load " + path, "path ", "unmodified"}));
+    EXPECT_EQ(r.calls, (QStringList{"show", "path " + path, "load " + path, "path ", "unmodified"}));
 
     // A file that does not exist yet is a new project at that path: the path stays.
     Recorder fresh;
@@ -107,7 +105,7 @@ TEST_F(StartupTest, AStepThatThrowsIsSkipped) {
     steps.showMainWindow = [] { throw std::runtime_error("no display"); };
     steps.loadProject = [](const QString&) -> bool { throw std::runtime_error("unreadable"); };
     core::RunStartup(settings(), Dir() + "/x.cvp", steps);
-    EXPECT_EQ(r.calls, (QStringList{"keywords", "path " + Dir() + "/x.cvp", "unmodified"}));
+    EXPECT_EQ(r.calls, (QStringList{"path " + Dir() + "/x.cvp", "unmodified"}));
 }
 
 TEST_F(WindowSettingsTest, EmptyStoreGivesTheDefaults) {

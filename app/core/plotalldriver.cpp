@@ -1,0 +1,257 @@
+#include "app/core/plotalldriver.h"
+
+#include "app/core/functionrowtag.h"
+#include "app/core/keywordtables.h"
+#include "app/core/mathtexttranslation.h"
+#include "app/core/namemasking.h"
+#include "app/core/plaintext.h"
+#include "app/core/plottarget.h"
+#include "app/core/programstate.h"
+#include "app/core/viewcommand.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool StartsWithSolved(std::string_view s, std::string_view prefix) {
+    return StartsWith(s, prefix) || (StartsWith(s, "declare(") && StartsWith(s.substr(8), prefix));
+}
+
+void RemoveAll(std::string& text, std::string_view part) {
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+}
+
+bool IsCommandRow(std::string_view s) {
+    return StartsWith(s, "command");
+}
+
+// The text before the first "=", or nothing when the text holds none.
+std::optional<std::string> LeftSide(std::string_view s) {
+    const size_t equals = s.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return std::string(s.substr(0, equals));
+}
+
+bool ContainsXOrY(std::string_view s) {
+    return ContainsVariable(s, "y") || ContainsVariable(s, "x");
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Ends every run the same way, also when an evaluation or the drawing throws.
+class RunEnd {
+  public:
+    explicit RunEnd(PlotAllHost& host) : host_(host) {}
+    ~RunEnd() {
+        host_.SetStatusText(QStringLiteral("Ready..."));
+        host_.SetInputTabsEnabled(true);
+    }
+    RunEnd(const RunEnd&) = delete;
+    RunEnd& operator=(const RunEnd&) = delete;
+
+  private:
+    PlotAllHost& host_;
+};
+
+struct Row {
+    std::string text;
+    FunctionRowTag tag;
+    double color;
+    bool noteVisible;
+};
+
+// How a point list's header orders its pairs.
+struct PointHeader {
+    std::string_view name;
+    bool swapped;
+    PointGrid grid;
+};
+
+constexpr PointHeader kPointHeaders[] = {
+    {"x,y", false, PointGrid::Cartesian},
+    {"y,x", true, PointGrid::Cartesian},
+    {"r,theta", false, PointGrid::Polar},
+    {"theta,r", true, PointGrid::Polar},
+};
+
+class FunctionTabRun {
+  public:
+    FunctionTabRun(PlotAllHost& host, PlotTarget& plot) : host_(host), plot_(plot), state_(Program()) {
+        for (const DriverRow& row : host.FunctionRows()) {
+            rows_.push_back(
+                {row.text.toStdString(), ParseFunctionRowTag(row.tag), row.color, row.noteVisible});
+        }
+    }
+
+    void Run() {
+        ParametersAndViewCommands();
+        for (size_t i = 0; i < rows_.size(); ++i)
+            SendRow(i);
+        Integral();
+        plot_.RePlot();
+        if (lastCommandWord_ == QLatin1String("enterfullscreen")) host_.ShowFullScreen();
+    }
+
+  private:
+    std::string Substitute(std::string_view text) const {
+        return state_.parameters.SubstituteParameters(text);
+    }
+
+    // Only the rows that exist now give parameter values.
+    void ParametersAndViewCommands() {
+        state_.parameters.Clear();
+        for (const Row& row : rows_) {
+            const std::string s = TranslateMathText(row.text, false);
+            const auto left = LeftSide(s);
+            if (!left) continue;
+            if (IsParameterLetter(*left)) {
+                state_.parameters.Store(*left, std::string_view(s).substr(left->size() + 1));
+            } else if (IsCommandRow(s) && s.find("==>") != std::string::npos) {
+                const auto word = ViewCommandWord(Text(s));
+                if (!word) continue;  // too short to hold a bracketed word
+                ApplyViewCommand(*word, plot_);
+                lastCommandWord_ = *word;
+            }
+        }
+    }
+
+    void SendRow(size_t i) {
+        const Row& row = rows_[i];
+        const std::string& s = row.text;
+        if (IsCommandRow(s) || row.noteVisible) return;
+
+        std::optional<SolvedFor> kind;
+        if (StartsWithSolved(s, "x=")) {
+            kind = SolvedFor::X;
+        } else if (StartsWithSolved(s, "y=")) {
+            kind = SolvedFor::Y;
+        } else if (StartsWithSolved(s, "r=")) {
+            kind = SolvedFor::Polar;
+        } else if (StartsWith(s, "[")) {
+            if (row.tag.plotted) SendPoints(row);
+            return;
+        } else if (const auto left = LeftSide(s); left && !IsParameterLetter(*left) && ContainsXOrY(s)) {
+            kind = SolvedFor::Implicit;
+        }
+
+        if (!(ContainsVariable(s, "r") || ContainsXOrY(s)) || row.tag.shadeIntegral || !row.tag.plotted)
+            return;
+        if (s.find('=') != std::string::npos) {
+            // A row such as r^2=9 fits no kind: there is nothing it could be drawn as.
+            if (!kind) return;
+            // Without its solved-for prefix a parameter row still shows a parameter name before an
+            // "="; y=a keeps no "=" and is drawn.
+            const auto bareLeft = LeftSide(TranslateMathText(s, true));
+            if (bareLeft && IsParameterLetter(*bareLeft)) return;
+        } else {
+            kind = SolvedFor::Y;
+        }
+        const std::string equation = Substitute(TranslateMathText(s, false));
+        plot_.AddEquation(static_cast<int>(i) + 1, Text(equation), row.color, row.tag.asymptoteFunction,
+                          *kind, row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
+                          row.tag.evaluateType == 1 ? 1 : 2);
+    }
+
+    void SendPoints(const Row& row) {
+        std::string t = Substitute(TranslateMathText(row.text, false));
+        std::erase(t, '[');
+        std::erase(t, ']');
+        const PointHeader* header = nullptr;
+        for (const PointHeader& candidate : kPointHeaders) {
+            if (StartsWith(t, candidate.name)) {
+                header = &candidate;
+                break;
+            }
+        }
+        if (!header) return;
+        RemoveAll(t, std::string(header->name) + ";");
+        if (TrimBlanks(t).empty() || t == header->name) return;  // only the header: no point
+
+        const std::vector<std::string> pairs = Split(t, ";");
+        for (const std::string& pair : pairs) {
+            ++pointCounter_;  // a pair that is not sent leaves its identifier unused
+            const size_t comma = pair.find(',');
+            if (comma == std::string::npos) continue;
+            const auto a = Evaluate(std::string_view(pair).substr(0, comma));
+            const auto b = Evaluate(std::string_view(pair).substr(comma + 1));
+            if (!a || !b) continue;
+            plot_.AddPoint(pointCounter_, header->swapped ? *b : *a, header->swapped ? *a : *b, header->grid,
+                           row.color, row.tag.showPoint);
+        }
+    }
+
+    std::optional<double> Evaluate(std::string_view text) {
+        const double value = state_.evaluator.EvaluateExpression(text);
+        if (state_.evaluator.EvalErrorFlag()) return std::nullopt;
+        return value;
+    }
+
+    // Translated before its parameters are replaced, so that symbol names and declare clauses are
+    // read as such.
+    QString IntegralText(const Row& row) const { return Text(Substitute(TranslateMathText(row.text, true))); }
+
+    void Integral() {
+        std::optional<size_t> first;
+        std::optional<size_t> second;
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (!rows_[i].tag.shadeIntegral) continue;
+            if (first) {
+                second = i;  // the last of the later integral rows
+            } else {
+                first = i;
+            }
+        }
+        if (!first) {
+            plot_.SetShowIntegral(false);
+            return;
+        }
+        const Row& row = rows_[*first];
+        if (row.tag.plotted) {
+            const double min = state_.evaluator.EvaluateExpression(host_.IntegralMinText().toStdString());
+            const double max = state_.evaluator.EvaluateExpression(host_.IntegralMaxText().toStdString());
+            plot_.AddIntegral(IntegralText(row), min, max, row.color, second.has_value(),
+                              IntegralText(rows_[second.value_or(0)]));
+        }
+        plot_.SetPlotType(kPlotTypeFunction);
+    }
+
+    PlotAllHost& host_;
+    PlotTarget& plot_;
+    ProgramState& state_;
+    std::vector<Row> rows_;
+    int pointCounter_ = 0;
+    QString lastCommandWord_;
+};
+
+}  // namespace
+
+void PlotAll(PlotAllHost& host, PlotTarget& plot) {
+    plot.ClearEquations(true, true, true, true, true);
+    plot.SetShowIntegral(true);
+    host.SetStatusText(QStringLiteral("Plotting..."));
+    host.SetInputTabsEnabled(false);
+    const RunEnd end(host);
+
+    plot.SetShowAxis(host.ViewSwitchChecked(kSwitchShowAxis));
+    plot.SetShowGrid(host.ViewSwitchChecked(kSwitchShowGrid));
+    plot.SetShowNumbers(host.ViewSwitchChecked(kSwitchShowNumbers));
+    plot.SetShowOuterFrame(host.ViewSwitchChecked(kSwitchShowOuterFrame));
+    plot.SetShowTips(host.ViewSwitchChecked(kSwitchShowTips));
+    plot.SetTransparentBackground(host.ViewSwitchChecked(kSwitchTransparentBackground));
+
+    // The inequality, parametric and 3D inputs are replayed by their own panels once they exist.
+    if (host.SelectedInputTab() == 0) FunctionTabRun(host, plot).Run();
+}
+
+}  // namespace core

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/mainwindow/rowlayout.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <array>
+
+class QToolButton;
+
+namespace platform {
+class ColorPicker;
+class MathEdit;
+class RichTextBox;
+}  // namespace platform
+
+namespace mainwindow {
+
+// One function row: its frame (whose tag holds the six option fields), colour picker, formula
+// editor, menu button, note box, status icon and the four lines that mark the selected row.
+class FunctionRow : public QFrame {
+    Q_OBJECT
+
+  public:
+    FunctionRow(int index, QWidget* parent);
+
+    int index() const { return index_; }
+    QString tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+
+    platform::ColorPicker* colorPicker() const { return color_; }
+    platform::MathEdit* editor() const { return editor_; }
+    platform::RichTextBox* note() const { return note_; }
+    QToolButton* moreButton() const { return more_; }
+    QToolButton* statusIcon() const { return statusIcon_; }
+
+    // Writes the formula as the program: the editor's guard keeps its change handling quiet.
+    void writeFormula(const QString& markup);
+
+    // The editor's height in twips: its content's, and never lower than the row's minimum.
+    double editorHeight() const;
+    RowLayoutInput layoutInput() const;
+    // Puts the controls where the list's layout says; the frame's top is relative to the list.
+    void apply(const RowLayout& layout);
+    bool highlighted() const;
+    void setHighlighted(bool on);
+
+  signals:
+    void selected(int index);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    const int index_;
+    QString tag_;
+    platform::ColorPicker* color_;
+    platform::MathEdit* editor_;
+    QToolButton* more_;
+    platform::RichTextBox* note_;
+    QToolButton* statusIcon_;
+    std::array<QFrame*, 4> lines_{};  // top, bottom, left, right
+};
+
+// The guard of a control that the program itself is changing.
+inline constexpr const char* kProgramChangeTag = "NOT";
+
+}  // namespace mainwindow

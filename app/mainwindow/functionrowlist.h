@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+class QScrollBar;
+
+namespace mainwindow {
+
+class FunctionRow;
+
+// The column of function rows on the input tabs' Function page: the rows stacked in an inner
+// container that the scroll bar moves. Row 0 always exists; at most 110 rows.
+class FunctionRowList : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    static constexpr int kMaxRows = 110;
+
+    explicit FunctionRowList(QWidget* parent);
+
+    int count() const { return static_cast<int>(rows_.size()); }
+    FunctionRow* row(int index) const;
+    QWidget* container() const { return picFunction_; }
+    QScrollBar* scrollBar() const { return scroll_; }
+
+    // Appends an empty row with the next colour; at the limit it tells the user and adds nothing.
+    void AddFunction(bool noteVisible);
+    // Lays out every row again; with scrollToEnd the list is scrolled to its end.
+    void Refresh_mth_Height(bool scrollToEnd);
+    // Marks the selected row and no other.
+    void Refresh_ActivateLines();
+
+    int ActiveFunctionIndex() const { return activeFunctionIndex_; }
+    void setActiveFunctionIndex(int index);
+
+  signals:
+    // The user (not the program) changed the formula of a row.
+    void formulaEdited(int index);
+    void noteEdited(int index);
+    void rowMenuRequested(int index);
+    void noteMenuRequested(int index, const QPoint& globalPos);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    FunctionRow* createRow(int index);
+    void onFormulaChanged(FunctionRow* row);
+
+    QWidget* picFunction_;
+    QScrollBar* scroll_;
+    std::vector<FunctionRow*> rows_;
+    int activeFunctionIndex_ = 0;
+};
+
+}  // namespace mainwindow

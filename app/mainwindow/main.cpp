@@ -1,0 +1,34 @@
+#include "app/core/appsettings.h"
+#include "app/core/programstate.h"
+#include "app/core/startup.h"
+#include "app/mainwindow/mainwindow.h"
+#include "platform/commandbars/theme.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Curvetta"));
+    platform::Theme::apply(app);
+
+    std::unique_ptr<mainwindow::MainWindow> window;
+    core::DocumentState& document = core::Program().document;
+    const auto settings = core::OpenAppSettings();
+    // The whole command line is one path, blanks and all.
+    const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    core::RunStartup(*settings, commandLine,
+                     {
+                         [&] {
+                             window = std::make_unique<mainwindow::MainWindow>();
+                             window->show();
+                         },
+                         // Projects are opened once the project reader is part of the program.
+                         [](const QString&) { return false; },
+                         [&](const QString& path) { document.SetCurrentFilePath(path.toStdString()); },
+                         [&](bool modified) { document.SetFileModified(modified); },
+                     });
+    return QApplication::exec();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/core/plotalldriver.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Plot;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QGroupBox;
+
+namespace platform {
+class CommandBars;
+class CommandControl;
+class RibbonBar;
+class StatusPane;
+enum class ScrollCode;
+}  // namespace platform
+
+namespace mainwindow {
+
+class FunctionRowList;
+
+// The main program's window: the ribbon with its backstage File menu and quick-access bar, the
+// input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
+// marks the project modified and redraws the graph through the plot-everything driver.
+class MainWindow : public QMainWindow, public core::PlotAllHost {
+    Q_OBJECT
+
+  public:
+    // Creates and loads the window: settings applied to the graph, ribbon, status bar, backstage
+    // menu, one empty row.
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Plot* plot() const { return plot_; }
+    FunctionRowList* rows() const { return rows_; }
+    platform::CommandBars* commandBars() const { return bars_.get(); }
+    platform::RibbonBar* RibbonBar() const;
+    QTabWidget* tabInput() const { return tabInput_; }
+    QLineEdit* integralMin() const { return integralMin_; }
+    QLineEdit* integralMax() const { return integralMax_; }
+    QPushButton* addFunctionButton() const { return cmdAddFunction_; }
+    QToolButton* resetButton() const { return btnReset_; }
+
+    // Appends a row (at most 110) and gives the focus to the add button.
+    void AddFunction(bool noteVisible);
+    // Runs the plot-everything driver on the window's graph. Throws what the engine throws.
+    void PlotAll();
+
+    // What the driver reads of the window.
+    int SelectedInputTab() const override;
+    std::vector<core::DriverRow> FunctionRows() const override;
+    QString IntegralMinText() const override;
+    QString IntegralMaxText() const override;
+    bool ViewSwitchChecked(int commandId) const override;
+    void SetStatusText(const QString& text) override;
+    void SetInputTabsEnabled(bool enabled) override;
+    void ShowFullScreen() override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void buildClientArea();
+    void applySettings();
+    void Form_Resize();
+    void onExecute(platform::CommandControl& control);
+    void onPaneClick(platform::StatusPane& pane);
+    void onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos);
+    void onFormulaEdited(int index);
+    void onPlotMouseMove();
+
+    std::unique_ptr<platform::CommandBars> bars_;
+    QWidget* rszControls_ = nullptr;
+    QTabWidget* tabInput_ = nullptr;
+    FunctionRowList* rows_ = nullptr;
+    QGroupBox* grpControlFunctions_ = nullptr;
+    QGroupBox* grpIntegralRange_ = nullptr;
+    QPushButton* cmdAddFunction_ = nullptr;
+    QPushButton* cmdClearAllFunction_ = nullptr;
+    QLineEdit* integralMin_ = nullptr;
+    QLineEdit* integralMax_ = nullptr;
+    Plot* plot_ = nullptr;
+    QToolButton* btnSetting_ = nullptr;
+    QToolButton* btnFullScreen_ = nullptr;
+    QToolButton* btnReset_ = nullptr;
+    QToolButton* btnLock_ = nullptr;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,60 @@
+#include "app/mainwindow/plotadapter.h"
+
+#include "plot/plot.h"
+
+#include <stdexcept>
+
+namespace mainwindow {
+
+void PlotAdapter::ClearEquations(bool equations, bool inequality, bool parametric, bool points,
+                                 bool integral) {
+    plot_.ClearEquations(equations, inequality, parametric, points, integral);
+}
+void PlotAdapter::SetShowIntegral(bool on) {
+    plot_.setShowIntegral(on);
+}
+void PlotAdapter::SetShowAxis(bool on) {
+    plot_.setShowAxis(on);
+}
+void PlotAdapter::SetShowGrid(bool on) {
+    plot_.setShowGrid(on);
+}
+void PlotAdapter::SetShowNumbers(bool on) {
+    plot_.setShowNumbers(on);
+}
+void PlotAdapter::SetShowOuterFrame(bool on) {
+    plot_.setShowOuterFrame(on);
+}
+void PlotAdapter::SetShowTips(bool on) {
+    plot_.setShowTips(on);
+}
+void PlotAdapter::SetTransparentBackground(bool on) {
+    plot_.setTransparentBackground(on);
+}
+
+void PlotAdapter::AddEquation(int id, const QString& equation, double color, bool asymptote,
+                              core::SolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
+                              int evaluateType) {
+    plot_.AddEquation(id, equation, color, asymptote, static_cast<zSolvedFor>(solvedFor), plotDerivative,
+                      showPoint, evaluate, static_cast<EvaluateType>(evaluateType));
+}
+
+void PlotAdapter::AddPoint(int id, double x, double y, core::PointGrid grid, double color, bool filled) {
+    plot_.AddPoint(id, x, y, static_cast<ParaType>(grid), color, filled);
+}
+
+void PlotAdapter::AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
+                              const QString& equation2) {
+    plot_.AddIntegral(equation, min, max, color, twoEquation, equation2);
+}
+
+void PlotAdapter::SetPlotType(int plotType) {
+    plot_.setPlotType(static_cast<LastType>(plotType));
+}
+
+void PlotAdapter::RePlot() {
+    QString description;
+    if (!plot_.RePlot(&description)) throw std::runtime_error(description.toStdString());
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/core/plottarget.h"
+
+class Plot;
+
+namespace mainwindow {
+
+// Hands the plot-everything driver's calls to a Plot widget.
+class PlotAdapter : public core::PlotTarget {
+  public:
+    explicit PlotAdapter(Plot& plot) : plot_(plot) {}
+
+    void ClearEquations(bool equations, bool inequality, bool parametric, bool points,
+                        bool integral) override;
+    void SetShowIntegral(bool on) override;
+    void SetShowAxis(bool on) override;
+    void SetShowGrid(bool on) override;
+    void SetShowNumbers(bool on) override;
+    void SetShowOuterFrame(bool on) override;
+    void SetShowTips(bool on) override;
+    void SetTransparentBackground(bool on) override;
+    void AddEquation(int id, const QString& equation, double color, bool asymptote, core::SolvedFor solvedFor,
+                     bool plotDerivative, bool showPoint, bool evaluate, int evaluateType) override;
+    void AddPoint(int id, double x, double y, core::PointGrid grid, double color, bool filled) override;
+    void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
+                     const QString& equation2) override;
+    void SetPlotType(int plotType) override;
+    void RePlot() override;
+
+  private:
+    Plot& plot_;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,22 @@
+#pragma once
+
+class Plot;
+
+namespace platform {
+class CommandBars;
+}
+
+namespace mainwindow {
+
+// The tabs, groups and commands of the main window's ribbon.
+void BuildRibbon(platform::CommandBars& bars);
+
+// The status bar (status text, replot pane, thickness and quality with their sliders), the
+// quick-access buttons, and the ribbon's colours, view switches and zoom caption, all read from
+// the graph as the settings left it.
+void StartRibbon(platform::CommandBars& bars, const Plot& plot);
+
+// The backstage File menu: its commands and its page tabs, "&Info" first shown.
+void CreateFileMenu(platform::CommandBars& bars);
+
+}  // namespace mainwindow

@@ -1,0 +1,240 @@
+#include "app/mainwindow/mainwindow.h"
+#include "app/core/programstate.h"
+#include "app/mainwindow/functionrow.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "platform/colorpicker/colorpicker.h"
+#include "platform/commandbars/backstageview.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/commandcontrol.h"
+#include "platform/commandbars/quickaccessbar.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
+#include "platform/mathedit/mathedit.h"
+#include "plot/plot.h"
+#include "settings_fixture.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using mainwindow::FunctionRow;
+using mainwindow::MainWindow;
+using platform::CommandControl;
+using platform::ScrollCode;
+
+namespace {
+
+class MainWindowTest : public TempSettings {
+  protected:
+    std::unique_ptr<MainWindow> Open() {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
+    static core::DocumentState& Document() { return core::Program().document; }
+
+    ScriptedPrompt prompt;
+};
+
+// Counts the pixels of the image that have the colour, give or take a little for smoothing.
+int PixelsOfColour(const QImage& image, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40 &&
+                std::abs(c.blue() - colour.blue()) < 40) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, LoadsWithTheDefaultSettingsAndOneEmptyRow) {
+    Document().SetFileModified(true);
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), "Curvetta Plus");
+    EXPECT_EQ(w->plot()->BackgroundColor(), 0xFFFFFFu);
+    EXPECT_EQ(w->plot()->AxisColor(), 0xFF0000u);
+    EXPECT_EQ(w->plot()->PlotThickness(), 2);
+    EXPECT_EQ(w->plot()->Quality(), 90);
+    EXPECT_EQ(w->rows()->count(), 1);
+    EXPECT_EQ(w->rows()->row(0)->tag(), "False,False,False,True,True,0");
+    EXPECT_FALSE(Document().FileModified());
+    EXPECT_GE(w->width(), 1000);
+    EXPECT_GE(w->height(), 600);
+}
+
+TEST_F(MainWindowTest, StoredSettingsApplyOverTheGraphsOwn) {
+    settings().setValue("Settings/Backcolor", "65280");
+    settings().setValue("Settings/Axiscolor", "255");
+    settings().setValue("Settings/Thickness", "9");
+    settings().setValue("Settings/Quality", "not a number");
+    settings().sync();
+    auto w = Open();
+    EXPECT_EQ(w->plot()->BackgroundColor(), 65280u);
+    EXPECT_EQ(w->plot()->AxisColor(), 255u);
+    EXPECT_EQ(w->plot()->PlotThickness(), 9);
+    EXPECT_EQ(w->plot()->Quality(), Plot().Quality());  // the graph keeps its own quality
+    EXPECT_EQ(Pane(*w, 9002), "Thickness: 9");
+    // The ribbon shows the graph's colours and switches.
+    EXPECT_EQ(w->commandBars()->findControl(1042)->color(), QColor(0, 255, 0));
+    EXPECT_EQ(w->commandBars()->findControl(1044)->color(), QColor(255, 0, 0));
+    EXPECT_EQ(w->commandBars()->findControl(1087)->checked(), w->plot()->ShowAxis());
+    EXPECT_EQ(w->commandBars()->findControl(1088)->checked(), w->plot()->ShowGrid());
+    EXPECT_EQ(w->commandBars()->findControl(1092)->checked(), w->plot()->ShowMouseCordinate());
+    EXPECT_EQ(w->commandBars()->findControl(1126)->caption(), "Zoom: X and Y");
+}
+
+TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
+    auto w = Open();
+    platform::StatusBar& status = *w->commandBars()->statusBar();
+    QStringList texts;
+    for (const platform::StatusPane* pane : status.panes())
+        texts << QString::number(pane->id()) + " " + pane->text();
+    EXPECT_EQ(texts, (QStringList{"9000 Ready...", "9001 Replot", "9002 Thickness: 2", "9003 ",
+                                  "9004 Quality: 90", "9005 "}));
+    EXPECT_EQ(status.pane(9001)->toolTip(), "Replot All Functions Again.");
+    EXPECT_EQ(status.pane(9003)->minimum(), 1);
+    EXPECT_EQ(status.pane(9003)->maximum(), 7);
+    EXPECT_EQ(status.pane(9003)->value(), 2);
+    EXPECT_EQ(status.pane(9005)->maximum(), 100);
+    EXPECT_EQ(status.pane(9005)->value(), 90);
+
+    platform::CommandBars& bars = *w->commandBars();
+    bars.notifySliderPane(*status.pane(9005), ScrollCode::LineRight, 0);
+    EXPECT_EQ(w->plot()->Quality(), 95);
+    EXPECT_EQ(Pane(*w, 9004), "Quality: 95");
+    EXPECT_EQ(status.pane(9005)->value(), 95);
+    bars.notifySliderPane(*status.pane(9005), ScrollCode::PageRight, 0);
+    EXPECT_EQ(w->plot()->Quality(), 100);
+    bars.notifySliderPane(*status.pane(9003), ScrollCode::ThumbTrack, 7);
+    EXPECT_EQ(w->plot()->PlotThickness(), 7);
+    EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
+    bars.notifySliderPane(*status.pane(9003), ScrollCode::EndScroll, 3);
+    EXPECT_EQ(w->plot()->PlotThickness(), 7);
+    EXPECT_FALSE(Stored("Settings/Quality").isValid());  // the sliders write no settings
+    EXPECT_FALSE(Stored("Settings/Thickness").isValid());
+
+    // The replot pane redraws every row; other panes do nothing.
+    w->rows()->row(0)->writeFormula("y=x");
+    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    bars.notifyPaneClick(*status.pane(9000));
+    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    bars.notifyPaneClick(*status.pane(9001));
+    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    EXPECT_EQ(Pane(*w, 9000), "Ready...");
+}
+
+TEST_F(MainWindowTest, QuickAccessAndBackstageMenu) {
+    auto w = Open();
+    QStringList quick;
+    for (const CommandControl* c : w->commandBars()->quickAccessBar()->controls()) {
+        quick << QString::number(c->id()) + " " + c->caption();
+    }
+    EXPECT_EQ(quick, (QStringList{"57600 New", "57601 open", "57603 Save"}));
+
+    platform::BackstageView& backstage = *w->commandBars()->backstage();
+    QStringList entries;
+    for (const CommandControl* c : backstage.controls())
+        entries << QString::number(c->id()) + " " + c->caption();
+    EXPECT_EQ(entries, (QStringList{"57600 &New", "57603 &Save", "57604 Save &As", "57601 &Open",
+                                    "57602 &Exit", "10011 Save as &picture", "10013 What is new?",
+                                    "10010 &Info", "10012 &Samples", "10014 Support Us"}));
+    ASSERT_NE(backstage.defaultTab(), nullptr);
+    EXPECT_EQ(backstage.defaultTab()->id(), 10010);
+    backstage.open();
+    EXPECT_EQ(backstage.currentTab()->id(), 10010);
+    backstage.showTab(10012);
+    EXPECT_EQ(backstage.currentTab()->id(), 10012);
+    backstage.close();
+
+    // Exit closes the window (nothing asks while the project is unchanged).
+    w->commandBars()->findControl(57602)->click();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
+    auto w = Open();
+    mainwindow::FunctionRowList& rows = *w->rows();
+    const qint32 first = rows.row(0)->colorPicker()->color();
+    for (int i = 1; i < 110; ++i)
+        w->AddFunction(false);
+    ASSERT_EQ(rows.count(), 110);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(rows.row(109)->colorPicker()->text(), "110");
+    EXPECT_NE(rows.row(1)->colorPicker()->color(), first);
+    EXPECT_EQ(rows.row(12)->colorPicker()->color(), rows.row(0)->colorPicker()->color());  // twelve hues
+    EXPECT_EQ(rows.row(109)->tag(), "False,False,False,True,True,0");
+    EXPECT_FALSE(Document().FileModified());
+    EXPECT_TRUE(rows.scrollBar()->isVisible());
+    EXPECT_EQ(rows.scrollBar()->value(), rows.scrollBar()->maximum());
+    EXPECT_TRUE(w->addFunctionButton()->hasFocus());
+
+    w->AddFunction(false);
+    EXPECT_EQ(rows.count(), 110);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, "Max Function - [Info-0004]");
+    EXPECT_EQ(prompt.messages[0].text, "The maximum number of functions is 110.");
+    EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Warning);
+}
+
+TEST_F(MainWindowTest, ProgramWritesStayQuietAndOnlyTheSelectedRowIsMarked) {
+    auto w = Open();
+    w->AddFunction(false);
+    w->rows()->row(1)->writeFormula("y=x");
+    EXPECT_FALSE(Document().FileModified());
+    EXPECT_TRUE(w->plot()->Storage().Equation(2).EqText.isEmpty());
+
+    w->rows()->setActiveFunctionIndex(1);
+    EXPECT_FALSE(w->rows()->row(0)->highlighted());
+    EXPECT_TRUE(w->rows()->row(1)->highlighted());
+    w->rows()->setActiveFunctionIndex(5);
+    EXPECT_FALSE(w->rows()->row(1)->highlighted());
+}
+
+TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
+    auto w = Open();
+    FunctionRow& row = *w->rows()->row(0);
+    row.colorPicker()->setColor(0x00C000);  // green
+    QTest::mouseClick(row.editor(), Qt::LeftButton);
+    row.editor()->setFocus();
+    // The tab bar, not the tab widget, is disabled while the graph is drawn.
+    bool tabsWhileDrawing = true;
+    bool widgetWhileDrawing = false;
+    QObject::connect(w->plot(), &Plot::PlottingProgress, w.get(), [&] {
+        tabsWhileDrawing = w->tabInput()->tabBar()->isEnabled();
+        widgetWhileDrawing = w->tabInput()->isEnabled();
+    });
+    QTest::keyClicks(row.editor(), "y=x");
+    EXPECT_EQ(row.editor()->text(), "y=x");
+    EXPECT_TRUE(Document().FileModified());
+    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    EXPECT_FALSE(tabsWhileDrawing);
+    EXPECT_TRUE(widgetWhileDrawing);
+    EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
+    EXPECT_EQ(Pane(*w, 9000), "Ready...");
+    EXPECT_GT(PixelsOfColour(w->plot()->Picture(), QColor(0, 0xC0, 0)), 100);
+}
+
+TEST_F(MainWindowTest, AFailedDrawingIsReportedAndTheWindowGoesOn) {
+    auto w = Open();
+    w->plot()->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
+    FunctionRow& row = *w->rows()->row(0);
+    row.editor()->setFocus();
+    QTest::keyClicks(row.editor(), "y");
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages.back().title, "Ribbon error - [Err-0015]");
+    EXPECT_EQ(Pane(*w, 9000), "Ready...");
+    EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
+}

@@ -1,0 +1,280 @@
+#include "app/core/plotalldriver.h"
+#include "app/core/programstate.h"
+#include "recordingplot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+using core::DriverRow;
+
+namespace {
+
+const QString kDefaultTag = QStringLiteral("False,False,False,True,True,0");
+const QString kIntegralTag = QStringLiteral("False,True,False,True,True,0");
+const QString kHiddenTag = QStringLiteral("False,False,False,True,False,0");
+
+// The window as the driver sees it, with a log of what the driver tells it.
+class FakeHost : public core::PlotAllHost {
+  public:
+    std::vector<DriverRow> rows;
+    int tab = 0;
+    QString integralMin = QStringLiteral("0");
+    QString integralMax = QStringLiteral("1");
+    std::map<int, bool> switches{
+        {core::kSwitchShowAxis, true},    {core::kSwitchShowGrid, true},
+        {core::kSwitchShowNumbers, true}, {core::kSwitchShowOuterFrame, false},
+        {core::kSwitchShowTips, true},    {core::kSwitchTransparentBackground, false}};
+    QStringList told;
+    int fullScreens = 0;
+
+    void Add(const QString& text, const QString& tag = kDefaultTag, double color = 255, bool note = false) {
+        rows.push_back({text, tag, color, note});
+    }
+
+    int SelectedInputTab() const override { return tab; }
+    std::vector<DriverRow> FunctionRows() const override { return rows; }
+    QString IntegralMinText() const override { return integralMin; }
+    QString IntegralMaxText() const override { return integralMax; }
+    bool ViewSwitchChecked(int id) const override { return switches.at(id); }
+    void SetStatusText(const QString& text) override { told << "status " + text; }
+    void SetInputTabsEnabled(bool enabled) override { told << (enabled ? "tabs on" : "tabs off"); }
+    void ShowFullScreen() override { ++fullScreens; }
+};
+
+class PlotAllTest : public ::testing::Test {
+  protected:
+    void Run() {
+        plot.calls.clear();
+        host.told.clear();
+        core::PlotAll(host, plot);
+    }
+    // The calls that the rows gave rise to, in order.
+    QStringList Sent() const {
+        QStringList sent;
+        for (const QString& call : plot.calls) {
+            if (call.startsWith("AddEquation") || call.startsWith("AddPoint") ||
+                call.startsWith("AddIntegral")) {
+                sent << call;
+            }
+        }
+        return sent;
+    }
+
+    FakeHost host;
+    RecordingPlot plot;
+};
+
+}  // namespace
+
+TEST_F(PlotAllTest, OneEmptyRowDrawsNothingAndEndsReady) {
+    host.Add("");
+    Run();
+    EXPECT_EQ(plot.calls, (QStringList{"ClearEquations 1|1|1|1|1", "ShowIntegral 1", "ShowAxis 1",
+                                       "ShowGrid 1", "ShowNumbers 1", "ShowOuterFrame 0", "ShowTips 1",
+                                       "TransparentBackground 0", "ShowIntegral 0", "RePlot"}));
+    EXPECT_EQ(host.told, (QStringList{"status Plotting...", "tabs off", "status Ready...", "tabs on"}));
+}
+
+TEST_F(PlotAllTest, RowsBecomeEquationsOfTheirKind) {
+    // row text, what AddEquation receives (id|text|colour|asymptote|kind|derivative|points|evaluate|type)
+    const struct {
+        const char* row;
+        const char* sent;
+    } cases[] = {
+        {"y=x", "AddEquation 1|y=x|255|0|1|0|1|0|2"},
+        {"x=y^2", "AddEquation 1|x=y^2|255|0|2|0|1|0|2"},
+        {"r=2", "AddEquation 1|r=2|255|0|3|0|1|0|2"},
+        {"x^2+y^2=9", "AddEquation 1|x^2+y^2=9|255|0|4|0|1|0|2"},
+        {"declare(y=x,domain(x>0))", nullptr},  // checked below: translated, kind 1
+        {"r=q..symb", "AddEquation 1|r=theta|255|0|3|0|1|0|2"},
+        {"x", "AddEquation 1|x|255|0|1|0|1|0|2"},
+        {"r^2=9", ""},
+        {"a=2", ""},
+        {"A=x", ""},
+        {"5=3", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        host.rows.clear();
+        host.Add(c.row);
+        Run();
+        const QStringList sent = Sent();
+        if (!c.sent) {
+            ASSERT_EQ(sent.size(), 1) << c.row;
+            EXPECT_TRUE(sent[0].startsWith("AddEquation 1|y=x;")) << sent[0].toStdString();
+            EXPECT_TRUE(sent[0].endsWith("|255|0|1|0|1|0|2")) << sent[0].toStdString();
+        } else if (*c.sent) {
+            EXPECT_EQ(sent, QStringList{c.sent}) << c.row;
+        } else {
+            EXPECT_TRUE(sent.isEmpty()) << c.row << ": " << sent.join(' ').toStdString();
+        }
+    }
+}
+
+TEST_F(PlotAllTest, OptionsMapToTheEquationArguments) {
+    const struct {
+        const char* tag;
+        const char* sent;
+    } cases[] = {
+        {"True,False,False,True,True,0", "AddEquation 1|y=x|8421376|0|1|1|1|0|2"},
+        {"False,False,True,False,True,0", "AddEquation 1|y=x|8421376|1|1|0|0|0|2"},
+        {"False,False,False,True,True,1", "AddEquation 1|y=x|8421376|0|1|0|1|1|1"},
+        {"False,False,False,True,True,2", "AddEquation 1|y=x|8421376|0|1|0|1|1|2"},
+        {"False,False", "AddEquation 1|y=x|8421376|0|1|0|1|0|2"},  // missing fields take the defaults
+        {"False,False,False,True,False,0", nullptr},               // not plotted
+    };
+    for (const auto& c : cases) {
+        host.rows.clear();
+        host.Add("y=x", c.tag, 8421376);
+        Run();
+        EXPECT_EQ(Sent(), c.sent ? QStringList{c.sent} : QStringList{}) << c.tag;
+    }
+}
+
+TEST_F(PlotAllTest, IdentifiersFollowTheRowsAndNotesAndCommandsAreNotSent) {
+    host.Add("y=x");
+    host.Add("");
+    host.Add("y=2*x");
+    host.Add("y=3*x", kDefaultTag, 255, true);
+    host.Add("command==>[hidegrid]");
+    Run();
+    EXPECT_EQ(plot.Only("AddEquation"),
+              (QStringList{"AddEquation 1|y=x|255|0|1|0|1|0|2", "AddEquation 3|y=2*x|255|0|1|0|1|0|2"}));
+}
+
+TEST_F(PlotAllTest, ParametersComeFromTheRowsOfThisRun) {
+    host.Add("a=2");
+    host.Add("y=a*x");
+    host.Add("y=a");
+    host.Add("x=b");
+    Run();
+    EXPECT_EQ(Sent(), (QStringList{"AddEquation 2|y=2*x|255|0|1|0|1|0|2", "AddEquation 3|y=2|255|0|1|0|1|0|2",
+                                   "AddEquation 4|x=|255|0|2|0|1|0|2"}));
+
+    // A row without "=" is translated and substituted like the others.
+    host.rows = {};
+    host.Add("a=3");
+    host.Add("a*x");
+    Run();
+    EXPECT_EQ(Sent(), QStringList{"AddEquation 2|3*x|255|0|1|0|1|0|2"});
+
+    // Once the row a=3 is gone, a has no value any more.
+    host.rows.erase(host.rows.begin());
+    Run();
+    EXPECT_EQ(Sent(), QStringList{"AddEquation 1|*x|255|0|1|0|1|0|2"});
+
+    // A parameter name in capitals counts as a parameter row but stores nothing.
+    host.rows = {};
+    host.Add("A=2");
+    host.Add("y=a+1");
+    Run();
+    EXPECT_EQ(Sent(), QStringList{"AddEquation 2|y=+1|255|0|1|0|1|0|2"});
+}
+
+TEST_F(PlotAllTest, PointListsSendTheirPointsWithRunningIdentifiers) {
+    host.Add("[x,y;1,2;3,4]", kDefaultTag, 100);
+    host.Add("[y,x;5,6]", QStringLiteral("False,False,False,False,True,0"), 200);
+    Run();
+    EXPECT_EQ(Sent(),
+              (QStringList{"AddPoint 1|1|2|1|100|1", "AddPoint 2|3|4|1|100|1", "AddPoint 3|6|5|1|200|0"}));
+
+    host.rows = {};
+    host.Add("a=2");
+    host.Add("[r,q..symb;a,0]");
+    host.Add("[theta,r;0,1]");
+    Run();
+    EXPECT_EQ(Sent(), (QStringList{"AddPoint 1|2|0|2|255|1", "AddPoint 2|1|0|2|255|1"}));
+}
+
+TEST_F(PlotAllTest, BadPointsAndListsSkipOnlyThemselves) {
+    const struct {
+        const char* row;
+        QStringList sent;
+    } cases[] = {
+        {"[x,y;1,2;1,sqrt(-1);5,6]", {"AddPoint 1|1|2|1|255|1", "AddPoint 3|5|6|1|255|1"}},
+        {"[x,y;1,2;7;3,4]", {"AddPoint 1|1|2|1|255|1", "AddPoint 3|3|4|1|255|1"}},
+        {"[x,y;]", {}},
+        {"[x,y]", {}},
+        {"[]", {}},
+        {"[u,v;1,2]", {}},
+    };
+    for (const auto& c : cases) {
+        host.rows.clear();
+        host.Add(c.row);
+        host.Add("y=x");
+        Run();
+        EXPECT_EQ(plot.Only("AddPoint"), c.sent) << c.row;
+        EXPECT_EQ(plot.Only("AddEquation").size(), 1) << c.row;
+        EXPECT_EQ(plot.calls.last(), "RePlot") << c.row;
+    }
+
+    host.rows.clear();
+    host.Add("[x,y;1,2]", kHiddenTag);
+    Run();
+    EXPECT_TRUE(Sent().isEmpty());
+}
+
+TEST_F(PlotAllTest, IntegralTakesTheFirstAndLastIntegralRows) {
+    host.integralMin = "-1";
+    host.integralMax = "2*2";
+    host.Add("y=x", kIntegralTag, 10);
+    host.Add("y=x^2");
+    host.Add("y=2*x", kIntegralTag, 20);
+    host.Add("y=3*x", kIntegralTag, 30);
+    Run();
+    EXPECT_EQ(Sent(), (QStringList{"AddEquation 2|y=x^2|255|0|1|0|1|0|2", "AddIntegral x|-1|4|10|1|3*x"}));
+    EXPECT_EQ(plot.calls.mid(plot.calls.size() - 3),
+              (QStringList{"AddIntegral x|-1|4|10|1|3*x", "PlotType 1", "RePlot"}));
+
+    // One integral row: the second curve is formed from row 0; a failed bound counts as 0.
+    host.rows.clear();
+    host.integralMax = "sqrt(-4)";
+    host.Add("y=x^2");
+    host.Add("y=sin(q..symb)", kIntegralTag, 10);
+    Run();
+    EXPECT_EQ(plot.Only("AddIntegral"), QStringList{"AddIntegral sin(x)|-1|0|10|0|x^2"});
+
+    // An integral row that is not plotted still sets the plot type.
+    host.rows.clear();
+    host.Add("y=x", QStringLiteral("False,True,False,True,False,0"));
+    Run();
+    EXPECT_TRUE(plot.Only("AddIntegral").isEmpty());
+    EXPECT_EQ(plot.calls.mid(plot.calls.size() - 2), (QStringList{"PlotType 1", "RePlot"}));
+}
+
+TEST_F(PlotAllTest, ViewCommandsFollowTheSwitchesAndTheLastDecidesFullScreen) {
+    host.Add("command==>[hidegrid]");
+    host.Add("command==>[ showouterframe ]");
+    host.Add("command==>]");  // too short: skipped
+    host.Add("command==>[enterfullscreen]");
+    Run();
+    const QStringList grid = plot.Only("ShowGrid");
+    EXPECT_EQ(grid, (QStringList{"ShowGrid 1", "ShowGrid 0"}));
+    EXPECT_EQ(plot.Only("ShowOuterFrame"), (QStringList{"ShowOuterFrame 0", "ShowOuterFrame 1"}));
+    EXPECT_EQ(host.fullScreens, 1);
+
+    host.Add("command==>[hideaxis]");
+    Run();
+    EXPECT_EQ(host.fullScreens, 1);
+    EXPECT_EQ(plot.Only("ShowAxis"), (QStringList{"ShowAxis 1", "ShowAxis 0"}));
+}
+
+TEST_F(PlotAllTest, OtherTabsSendNoRows) {
+    host.Add("y=x");
+    host.tab = 1;
+    Run();
+    EXPECT_TRUE(Sent().isEmpty());
+    EXPECT_EQ(host.told.last(), "tabs on");
+}
+
+TEST_F(PlotAllTest, AFailingDrawingStillEndsTheRunReady) {
+    class FailingPlot : public RecordingPlot {
+      public:
+        void RePlot() override { throw std::runtime_error("Division by zero"); }
+    } failing;
+    host.Add("y=x");
+    EXPECT_THROW(core::PlotAll(host, failing), std::runtime_error);
+    EXPECT_EQ(host.told.mid(host.told.size() - 2), (QStringList{"status Ready...", "tabs on"}));
+}
