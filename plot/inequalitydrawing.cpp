@@ -1,3 +1,132 @@
 #include "plot/inequalitydrawing.h"
 
-void PlotInequality(PlotRender&, InequalityRecord) {}
+#include "engine/colors.h"
+#include "engine/preprocess.h"
+#include "engine/scripthost.h"
+#include "engine/textreplace.h"
+#include "plot/axesdrawing.h"
+#include "plot/curveevents.h"
+#include "plot/equationdrawing.h"
+#include "plot/plot.h"
+#include "plot/plotrender.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr double kStrokeWidth = 3;
+constexpr double kStrokeOpacity = 0.5;
+// Strokes of two inequalities that reach past an edge end this far beyond it.
+constexpr double kBeyondEdge = 10;
+
+// One inequality y>f(x), y<f(x), y>=f(x) or y<=f(x) (also written =< and =>).
+struct Inequality {
+    std::string function;
+    char direction = '>';  // '>' shades above the boundary, '<' below, anything else nothing
+    bool strict = true;    // drawn dashed
+};
+
+Inequality Read(const QString& input) {
+    const std::string text =
+        engine::ReplaceAll(engine::ReplaceAll(input.toStdString(), "=<", "<="), "=>", ">=");
+    Inequality inequality;
+    if (!text.empty()) inequality.direction = text.size() > 1 ? text[1] : text[0];
+    inequality.strict = text.find('=') == std::string::npos;
+    std::string function;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(function),
+                 [](char c) { return c != '=' && c != 'y' && c != '>' && c != '<'; });
+    inequality.function = engine::PrepareFormula(function);
+    return inequality;
+}
+
+// The boundary, drawn by the equation drawing, dashed where the inequality is strict.
+void DrawBoundary(PlotRender& render, const Inequality& inequality, OleColor color) {
+    PlotEquation(render, QString::fromStdString(inequality.function), color, inequality.strict,
+                 zSolvedFor::SolvedForY, false, false, false, EvaluateType::FirstDerivative);
+}
+
+// The shading of one inequality: strokes from the top (or bottom) edge to the boundary.
+bool ShadeOne(PlotRender& render, const Inequality& inequality, OleColor color, double step, long count) {
+    const Plot& plot = render.plot();
+    const double xMin = plot.xMin();
+    const double perSample = ProgressPerSample(step, plot.xMax() - xMin);
+    const double edge = inequality.direction == '>' ? 0.0 : render.ScaleHeight();
+    double previousX = 0;
+    double progress = 0;
+    for (long k = 0; k < count; ++k) {
+        const double x = xMin + static_cast<double>(k) * step;
+        const double sx = render.ToScreenX(x);
+        const double sy = render.ToScreenY(engine::EvaluateAt(inequality.function, "x", x));
+        if (inequality.direction == '>' || inequality.direction == '<') {
+            render.surface().DrawLine(previousX, edge, sx, sy, kStrokeWidth, color, kStrokeOpacity);
+        }
+        previousX = sx;
+        progress += perSample;
+        if (!RaiseProgress(render, progress, true)) return false;
+    }
+    return true;
+}
+
+// The shading of two inequalities together: one vertical stroke per sample where both hold.
+bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& second, OleColor color,
+              double step, long count) {
+    const Plot& plot = render.plot();
+    const double xMin = plot.xMin();
+    const double perSample = ProgressPerSample(step, plot.xMax() - xMin);
+    const double height = render.ScaleHeight();
+    const char d1 = first.direction;
+    const char d2 = second.direction;
+    double progress = 0;
+    for (long k = 0; k < count; ++k) {
+        const double x = xMin + static_cast<double>(k) * step;
+        const double sx = render.ToScreenX(x);
+        const double f1 = engine::EvaluateAt(first.function, "x", x);
+        const double f2 = engine::EvaluateAt(second.function, "x", x);
+        const double s1 = render.ToScreenY(f1);
+        const double s2 = render.ToScreenY(f2);
+        const auto stroke = [&](double from, double to) {
+            render.surface().DrawLine(sx, from, sx, to, kStrokeWidth, color, kStrokeOpacity);
+        };
+        if (d1 == '>' && d2 == '>') {
+            stroke(render.ToScreenY(std::max(f1, f2)), -kBeyondEdge);
+        } else if (d1 == '<' && d2 == '<') {
+            stroke(render.ToScreenY(std::min(f1, f2)), height + kBeyondEdge);
+        } else if ((d1 == '>' && d2 == '<' && f2 > f1) || (d1 == '<' && d2 == '>' && f1 > f2)) {
+            stroke(s1, s2);
+        }
+        progress += perSample;
+        if (!RaiseProgress(render, progress, true)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PlotInequality(PlotRender& render, InequalityRecord record) {
+    if (!render.IsCurrent()) return;
+    render.ComputeScales();  // on failure the previous scales stay in use
+    const Plot& plot = render.plot();
+    // Never coarser than four pixels per stroke.
+    const int quality = render.WorkingQuality();
+    const double pixels = quality >= 95 ? (100.0 - quality) / 2.0 + 1.0 : 4.0;
+    const double step = pixels / render.transform().xScale;
+    const long count = SampleCount(plot.xMin(), plot.xMax(), step);
+    const OleColor line = OleColorFromDouble(record.InqColorLine);
+    const OleColor shade = OleColorFromDouble(record.InqColorInq);
+    const Inequality first = Read(record.InqEquation);
+    if (record.InqDouble) {
+        const Inequality second = Read(record.InqEquation2);
+        if (!ShadeTwo(render, first, second, shade, step, count)) return;
+        DrawBoundary(render, first, line);
+        if (!render.IsCurrent()) return;
+        DrawBoundary(render, second, engine::LightenColor(line, 0.5F));
+    } else {
+        if (!ShadeOne(render, first, shade, step, count)) return;
+        DrawBoundary(render, first, line);
+    }
+    if (!render.IsCurrent()) return;
+    render.DrawToDC();
+    DrawAxes(render, false);
+    RaiseFinish(render);
+}

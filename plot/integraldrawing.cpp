@@ -1,3 +1,74 @@
 #include "plot/integraldrawing.h"
 
-void PlotIntegral(PlotRender&, IntegralRecord) {}
+#include "engine/colors.h"
+#include "engine/scripthost.h"
+#include "plot/curveevents.h"
+#include "plot/equationdrawing.h"
+#include "plot/plot.h"
+#include "plot/plotrender.h"
+
+#include <string>
+
+namespace {
+
+// The text without a left side: y=x^2 becomes x^2.
+std::string Function(const QString& text) {
+    const std::string plain = text.toStdString();
+    const std::size_t equals = plain.find('=');
+    return equals == std::string::npos ? plain : plain.substr(equals + 1);
+}
+
+// The integral's curve, drawn by the equation drawing in the darkened colour.
+void DrawCurve(PlotRender& render, const std::string& text, OleColor darkened) {
+    PlotEquation(render, QString::fromStdString(text), darkened, false, zSolvedFor::SolvedForY, false, false,
+                 false, EvaluateType::FirstDerivative);
+}
+
+}  // namespace
+
+void PlotIntegral(PlotRender& render, IntegralRecord record) {
+    if (!render.IsCurrent()) return;
+    render.ComputeScales();  // on failure the previous scales stay in use
+    const Plot& plot = render.plot();
+    const double xMin = plot.xMin();
+    const double xMax = plot.xMax();
+    const double min = record.IntegMin;
+    const double max = record.IntegMax;
+    // One stroke per pixel column, whatever the quality.
+    const double step = 1.0 / render.transform().xScale;
+    const std::string text = Function(record.IntegEquation);
+    const std::string text2 = Function(record.IntegEquation2);
+    const OleColor color = OleColorFromDouble(record.IntegColor);
+    const OleColor darkened = engine::DarkenColor(color, 0.5F);
+    const double perSample = ProgressPerSample(step, xMax - xMin);
+    PlotSurface& surface = render.surface();
+
+    // The samples run from the lower bound (or the view's left edge) to the view's right edge, or
+    // to the upper bound when that lies left of the view.
+    const double first = record.IntegTwo || !(xMin < min && min < xMax) ? xMin : min;
+    const double last = !record.IntegTwo && max < xMin ? max : xMax;
+    const long count = SampleCount(first, last, step);
+    double progress = 0;
+    for (long k = 0; k < count; ++k) {
+        const double r = first + static_cast<double>(k) * step;
+        if (min < r && r < max) {
+            const double sx = render.ToScreenX(r);
+            const double s1 = render.ToScreenY(engine::EvaluateAt(text, "x", r));
+            if (record.IntegTwo) {
+                surface.DrawLine(sx, s1, sx, render.ToScreenY(engine::EvaluateAt(text2, "x", r)), 1, color,
+                                 1.0);
+            } else if (r != xMin) {
+                surface.DrawLine(sx, s1, sx, render.transform().OriginY, 1, color, 1.0);
+            }
+        }
+        progress += perSample;
+        if (!RaiseProgress(render, progress, false)) return;
+    }
+    DrawCurve(render, text, darkened);
+    if (!render.IsCurrent()) return;
+    if (record.IntegTwo) {
+        DrawCurve(render, text2, darkened);
+        if (!render.IsCurrent()) return;
+    }
+    RaiseFinish(render);
+}

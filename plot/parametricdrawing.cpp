@@ -1,3 +1,64 @@
 #include "plot/parametricdrawing.h"
 
-void PlotParametric(PlotRender&, ParametricRecord) {}
+#include "engine/functionnames.h"
+#include "engine/preprocess.h"
+#include "engine/scripthost.h"
+#include "plot/axesdrawing.h"
+#include "plot/curveevents.h"
+#include "plot/plot.h"
+#include "plot/plotrender.h"
+#include "plot/samplingstep.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A parametric text evaluated with its parameter as x: every t becomes x, function names (tan,
+// sqrt, int ...) spared, then the implicit products are written out.
+std::string InX(const QString& text) {
+    return engine::PrepareFormula(engine::SubstituteVariable(text.toStdString(), "t", "x"));
+}
+
+}  // namespace
+
+void PlotParametric(PlotRender& render, ParametricRecord record) {
+    if (!render.IsCurrent()) return;
+    render.ComputeScales();  // on failure the previous scales stay in use
+    const Plot& plot = render.plot();
+    const bool cartesian = record.ParaMode == ParaType::Cartesian;
+    const double tMin = record.ParaTMin;
+    const double tMax = record.ParaTMax;
+    // The equation drawing's step, in x units although it is added to t; polar curves take half.
+    const double quality = plot::StepPixels(plot.Quality()) / render.transform().xScale;
+    const double step = plot::BoundedStep(cartesian ? quality : quality / 2.0, tMax - tMin,
+                                          static_cast<int>(render.ScaleWidth()));
+    const std::string xText = InX(record.ParaX);
+    const std::string yText = InX(record.ParaY);
+    const OleColor color = OleColorFromDouble(record.ParaColor);
+    const double thickness = plot.PlotThickness();
+    const double perSample = ProgressPerSample(step, tMax - tMin);
+
+    const long count = SampleCount(tMin, tMax, step);
+    double progress = 0;
+    QPointF previous;
+    for (long k = 0; k < count; ++k) {
+        const double t = tMin + static_cast<double>(k) * step;
+        // y (or the angle) first, then x (or the radius); a failure counts as 0
+        const double second = engine::EvaluateAt(yText, "x", t);
+        const double first = engine::EvaluateAt(xText, "x", t);
+        const double x = cartesian ? first : std::cos(second) * first;
+        const double y = cartesian ? second : std::sin(second) * first;
+        const QPointF current(render.ToScreenX(x), render.ToScreenY(y));
+        if (k > 0) {
+            render.surface().DrawLine(previous.x(), previous.y(), current.x(), current.y(), thickness, color,
+                                      1.0);
+        }
+        previous = current;
+        progress += perSample;
+        if (!RaiseProgress(render, progress, cartesian)) return;
+    }
+    if (!RaiseFinish(render)) return;
+    render.DrawToDC();
+    DrawAxes(render, false);
+}
