@@ -88,39 +88,47 @@ void PlotSurface::Fill() {
 }
 
 bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
-    // Liang-Barsky against the picture grown by the margin.
-    const double xLow = -margin;
-    const double yLow = -margin;
-    const double xHigh = Width() + margin;
-    const double yHigh = Height() + margin;
-    const double dx = x2 - x1;
-    const double dy = y2 - y1;
-    if (!Finite(dx, dy)) return false;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xLow, xHigh - x1, y1 - yLow, yHigh - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            if (t > t1) return false;
-            t0 = std::max(t0, t);
+    // Cohen-Sutherland against the picture grown by the margin. Each cut puts one coordinate exactly
+    // on the bound, so a line along a row or column keeps its place however far its ends lie;
+    // extended precision keeps the differences of huge ends finite.
+    const long double xLow = -margin;
+    const long double yLow = -margin;
+    const long double xHigh = Width() + margin;
+    const long double yHigh = Height() + margin;
+    long double ax = x1, ay = y1, bx = x2, by = y2;
+    const auto outside = [&](long double x, long double y) {
+        return (x < xLow ? 1 : x > xHigh ? 2 : 0) | (y < yLow ? 4 : y > yHigh ? 8 : 0);
+    };
+    int codeA = outside(ax, ay);
+    int codeB = outside(bx, by);
+    for (int cut = 0; cut < 4 && (codeA | codeB) != 0; ++cut) {
+        if ((codeA & codeB) != 0) return false;
+        const int code = codeA != 0 ? codeA : codeB;
+        long double x = 0;
+        long double y = 0;
+        if ((code & 12) != 0) {
+            y = (code & 8) != 0 ? yHigh : yLow;
+            x = ax + (bx - ax) * ((y - ay) / (by - ay));
         } else {
-            if (t < t0) return false;
-            t1 = std::min(t1, t);
+            x = (code & 2) != 0 ? xHigh : xLow;
+            y = ay + (by - ay) * ((x - ax) / (bx - ax));
+        }
+        if (code == codeA) {
+            ax = x;
+            ay = y;
+            codeA = outside(ax, ay);
+        } else {
+            bx = x;
+            by = y;
+            codeB = outside(bx, by);
         }
     }
-    const double sx = x1;
-    const double sy = y1;
-    x1 = sx + t0 * dx;
-    y1 = sy + t0 * dy;
-    x2 = sx + t1 * dx;
-    y2 = sy + t1 * dy;
-    return true;
+    if ((codeA | codeB) != 0) return false;
+    x1 = static_cast<double>(ax);
+    y1 = static_cast<double>(ay);
+    x2 = static_cast<double>(bx);
+    y2 = static_cast<double>(by);
+    return Finite(x1, y1) && Finite(x2, y2);
 }
 
 void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color,

@@ -1,3 +1,4 @@
+#include "plot/plotrender.h"
 #include "plot/plot.h"
 #include "tests/plot/plotpixels.h"
 
@@ -152,6 +153,20 @@ TEST(RenderPerWidget, EachWidgetKeepsItsOwnPictureAndOrigin) {
     EXPECT_EQ(first.Transform().OriginX, firstScales.OriginX);
     EXPECT_EQ(first.Transform().OriginY, firstScales.OriginY);
     EXPECT_EQ(first.Transform().ToWorldX(150), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderQuality, WorkingQualityIsClampedWhereItIsUsed) {
+    Plot plot;
+    for (auto [put, working] : {std::pair<int, int>{150, 100}, {102, 100}, {98, 98}, {0, 1}, {-7, 1}}) {
+        plot.setQuality(static_cast<std::int16_t>(put));
+        PlotRender render(plot, 10, 10, false, false);
+        EXPECT_EQ(render.WorkingQuality(), working) << put;
+        EXPECT_EQ(plot.Quality(), put);  // the property keeps what was put
+    }
 }
 
 }  // namespace
