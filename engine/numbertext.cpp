@@ -1,8 +1,10 @@
 #include "engine/numbertext.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -41,22 +43,37 @@ std::string NumberText(double value) {
 }
 
 double RoundTripNumber(double value) {
-    if (value == 0.0 || !std::isfinite(value)) return value == 0.0 ? 0.0 : value;
-
-    // value * 10^k rounded to a whole number of 15 digits, then divided back: both steps are exact or
-    // correctly rounded while 10^k is exact, and the product's rounding error is taken from fma.
+    if (value == 0.0) return 0.0;
+    if (!std::isfinite(value)) return value;
+    // The 15 digits are value * 10^k rounded to a whole number between 10^14 and 10^15; divided back by
+    // the exact 10^k (or multiplied, for k < 0) that gives the text's value correctly rounded, as reading
+    // the text does. Only a scaled value near a half needs its exact rounding error to decide; where even
+    // that leaves a doubt, the text itself decides.
     const double magnitude = std::fabs(value);
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int exponent =
+        (binary * 78913) >> 18;  // floor(binary * log10 2): the decimal exponent, or less by 1 or 2
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = kDigits - 1 - exponent;
-        if (k < -22 || k > 22) return ReadBack(value);
+        if (k < -22 || k > 22) break;
         const double scale = kExactPowers[static_cast<std::size_t>(std::abs(k))];
-        double product = k >= 0 ? magnitude * scale : magnitude / scale;
-        if (k < 0 && std::fma(product, scale, -magnitude) != 0.0) return ReadBack(value);
-        const double error = k >= 0 ? std::fma(magnitude, scale, -product) : 0.0;
-        double whole = std::nearbyint(product);
-        const double fraction = product - whole;
-        if (std::fabs(std::fabs(fraction) - 0.5) < 1e-6 && error != 0.0) return ReadBack(value);
+        const double scaled = k >= 0 ? magnitude * scale : magnitude / scale;
+        if (scaled >= 1e15) {
+            ++exponent;
+            continue;
+        }
+        constexpr double kShift = 4503599627370496.0;  // 2^52: adding and removing it rounds halves to even
+        double whole = (scaled + kShift) - kShift;
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction) > 0.375) {
+            // The scaled value's own rounding error: exact for the product, close for the quotient.
+            const double error =
+                k >= 0 ? std::fma(magnitude, scale, -scaled) : std::fma(-scaled, scale, magnitude) / scale;
+            const double exact = fraction + error;
+            if (std::fabs(std::fabs(exact) - 0.5) < 1e-9) break;
+            if (exact > 0.5) whole += 1.0;
+            if (exact < -0.5) whole -= 1.0;
+        }
         if (whole >= 1e15) {
             ++exponent;
             continue;

@@ -4,6 +4,7 @@
 #include "engine/compilecache.h"
 #include "engine/compiler.h"
 #include "engine/lexer.h"
+#include "engine/numericmachine.h"
 #include "engine/program.h"
 #include "engine/symboltable.h"
 #include "engine/textcase.h"
@@ -71,7 +72,7 @@ bool ScriptEngine::Run(const CompiledExpression& program, Value* value, double* 
     if (numeric) [[likely]] {
         double result = 0.0;
         Value::Type type = Value::Type::Number;
-        const int failure = ExecuteNumeric(*current, *symbols_, result, type, error);
+        const int failure = ExecuteNumeric(*current, *symbols_, result, &type, error);
         if (--depth_ == 0) symbols_->ReleaseRetired();
         if (failure != 0) return false;
         if (number != nullptr) *number = result;
@@ -99,22 +100,24 @@ bool ScriptEngine::Run(const CompiledExpression& program, Value* value, double* 
     return true;
 }
 
+bool ScriptEngine::IsCurrent(const CompiledExpression& program) const {
+    return program.BelongsTo(symbols_.get(), symbols_->generation);
+}
+
 bool ScriptEngine::Evaluate(const CompiledExpression& program, Value& out, ScriptError* error) {
     return Run(program, &out, nullptr, error);
 }
 
 bool ScriptEngine::EvaluateNumber(const CompiledExpression& program, double& out, ScriptError* error) {
     // The plot's path, once per sample: straight to the numeric machine when nothing stands in the way.
+    // Programs that call members count as a level of re-entry.
+    const bool counted = program.CallsMembers();
     if (program.BelongsTo(symbols_.get(), symbols_->generation) && program.Numeric() &&
-        symbols_->TextVariables() == 0) [[likely]] {
-        Value::Type type = Value::Type::Number;
-        if (!program.CallsMembers()) return ExecuteNumeric(program, *symbols_, out, type, error) == 0;
-        if (depth_ < kMaxCallDepth) {
-            ++depth_;
-            const int failure = ExecuteNumeric(program, *symbols_, out, type, error);
-            if (--depth_ == 0) symbols_->ReleaseRetired();
-            return failure == 0;
-        }
+        symbols_->TextVariables() == 0 && (!counted || depth_ < kMaxCallDepth)) [[likely]] {
+        depth_ += counted ? 1 : 0;
+        const int failure = ExecuteNumeric(program, *symbols_, out, nullptr, error);
+        if (counted && --depth_ == 0) symbols_->ReleaseRetired();
+        return failure == 0;
     }
     return Run(program, nullptr, &out, error);
 }
@@ -179,10 +182,6 @@ Value ScriptEngine::GetVariable(std::string_view name) const {
 
 int ScriptEngine::VariableIndex(std::string_view name) {
     return symbols_->VariableIndex(name);
-}
-
-void ScriptEngine::SetNumberAt(int index, double value) {
-    symbols_->AssignNumber(index, value);
 }
 
 void ScriptEngine::SeedRandom(std::uint32_t seed) {

@@ -7,13 +7,13 @@
 
 #include "engine/scripterror.h"
 #include "engine/scriptobject.h"
+#include "engine/symboltable.h"
 #include "engine/value.h"
 
 namespace engine {
 
 class CompiledExpression;
 class CompileCache;
-class SymbolTable;
 
 // The VBScript-subset interpreter. Names are case-insensitive; undeclared names are global variables that
 // read as Empty until assigned and keep their value until Reset. Objects added with membersGlobal make
@@ -41,6 +41,8 @@ class ScriptEngine {
     // Compiles an expression once (cached by its text); nullptr with `error` on a compile error.
     std::shared_ptr<const CompiledExpression> Compile(std::string_view expression,
                                                       ScriptError* error = nullptr);
+    // Whether a compiled expression is bound to this engine as it stands (else Evaluate compiles it again).
+    bool IsCurrent(const CompiledExpression& program) const;
     // Evaluates a compiled expression; false with `error` on a run-time error.
     bool Evaluate(const CompiledExpression& program, Value& out, ScriptError* error = nullptr);
     // Evaluates to a double (Empty 0, Booleans -1/0); false with `error` on a run-time error or a text value
@@ -53,7 +55,7 @@ class ScriptEngine {
     Value GetVariable(std::string_view name) const;
     // A variable's lasting index in this engine (kept across Reset), for assigning in a loop.
     int VariableIndex(std::string_view name);
-    void SetNumberAt(int index, double value);
+    void SetNumberAt(int index, double value) { symbols_->AssignNumber(index, value); }
 
     // Seeds the generator behind rnd, so that a run repeats.
     void SeedRandom(std::uint32_t seed);

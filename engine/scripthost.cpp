@@ -72,13 +72,16 @@ std::string ReplaceEvery(std::string_view text, std::string_view from, std::stri
 ScriptSlot::ScriptSlot(std::string_view eq) : tag_(eq) {
     engine_.AddObject("Math", std::make_shared<MathFunctions>(&mathFlag_), true);
     DefineConstants(engine_);
+    x_ = engine_.VariableIndex("X");
+    y_ = engine_.VariableIndex("Y");
+    t_ = engine_.VariableIndex("T");
     program_ = engine_.Compile(eq);
 }
 
 bool ScriptSlot::Run(double X, double Y, double T, double& value, ScriptError* error) {
-    engine_.SetNumber("X", X);
-    engine_.SetNumber("Y", Y);
-    engine_.SetNumber("T", T);
+    engine_.SetNumberAt(x_, X);
+    engine_.SetNumberAt(y_, Y);
+    engine_.SetNumberAt(t_, T);
     return engine_.EvaluateNumber(*program_, value, error);
 }
 
@@ -170,8 +173,24 @@ double SCForm::EvaluateAt(std::string_view formula, std::string_view variable, d
         return 0.0;
     }
     double result = 0.0;
-    const auto program = sc_.Compile(formula);
-    if (program == nullptr || !sc_.EvaluateNumber(*program, result)) {
+    if (evaluating_) {
+        // Called back from inside an evaluation: the outer one holds lastProgram_.
+        const auto program = sc_.Compile(formula);
+        if (program == nullptr || !sc_.EvaluateNumber(*program, result)) evalErrorFlag_ = true;
+        return evalErrorFlag_ ? 0.0 : result;
+    }
+    if (lastProgram_ == nullptr || formula != lastFormula_ || !sc_.IsCurrent(*lastProgram_)) {
+        lastFormula_ = std::string(formula);
+        lastProgram_ = sc_.Compile(formula);
+        if (lastProgram_ == nullptr) {
+            evalErrorFlag_ = true;
+            return 0.0;
+        }
+    }
+    evaluating_ = true;
+    const bool ok = sc_.EvaluateNumber(*lastProgram_, result);
+    evaluating_ = false;
+    if (!ok) {
         evalErrorFlag_ = true;
         return 0.0;
     }

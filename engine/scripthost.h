@@ -40,6 +40,9 @@ class ScriptSlot {
     std::string tag_;
     bool mathFlag_ = false;  // the slot's own MathFunctions flag, never consulted
     ScriptEngine engine_;
+    int x_ = 0;  // the indexes of X, Y and T in engine_
+    int y_ = 0;
+    int t_ = 0;
     std::shared_ptr<const CompiledExpression> program_;
     bool lastScriptError_ = false;
 };
@@ -81,6 +84,10 @@ class SCForm {
     MathFunctions solverMath_;
     std::string lastVariable_;
     int lastVariableIndex_ = -1;
+    // The formula EvaluateAt had last, compiled: a curve evaluates one formula many times in a row.
+    std::string lastFormula_;
+    std::shared_ptr<const CompiledExpression> lastProgram_;
+    bool evaluating_ = false;
 };
 
 // The process's host (SCForm::Instance()), as the plot library uses it.

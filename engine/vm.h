@@ -25,12 +25,6 @@ struct Slot {
 bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& result,
              std::vector<std::string>& texts, ScriptError& error);
 
-// Runs the fused code of a program that Numeric() allows on plain doubles; its variables must hold no
-// text. Returns 0 or the run-time error's number (`error`, when given, gets the details); `type` is the
-// result's type (Number, Boolean or Empty).
-int ExecuteNumeric(const CompiledExpression& program, SymbolTable& symbols, double& result, Value::Type& type,
-                   ScriptError* error);
-
 // The value a result slot stands for.
 Value SlotValue(const Slot& slot, const std::vector<std::string>& texts);
 

@@ -49,8 +49,12 @@ TEST(NumberTextTest, RoundTripAgreesWithTheText) {
     std::uniform_int_distribution<int> exponent(-40, 40);
     for (int i = 0; i < 20000; ++i)
         values.push_back(unit(random) * std::pow(10.0, exponent(random)));
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         values.push_back(static_cast<double>(random() % 2000000000000000ULL) / 10.0);
+        // Halves and near-halves at the 16th digit.
+        const double digits = static_cast<double>(100000000000000ULL + random() % 900000000000000ULL);
+        values.push_back((digits + 0.5) * std::pow(10.0, exponent(random) - 14));
+        values.push_back(std::nextafter((digits + 0.5) / 1e14, 0.0));
     }
     for (const double value : values) {
         const std::string text = NumberText(value);

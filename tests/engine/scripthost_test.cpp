@@ -139,6 +139,7 @@ TEST(SCFormTest, EvaluateAt) {
 TEST(SCFormTest, EvaluateConstant) {
     SCForm form;
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("2*pi"), 6.28318530717958);
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant("2pi"), 6.28318530717958);  // prepared into 2*pi first
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("e"), 2.71828182845905);
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("e^2"), 2.71828182845905 * 2.71828182845905);
     // Only an e of its own is the constant: function names and exponents keep their e.
