@@ -60,9 +60,9 @@ void BuildViewTab(platform::RibbonBar& ribbon) {
                          ControlSize::Small);
     show->addCheckButton(cmd::ShowOuterFrame, QStringLiteral("Outer Frame"), QStringLiteral("frame"),
                          ControlSize::Small);
-    show->addCheckButton(cmd::ShowMouseCoordinates, QStringLiteral("Mouse Coordinates"),
+    show->addCheckButton(cmd::ShowMouseCoordinates, QStringLiteral("Coordinates"),
                          QStringLiteral("mouse-coordinates"), ControlSize::Small);
-    show->addCheckButton(cmd::TransparentBackground, QStringLiteral("Transparent Background"),
+    show->addCheckButton(cmd::TransparentBackground, QStringLiteral("Transparent"),
                          QStringLiteral("transparent"), ControlSize::Small);
 
     platform::RibbonGroup* colors = view->addGroup(QStringLiteral("Colours"));
@@ -72,12 +72,12 @@ void BuildViewTab(platform::RibbonBar& ribbon) {
     platform::RibbonGroup* navigate = view->addGroup(QStringLiteral("Navigate"));
     navigate->addButton(cmd::ZoomIn, QStringLiteral("Zoom In"), QStringLiteral("zoom-in"));
     navigate->addButton(cmd::ZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("zoom-out"));
-    platform::CommandControl* axis = navigate->addPopupButton(
-        cmd::ZoomAxis, QStringLiteral("Zoom: X and Y"), QStringLiteral("zoom-axis"), ControlSize::Small);
+    platform::CommandControl* axis =
+        navigate->addPopupButton(cmd::ZoomAxis, QStringLiteral("Zoom: X and Y"), QStringLiteral("zoom-axis"));
     axis->addItem(cmd::ZoomX, QStringLiteral("X only"), ControlKind::CheckButton);
     axis->addItem(cmd::ZoomY, QStringLiteral("Y only"), ControlKind::CheckButton);
     axis->addItem(cmd::ZoomXY, QStringLiteral("X and Y"), ControlKind::CheckButton)->setChecked(true);
-    navigate->addButton(cmd::ResetRange, QStringLiteral("Reset Range"), QStringLiteral("zoom-reset"),
+    navigate->addButton(cmd::ResetRange, QStringLiteral("Reset"), QStringLiteral("zoom-reset"),
                         ControlSize::Small);
     navigate->addButton(cmd::PanLeft, QStringLiteral("Left"), QStringLiteral("pan-left"), ControlSize::Small);
     navigate->addButton(cmd::PanRight, QStringLiteral("Right"), QStringLiteral("pan-right"),
@@ -86,10 +86,10 @@ void BuildViewTab(platform::RibbonBar& ribbon) {
     navigate->addButton(cmd::PanDown, QStringLiteral("Down"), QStringLiteral("pan-down"), ControlSize::Small);
 
     platform::RibbonGroup* drawing = view->addGroup(QStringLiteral("Drawing"));
-    drawing->addText(cmd::QualityText, QStringLiteral("Quality"));
-    drawing->addSlider(cmd::QualitySlider, QStringLiteral("Quality"), 1, 100);
-    drawing->addText(cmd::ThicknessText, QStringLiteral("Thickness"));
-    drawing->addSlider(cmd::ThicknessSlider, QStringLiteral("Thickness"), 1, 7);
+    drawing->addText(cmd::QualityText, QStringLiteral("Quality:"));
+    drawing->addSlider(cmd::QualitySlider, QString(), 1, 100);
+    drawing->addText(cmd::ThicknessText, QStringLiteral("Thickness:"))->setBeginGroup(true);
+    drawing->addSlider(cmd::ThicknessSlider, QString(), 1, 7);
 }
 
 void BuildToolsTab(platform::RibbonBar& ribbon) {
@@ -184,6 +184,12 @@ void StartRibbon(platform::CommandBars& bars, const Plot& plot) {
     SetChecked(bars, cmd::ShowMouseCoordinates, plot.ShowMouseCordinate());
     SetChecked(bars, cmd::TransparentBackground, plot.TransparentBackground());
     SetChecked(bars, cmd::ShowTips, plot.ShowTips());
+    const auto setValue = [&](int textId, int sliderId, int value) {
+        if (platform::CommandControl* text = bars.findControl(textId)) text->setText(QString::number(value));
+        if (platform::CommandControl* slider = bars.findControl(sliderId)) slider->setPos(value);
+    };
+    setValue(cmd::QualityText, cmd::QualitySlider, plot.Quality());
+    setValue(cmd::ThicknessText, cmd::ThicknessSlider, plot.PlotThickness());
     if (platform::CommandControl* zoom = bars.ribbonBar()->findControl(cmd::ZoomAxis)) {
         zoom->setCaption(QStringLiteral("Zoom: X and Y"));
     }

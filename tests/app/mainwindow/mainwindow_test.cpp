@@ -10,6 +10,7 @@
 #include "platform/commandbars/statusbar.h"
 #include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
+#include "platform/richtext/richtextbox.h"
 #include "plot/plot.h"
 #include "settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -225,6 +226,27 @@ TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
     EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
     EXPECT_EQ(Pane(*w, 9000), "Ready...");
     EXPECT_GT(PixelsOfColour(w->plot()->Picture(), QColor(0, 0xC0, 0)), 100);
+}
+
+TEST_F(MainWindowTest, ViewSwitchesLastThroughEveryRedraw) {
+    auto w = Open();
+    CommandControl& grid = *w->commandBars()->findControl(1088);
+    const bool before = grid.checked();
+    grid.click();
+    EXPECT_EQ(grid.checked(), !before);
+    EXPECT_EQ(w->plot()->ShowGrid(), !before);
+    w->commandBars()->findControl(1023)->click();  // Replot runs the driver, which copies the switch
+    EXPECT_EQ(w->plot()->ShowGrid(), !before);
+    grid.click();
+    EXPECT_EQ(w->plot()->ShowGrid(), before);
+}
+
+TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
+    auto w = Open();
+    w->rows()->row(0)->writeFormula("y=x");
+    w->rows()->row(0)->note()->insertPlainText("more");
+    EXPECT_TRUE(Document().FileModified());
+    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
 }
 
 TEST_F(MainWindowTest, AFailedDrawingIsReportedAndTheWindowGoesOn) {
