@@ -98,7 +98,14 @@ QString writeRtf(const RtfContent& content, const QString& defaultFont) {
             wanted.color = f.color && f.color->isValid() ? indexOf(colors, f.color->toRgb()) : 0;
             const QString words = switchTo(current, wanted);
             if (!words.isEmpty()) body += words + ' ';
-            appendEscaped(body, run.text);
+            QStringView text = run.text;
+            if (body.endsWith(QLatin1String("\r\n")) && text.startsWith(u'[')) {
+                // Project files end a note at a line that starts with "[EndNote]": no line of ours
+                // starts with a bracket.
+                body += QLatin1String("\\'5b");
+                text = text.mid(1);
+            }
+            appendEscaped(body, text);
         }
         body += QLatin1String("\\par\r\n");
     }

@@ -71,3 +71,15 @@ TEST(RtfWriter, SizesAreClampedToWhatRtfCanHold) {
     EXPECT_EQ(runs[1].format.pointSize, 1638.0);
     EXPECT_EQ(runs[2].format.pointSize, 12.0);
 }
+
+TEST(RtfWriter, NoLineStartsWithABracket) {
+    // A project file ends a note block at the first line that starts with "[EndNote]".
+    RtfContent content;
+    for (const char* text : {"[EndNote](0)", "[Note](1)", "[x,y;1,2]", "plain [not at the start]"})
+        content.paragraphs.push_back({{{text, format("Times New Roman", 12, false, false, false, false)}}});
+    content.paragraphs.insert(content.paragraphs.begin() + 2, platform::RtfParagraph{});
+    const QString rtf = platform::writeRtf(content, "Times New Roman");
+    for (const QString& line : rtf.split("\r\n"))
+        EXPECT_FALSE(line.startsWith('[')) << line.toStdString();
+    EXPECT_EQ(platform::readRtf(rtf), content) << rtf.toStdString();
+}
