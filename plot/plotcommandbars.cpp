@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <map>
+
 void Plot::UpdateCommandbars() {
     PlotContextMenu& menu = *contextMenu_;
     menu.SetChecked(PlotContextMenu::Transparent, props_.TransparentBackground);
@@ -36,83 +38,82 @@ void Plot::ShowZoomChoice(ZoomAxis axis) {
     menu.SetCaption(PlotContextMenu::ZoomCaption, caption);
 }
 
+namespace {
+
+// The check items: the property each one puts, and whether the graph is redrawn after it.
+struct ToggleCommand {
+    void (Plot::*put)(bool);
+    bool redraw;
+};
+
+const std::map<int, ToggleCommand>& ToggleCommands() {
+    static const std::map<int, ToggleCommand> commands = {
+        {PlotContextMenu::Transparent, {&Plot::setTransparentBackground, true}},
+        {PlotContextMenu::MouseCordinate, {&Plot::setShowMouseCordinate, false}},
+        {PlotContextMenu::ShowAxis, {&Plot::setShowAxis, true}},
+        {PlotContextMenu::ShowNumbers, {&Plot::setShowNumbers, true}},
+        {PlotContextMenu::ShowOuterFrame, {&Plot::setShowOuterFrame, true}},
+        {PlotContextMenu::ShowGrid, {&Plot::setShowGrid, true}},
+        {PlotContextMenu::ShowTips, {&Plot::setShowTips, true}},
+    };
+    return commands;
+}
+
+const std::map<int, ZoomAxis>& ZoomAxisCommands() {
+    static const std::map<int, ZoomAxis> commands = {
+        {PlotContextMenu::ZoomX, ZoomAxis::ZoomX},
+        {PlotContextMenu::ZoomY, ZoomAxis::ZoomY},
+        {PlotContextMenu::ZoomXY, ZoomAxis::ZoomXandY},
+    };
+    return commands;
+}
+
+}  // namespace
+
 void Plot::ContextMenu_Execute(int id, const QString& caption) {
     const QPointer<Plot> self(this);
-    PlotContextMenu& menu = *contextMenu_;
-    // A check item has already inverted its own mark; the property follows it.
-    const bool checked = menu.IsChecked(id);
-    switch (id) {
-        case PlotContextMenu::Replot:
-            RePlot();
-            break;
-        case PlotContextMenu::CopyClipboard:
-            CopyToClipboard();
-            break;
-        case PlotContextMenu::SavePicture:
-            SaveDialog();
-            break;
-        case PlotContextMenu::Reset:
-            ResetRangeToDefault();
-            break;
-        case PlotContextMenu::BackColor:
-            if (const auto color = PickColor(props_.BackgroundColor)) {
-                setBackgroundColor(*color);
+    if (const auto toggle = ToggleCommands().find(id); toggle != ToggleCommands().end()) {
+        // The item has already inverted its own mark; the property follows it.
+        (this->*toggle->second.put)(contextMenu_->IsChecked(id));
+        if (toggle->second.redraw) RePlot();
+    } else if (const auto axis = ZoomAxisCommands().find(id); axis != ZoomAxisCommands().end()) {
+        ShowZoomChoice(axis->second);
+        setZoom(axis->second);
+    } else {
+        switch (id) {
+            case PlotContextMenu::Replot:
                 RePlot();
-            }
-            break;
-        case PlotContextMenu::AxisColor:
-            if (const auto color = PickColor(props_.AxisColor)) {
-                setAxisColor(*color);
-                RePlot();
-            }
-            break;
-        case PlotContextMenu::Transparent:
-            setTransparentBackground(checked);
-            RePlot();
-            break;
-        case PlotContextMenu::MouseCordinate:
-            setShowMouseCordinate(checked);
-            break;
-        case PlotContextMenu::ShowAxis:
-            setShowAxis(checked);
-            RePlot();
-            break;
-        case PlotContextMenu::ShowNumbers:
-            setShowNumbers(checked);
-            RePlot();
-            break;
-        case PlotContextMenu::ShowOuterFrame:
-            setShowOuterFrame(checked);
-            RePlot();
-            break;
-        case PlotContextMenu::ShowGrid:
-            setShowGrid(checked);
-            RePlot();
-            break;
-        case PlotContextMenu::ShowTips:
-            setShowTips(checked);
-            RePlot();
-            break;
-        case PlotContextMenu::ZoomIn:
-            ZoomIn();
-            break;
-        case PlotContextMenu::ZoomOut:
-            ZoomOut();
-            break;
-        case PlotContextMenu::ZoomX:
-            ShowZoomChoice(ZoomAxis::ZoomX);
-            setZoom(ZoomAxis::ZoomX);
-            break;
-        case PlotContextMenu::ZoomY:
-            ShowZoomChoice(ZoomAxis::ZoomY);
-            setZoom(ZoomAxis::ZoomY);
-            break;
-        case PlotContextMenu::ZoomXY:
-            ShowZoomChoice(ZoomAxis::ZoomXandY);
-            setZoom(ZoomAxis::ZoomXandY);
-            break;
-        default:
-            break;
+                break;
+            case PlotContextMenu::CopyClipboard:
+                CopyToClipboard();
+                break;
+            case PlotContextMenu::SavePicture:
+                SaveDialog();
+                break;
+            case PlotContextMenu::Reset:
+                ResetRangeToDefault();
+                break;
+            case PlotContextMenu::BackColor:
+                if (const auto color = PickColor(props_.BackgroundColor)) {
+                    setBackgroundColor(*color);
+                    RePlot();
+                }
+                break;
+            case PlotContextMenu::AxisColor:
+                if (const auto color = PickColor(props_.AxisColor)) {
+                    setAxisColor(*color);
+                    RePlot();
+                }
+                break;
+            case PlotContextMenu::ZoomIn:
+                ZoomIn();
+                break;
+            case PlotContextMenu::ZoomOut:
+                ZoomOut();
+                break;
+            default:
+                break;
+        }
     }
     if (!self) return;
     UpdateCommandbars();

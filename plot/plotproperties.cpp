@@ -1,85 +1,79 @@
 #include "plot/plotproperties.h"
 
+#include <limits>
+#include <type_traits>
+
 namespace {
 
-template <typename T>
-T Read(const QVariantMap& bag, const QString& key, T fallback) {
-    const auto found = bag.constFind(key);
-    if (found == bag.constEnd() || !found->canConvert<T>()) return fallback;
-    bool ok = true;
-    T value = fallback;
-    if constexpr (std::is_same_v<T, bool>) {
-        value = found->toBool();
-    } else if constexpr (std::is_floating_point_v<T>) {
-        value = found->toDouble(&ok);
-    } else {
-        const qlonglong wide = found->toLongLong(&ok);
-        if (ok && (wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max())) ok = false;
-        value = static_cast<T>(wide);
-    }
-    return ok ? value : fallback;
+// Every property with its key, once, for reading and writing alike.
+template <typename Props, typename Visit>
+void VisitProperties(Props& p, Visit&& visit) {
+    visit(PropertyKeys::xMin, p.xMin);
+    visit(PropertyKeys::xMax, p.xMax);
+    visit(PropertyKeys::yMin, p.yMin);
+    visit(PropertyKeys::yMax, p.yMax);
+    visit(PropertyKeys::Quality, p.Quality);
+    visit(PropertyKeys::AxisColor, p.AxisColor);
+    visit(PropertyKeys::BackgroundColor, p.BackgroundColor);
+    visit(PropertyKeys::PlotThickness, p.PlotThickness);
+    visit(PropertyKeys::zoom, p.zoom);
+    visit(PropertyKeys::ShowGrid, p.ShowGrid);
+    visit(PropertyKeys::ShowIntegral, p.ShowIntegral);
+    visit(PropertyKeys::ShowMouseCordinate, p.ShowMouseCordinate);
+    visit(PropertyKeys::ShowPopUpMenu, p.ShowPopUpMenu);
+    visit(PropertyKeys::ShowAxis, p.ShowAxis);
+    visit(PropertyKeys::ShowTips, p.ShowTips);
+    visit(PropertyKeys::ShowNumbers, p.ShowNumbers);
+    visit(PropertyKeys::ShowOuterFrame, p.ShowOuterFrame);
+    visit(PropertyKeys::TransparentBackground, p.TransparentBackground);
+    visit(PropertyKeys::xMin_Default, p.xMin_Default);
+    visit(PropertyKeys::xMax_Default, p.xMax_Default);
+    visit(PropertyKeys::yMin_Default, p.yMin_Default);
+    visit(PropertyKeys::yMax_Default, p.yMax_Default);
+    visit(PropertyKeys::PlotType, p.PlotType);
+    visit(PropertyKeys::Enabled, p.PanEnabled);
 }
 
-template <typename E>
-E ReadEnum(const QVariantMap& bag, const QString& key, E fallback) {
-    return E{Read<std::int32_t>(bag, key, static_cast<std::int32_t>(fallback))};
+// The stored form: integers keep their width, enumerations are 32-bit.
+template <typename T>
+QVariant Stored(T value) {
+    if constexpr (std::is_enum_v<T>) {
+        return QVariant::fromValue<qint32>(static_cast<qint32>(value));
+    } else {
+        return QVariant::fromValue<T>(value);
+    }
+}
+
+// The value under the key, or the fallback when it is missing or does not fit the type.
+template <typename T>
+T Read(const QVariant& stored, T fallback) {
+    bool ok = true;
+    if constexpr (std::is_same_v<T, bool>) {
+        return stored.canConvert<bool>() ? stored.toBool() : fallback;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        const double value = stored.toDouble(&ok);
+        return ok ? value : fallback;
+    } else if constexpr (std::is_enum_v<T>) {
+        return T{Read<std::int32_t>(stored, static_cast<std::int32_t>(fallback))};
+    } else {
+        const qlonglong wide = stored.toLongLong(&ok);
+        if (!ok || wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max())
+            return fallback;
+        return static_cast<T>(wide);
+    }
 }
 
 }  // namespace
 
 PlotProperties PlotProperties::FromBag(const QVariantMap& bag) {
-    const PlotProperties d;
-    PlotProperties p;
-    p.xMin = Read(bag, PropertyKeys::xMin, d.xMin);
-    p.xMax = Read(bag, PropertyKeys::xMax, d.xMax);
-    p.yMin = Read(bag, PropertyKeys::yMin, d.yMin);
-    p.yMax = Read(bag, PropertyKeys::yMax, d.yMax);
-    p.Quality = Read(bag, PropertyKeys::Quality, d.Quality);
-    p.AxisColor = Read(bag, PropertyKeys::AxisColor, d.AxisColor);
-    p.BackgroundColor = Read(bag, PropertyKeys::BackgroundColor, d.BackgroundColor);
-    p.PlotThickness = Read(bag, PropertyKeys::PlotThickness, d.PlotThickness);
-    p.zoom = ReadEnum(bag, PropertyKeys::zoom, d.zoom);
-    p.ShowGrid = Read(bag, PropertyKeys::ShowGrid, d.ShowGrid);
-    p.ShowIntegral = Read(bag, PropertyKeys::ShowIntegral, d.ShowIntegral);
-    p.ShowMouseCordinate = Read(bag, PropertyKeys::ShowMouseCordinate, d.ShowMouseCordinate);
-    p.ShowPopUpMenu = Read(bag, PropertyKeys::ShowPopUpMenu, d.ShowPopUpMenu);
-    p.ShowAxis = Read(bag, PropertyKeys::ShowAxis, d.ShowAxis);
-    p.ShowTips = Read(bag, PropertyKeys::ShowTips, d.ShowTips);
-    p.ShowNumbers = Read(bag, PropertyKeys::ShowNumbers, d.ShowNumbers);
-    p.ShowOuterFrame = Read(bag, PropertyKeys::ShowOuterFrame, d.ShowOuterFrame);
-    p.TransparentBackground = Read(bag, PropertyKeys::TransparentBackground, d.TransparentBackground);
-    p.xMin_Default = Read(bag, PropertyKeys::xMin_Default, d.xMin_Default);
-    p.xMax_Default = Read(bag, PropertyKeys::xMax_Default, d.xMax_Default);
-    p.yMin_Default = Read(bag, PropertyKeys::yMin_Default, d.yMin_Default);
-    p.yMax_Default = Read(bag, PropertyKeys::yMax_Default, d.yMax_Default);
-    p.PlotType = ReadEnum(bag, PropertyKeys::PlotType, d.PlotType);
-    p.PanEnabled = Read(bag, PropertyKeys::Enabled, d.PanEnabled);
+    PlotProperties p;  // the defaults
+    VisitProperties(p, [&bag](const QString& key, auto& field) {
+        const auto found = bag.constFind(key);
+        if (found != bag.constEnd()) field = Read(*found, field);
+    });
     return p;
 }
 
 void PlotProperties::WriteTo(QVariantMap& bag) const {
-    bag.insert(PropertyKeys::xMin, xMin);
-    bag.insert(PropertyKeys::xMax, xMax);
-    bag.insert(PropertyKeys::yMin, yMin);
-    bag.insert(PropertyKeys::yMax, yMax);
-    bag.insert(PropertyKeys::Quality, QVariant::fromValue<qint16>(Quality));
-    bag.insert(PropertyKeys::AxisColor, QVariant::fromValue<quint32>(AxisColor));
-    bag.insert(PropertyKeys::BackgroundColor, QVariant::fromValue<quint32>(BackgroundColor));
-    bag.insert(PropertyKeys::PlotThickness, QVariant::fromValue<qint16>(PlotThickness));
-    bag.insert(PropertyKeys::zoom, QVariant::fromValue<qint32>(static_cast<qint32>(zoom)));
-    bag.insert(PropertyKeys::ShowGrid, ShowGrid);
-    bag.insert(PropertyKeys::ShowIntegral, ShowIntegral);
-    bag.insert(PropertyKeys::ShowMouseCordinate, ShowMouseCordinate);
-    bag.insert(PropertyKeys::ShowPopUpMenu, ShowPopUpMenu);
-    bag.insert(PropertyKeys::ShowAxis, ShowAxis);
-    bag.insert(PropertyKeys::ShowTips, ShowTips);
-    bag.insert(PropertyKeys::ShowNumbers, ShowNumbers);
-    bag.insert(PropertyKeys::ShowOuterFrame, ShowOuterFrame);
-    bag.insert(PropertyKeys::TransparentBackground, TransparentBackground);
-    bag.insert(PropertyKeys::xMin_Default, xMin_Default);
-    bag.insert(PropertyKeys::xMax_Default, xMax_Default);
-    bag.insert(PropertyKeys::yMin_Default, yMin_Default);
-    bag.insert(PropertyKeys::yMax_Default, yMax_Default);
-    bag.insert(PropertyKeys::PlotType, QVariant::fromValue<qint32>(static_cast<qint32>(PlotType)));
-    bag.insert(PropertyKeys::Enabled, PanEnabled);
+    VisitProperties(*this, [&bag](const QString& key, const auto& field) { bag.insert(key, Stored(field)); });
 }
