@@ -110,14 +110,9 @@ bool ScriptEngine::Evaluate(const CompiledExpression& program, Value& out, Scrip
 
 bool ScriptEngine::EvaluateNumber(const CompiledExpression& program, double& out, ScriptError* error) {
     // The plot's path, once per sample: straight to the numeric machine when nothing stands in the way.
-    // Programs that call members count as a level of re-entry.
-    const bool counted = program.CallsMembers();
     if (program.BelongsTo(symbols_.get(), symbols_->generation) && program.Numeric() &&
-        symbols_->TextVariables() == 0 && (!counted || depth_ < kMaxCallDepth)) [[likely]] {
-        depth_ += counted ? 1 : 0;
-        const int failure = ExecuteNumeric(program, *symbols_, out, nullptr, error);
-        if (counted && --depth_ == 0) symbols_->ReleaseRetired();
-        return failure == 0;
+        !program.CallsMembers() && symbols_->TextVariables() == 0) [[likely]] {
+        return ExecuteNumeric(program, *symbols_, out, nullptr, error) == 0;
     }
     return Run(program, nullptr, &out, error);
 }
