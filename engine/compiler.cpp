@@ -127,17 +127,7 @@ void Compiler::Analyse() {
                     program.variables_.push_back(in.index);
                 }
                 break;
-            case Op::kNegate:
-            case Op::kSquare:
-            case Op::kCube:
-            case Op::kSin:
-            case Op::kCos:
-            case Op::kAtn:
-            case Op::kAbs:
-            case Op::kSgn:
-            case Op::kInt:
-            case Op::kFix:
-            case Op::kDirect:
+            default:  // kNegate and kSquare; the others are made by Fuse later
                 kinds.back() = ResultKind::kNumber;
                 break;
             case Op::kAdd:

@@ -253,23 +253,7 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
             case Op::kMultiply:
             case Op::kDivide:
             case Op::kIntDivide:
-            case Op::kPower: {
-                Slot& a = top[-2];
-                const Slot& b = top[-1];
-                --top;
-                if (IsText(a) || IsText(b)) [[unlikely]] {
-                    failure = TextBinary(in.op, a, b, texts, a);
-                    break;
-                }
-                failure = NumericBinary(in.op, a.number, b.number, a.number);
-                a.type = Type::Number;
-                break;
-            }
-            case Op::kConcat: {
-                --top;
-                failure = TextBinary(in.op, top[-1], top[0], texts, top[-1]);
-                break;
-            }
+            case Op::kPower:
             case Op::kEqual:
             case Op::kNotEqual:
             case Op::kLess:
@@ -281,9 +265,17 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
                 --top;
                 if (IsText(a) || IsText(b)) [[unlikely]] {
                     failure = TextBinary(in.op, a, b, texts, a);
-                    break;
+                } else if (in.op >= Op::kEqual && in.op <= Op::kGreaterEqual) {
+                    a = BooleanSlot(CompareNumbers(in.op, a.number, b.number));
+                } else {
+                    failure = NumericBinary(in.op, a.number, b.number, a.number);
+                    a.type = Type::Number;
                 }
-                a = BooleanSlot(CompareNumbers(in.op, a.number, b.number));
+                break;
+            }
+            case Op::kConcat: {
+                --top;
+                failure = TextBinary(in.op, top[-1], top[0], texts, top[-1]);
                 break;
             }
             case Op::kAnd: {
@@ -309,16 +301,8 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
             case Op::kFail:
                 failure = in.index;
                 break;
-            case Op::kCube:
-            case Op::kSin:
-            case Op::kCos:
-            case Op::kAtn:
-            case Op::kAbs:
-            case Op::kSgn:
-            case Op::kInt:
-            case Op::kFix:
-            case Op::kDirect:
-                failure = kTypeMismatch;  // only in fused numeric code
+            default:
+                failure = kTypeMismatch;  // the instructions of fused numeric code only
                 break;
         }
         if (failure != 0) [[unlikely]] {
