@@ -2,6 +2,7 @@
 #include "tests/plot/plotpixels.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTest>
 
@@ -98,6 +99,15 @@ TEST(PointerReadout, RoundsToFiveDecimalsHalvesToEven) {
     EXPECT_EQ(Plot::PointerReadout(2, -0.5), "x: 2\ny: -0.5");
     EXPECT_EQ(Plot::PointerReadout(1.234565, 0.0000049), "x: 1.23456\ny: 0");
     EXPECT_EQ(Plot::PointerReadout(1e20, -1.000004), "x: 1E+20\ny: -1");
+}
+
+TEST(PointerReadout, UsesTheUsersDecimalMark) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Plot::PointerReadout(2.5, -0.125), "x: 2,5\ny: -0,125");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(Plot::PointerReadout(2.5, -0.125), "x: 2.5\ny: -0.125");
+    QLocale::setDefault(previous);
 }
 
 struct ZoomCase {
