@@ -11,8 +11,11 @@ constexpr double kListGroupLeft = 60;
 constexpr double kListGroupTop = 420;
 constexpr double kListGroupWidth = 7005;
 constexpr double kScrollTop = 120;
-constexpr double kControlGroup[] = {5880, 1155, 765};  // left, width, height
-constexpr double kIntegralGroup[] = {90, 2895, 765};
+constexpr double kControlGroupLeft = 5880;
+constexpr double kControlGroupWidth = 1155;
+constexpr double kIntegralGroupLeft = 90;
+constexpr double kIntegralGroupWidth = 2895;
+constexpr double kBottomGroupHeight = 765;
 constexpr double kBottomGroupGap = 60;
 constexpr double kGraphLeft = 7200;
 constexpr double kGraphTop = 60;
@@ -32,9 +35,9 @@ WindowLayout LayOutWindow(double areaWidth, double areaHeight) {
     WindowLayout l;
     l.tabInput = {kTabLeft, 0, kTabWidth, areaHeight - kTabBottomGap};
 
-    const double bottomTop = l.tabInput.height - kControlGroup[2] - kBottomGroupGap;
-    l.grpControlFunctions = {kControlGroup[0], bottomTop, kControlGroup[1], kControlGroup[2]};
-    l.grpIntegralRange = {kIntegralGroup[0], bottomTop, kIntegralGroup[1], kIntegralGroup[2]};
+    const double bottomTop = l.tabInput.height - kBottomGroupHeight - kBottomGroupGap;
+    l.grpControlFunctions = {kControlGroupLeft, bottomTop, kControlGroupWidth, kBottomGroupHeight};
+    l.grpIntegralRange = {kIntegralGroupLeft, bottomTop, kIntegralGroupWidth, kBottomGroupHeight};
     l.grpFunctions = {kListGroupLeft, kListGroupTop, kListGroupWidth, bottomTop - kListGroupTop};
     l.scrollHeight = l.grpFunctions.height - kScrollTop;
 

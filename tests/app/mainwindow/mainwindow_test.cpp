@@ -2,6 +2,7 @@
 #include "app/core/programstate.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/twips.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/backstageview.h"
 #include "platform/commandbars/commandbars.h"
@@ -181,6 +182,9 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     EXPECT_TRUE(rows.scrollBar()->isVisible());
     EXPECT_EQ(rows.scrollBar()->value(), rows.scrollBar()->maximum());
     EXPECT_TRUE(w->addFunctionButton()->hasFocus());
+
+    rows.scrollBar()->setValue(500);  // scrolling moves the inner container, 120 twips less the value
+    EXPECT_EQ(rows.container()->y(), mainwindow::PixelsFromTwips(120 - 500));
 
     w->AddFunction(false);
     EXPECT_EQ(rows.count(), 110);

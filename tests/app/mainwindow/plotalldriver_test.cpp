@@ -188,6 +188,17 @@ TEST_F(PlotAllTest, PointListsSendTheirPointsWithRunningIdentifiers) {
     EXPECT_EQ(Sent(), (QStringList{"AddPoint 1|2|0|2|255|1", "AddPoint 2|1|0|2|255|1"}));
 }
 
+TEST_F(PlotAllTest, TheDriverSetsNoLimitOnPoints) {
+    QString list = "[x,y";
+    for (int i = 1; i <= 301; ++i)
+        list += ";" + QString::number(i) + ",0";
+    host.Add(list + "]");
+    Run();
+    const QStringList points = plot.Only("AddPoint");
+    ASSERT_EQ(points.size(), 301);
+    EXPECT_EQ(points.last(), "AddPoint 301|301|0|1|255|1");
+}
+
 TEST_F(PlotAllTest, BadPointsAndListsSkipOnlyThemselves) {
     const struct {
         const char* row;
