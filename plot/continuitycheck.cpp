@@ -21,6 +21,11 @@ double Distance(QPointF p, QPointF q) {
     return QLineF(p, q).length();
 }
 
+double SquaredDistance(QPointF p, QPointF q) {
+    const QPointF d = q - p;
+    return QPointF::dotProduct(d, d);
+}
+
 }  // namespace
 
 bool CrossesPicture(double row1, double row2, double height) {
@@ -30,7 +35,7 @@ bool CrossesPicture(double row1, double row2, double height) {
 }
 
 bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view) {
-    if (Distance(p1, p2) <= kShortSegment) return false;
+    if (SquaredDistance(p1, p2) <= kShortSegment * kShortSegment) return false;
     const bool above = p1.y() < 0 && p2.y() < 0;
     const bool below = p1.y() > view.height() && p2.y() > view.height();
     const bool left = p1.x() < 0 && p2.x() < 0;

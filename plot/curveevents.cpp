@@ -12,7 +12,10 @@
 bool RaiseProgress(PlotRender& render, double progress, bool yield) {
     if (yield && !render.Yield()) return false;
     Plot& plot = render.plot();
-    if (std::isfinite(progress)) plot.PB()->setValue(static_cast<int>(std::clamp(progress, 0.0, 100.0)));
+    // The bar shows only while an implicit curve is drawn; its value matters only then.
+    QProgressBar* bar = plot.PB();
+    if (!bar->isHidden() && std::isfinite(progress))
+        bar->setValue(static_cast<int>(std::clamp(progress, 0.0, 100.0)));
     emit plot.PlottingProgress(progress);
     return render.IsCurrent();
 }

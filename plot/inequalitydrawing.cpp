@@ -10,6 +10,10 @@
 #include "plot/plot.h"
 #include "plot/plotrender.h"
 
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <string>
 
@@ -19,6 +23,35 @@ constexpr double kStrokeWidth = 3;
 constexpr double kStrokeOpacity = 0.5;
 // Strokes of two inequalities that reach past an edge end this far beyond it.
 constexpr double kBeyondEdge = 10;
+
+// The shading strokes, drawn opaque on a layer of their own that is laid over the picture at half
+// opacity once: the painter blends a single stroke at half opacity a hundred times slower. Strokes
+// that overlap give the same tint as one.
+class ShadingLayer {
+  public:
+    ShadingLayer(PlotSurface& surface, OleColor color) : surface_(surface), color_(color) {
+        surface.PushGroup(surface.Width(), surface.Height());
+    }
+
+    void Stroke(double x1, double y1, double x2, double y2) {
+        surface_.DrawLine(x1, y1, x2, y2, kStrokeWidth, color_, 1.0);
+    }
+
+    void LayOver() {
+        QImage layer = surface_.PopGroup().textureImage();
+        {
+            QPainter painter(&layer);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(layer.rect(), QColor::fromRgbF(0, 0, 0, kStrokeOpacity));
+        }
+        surface_.SetSourcePattern(QBrush(layer));
+        surface_.Paint();
+    }
+
+  private:
+    PlotSurface& surface_;
+    OleColor color_;
+};
 
 // One inequality y>f(x), y<f(x), y>=f(x) or y<=f(x) (also written =< and =>).
 struct Inequality {
@@ -52,6 +85,7 @@ bool ShadeOne(PlotRender& render, const Inequality& inequality, OleColor color, 
     const double xMin = plot.xMin();
     const double perSample = ProgressPerSample(step, plot.xMax() - xMin);
     const double edge = inequality.direction == '>' ? 0.0 : render.ScaleHeight();
+    ShadingLayer layer(render.surface(), color);
     double previousX = 0;
     double progress = 0;
     for (long k = 0; k < count; ++k) {
@@ -59,12 +93,13 @@ bool ShadeOne(PlotRender& render, const Inequality& inequality, OleColor color, 
         const double sx = render.ToScreenX(x);
         const double sy = render.ToScreenY(engine::EvaluateAt(inequality.function, "x", x));
         if (inequality.direction == '>' || inequality.direction == '<') {
-            render.surface().DrawLine(previousX, edge, sx, sy, kStrokeWidth, color, kStrokeOpacity);
+            layer.Stroke(previousX, edge, sx, sy);
         }
         previousX = sx;
         progress += perSample;
         if (!RaiseProgress(render, progress, true)) return false;
     }
+    layer.LayOver();
     return true;
 }
 
@@ -77,6 +112,7 @@ bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& sec
     const double height = render.ScaleHeight();
     const char d1 = first.direction;
     const char d2 = second.direction;
+    ShadingLayer layer(render.surface(), color);
     double progress = 0;
     for (long k = 0; k < count; ++k) {
         const double x = xMin + static_cast<double>(k) * step;
@@ -85,9 +121,7 @@ bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& sec
         const double f2 = engine::EvaluateAt(second.function, "x", x);
         const double s1 = render.ToScreenY(f1);
         const double s2 = render.ToScreenY(f2);
-        const auto stroke = [&](double from, double to) {
-            render.surface().DrawLine(sx, from, sx, to, kStrokeWidth, color, kStrokeOpacity);
-        };
+        const auto stroke = [&](double from, double to) { layer.Stroke(sx, from, sx, to); };
         if (d1 == '>' && d2 == '>') {
             stroke(render.ToScreenY(std::max(f1, f2)), -kBeyondEdge);
         } else if (d1 == '<' && d2 == '<') {
@@ -98,6 +132,7 @@ bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& sec
         progress += perSample;
         if (!RaiseProgress(render, progress, true)) return false;
     }
+    layer.LayOver();
     return true;
 }
 

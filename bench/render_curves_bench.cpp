@@ -1,0 +1,129 @@
+#include "plot/plot.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr double kRed = 255;
+
+// Ten explicit curves of mixed formulas, as typed and as native code.
+const std::array<const char*, 10> kFormulas = {
+    "y=x^2/10",   "y=5*sin(x)",  "y=3*cos(2*x)", "y=x^3/50",   "y=2*sqrt(abs(x))",
+    "y=exp(x/5)", "y=8/(1+x^2)", "y=abs(x)-5",   "y=tan(x/4)", "y=3*log(abs(x)+1)",
+};
+const std::array<std::function<double(double)>, 10> kNative = {
+    [](double x) { return x * x / 10; },
+    [](double x) { return 5 * std::sin(x); },
+    [](double x) { return 3 * std::cos(2 * x); },
+    [](double x) { return x * x * x / 50; },
+    [](double x) { return 2 * std::sqrt(std::abs(x)); },
+    [](double x) { return std::exp(x / 5); },
+    [](double x) { return 8 / (1 + x * x); },
+    [](double x) { return std::abs(x) - 5; },
+    [](double x) { return std::tan(x / 4); },
+    [](double x) { return 3 * std::log(std::abs(x) + 1); },
+};
+
+// The widget of every benchmark: offscreen, 800 x 600, -10..10 both ways, Quality 98.
+struct BenchPlot {
+    Plot plot;
+    BenchPlot() {
+        plot.resize(kWidth, kHeight);
+        plot.setQuality(98);
+    }
+    void Run(benchmark::State& state) {
+        for (auto _ : state)
+            benchmark::DoNotOptimize(plot.RePlot());
+    }
+};
+
+void BM_Curves10(benchmark::State& state) {
+    BenchPlot bench;
+    for (int i = 0; i < 10; ++i)
+        bench.plot.AddEquation(i + 1, kFormulas[i], kRed * (i + 1));
+    bench.Run(state);
+}
+BENCHMARK(BM_Curves10)->Unit(benchmark::kMillisecond);
+
+// The same ten formulas evaluated natively at the same samples and drawn as the same polylines.
+void BM_Direct(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const double scale = kWidth / 20.0;
+    const double yScale = kHeight / 20.0;
+    const double step = 2 / scale;  // Quality 98: two pixels
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 10; ++i) {
+            painter.setPen(QPen(QColor(255, 0, 0), 1));
+            QPointF previous;
+            for (int k = 0; - 10 + k * step <= 10; ++k) {
+                const double x = -10 + k * step;
+                const QPointF point(kWidth / 2.0 + x * scale, kHeight / 2.0 - kNative[i](x) * yScale);
+                if (k > 0) painter.drawLine(previous, point);
+                previous = point;
+            }
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_Direct)->Unit(benchmark::kMillisecond);
+
+void BM_Implicit(benchmark::State& state) {
+    BenchPlot bench;
+    bench.plot.AddEquation(1, "x^2+y^2=4", kRed, false, zSolvedFor::SolvedImplicit);
+    bench.Run(state);
+}
+BENCHMARK(BM_Implicit)->Unit(benchmark::kMillisecond);
+
+void BM_Polar(benchmark::State& state) {
+    BenchPlot bench;
+    bench.plot.AddEquation(1, "r=2*sin(3*theta)", kRed, false, zSolvedFor::SolvedPolar);
+    bench.Run(state);
+}
+BENCHMARK(BM_Polar)->Unit(benchmark::kMillisecond);
+
+void BM_Curves200(benchmark::State& state) {
+    BenchPlot bench;
+    for (int i = 1; i <= 200; ++i) {
+        const QString formula = QStringLiteral("y=sin(x+%1)*%2").arg(i / 10.0).arg(i / 20.0);
+        bench.plot.AddEquation(i, formula, kRed);
+    }
+    bench.Run(state);
+}
+BENCHMARK(BM_Curves200)->Unit(benchmark::kMillisecond);
+
+void BM_Integral(benchmark::State& state) {
+    BenchPlot bench;
+    bench.plot.AddIntegral("y=x^2", 0, 2, kRed);
+    bench.plot.setShowIntegral(true);
+    bench.Run(state);
+}
+BENCHMARK(BM_Integral)->Unit(benchmark::kMillisecond);
+
+void BM_Parametric(benchmark::State& state) {
+    BenchPlot bench;
+    bench.plot.AddParametric("cos(3*t)", "sin(2*t)", 0, 2 * 3.14159265358979, ParaType::Cartesian, kRed);
+    bench.Run(state);
+}
+BENCHMARK(BM_Parametric)->Unit(benchmark::kMillisecond);
+
+void BM_Inequality(benchmark::State& state) {
+    BenchPlot bench;
+    bench.plot.AddInequalityEquation("y>sin(x)", kRed, 65280);
+    bench.Run(state);
+}
+BENCHMARK(BM_Inequality)->Unit(benchmark::kMillisecond);
+
+}  // namespace
