@@ -73,9 +73,9 @@ std::string ChainToDomain(std::string_view chain) {
 }
 
 // A descending chain of exactly two ">" as the ascending chain of the same meaning: 5>=x>1
-// becomes 1<x<=5.
+// becomes 1<x<=5, and so does 5=>x>1 (an "=" stays with its sign on either side of it).
 std::string AscendingChain(std::string_view chain) {
-    std::vector<std::string> operands = Split(chain, ">");
+    std::vector<std::string> operands = Split(engine::ReplaceAll(chain, "=>", ">="), ">");
     std::array<bool, 2> inclusive{};
     for (std::size_t i = 1; i < operands.size(); ++i) {
         inclusive[i - 1] = operands[i].starts_with('=');
@@ -87,6 +87,11 @@ std::string AscendingChain(std::string_view chain) {
 
 bool HasOneComparison(std::string_view text) {
     return Occurrences(text, "<") == 1 || Occurrences(text, ">") == 1;
+}
+
+// A condition as typed, with a descending chain turned round.
+std::string AscendingCondition(std::string condition) {
+    return Occurrences(condition, ">") == 2 ? AscendingChain(condition) : condition;
 }
 
 }  // namespace
@@ -122,8 +127,7 @@ std::string InequalityToDeclare(std::string_view text) {
     if (separator == npos || typed.starts_with('[')) return typed;
 
     const std::string expression = typed.substr(0, separator);
-    std::string condition = typed.substr(separator + 1);
-    if (Occurrences(condition, ">") == 2) condition = AscendingChain(condition);
+    const std::string condition = AscendingCondition(typed.substr(separator + 1));
 
     const std::size_t conditions = Occurrences(whole, ";");
     if (conditions == 1 && Occurrences(condition, "<") == 2)
@@ -131,10 +135,12 @@ std::string InequalityToDeclare(std::string_view text) {
     if (conditions == 1 && HasOneComparison(whole) && HasOneComparison(condition))
         return "declare(" + expression + "," + condition + ")";
     if (conditions >= 2) {
-        const std::vector<std::string> pieces = Split(whole, ";");
-        std::string clause = "declare(" + pieces[0] + ",(" + InequalityToDomain(pieces[1]) + ")";
-        for (std::size_t i = 2; i < pieces.size(); ++i)
-            clause += " and (" + InequalityToDomain(pieces[i]) + ")";
+        // Each condition is read like a single one: without the outer brackets of the whole text,
+        // with =< as <= and a descending chain turned round.
+        const std::vector<std::string> pieces = Split(typed, ";");
+        std::string clause = "declare(" + pieces[0] + ",";
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            clause += (i > 1 ? " and (" : "(") + InequalityToDomain(AscendingCondition(pieces[i])) + ")";
         return clause + ")";
     }
     return {};

@@ -56,9 +56,8 @@ constexpr engine::Replacement kCleaning[] = {
     {",*", ","},
     {"x^,", "x,"},
     {"pi^]", "pi]"},
-    // An integer-part bracket opens like "(": no product sign stays after it, whatever follows
-    // (x, pi, a bracket or a function name), and a bracket closing inside it takes no power.
-    {"[*", "["},
+    {"[*x", "[x"},
+    // A bracket closing inside an integer part takes no power.
     {")^]", ")]"},
 };
 // clang-format on
@@ -75,6 +74,10 @@ std::string InsertImplicitMultiplication(std::string_view text) {
     // stays as the product sign. The remaining tokens lose their stars.
     result = UnmaskFunctionNames(result, true);
     result = UnmaskFunctionNames(result, false);
+    // An integer-part bracket opens like "(": no product sign stays after it, whatever follows
+    // (pi, a bracket or a function name). Names without "(" after them are back by now, so
+    // [theta] keeps its name.
+    result = engine::ReplaceAll(result, "[*", "[");
     return engine::ReplaceAll(result, kEndMark, "");
 }
 

@@ -53,6 +53,7 @@ TEST(InequalityToDeclare, GoldenTable) {
         {"y=x;5>x>1", "declare(y=x,domain(x,1,5,0))"},
         {"y=x;5>=x>1", "declare(y=x,domain(x,1,5,2))"},
         {"y=x;5>x>=1", "declare(y=x,domain(x,1,5,3))"},
+        {"y=x;5=>x>1", "declare(y=x,domain(x,1,5,2))"},
         {"r=2theta;0<theta<pi", "declare(r=2q..symb,domain(q..symb,0,pi,0))"},
         {"y=x;0<x<1;2<x<3", "declare(y=x,(domain(x,0,1,0)) and (domain(x,2,3,0)))"},
         {"y=x;x>0;0<=x<=1", "declare(y=x,(x>0) and (domain(x,0,1,1)))"},
@@ -72,6 +73,19 @@ TEST(InequalityToDeclare, TakesThetaAndRhoFromImplicitMultiplication) {
               "declare(r=q..symb+1,domain(q..symb,0,pi,0))");
     EXPECT_EQ(InequalityToDeclare(InsertImplicitMultiplication("y=2x+rho;x>0")),
               "declare(y=2*x+r..symb,x>0)");
+}
+
+// The conditions of a clause with several parts were taken from the text before its "=<" and
+// outer brackets were tidied, and a descending chain among them gave an empty part "()".
+TEST(InequalityToDeclare, ReadsEveryConditionOfSeveralLikeASingleOne) {
+    const TextCase cases[] = {
+        {"y=x;0<x=<5;1<x<2", "declare(y=x,(domain(x,0,5,2)) and (domain(x,1,2,0)))"},
+        {"y=x;5>x>1;2<x<3", "declare(y=x,(domain(x,1,5,0)) and (domain(x,2,3,0)))"},
+        {"y=x;0<x<1;5>=x>3", "declare(y=x,(domain(x,0,1,0)) and (domain(x,3,5,2)))"},
+        {"(y=x;0<x<1;2<x<3)", "declare(y=x,(domain(x,0,1,0)) and (domain(x,2,3,0)))"},
+        {"y=x;x=<0;1<x<2", "declare(y=x,(x<=0) and (domain(x,1,2,0)))"},
+    };
+    ExpectTable(cases, [](const char* text) { return InequalityToDeclare(text); });
 }
 
 // Outer brackets went whenever the text started with "(" and ended with ")", so a typed

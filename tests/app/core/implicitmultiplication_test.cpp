@@ -68,8 +68,15 @@ TEST(ImplicitMultiplication, EdgeCases) {
 TEST(ImplicitMultiplication, IntegerBracketTakesNoStraySign) {
     const TextCase cases[] = {
         {"y=[pi x]", "y=[pi*x^]"},  // the markup translation reads x^] as x)
-        {"y=[pi]", "y=[pi]"},           {"y=[sin(x)]", "y=[sin(x)]"},
-        {"y=[(x+1)/2]", "y=[(x+1)/2]"}, {"y=[2x]", "y=[2*x^]"},
+        {"y=[pi]", "y=[pi]"},
+        {"y=[sin(x)]", "y=[sin(x)]"},
+        {"y=[(x+1)/2]", "y=[(x+1)/2]"},
+        {"y=[2x]", "y=[2*x^]"},
+        {"y=[(x)]", "y=[(x)]"},
+        {"y=[sqrt(x)]+[x]", "y=[sqrt(x)]+[x^]"},
+        // A name without "(" after "[" is unmasked as before.
+        {"r=[theta]", "r=[theta]"},
+        {"r=[2theta]", "r=[2theta]"},
     };
     ExpectTable(cases, [](const char* text) { return InsertImplicitMultiplication(text); });
 }

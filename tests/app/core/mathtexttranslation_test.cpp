@@ -86,6 +86,7 @@ TEST(TranslateMathText, ReadsBackWhatInequalityToDeclareWrites) {
         {"y=x;0<=x<1;2<x<=3", "y=x;0<=x<1;2<x<=3"},
         {"y=x^2;x>0", "y=x^2;x>0"},
         {"r=2theta;0<theta<pi", "r=2theta;0<theta<pi"},
+        {"y=x;5>x>1;2<x=<3", "y=x;1<x<5;2<x<=3"},
     };
     ExpectTable(cases, [](const char* text) { return TranslateMathText(InequalityToDeclare(text), false); });
 }
