@@ -275,8 +275,7 @@ void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode c
     const bool thickness = pane.toolTip() == QLatin1String("Plot Thickness");
     if (!quality && !thickness) return;
     const int value = quality ? plot_->Quality() : plot_->PlotThickness();
-    const int next =
-        NextSliderValue(quality ? kQualitySlider : kThicknessSlider, static_cast<int>(code), value, pos);
+    const int next = NextSliderValue(quality ? kQualitySlider : kThicknessSlider, code, value, pos);
     if (next == value) return;
     if (quality) {
         plot_->setQuality(static_cast<std::int16_t>(next));

@@ -9,23 +9,24 @@ double min(double a, double b) {
     return a < b ? a : b;
 }
 
-int NextSliderValue(const SliderRange& range, int command, int value, int position) {
+int NextSliderValue(const SliderRange& range, platform::ScrollCode command, int value, int position) {
     const auto down = [&](int step) { return static_cast<int>(max(value - step, range.minimum)); };
     const auto up = [&](int step) { return static_cast<int>(min(value + step, range.maximum)); };
-    switch (static_cast<SliderCommand>(command)) {
-        case SliderCommand::LineLeft:
+    using platform::ScrollCode;
+    switch (command) {
+        case ScrollCode::LineLeft:
             return down(range.lineStep);
-        case SliderCommand::LineRight:
+        case ScrollCode::LineRight:
             return up(range.lineStep);
-        case SliderCommand::PageLeft:
+        case ScrollCode::PageLeft:
             return down(range.pageStep);
-        case SliderCommand::PageRight:
+        case ScrollCode::PageRight:
             return up(range.pageStep);
-        case SliderCommand::ThumbTrack:
+        case ScrollCode::ThumbTrack:
             return position;
-        case SliderCommand::LeftEnd:
+        case ScrollCode::Left:
             return range.minimum;
-        case SliderCommand::RightEnd:
+        case ScrollCode::Right:
             return range.maximum;
         default:
             return value;

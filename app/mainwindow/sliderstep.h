@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/commandbars/scrollcode.h"
+
 namespace mainwindow {
 
 // The status bar's sliders: a command (the scroll notification code of the click) turns the present
@@ -14,20 +16,7 @@ struct SliderRange {
 inline constexpr SliderRange kQualitySlider{1, 100, 5, 20};
 inline constexpr SliderRange kThicknessSlider{1, 7, 1, 2};
 
-// Scroll notification codes.
-enum class SliderCommand {
-    LineLeft = 0,
-    LineRight = 1,
-    PageLeft = 2,
-    PageRight = 3,
-    ThumbPosition = 4,
-    ThumbTrack = 5,
-    LeftEnd = 6,
-    RightEnd = 7,
-    EndScroll = 8,
-};
-
-int NextSliderValue(const SliderRange& range, int command, int value, int position);
+int NextSliderValue(const SliderRange& range, platform::ScrollCode command, int value, int position);
 
 // The larger and the smaller of two numbers; equal numbers give the second.
 double max(double a, double b);

@@ -53,7 +53,8 @@ TEST(StatusSliders, CommandsMoveWithinTheRange) {
         {kThicknessSlider, 3, 6, 0, 7},  {kThicknessSlider, 5, 2, 7, 7},  {kThicknessSlider, 7, 2, 0, 7},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NextSliderValue(c.range, c.command, c.value, c.position), c.expected)
+        EXPECT_EQ(NextSliderValue(c.range, static_cast<platform::ScrollCode>(c.command), c.value, c.position),
+                  c.expected)
             << "command " << c.command << " value " << c.value;
     }
 }
