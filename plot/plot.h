@@ -17,7 +17,6 @@
 #include <utility>
 
 class QLabel;
-class QMenu;
 class QProgressBar;
 class PlotContextMenu;
 class PlotRender;
