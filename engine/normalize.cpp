@@ -34,6 +34,11 @@ bool IsOperandEnd(char ch) {
     return ch == ')' || IsNumberChar(ch);
 }
 
+// Whether the "e" two places before i belongs to a number's exponent that ends at i (1e5sin).
+bool AfterShortExponent(std::string_view text, std::size_t i) {
+    return i >= 3 && IsNumberChar(text[i - 3]) && ExponentLength(text, i - 2) == 2;
+}
+
 enum class Action { None, Changed, Stop };
 
 // Tries the rewrite rules at position i, in their order; changes the text at most once.
@@ -58,7 +63,9 @@ Action RewriteAt(std::string& text, std::size_t i, bool keepMinus, const Normali
         insert = true;
     } else if (IsLetter(ch) && afterOperand) {
         if (ch == 'e' && IsNumberChar(prev) && ExponentLength(text, i) > 0) return Action::None;
-        if (i >= 2 && text[i - 2] == 'e') return profile.stopAtExpOrFix ? Action::Stop : Action::None;
+        if (i >= 2 && text[i - 2] == 'e' && !AfterShortExponent(text, i)) {
+            return profile.stopAtExpOrFix ? Action::Stop : Action::None;
+        }
         insert = true;
     } else if (ch == '(' && afterOperand) {
         if (i >= 3 && text.compare(i - 3, 2, "fi") == 0) {

@@ -75,6 +75,8 @@ TEST(NormalizeExpression, ExponentNumbersStayNumbers) {
         {"1e5x", false, "1e5*x"},
         {"2*1E+20", false, "2*1e+20"},
         {"3.5e-7sin(x)", false, "3.5e-7*sin(x)"},
+        {"1e5sin(x)", false, "1e5*sin(x)"},  // not the e of exp
+        {"2e5exp(x)", false, "2e5*exp(x)"},
         {"2e", false, "2*e"},  // the constant e
         {"2exp(x)", false, "2*exp(x)"},
         {"2e-x", false, "2*e-x"},  // the minus after e is left alone
