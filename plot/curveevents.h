@@ -1,20 +1,19 @@
 #pragma once
 
+#include <functional>
+
 class PlotRender;
 
 // The events a curve drawing raises on its widget. Handlers may do anything, delete the widget
 // included: each returns whether the render may go on, and the drawing returns at once when not.
 
-// After a sample: a (throttled) yield when `yield`, the progress bar's value, PlottingProgress.
-bool RaiseProgress(PlotRender& render, double progress, bool yield);
-
 // After a curve: FinishPloting.
 bool RaiseFinish(PlotRender& render);
 
-// The progress one sample adds when `span` is sampled in steps of `step`: 100 / (span / step);
-// a span of no width (tMin equal to tMax) counts as done in one sample.
-double ProgressPerSample(double step, double span);
-
-// How many samples a loop from `from` by `step` takes while the value does not pass `to`: finite
-// whatever the span and the step.
-long SampleCount(double from, double to, double step);
+// The sampling loop of every curve drawing: `sample` runs for k = 0, 1, ... at v = from + k * step
+// while v does not pass `to` (a finite number of times whatever the span and step); after each
+// sample the progress grows by 100 / (progressSpan / step) (all at once for a span of no width)
+// and PlottingProgress is raised, after a throttled yield when `yield`. Returns false when the
+// render must stop.
+bool SampleEach(PlotRender& render, double from, double to, double step, double progressSpan, bool yield,
+                const std::function<void(long k, double v)>& sample);

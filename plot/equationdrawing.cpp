@@ -124,22 +124,15 @@ class CurveDrawing {
     // Samples from `from` by `step` while the value does not pass `to`; false when the render
     // must stop.
     bool Run(double from, double to, double step) {
-        const double perSample = ProgressPerSample(step, to - from);
-        const long count = SampleCount(from, to, step);
-        double progress = 0;
         double previousAt = from;
         std::optional<QPointF> previous;
-        for (long k = 0; k < count; ++k) {
-            const double v = from + static_cast<double>(k) * step;
+        return SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
             const std::optional<QPointF> current = sample_(v);
             if (k > 0) Step(previousAt, previous, v, current);
             previousAt = v;
             previous = current;
-            progress += perSample;
-            if (!RaiseProgress(render_, progress, true)) return false;
             dash_ = dash_ < kDashEnd ? dash_ + 1 : kDashStart;
-        }
-        return true;
+        });
     }
 
   private:

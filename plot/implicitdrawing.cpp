@@ -137,13 +137,9 @@ bool DrawImplicit(PlotRender& render, const std::string& equation,
     const int rows = std::max(1, static_cast<int>(std::lround(render.ScaleHeight())));
     ColumnJoiner joiner(render, f, color, thickness, kLinkMarginRows * (yTo - yFrom) / rows);
 
-    const double perSample = ProgressPerSample(step, to - from);
-    const long count = SampleCount(from, to, step);
-    double progress = 0;
     double previousX = from;
     std::vector<double> previous;
-    for (long k = 0; k < count; ++k) {
-        const double x = from + static_cast<double>(k) * step;
+    return SampleEach(render, from, to, step, to - from, true, [&](long k, double x) {
         std::vector<double> roots;
         if (!f.empty() && (!condition || plot::DomainHolds(*condition, f, zSolvedFor::SolvedImplicit, x))) {
             sc.SetNumber("x", x);
@@ -152,8 +148,5 @@ bool DrawImplicit(PlotRender& render, const std::string& equation,
         if (k > 0) joiner.Join(previousX, previous, x, roots);
         previous = std::move(roots);
         previousX = x;
-        progress += perSample;
-        if (!RaiseProgress(render, progress, true)) return false;
-    }
-    return true;
+    });
 }

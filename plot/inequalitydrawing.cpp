@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -79,61 +80,47 @@ void DrawBoundary(PlotRender& render, const Inequality& inequality, OleColor col
                  zSolvedFor::SolvedForY, false, false, false, EvaluateType::FirstDerivative);
 }
 
-// The shading of one inequality: strokes from the top (or bottom) edge to the boundary.
-bool ShadeOne(PlotRender& render, const Inequality& inequality, OleColor color, double step, long count) {
+// The shading: `strokesAt` draws the strokes of each sample of x across the view on one layer.
+bool Shade(PlotRender& render, OleColor color, double step,
+           const std::function<void(ShadingLayer&, double)>& strokesAt) {
     const Plot& plot = render.plot();
-    const double xMin = plot.xMin();
-    const double perSample = ProgressPerSample(step, plot.xMax() - xMin);
-    const double edge = inequality.direction == '>' ? 0.0 : render.ScaleHeight();
     ShadingLayer layer(render.surface(), color);
+    const bool going = SampleEach(render, plot.xMin(), plot.xMax(), step, plot.xMax() - plot.xMin(), true,
+                                  [&](long, double x) { strokesAt(layer, x); });
+    if (going) layer.LayOver();
+    return going;
+}
+
+// The shading of one inequality: strokes from the top (or bottom) edge to the boundary.
+bool ShadeOne(PlotRender& render, const Inequality& inequality, OleColor color, double step) {
+    const double edge = inequality.direction == '>' ? 0.0 : render.ScaleHeight();
     double previousX = 0;
-    double progress = 0;
-    for (long k = 0; k < count; ++k) {
-        const double x = xMin + static_cast<double>(k) * step;
+    return Shade(render, color, step, [&](ShadingLayer& layer, double x) {
         const double sx = render.ToScreenX(x);
         const double sy = render.ToScreenY(engine::EvaluateAt(inequality.function, "x", x));
-        if (inequality.direction == '>' || inequality.direction == '<') {
-            layer.Stroke(previousX, edge, sx, sy);
-        }
+        if (inequality.direction == '>' || inequality.direction == '<') layer.Stroke(previousX, edge, sx, sy);
         previousX = sx;
-        progress += perSample;
-        if (!RaiseProgress(render, progress, true)) return false;
-    }
-    layer.LayOver();
-    return true;
+    });
 }
 
 // The shading of two inequalities together: one vertical stroke per sample where both hold.
 bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& second, OleColor color,
-              double step, long count) {
-    const Plot& plot = render.plot();
-    const double xMin = plot.xMin();
-    const double perSample = ProgressPerSample(step, plot.xMax() - xMin);
+              double step) {
     const double height = render.ScaleHeight();
     const char d1 = first.direction;
     const char d2 = second.direction;
-    ShadingLayer layer(render.surface(), color);
-    double progress = 0;
-    for (long k = 0; k < count; ++k) {
-        const double x = xMin + static_cast<double>(k) * step;
+    return Shade(render, color, step, [&](ShadingLayer& layer, double x) {
         const double sx = render.ToScreenX(x);
         const double f1 = engine::EvaluateAt(first.function, "x", x);
         const double f2 = engine::EvaluateAt(second.function, "x", x);
-        const double s1 = render.ToScreenY(f1);
-        const double s2 = render.ToScreenY(f2);
-        const auto stroke = [&](double from, double to) { layer.Stroke(sx, from, sx, to); };
         if (d1 == '>' && d2 == '>') {
-            stroke(render.ToScreenY(std::max(f1, f2)), -kBeyondEdge);
+            layer.Stroke(sx, render.ToScreenY(std::max(f1, f2)), sx, -kBeyondEdge);
         } else if (d1 == '<' && d2 == '<') {
-            stroke(render.ToScreenY(std::min(f1, f2)), height + kBeyondEdge);
+            layer.Stroke(sx, render.ToScreenY(std::min(f1, f2)), sx, height + kBeyondEdge);
         } else if ((d1 == '>' && d2 == '<' && f2 > f1) || (d1 == '<' && d2 == '>' && f1 > f2)) {
-            stroke(s1, s2);
+            layer.Stroke(sx, render.ToScreenY(f1), sx, render.ToScreenY(f2));
         }
-        progress += perSample;
-        if (!RaiseProgress(render, progress, true)) return false;
-    }
-    layer.LayOver();
-    return true;
+    });
 }
 
 }  // namespace
@@ -141,23 +128,21 @@ bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& sec
 void PlotInequality(PlotRender& render, InequalityRecord record) {
     if (!render.IsCurrent()) return;
     render.ComputeScales();  // on failure the previous scales stay in use
-    const Plot& plot = render.plot();
     // Never coarser than four pixels per stroke.
     const int quality = render.WorkingQuality();
     const double pixels = quality >= 95 ? (100.0 - quality) / 2.0 + 1.0 : 4.0;
     const double step = pixels / render.transform().xScale;
-    const long count = SampleCount(plot.xMin(), plot.xMax(), step);
     const OleColor line = OleColorFromDouble(record.InqColorLine);
     const OleColor shade = OleColorFromDouble(record.InqColorInq);
     const Inequality first = Read(record.InqEquation);
     if (record.InqDouble) {
         const Inequality second = Read(record.InqEquation2);
-        if (!ShadeTwo(render, first, second, shade, step, count)) return;
+        if (!ShadeTwo(render, first, second, shade, step)) return;
         DrawBoundary(render, first, line);
         if (!render.IsCurrent()) return;
         DrawBoundary(render, second, engine::LightenColor(line, 0.5F));
     } else {
-        if (!ShadeOne(render, first, shade, step, count)) return;
+        if (!ShadeOne(render, first, shade, step)) return;
         DrawBoundary(render, first, line);
     }
     if (!render.IsCurrent()) return;

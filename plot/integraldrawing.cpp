@@ -40,17 +40,13 @@ void PlotIntegral(PlotRender& render, IntegralRecord record) {
     const std::string text2 = Function(record.IntegEquation2);
     const OleColor color = OleColorFromDouble(record.IntegColor);
     const OleColor darkened = engine::DarkenColor(color, 0.5F);
-    const double perSample = ProgressPerSample(step, xMax - xMin);
     PlotSurface& surface = render.surface();
 
     // The samples run from the lower bound (or the view's left edge) to the view's right edge, or
     // to the upper bound when that lies left of the view.
     const double first = record.IntegTwo || !(xMin < min && min < xMax) ? xMin : min;
     const double last = !record.IntegTwo && max < xMin ? max : xMax;
-    const long count = SampleCount(first, last, step);
-    double progress = 0;
-    for (long k = 0; k < count; ++k) {
-        const double r = first + static_cast<double>(k) * step;
+    const bool going = SampleEach(render, first, last, step, xMax - xMin, false, [&](long, double r) {
         if (min < r && r < max) {
             const double sx = render.ToScreenX(r);
             const double s1 = render.ToScreenY(engine::EvaluateAt(text, "x", r));
@@ -61,9 +57,8 @@ void PlotIntegral(PlotRender& render, IntegralRecord record) {
                 surface.DrawLine(sx, s1, sx, render.transform().OriginY, 1, color, 1.0);
             }
         }
-        progress += perSample;
-        if (!RaiseProgress(render, progress, false)) return;
-    }
+    });
+    if (!going) return;
     DrawCurve(render, text, darkened);
     if (!render.IsCurrent()) return;
     if (record.IntegTwo) {

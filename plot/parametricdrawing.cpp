@@ -37,13 +37,9 @@ void PlotParametric(PlotRender& render, ParametricRecord record) {
     const std::string yText = InX(record.ParaY);
     const OleColor color = OleColorFromDouble(record.ParaColor);
     const double thickness = plot.PlotThickness();
-    const double perSample = ProgressPerSample(step, tMax - tMin);
 
-    const long count = SampleCount(tMin, tMax, step);
-    double progress = 0;
     QPointF previous;
-    for (long k = 0; k < count; ++k) {
-        const double t = tMin + static_cast<double>(k) * step;
+    const bool going = SampleEach(render, tMin, tMax, step, tMax - tMin, cartesian, [&](long k, double t) {
         // y (or the angle) first, then x (or the radius); a failure counts as 0
         const double second = engine::EvaluateAt(yText, "x", t);
         const double first = engine::EvaluateAt(xText, "x", t);
@@ -55,10 +51,8 @@ void PlotParametric(PlotRender& render, ParametricRecord record) {
                                       1.0);
         }
         previous = current;
-        progress += perSample;
-        if (!RaiseProgress(render, progress, cartesian)) return;
-    }
-    if (!RaiseFinish(render)) return;
+    });
+    if (!going || !RaiseFinish(render)) return;
     render.DrawToDC();
     DrawAxes(render, false);
 }
