@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -80,6 +81,13 @@ CommandControl* BackstageView::addTab(int id, const QString& caption, QWidget* p
     auto* group = findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
     if (!group) group = new QActionGroup(this);
     group->addAction(control->action());
+    if (tabs_.isEmpty() && !controls_.isEmpty()) {
+        // A line between the commands and the page tabs.
+        auto* separator = new QFrame(this);
+        separator->setObjectName("BackstageSeparator");
+        separator->setFrameShape(QFrame::HLine);
+        column_->insertWidget(column_->count() - 1, separator);
+    }
     QToolButton* button = ControlView::toolButton(*control, Qt::ToolButtonTextBesideIcon, kIconSize, this);
     button->setObjectName("BackstageTab");
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -16,7 +17,8 @@ class QuickAccessBar;
 class RibbonTab;
 
 // The ribbon: the quick-access bar on top, then the File button beside the tab captions, then the
-// groups of the current tab. The File button opens the backstage view.
+// groups of the current tab. The File button opens the backstage view. A tab wider than the window
+// scrolls sideways; its controls never shrink below their size.
 class RibbonBar : public QWidget {
     Q_OBJECT
 
@@ -36,12 +38,18 @@ class RibbonBar : public QWidget {
     // The first control of any tab with the id, nested items included, or nullptr.
     CommandControl* findControl(int id) const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void fitPages();
+
     CommandBars& bars_;
     QuickAccessBar* quickAccess_;
     QToolButton* fileButton_;
     QTabBar* tabBar_;
     QStackedWidget* pages_;
+    QScrollArea* scroller_;
     QList<RibbonTab*> tabs_;
 };
 

@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-// A clean, light look: white surfaces, a pale ribbon, one blue accent for the File button,
-// the backstage column and the selection.
+// A clean, light look: white surfaces, a pale ribbon and backstage column, one blue accent for
+// the File button, the backstage's back button and current tab, and the selection.
 constexpr const char* kStyleSheet = R"(
 QWidget#RibbonBar { background: #f5f7fa; border-bottom: 1px solid #d4d9e1; }
 QWidget#QuickAccessBar QToolButton { padding: 2px; border: 1px solid transparent; border-radius: 3px; }
@@ -33,6 +33,15 @@ QTabBar#RibbonTabBar::tab:selected {
 
 QStackedWidget#RibbonPages { background: #ffffff; border-top: 1px solid #d4d9e1; }
 QWidget#RibbonTab { background: #ffffff; }
+QScrollBar#RibbonScrollBar:horizontal { height: 10px; background: #ffffff; border: none; }
+QScrollBar#RibbonScrollBar::handle:horizontal {
+    background: #c3cbd6; border-radius: 3px; min-width: 40px; margin: 2px 0;
+}
+QScrollBar#RibbonScrollBar::handle:horizontal:hover { background: #9eabbb; }
+QScrollBar#RibbonScrollBar::add-line:horizontal,
+QScrollBar#RibbonScrollBar::sub-line:horizontal { width: 0; border: none; }
+QScrollBar#RibbonScrollBar::add-page:horizontal,
+QScrollBar#RibbonScrollBar::sub-page:horizontal { background: none; }
 QWidget#RibbonGroup { background: transparent; border-right: 1px solid #e3e7ed; }
 QLabel#RibbonGroupCaption { color: #6b7482; font-size: 11px; padding-top: 1px; }
 QFrame#RibbonSeparator { color: #e3e7ed; }
@@ -43,6 +52,12 @@ QToolButton#RibbonLargeButton, QToolButton#RibbonSmallButton {
 QToolButton#RibbonLargeButton { padding: 3px 6px; }
 QToolButton#RibbonLargeButton[popupMode="1"], QToolButton#RibbonSmallButton[popupMode="1"] { padding-right: 18px; }
 QToolButton#RibbonLargeButton[popupMode="2"], QToolButton#RibbonSmallButton[popupMode="2"] { padding-right: 14px; }
+QToolButton#RibbonLargeButton::menu-button, QToolButton#RibbonSmallButton::menu-button {
+    border: 1px solid transparent; border-top-right-radius: 3px; border-bottom-right-radius: 3px; width: 14px;
+}
+QToolButton#RibbonLargeButton::menu-button:hover, QToolButton#RibbonSmallButton::menu-button:hover {
+    background: #c9dcf2; border-color: #8fb3de;
+}
 QToolButton#RibbonLargeButton:hover, QToolButton#RibbonSmallButton:hover {
     background: #e1ebf7; border-color: #b9cfe9;
 }
@@ -54,13 +69,17 @@ QToolButton#RibbonLargeButton:disabled, QToolButton#RibbonSmallButton:disabled {
 QLabel#RibbonText { color: #222831; padding: 2px 4px; }
 
 QWidget#BackstageView { background: #ffffff; }
-QWidget#BackstageColumn { background: #1f5fa8; }
+QWidget#BackstageColumn { background: #eef3f9; border-right: 1px solid #d4d9e1; }
 QWidget#BackstageColumn QToolButton {
-    color: white; background: transparent; border: none; padding: 8px 18px; text-align: left;
+    color: #1d2733; background: transparent; border: none; padding: 8px 18px; text-align: left;
 }
-QWidget#BackstageColumn QToolButton:hover { background: #2a72c4; }
-QWidget#BackstageColumn QToolButton:checked { background: #174a85; }
-QToolButton#BackstageBack { padding: 6px 14px; }
+QWidget#BackstageColumn QToolButton:hover { background: #dce8f6; }
+QWidget#BackstageColumn QToolButton:checked { background: #1f5fa8; color: white; }
+QWidget#BackstageColumn QToolButton#BackstageBack {
+    background: #1f5fa8; border-radius: 19px; padding: 4px; margin-left: 14px;
+}
+QWidget#BackstageColumn QToolButton#BackstageBack:hover { background: #2a72c4; }
+QFrame#BackstageSeparator { color: #d4d9e1; margin: 6px 18px; }
 QStackedWidget#BackstagePages { background: #ffffff; }
 
 QStatusBar#StatusBar { background: #f5f7fa; border-top: 1px solid #d4d9e1; color: #333a44; }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
 
@@ -328,6 +329,47 @@ TEST(CommandBarsLifetimeTest, BarsDeletedBeforeTheirWindowTakeTheirWidgets) {
     EXPECT_EQ(window.menuWidget(), nullptr);
     window.resize(700, 400);
     QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RibbonWidthTest, ATabWiderThanTheWindowScrollsAndNeverSqueezesItsControls) {
+    QMainWindow window;
+    auto* bars = new platform::CommandBars(&window);
+    platform::RibbonTab* narrow = bars->ribbonBar()->addTab("Home");
+    narrow->addGroup("Graph")->addButton(1023, "Replot");
+    platform::RibbonTab* wide = bars->ribbonBar()->addTab("View");
+    for (int g = 0; g < 6; ++g) {
+        platform::RibbonGroup* group = wide->addGroup(QStringLiteral("Group %1").arg(g));
+        for (int b = 0; b < 4; ++b)
+            group->addButton(2000 + g * 10 + b, QStringLiteral("Long caption %1").arg(b), {},
+                             ControlSize::Small);
+    }
+    window.resize(500, 400);
+    window.show();
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    const auto scrollBar = [&] { return bars->ribbonBar()->findChild<QScrollBar*>("RibbonScrollBar"); };
+    settle();
+    ASSERT_NE(scrollBar(), nullptr);
+    EXPECT_FALSE(scrollBar()->isVisible()) << "the narrow tab fits";
+
+    bars->ribbonBar()->setCurrentTab(1);
+    settle();
+    EXPECT_TRUE(scrollBar()->isVisible());
+    for (QToolButton* button : wide->findChildren<QToolButton*>()) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    // The groups keep their height above the scroll bar.
+    EXPECT_GE(wide->height(), wide->sizeHint().height());
+
+    bars->ribbonBar()->setCurrentTab(0);
+    settle();
+    EXPECT_FALSE(scrollBar()->isVisible());
 }
 
 }  // namespace
