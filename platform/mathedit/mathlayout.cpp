@@ -36,6 +36,16 @@ struct Box {
     }
 };
 
+// Whether the rightmost drawn piece of the box is set in italics.
+bool endsInItalic(const Box& box) {
+    const MathAtom* last = nullptr;
+    for (const auto& atom : box.atoms) {
+        if (atom.visible && !atom.text.isEmpty() && (!last || atom.rect.right() >= last->rect.right()))
+            last = &atom;
+    }
+    return last && last->font.italic();
+}
+
 class Typesetter {
   public:
     explicit Typesetter(const QFont& font) : base_(font) {}
@@ -141,7 +151,8 @@ Box Typesetter::superscript(const MathNode& node, int level) {
     box.ascent = std::max(base.ascent, shift + exponent.ascent);
     box.descent = std::max(base.descent, exponent.descent - shift);
     const double baseWidth = base.width;
-    const double gap = em(level) * 0.04;
+    // An italic letter leans into the space of its exponent: the exponent moves out of its way.
+    const double gap = em(level) * (endsInItalic(base) ? 0.1 : 0.04);
     box.width = baseWidth + gap + exponent.width;
     box.place(std::move(base), 0, 0);
     box.place(std::move(exponent), baseWidth + gap, -shift);

@@ -173,10 +173,31 @@ MathNode Parser::pointList() {
     return row;
 }
 
+// A sign with no operand before it ("-x", "y=-x", "(-2", "x,-1") stands close to what it signs.
+void markUnarySign(const MathNode& row, MathNode& item) {
+    if (item.kind != MathNode::Kind::Leaf || item.style != MathStyle::Operator ||
+        (item.text != u"−" && item.text != u"+")) {
+        return;
+    }
+    for (auto before = row.children.rbegin(); before != row.children.rend(); ++before) {
+        const bool leaf = before->kind == MathNode::Kind::Leaf;
+        if (leaf && (before->style == MathStyle::Hidden || before->text.trimmed().isEmpty())) continue;
+        const bool operand =
+            !leaf || (before->style != MathStyle::Relation && before->style != MathStyle::Operator &&
+                      before->style != MathStyle::Punctuation);
+        if (operand) return;
+        break;
+    }
+    item.style = MathStyle::Upright;
+}
+
 MathNode Parser::parseRow(int limit) {
     MathNode row = MathNode::row();
-    while (pos_ < limit)
-        row.children.push_back(parsePostfix(limit));
+    while (pos_ < limit) {
+        MathNode item = parsePostfix(limit);
+        markUnarySign(row, item);
+        row.children.push_back(std::move(item));
+    }
     return row;
 }
 
@@ -224,7 +245,9 @@ bool Parser::parseExponent(int limit, MathNode& exponent) {
         return true;
     }
     if ((isChar(at, '-') || isChar(at, '+')) && at + 1 < limit) {
-        exponent.children.push_back(leafOf(token(at)));
+        MathNode sign = leafOf(token(at));
+        sign.style = MathStyle::Upright;
+        exponent.children.push_back(std::move(sign));
         ++at;
     }
     const Token& operand = token(at);

@@ -170,3 +170,37 @@ TEST(MathSymbols, GreekLettersFollowTheSymbolFontLayout) {
     EXPECT_EQ(platform::symbolNameLength(u"q..sym", 0), 0);
     EXPECT_EQ(platform::symbolNameLength(u"1..symb", 0), 0);
 }
+
+namespace {
+
+const MathNode* leafAt(const MathNode& node, int begin) {
+    if (node.kind == MathNode::Kind::Leaf) return node.begin == begin && node.end > begin ? &node : nullptr;
+    for (const auto& child : node.children) {
+        if (const MathNode* found = leafAt(child, begin)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A sign without an operand before it is drawn close to what it signs; between operands it gets
+// the room of an operator.
+TEST(MathParser, SignsWithoutAnOperandBeforeThemAreUnary) {
+    const struct {
+        const char* markup;
+        int sign;
+        bool unary;
+    } cases[] = {
+        {"-x", 0, true},         {"y=-x", 2, true},       {"y = -x", 4, true},    {"2*-x", 2, true},
+        {"(-2)", 1, true},       {"[x,y;-1,2]", 6, true}, {"x,+1", 2, true},      {"y=e^-x", 4, true},
+        {"x-1", 1, false},       {"x - 1", 2, false},     {"(x)-1", 3, false},    {"x^2-1", 3, false},
+        {"sqrt(x)+1", 7, false}, {"q..symb-1", 7, false}, {"sin(x)-1", 6, false},
+    };
+    for (const auto& c : cases) {
+        const MathNode tree = platform::parseMarkup(QString::fromUtf8(c.markup));
+        const MathNode* sign = leafAt(tree, c.sign);
+        ASSERT_NE(sign, nullptr) << c.markup;
+        EXPECT_EQ(sign->style, c.unary ? platform::MathStyle::Upright : platform::MathStyle::Operator)
+            << c.markup;
+    }
+}
