@@ -37,6 +37,24 @@ Op Specialised(Builtin builtin) {
     }
 }
 
+// The arithmetic instruction that takes its right side from a fused constant or variable directly.
+Op WithOperand(Op op, Operand operand) {
+    if (operand == Operand::kNone) return op;
+    const bool constant = operand == Operand::kConstant;
+    switch (op) {
+        case Op::kAdd:
+            return constant ? Op::kAddK : Op::kAddV;
+        case Op::kSubtract:
+            return constant ? Op::kSubtractK : Op::kSubtractV;
+        case Op::kMultiply:
+            return constant ? Op::kMultiplyK : Op::kMultiplyV;
+        case Op::kDivide:
+            return constant ? Op::kDivideK : Op::kDivideV;
+        default:
+            return op;
+    }
+}
+
 // Leaves the nesting level entered by Compiler::Enter when the parse of that level ends.
 class NestingGuard {
   public:
@@ -219,8 +237,10 @@ void Compiler::Fuse() {
             fast.pop_back();
             in.constant = -in.constant;
         }
+        in.op = WithOperand(in.op, in.operand);
         fast.push_back(in);
     }
+    fast.push_back({Op::kEnd, 0, Operand::kNone, 0, 0, 0.0, 0.0, 0});
 }
 
 bool Compiler::Expression() {

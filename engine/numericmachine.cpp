@@ -41,6 +41,23 @@ int NumericAnd(double a, double b, double& out) {
     if (error != nullptr && error->number != failure) *error = ScriptError::Of(failure);
 }
 
+// The type of the numeric code's result.
+[[gnu::noinline]] Value::Type ResultType(const CompiledExpression& program, const Value* variables,
+                                         Value::Type memberType) {
+    switch (program.Result()) {
+        case ResultKind::kBoolean:
+            return Value::Type::Boolean;
+        case ResultKind::kEmpty:
+            return Value::Type::Empty;
+        case ResultKind::kVariable:
+            return variables[program.Code().back().index].Kind();
+        case ResultKind::kMember:
+            return memberType == Value::Type::Empty ? Value::Type::Empty : Value::Type::Number;
+        default:
+            return Value::Type::Number;
+    }
+}
+
 // The numeric machine keeps the top value in a local, the accumulator, and the values below it on the
 // stack; an instruction with a fused operand takes that operand without going through memory.
 [[gnu::always_inline]] inline int RunNumeric(const CompiledExpression& program, SymbolTable& symbols,
@@ -62,6 +79,12 @@ int NumericAnd(double a, double b, double& out) {
     const auto takeOperand = [&](const Instruction* in) {
         if (in->operand != Operand::kNone) push(operand(in));
     };
+    const auto divide = [&](double divisor) -> int {
+        if (divisor == 0.0) [[unlikely]]
+            return top == 0.0 ? kOverflow : kDivisionByZero;
+        top /= divisor;
+        return 0;
+    };
     // The right side of a binary operation: its fused operand, or the top, the left side becoming the top.
     const auto right = [&](const Instruction* in) {
         if (in->operand != Operand::kNone) return operand(in);
@@ -69,9 +92,7 @@ int NumericAnd(double a, double b, double& out) {
         top = *--below;
         return value;
     };
-    const std::vector<Instruction>& code = program.FastCode();
-    const Instruction* const end = code.data() + code.size();
-    for (const Instruction* in = code.data(); in != end; ++in) {
+    for (const Instruction* in = program.FastCode().data();; ++in) {
         switch (in->op) {
             case Op::kNumber:
             case Op::kBoolean:
@@ -95,6 +116,34 @@ int NumericAnd(double a, double b, double& out) {
                 takeOperand(in);
                 top *= top * top;
                 break;
+            case Op::kEnd:
+                result = top;
+                if (type != nullptr) *type = ResultType(program, variables, memberType);
+                return 0;
+            case Op::kAddK:
+                top += in->constant;
+                break;
+            case Op::kAddV:
+                top += variables[in->operandIndex].Raw();
+                break;
+            case Op::kSubtractK:
+                top -= in->constant;
+                break;
+            case Op::kSubtractV:
+                top -= variables[in->operandIndex].Raw();
+                break;
+            case Op::kMultiplyK:
+                top *= in->constant;
+                break;
+            case Op::kMultiplyV:
+                top *= variables[in->operandIndex].Raw();
+                break;
+            case Op::kDivideK:
+                failure = divide(in->constant);
+                break;
+            case Op::kDivideV:
+                failure = divide(variables[in->operandIndex].Raw());
+                break;
             case Op::kAdd:
                 top += right(in);
                 break;
@@ -106,11 +155,7 @@ int NumericAnd(double a, double b, double& out) {
                 break;
             case Op::kDivide: {
                 const double divisor = right(in);
-                if (divisor == 0.0) [[unlikely]] {
-                    failure = top == 0.0 ? kOverflow : kDivisionByZero;
-                    break;
-                }
-                top /= divisor;
+                failure = divide(divisor);
                 break;
             }
             case Op::kIntDivide: {
@@ -236,26 +281,6 @@ int NumericAnd(double a, double b, double& out) {
             return failure;
         }
     }
-    result = top;
-    if (type == nullptr) return 0;
-    switch (program.Result()) {
-        case ResultKind::kBoolean:
-            *type = Value::Type::Boolean;
-            break;
-        case ResultKind::kEmpty:
-            *type = Value::Type::Empty;
-            break;
-        case ResultKind::kVariable:
-            *type = variables[program.Code().back().index].Kind();
-            break;
-        case ResultKind::kMember:
-            *type = memberType == Value::Type::Empty ? Value::Type::Empty : Value::Type::Number;
-            break;
-        default:
-            *type = Value::Type::Number;
-            break;
-    }
-    return 0;
 }
 
 [[gnu::noinline]] int RunOnHeap(const CompiledExpression& program, SymbolTable& symbols, double& result,

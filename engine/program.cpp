@@ -74,6 +74,24 @@ const char* OpName(Op op) {
             return "fix";
         case Op::kDirect:
             return "direct";
+        case Op::kAddK:
+            return "addk";
+        case Op::kAddV:
+            return "addv";
+        case Op::kSubtractK:
+            return "subtractk";
+        case Op::kSubtractV:
+            return "subtractv";
+        case Op::kMultiplyK:
+            return "multiplyk";
+        case Op::kMultiplyV:
+            return "multiplyv";
+        case Op::kDivideK:
+            return "dividek";
+        case Op::kDivideV:
+            return "dividev";
+        case Op::kEnd:
+            return "end";
     }
     return "?";
 }

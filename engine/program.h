@@ -47,6 +47,16 @@ enum class Op : std::uint8_t {
     kInt,
     kFix,
     kDirect,  // direct function `index` of the program on the top
+    // + - * / with the right side the constant `constant` (K) or the variable `operandIndex` (V)
+    kAddK,
+    kAddV,
+    kSubtractK,
+    kSubtractV,
+    kMultiplyK,
+    kMultiplyV,
+    kDivideK,
+    kDivideV,
+    kEnd,  // closes the fused code
 };
 
 // Where an instruction of a numeric program finds the value it first pushes, if any: the fused form
