@@ -256,6 +256,7 @@ TEST_F(CommandBarsTest, ContextMenusByIndexPopUpWithTheirEntries) {
     rowMenu->popup();
     QMenu* menu = rowMenu->menu();
     EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), QCursor::pos()) << "shown at the pointer";
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "Remove This Note");
