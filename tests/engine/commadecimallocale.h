@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cstring>
 #include <locale>
+#include <span>
 #include <string>
 
 namespace testsupport {
@@ -39,5 +42,17 @@ class CommaDecimalLocale {
     std::string saved_;
     bool active_ = false;
 };
+
+// One line of a locale table: what was computed under the locale, and the text it must give.
+struct LocaleCase {
+    const char* what;
+    std::string result;
+    const char* expected;
+};
+
+inline void ExpectLocaleCases(std::span<const LocaleCase> cases) {
+    for (const LocaleCase& c : cases)
+        EXPECT_EQ(c.result, c.expected) << c.what;
+}
 
 }  // namespace testsupport

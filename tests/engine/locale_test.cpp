@@ -14,19 +14,12 @@
 namespace engine {
 namespace {
 
-struct LocaleCase {
-    const char* what;
-    std::string result;
-    const char* expected;
-};
-
 // Formula text keeps "." as its decimal mark whatever the process locale says.
 TEST(CommaDecimalLocale, FormulaTextAndNumbersKeepThePoint) {
     const testsupport::CommaDecimalLocale locale;
     if (!locale.Active()) GTEST_SKIP() << testsupport::CommaDecimalLocale::kSkipReason;
-    ASSERT_EQ(std::to_string(0.5), "0,500000");  // the locale is in force
 
-    const std::vector<LocaleCase> cases = {
+    const std::vector<testsupport::LocaleCase> cases = {
         {"prepare", PrepareFormula("2.5x+0.5"), "2.5*x+0.5"},
         {"normalise pi", NormalizeExpression("3pi", false), "3*(3.14159265358979)"},
         {"normalise tool pi", NormalizeExpression("2pi", false, ToolNormalizer()), "2*(3.14159265358979)"},
@@ -43,8 +36,7 @@ TEST(CommaDecimalLocale, FormulaTextAndNumbersKeepThePoint) {
         {"tool roots", FindRoots("x^2-2.25", -10, 10, 0.01, ToolRootScan({})), "-1.5, 1.5"},
         {"evaluation", NumberText(SCForm::Instance().EvaluateAt("x*2.5", "x", 0.5)), "1.25"},
     };
-    for (const LocaleCase& c : cases)
-        EXPECT_EQ(c.result, c.expected) << c.what;
+    testsupport::ExpectLocaleCases(cases);
     EXPECT_TRUE(IsValidExpression("2.5*x", true, false, false));
     EXPECT_FALSE(IsValidExpression("2,5*x", true, false, false));
 }

@@ -14,23 +14,16 @@
 namespace core {
 namespace {
 
-struct LocaleCase {
-    const char* what;
-    std::string result;
-    const char* expected;
-};
-
 // The row language and the window's evaluations keep "." as decimal mark under a locale with ",".
 TEST(CommaDecimalLocale, RowTextAndEvaluationsKeepThePoint) {
     const testsupport::CommaDecimalLocale locale;
     if (!locale.Active()) GTEST_SKIP() << testsupport::CommaDecimalLocale::kSkipReason;
-    ASSERT_EQ(std::to_string(0.5), "0,500000");  // the locale is in force
 
     ParameterValues parameters;
     parameters.Store("a", "0.5");
     WindowEvaluator evaluator{parameters};
     const auto value = [](double number) { return engine::NumberText(number); };
-    const std::vector<LocaleCase> cases = {
+    const std::vector<testsupport::LocaleCase> cases = {
         {"implicit products", InsertImplicitMultiplication("1.5x+x.5"), "1.5*x+x^.5"},
         {"declare", InequalityToDeclare("y=x;0.5<=x<2.5"), "declare(y=x,domain(x,0.5,2.5,3))"},
         {"translation", TranslateMathText("declare(y=x,domain(x,0.5,2.5,1))", false), "y=x;0.5<=x<=2.5"},
@@ -41,8 +34,7 @@ TEST(CommaDecimalLocale, RowTextAndEvaluationsKeepThePoint) {
         {"evaluate at", value(evaluator.EvaluateExpressionAt("x^2", "x", 0.5)), "0.25"},
         {"variable kept", value(evaluator.EvaluateExpression("x+0.25")), "0.75"},
     };
-    for (const LocaleCase& c : cases)
-        EXPECT_EQ(c.result, c.expected) << c.what;
+    testsupport::ExpectLocaleCases(cases);
     EXPECT_FALSE(evaluator.EvalErrorFlag());
     EXPECT_TRUE(evaluator.CanEvaluate("0.5x"));
 }
