@@ -3,8 +3,13 @@
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+
+namespace engine {
+class CompiledExpression;
+}
 
 namespace plot {
 
@@ -19,8 +24,19 @@ inline constexpr double kHugePixel = 1e7;
 // The pixel (x, y), or nothing when either coordinate is not finite or huge.
 std::optional<QPointF> UsablePixel(double x, double y);
 
-// The formula's value with `variable` assigned `value` on the shared script engine, or nothing when
-// the evaluation fails (the evaluation-error flag) or gives a value that is not finite.
-std::optional<double> EvaluateSample(std::string_view formula, std::string_view variable, double value);
+// A formula evaluated at many values of one variable on the shared script engine: compiled once,
+// the variable assigned directly before each evaluation (other variables keep what they hold).
+class SampleFormula {
+  public:
+    SampleFormula(std::string_view formula, std::string_view variable);
+
+    // The value at `value`, or nothing when the evaluation fails (the evaluation-error flag) or gives
+    // a value that is not finite.
+    std::optional<double> At(double value) const;
+
+  private:
+    std::shared_ptr<const engine::CompiledExpression> program_;
+    int variable_;
+};
 
 }  // namespace plot

@@ -54,8 +54,9 @@ void DrawDomainMarks(PlotRender& render, const DomainCondition& condition, const
     if (!ofX && !ofY) return;
     // The curve evaluated with the variable x: for x = f(y), y read as x.
     const std::string curve = ofY ? engine::SubstituteVariable(formula, "y", "x") : formula;
+    const plot::SampleFormula atX(curve, "x");
     const auto mark = [&](double along, bool filled) {
-        const std::optional<double> value = plot::EvaluateSample(curve, "x", along);
+        const std::optional<double> value = atX.At(along);
         if (!value) return;
         if (ofX)
             DrawPoint(render, along, *value, color, filled);

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -77,20 +78,23 @@ OleColor DerivativeColor(double color, OleColor background) {
 plot::CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSolvedFor kind) {
     switch (kind) {
         case zSolvedFor::SolvedForY:
-            return [t, formula](double v) -> std::optional<QPointF> {
-                const std::optional<double> y = plot::EvaluateSample(formula, "x", v);
+            return [t, f = std::make_shared<plot::SampleFormula>(formula, "x")](
+                       double v) -> std::optional<QPointF> {
+                const std::optional<double> y = f->At(v);
                 if (!y) return std::nullopt;
                 return plot::UsablePixel(t.ToScreenX(v), t.ToScreenY(*y));
             };
         case zSolvedFor::SolvedForX:
-            return [t, formula](double v) -> std::optional<QPointF> {
-                const std::optional<double> x = plot::EvaluateSample(formula, "y", v);
+            return [t, f = std::make_shared<plot::SampleFormula>(formula, "y")](
+                       double v) -> std::optional<QPointF> {
+                const std::optional<double> x = f->At(v);
                 if (!x) return std::nullopt;
                 return plot::UsablePixel(t.OriginX + *x * t.xScale, t.OriginY - v * t.yScale);
             };
         case zSolvedFor::SolvedPolar:
-            return [t, formula](double v) -> std::optional<QPointF> {
-                const std::optional<double> r = plot::EvaluateSample(formula, "theta", v);
+            return [t, f = std::make_shared<plot::SampleFormula>(formula, "theta")](
+                       double v) -> std::optional<QPointF> {
+                const std::optional<double> r = f->At(v);
                 if (!r) return std::nullopt;
                 return plot::UsablePixel(t.ToScreenX(*r * std::cos(v)), t.ToScreenY(*r * std::sin(v)));
             };

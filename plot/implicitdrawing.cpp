@@ -49,8 +49,10 @@ std::string Difference(const std::string& equation) {
 // turns back between the two columns.
 class ColumnJoiner {
   public:
-    ColumnJoiner(PlotRender& render, const std::string& f, OleColor color, double thickness, double margin)
-        : render_(render), f_(f), color_(color), thickness_(thickness), margin_(margin) {}
+    // inY and inX: the equation's lhs-(rhs) as a function of y (x assigned) and of x (y assigned).
+    ColumnJoiner(PlotRender& render, const plot::SampleFormula& inY, const plot::SampleFormula& inX,
+                 OleColor color, double thickness, double margin)
+        : render_(render), inY_(inY), inX_(inX), color_(color), thickness_(thickness), margin_(margin) {}
 
     void Join(double previousX, const std::vector<double>& previous, double x,
               const std::vector<double>& roots) {
@@ -59,7 +61,7 @@ class ColumnJoiner {
         std::vector<bool> used(previous.size(), false);
         if (!roots.empty() && !previous.empty()) {
             sc.SetNumber("x", previousX + (x - previousX) / 2.0);
-            const plot::ColumnFunction middle = [this](double y) { return plot::EvaluateSample(f_, "y", y); };
+            const plot::ColumnFunction middle = [this](double y) { return inY_.At(y); };
             const auto links = plot::LinkRoots(previous, roots, [&](double y0, double y1) {
                 return plot::RootsConnect(middle, y0, y1, margin_);
             });
@@ -93,7 +95,7 @@ class ColumnJoiner {
     // Where the curve crosses the row y between the columns at `from` and `to`.
     std::optional<double> Crossing(double y, double from, double to) {
         engine::SCForm::Instance().SC().SetNumber("y", y);
-        const auto at = [this](double x) { return plot::EvaluateSample(f_, "x", x); };
+        const auto at = [this](double x) { return inX_.At(x); };
         std::optional<double> a = at(from);
         const std::optional<double> b = at(to);
         if (!a || !b || (*a < 0) == (*b < 0)) return std::nullopt;
@@ -117,7 +119,8 @@ class ColumnJoiner {
     }
 
     PlotRender& render_;
-    const std::string& f_;
+    const plot::SampleFormula& inY_;
+    const plot::SampleFormula& inX_;
     OleColor color_;
     double thickness_;
     double margin_;
@@ -131,11 +134,13 @@ bool DrawImplicit(PlotRender& render, const std::string& equation,
     const ProgressShown progressBar(render.plot());
     const std::string f = Difference(equation);
     engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
-    const plot::ColumnFunction column = [&f](double y) { return plot::EvaluateSample(f, "y", y); };
+    const plot::SampleFormula inY(f, "y");
+    const plot::SampleFormula inX(f, "x");
+    const plot::ColumnFunction column = [&inY](double y) { return inY.At(y); };
     const double yFrom = render.plot().yMin();
     const double yTo = render.plot().yMax();
     const int rows = std::max(1, static_cast<int>(std::lround(render.ScaleHeight())));
-    ColumnJoiner joiner(render, f, color, thickness, kLinkMarginRows * (yTo - yFrom) / rows);
+    ColumnJoiner joiner(render, inY, inX, color, thickness, kLinkMarginRows * (yTo - yFrom) / rows);
 
     double previousX = from;
     std::vector<double> previous;
