@@ -238,6 +238,12 @@ void Compiler::Fuse() {
             in.constant = -in.constant;
         }
         in.op = WithOperand(in.op, in.operand);
+        // c/v and c-v: the constant pushed before the variable goes in too.
+        if ((in.op == Op::kDivideV || in.op == Op::kSubtractV) && lastIs(Op::kNumber)) {
+            in.op = in.op == Op::kDivideV ? Op::kConstantDivideV : Op::kConstantSubtractV;
+            in.constant = fast.back().number;
+            fast.pop_back();
+        }
         fast.push_back(in);
     }
     fast.push_back({Op::kEnd, 0, Operand::kNone, 0, 0, 0.0, 0.0, 0});

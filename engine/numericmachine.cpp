@@ -144,6 +144,14 @@ int NumericAnd(double a, double b, double& out) {
             case Op::kDivideV:
                 failure = divide(variables[in->operandIndex].Raw());
                 break;
+            case Op::kConstantSubtractV:
+                push(in->constant);
+                top -= variables[in->operandIndex].Raw();
+                break;
+            case Op::kConstantDivideV:
+                push(in->constant);
+                failure = divide(variables[in->operandIndex].Raw());
+                break;
             case Op::kAdd:
                 top += right(in);
                 break;

@@ -90,6 +90,10 @@ const char* OpName(Op op) {
             return "dividek";
         case Op::kDivideV:
             return "dividev";
+        case Op::kConstantSubtractV:
+            return "constantsubtractv";
+        case Op::kConstantDivideV:
+            return "constantdividev";
         case Op::kEnd:
             return "end";
     }

@@ -56,7 +56,9 @@ enum class Op : std::uint8_t {
     kMultiplyV,
     kDivideK,
     kDivideV,
-    kEnd,  // closes the fused code
+    kConstantSubtractV,  // push `constant` - the variable `operandIndex`
+    kConstantDivideV,    // push `constant` / the variable `operandIndex`
+    kEnd,                // closes the fused code
 };
 
 // Where an instruction of a numeric program finds the value it first pushes, if any: the fused form

@@ -93,6 +93,18 @@ TEST_F(ScriptEngineTest, EvaluatesNumbers) {
         {"0^0", 1},
         {"(-8)^3", -512},
         {"x*x^2", 27},
+        {"12/x", 4},
+        {"10-x", 7},
+        {"x/4", 0.75},
+        {"x-1", 2},
+        {"1-x^2", -8},
+        {"x*x", 9},
+        {"x+x", 6},
+        {"-x*2", -6},
+        {"-(x+1)*2", -8},
+        {"-(x+1)/2", -2},
+        {"2*x^3", 54},
+        {"sin(5*x)", std::sin(15.0)},
     };
     // A text variable in the formula sends it through the typed machine instead of the numeric one.
     engine.SetVariable("zero", Value::String("0"));
@@ -169,8 +181,13 @@ struct ErrorCase {
 // Every way an evaluation fails, with VBScript's error number.
 TEST_F(ScriptEngineTest, ReportsErrors) {
     engine.SetVariable("word", Value::String("abc"));
+    engine.SetNumber("nought", 0);
     const std::vector<ErrorCase> cases = {
         {"1/0", kDivisionByZero},
+        {"1/nought", kDivisionByZero},
+        {"0/nought", kOverflow},
+        {"nought/nought", kOverflow},
+        {"(1+nought)/nought", kDivisionByZero},
         {"0/0", kOverflow},
         {"1\\0", kDivisionByZero},
         {"1\\0.4", kDivisionByZero},
