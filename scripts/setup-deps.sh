@@ -26,6 +26,6 @@ fi
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    "${sudo_cmd[@]}" locale-gen
+    { "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen &&
+        "${sudo_cmd[@]}" locale-gen >/dev/null; } || echo "de_DE.UTF-8 not generated: the locale tests will skip"
 fi
