@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -231,6 +232,15 @@ TEST_F(EquationTest, CurvesSolvedForX) {
     EXPECT_TRUE(IsWhite(ranged.pixelColor(Column(1) + 1, Row(-1) + 2)));  // ring at (1, -1)
 }
 
+TEST_F(EquationTest, DerivativeOfACurveSolvedForXIsInY) {
+    // x = y^2 has the derivative curve x = 2y: at y = -1 it passes x = -2, where x = y^2 is not
+    plot.AddEquation(1, "x=y^2", kRed, false, zSolvedFor::SolvedForX, true);
+    plot.RePlot();
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(-2), Row(-1)), [](const QColor& c) {
+        return c.red() > 80 && c.red() < 200 && c.green() < 40 && c.blue() < 40;
+    }));
+}
+
 TEST_F(EquationTest, PolarCurves) {
     // r = 2 over the default range of theta: the whole circle
     QImage image = Draw("r=2", zSolvedFor::SolvedPolar);
@@ -238,6 +248,8 @@ TEST_F(EquationTest, PolarCurves) {
     EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(-2)), IsRed));
     EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(0)), IsRed));
     EXPECT_FALSE(AnyIn(image, Around(Column(0), Row(0)), IsRed));
+    // sampled over theta from -3pi/2 to 3pi/2, not over the view's x range: 3 pi in steps of 2 pixels
+    EXPECT_EQ(progress, static_cast<int>(3 * std::numbers::pi / (2 / 25.6)) + 1);
     // with its own range of theta: the upper half only
     image = Draw("r=2;0<theta<pi", zSolvedFor::SolvedPolar);
     EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(2)), IsRed));
