@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ clang make
-    qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     fonts-liberation2 locales
 )
