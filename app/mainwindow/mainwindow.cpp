@@ -15,6 +15,7 @@
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
+#include "platform/commandbars/contextmenu.h"
 #include "platform/commandbars/ribbonbar.h"
 #include "platform/commandbars/statusbar.h"
 #include "platform/commandbars/statuspane.h"
@@ -22,6 +23,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "plot/plot.h"
 
+#include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,6 +96,10 @@ void MainWindow::buildClientArea() {
     connect(rows_, &FunctionRowList::formulaEdited, this, &MainWindow::onFormulaEdited);
     connect(rows_, &FunctionRowList::noteEdited, this,
             [] { core::Program().document.SetFileModified(true); });
+    connect(rows_, &FunctionRowList::rowMenuRequested, this,
+            [this](int row) { openRowMenu(0, row, QCursor::pos()); });
+    connect(rows_, &FunctionRowList::noteMenuRequested, this,
+            [this](int row, const QPoint& pos) { openRowMenu(1, row, pos); });
 
     grpControlFunctions_ = new QGroupBox(functionPage);
     grpControlFunctions_->setObjectName(QStringLiteral("grp_Control_Functions"));
@@ -223,6 +229,12 @@ void MainWindow::onPlotMouseMove() {
         plot_->yMin() != plot_->yMin_Default() || plot_->yMax() != plot_->yMax_Default()) {
         btnReset_->show();
     }
+}
+
+// The row menu is the bars' first context menu, the note menu their second.
+void MainWindow::openRowMenu(int menuIndex, int row, const QPoint& globalPos) {
+    menuFunctionTag_ = QString::number(row);
+    if (platform::ContextMenu* menu = bars_->contextMenu(menuIndex)) menu->popup(globalPos);
 }
 
 void MainWindow::onExecute(platform::CommandControl& control) {

@@ -46,6 +46,9 @@ class MainWindow : public QMainWindow, public core::PlotAllHost {
     QLineEdit* integralMax() const { return integralMax_; }
     QPushButton* addFunctionButton() const { return cmdAddFunction_; }
     QToolButton* resetButton() const { return btnReset_; }
+    // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
+    // row menu that the menu commands and the move dialog read).
+    QString menuFunctionTag() const { return menuFunctionTag_; }
 
     // Appends a row (at most 110) and gives the focus to the add button.
     void AddFunction(bool noteVisible);
@@ -74,6 +77,7 @@ class MainWindow : public QMainWindow, public core::PlotAllHost {
     void onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos);
     void onFormulaEdited(int index);
     void onPlotMouseMove();
+    void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
 
     std::unique_ptr<platform::CommandBars> bars_;
     QWidget* rszControls_ = nullptr;
@@ -90,6 +94,7 @@ class MainWindow : public QMainWindow, public core::PlotAllHost {
     QToolButton* btnFullScreen_ = nullptr;
     QToolButton* btnReset_ = nullptr;
     QToolButton* btnLock_ = nullptr;
+    QString menuFunctionTag_;
 };
 
 }  // namespace mainwindow

@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using mainwindow::FunctionRow;
 using mainwindow::MainWindow;
@@ -243,6 +244,17 @@ TEST_F(MainWindowTest, ViewSwitchesLastThroughEveryRedraw) {
     EXPECT_EQ(w->plot()->ShowGrid(), !before);
     grid.click();
     EXPECT_EQ(w->plot()->ShowGrid(), before);
+}
+
+TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
+    auto w = Open();
+    w->AddFunction(false);
+    w->AddFunction(true);
+    QTest::mouseClick(w->rows()->row(1)->moreButton(), Qt::LeftButton);
+    EXPECT_EQ(w->menuFunctionTag(), "1");
+    EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 1);
+    QTest::mousePress(w->rows()->row(2)->note()->viewport(), Qt::RightButton);
+    EXPECT_EQ(w->menuFunctionTag(), "2");
 }
 
 TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
