@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ clang make
+    cmake g++ clang libclang-rt-14-dev make
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     fonts-liberation2 locales
