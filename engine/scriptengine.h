@@ -18,7 +18,9 @@ class CompileCache;
 // The VBScript-subset interpreter. Names are case-insensitive; undeclared names are global variables that
 // read as Empty until assigned and keep their value until Reset. Objects added with membersGlobal make
 // their members callable by bare name, before the built-ins (sin cos tan atn exp log sqr abs sgn int fix
-// rnd). Formulas are compiled once and kept in a bounded cache by their text.
+// rnd). Formulas are compiled once and kept in a bounded cache by their text. Past the caps on bracket
+// nesting and text length (Compiler) and on re-entry (kMaxCallDepth) evaluation fails with "Out of stack
+// space" instead of running out of stack.
 class ScriptEngine {
   public:
     // Most re-entrant evaluations (a published object calling back into the same engine).

@@ -1,8 +1,15 @@
 #include "engine/symboltable.h"
 
+#include <atomic>
+
 #include "engine/textcase.h"
 
 namespace engine {
+
+std::uint64_t SymbolTable::NextGeneration() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 int SymbolTable::VariableIndex(std::string_view name) {
     std::string key = LowerCase(name);
@@ -29,7 +36,7 @@ void SymbolTable::Reset(bool running) {
             retired_.push_back(std::move(published.object));
     }
     objects.clear();
-    ++generation;
+    generation = NextGeneration();
 }
 
 void SymbolTable::Assign(int index, const Value& value) {
@@ -40,7 +47,7 @@ void SymbolTable::Assign(int index, const Value& value) {
 
 void SymbolTable::AddObject(std::string_view name, std::shared_ptr<ScriptObject> object, bool membersGlobal) {
     objects.push_back({std::string(name), std::move(object), membersGlobal});
-    ++generation;
+    generation = NextGeneration();
 }
 
 }  // namespace engine

@@ -51,9 +51,12 @@ class SymbolTable {
 
     std::vector<PublishedObject> objects;
     RandomSource random;
-    std::uint64_t generation = 0;
+    // Unique across all tables of the process, so that a program never passes for another table's.
+    std::uint64_t generation = NextGeneration();
 
   private:
+    static std::uint64_t NextGeneration();
+
     std::vector<Value> values_;
     int textVariables_ = 0;
     std::unordered_map<std::string, int> indexes_;
