@@ -14,7 +14,9 @@ constexpr double kGreen = 65280;  // 0x00FF00
 constexpr double kTwoPi = 6.28318530717959;
 
 // A stroke of the integral in full red (antialiased strokes one pixel apart blend to 0.75).
-bool IsStroke(const QColor& c) { return c.red() > 240 && c.green() < 150 && c.blue() < 150; }
+bool IsStroke(const QColor& c) {
+    return c.red() > 240 && c.green() < 150 && c.blue() < 150;
+}
 bool IsDarkRed(const QColor& c) {
     return c.red() > 70 && c.red() < 200 && c.green() < 40 && c.blue() < 40;
 }
@@ -218,7 +220,8 @@ TEST_F(DrawingTest, InequalityStepFromQuality) {
         values.clear();
         Render();
         std::size_t n = 1;
-        while (n < values.size() && values[n] > values[n - 1]) ++n;
+        while (n < values.size() && values[n] > values[n - 1])
+            ++n;
         return n;
     };
     const int q50 = shadingSamples(50);
