@@ -7,6 +7,7 @@
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -59,6 +60,7 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
     more_->setToolTip(tr("Options of this row"));
     more_->setAutoRaise(true);
     more_->setGeometry(TwipsToRect(kMoreLeft, kMoreTop, kMoreWidth + 60, kMoreHeight + 60));
+    note_->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     note_->setTextRTF(QStringLiteral("Your note here."));
     note_->hide();
     statusIcon_->setObjectName(QStringLiteral("imgInvisible"));
