@@ -76,6 +76,21 @@ TEST_F(EquationTest, QualityOutsideItsRangeStillEnds) {
     }
 }
 
+TEST_F(EquationTest, RangeWithoutWidthStillEnds) {
+    // no grid: the render goes on with the scales it has, none in a new widget
+    for (zSolvedFor kind : {zSolvedFor::SolvedForY, zSolvedFor::SolvedForX, zSolvedFor::SolvedPolar,
+                            zSolvedFor::SolvedImplicit}) {
+        Plot fresh;
+        ShowCurvesOnly(fresh);
+        fresh.SetRange(1, 1, 1, 1);
+        fresh.AddEquation(1, "x^2+y^2=4", kRed, true, kind, true);
+        int finishes = 0;
+        QObject::connect(&fresh, &Plot::FinishPloting, [&] { ++finishes; });
+        fresh.RePlot();
+        EXPECT_GE(finishes, 1);
+    }
+}
+
 TEST_F(EquationTest, ReciprocalShowsTwoBranchesAtEveryQuality) {
     for (int quality = 1; quality <= 100; quality += (quality < 80 ? 7 : 1)) {
         plot.setQuality(static_cast<std::int16_t>(quality));
