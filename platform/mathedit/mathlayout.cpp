@@ -146,7 +146,11 @@ Box Typesetter::row(const MathNode& node, int level) {
 Box Typesetter::superscript(const MathNode& node, int level) {
     Box base = layout(node.children.at(0), level);
     Box exponent = layout(node.children.at(1), level + 1);
-    const double shift = std::max(base.ascent * 0.45 + exponent.descent, em(level) * 0.35);
+    // A base taller than a letter (an exponent of its own, a root) lifts the exponent further, so
+    // that x^2^3 does not read as x to the 23.
+    const double letter = QFontMetricsF(fontFor(MathStyle::Upright, level)).ascent();
+    const double shift = std::max(base.ascent * 0.45 + exponent.descent, em(level) * 0.35) +
+                         std::max(0.0, base.ascent - letter) * 0.6;
     Box box;
     box.ascent = std::max(base.ascent, shift + exponent.ascent);
     box.descent = std::max(base.descent, exponent.descent - shift);

@@ -207,3 +207,12 @@ TEST(MathLayout, CaretWalksLeftToRightThroughPlainText) {
     }
     EXPECT_EQ(layout.reading(), "ab+12=c");
 }
+
+TEST(MathLayout, AnExponentOfAnExponentSitsClearlyHigher) {
+    const QFont font("Serif", 20);
+    const platform::MathLayout chain(u"x^2^3", font);
+    const QLineF second = chain.caretLine(2);  // before the 2
+    const QLineF third = chain.caretLine(4);   // before the 3
+    // The 3 stands at least a third of the 2's height above it, so x^2^3 does not read as x^23.
+    EXPECT_LT(third.y2(), second.y2() - second.length() / 3) << second.y2() << " " << third.y2();
+}
