@@ -216,3 +216,12 @@ TEST(MathLayout, AnExponentOfAnExponentSitsClearlyHigher) {
     // The 3 stands at least a third of the 2's height above it, so x^2^3 does not read as x^23.
     EXPECT_LT(third.y2(), second.y2() - second.length() / 3) << second.y2() << " " << third.y2();
 }
+
+TEST(MathLayout, AnExponentKeepsClearOfAnItalicLetter) {
+    const QFont font("Serif", 20);
+    const auto gapAfter = [&font](const char16_t* base, const char16_t* raised) {
+        return platform::MathLayout(raised, font).caretLine(1).x1() -
+               platform::MathLayout(base, font).size().width();
+    };
+    EXPECT_GT(gapAfter(u"x", u"x^2"), gapAfter(u"1", u"1^2") + 1.0);
+}
