@@ -257,6 +257,20 @@ TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
     EXPECT_EQ(w->menuFunctionTag(), "2");
 }
 
+TEST_F(MainWindowTest, ResetButtonShowsOnceTheGraphLeavesItsDefaultRange) {
+    auto w = Open();
+    EXPECT_FALSE(w->resetButton()->isVisible());
+    emit w->plot()->PlotMouseMove(0, 0, 1);
+    EXPECT_FALSE(w->resetButton()->isVisible());
+    w->plot()->SetRange(-5, 15, -10, 10);
+    emit w->plot()->PlotMouseMove(0, 0, 1);
+    EXPECT_TRUE(w->resetButton()->isVisible());
+    QTest::mouseClick(w->resetButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->resetButton()->isVisible());
+    EXPECT_EQ(w->plot()->xMin(), -10);
+    EXPECT_EQ(w->plot()->xMax(), 10);
+}
+
 TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
     auto w = Open();
     w->rows()->row(0)->writeFormula("y=x");
