@@ -74,10 +74,6 @@ std::vector<Token> tokenize(QStringView markup) {
     return tokens;
 }
 
-bool isWordOperator(const QString& word) {
-    return word == u"and" || word == u"or" || word == u"not" || word == u"mod" || word == u"xor";
-}
-
 MathStyle charStyle(const QString& shown) {
     if (shown == u"=" || shown == u"<" || shown == u">" || shown == u"≤" || shown == u"≥" || shown == u"⟹") {
         return MathStyle::Relation;
@@ -379,7 +375,6 @@ MathNode Parser::leafOf(const Token& t) const {
         case Token::Type::Word:
             if (t.shown == u"pi")
                 return MathNode::leaf(QStringLiteral("π"), MathStyle::Upright, t.begin, t.end);
-            if (isWordOperator(t.shown)) return MathNode::leaf(t.shown, MathStyle::Relation, t.begin, t.end);
             return MathNode::leaf(t.shown, t.shown.size() == 1 ? MathStyle::Variable : MathStyle::Upright,
                                   t.begin, t.end);
         case Token::Type::Char:
