@@ -244,6 +244,13 @@ void Compiler::Fuse() {
             in.constant = fast.back().number;
             fast.pop_back();
         }
+        // c*x^2 and c*x^3 (the constant already moved right): one instruction.
+        if (in.op == Op::kMultiplyK && !fast.empty() &&
+            (fast.back().op == Op::kSquare || fast.back().op == Op::kCube)) {
+            fast.back().op = fast.back().op == Op::kSquare ? Op::kSquareTimes : Op::kCubeTimes;
+            fast.back().number = in.constant;
+            continue;
+        }
         fast.push_back(in);
     }
     fast.push_back({Op::kEnd, 0, Operand::kNone, 0, 0, 0.0, 0.0, 0});

@@ -116,6 +116,14 @@ int NumericAnd(double a, double b, double& out) {
                 takeOperand(in);
                 top *= top * top;
                 break;
+            case Op::kSquareTimes:
+                takeOperand(in);
+                top = top * top * in->number;
+                break;
+            case Op::kCubeTimes:
+                takeOperand(in);
+                top = top * top * top * in->number;
+                break;
             case Op::kEnd:
                 result = top;
                 if (type != nullptr) *type = ResultType(program, variables, memberType);

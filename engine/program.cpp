@@ -94,6 +94,10 @@ const char* OpName(Op op) {
             return "constantsubtractv";
         case Op::kConstantDivideV:
             return "constantdividev";
+        case Op::kSquareTimes:
+            return "squaretimes";
+        case Op::kCubeTimes:
+            return "cubetimes";
         case Op::kEnd:
             return "end";
     }

@@ -38,8 +38,10 @@ enum class Op : std::uint8_t {
     kMember,   // member `index` of published object `object` on the top `count` values
     kFail,     // raise run-time error `index`
     // Numeric programs only:
-    kCube,  // the top to the power 3
-    kSin,   // built-ins that cannot fail, on the top
+    kCube,         // the top to the power 3
+    kSquareTimes,  // the top to the power 2, times `number`
+    kCubeTimes,    // the top to the power 3, times `number`
+    kSin,          // built-ins that cannot fail, on the top
     kCos,
     kAtn,
     kAbs,

@@ -104,6 +104,8 @@ TEST_F(ScriptEngineTest, EvaluatesNumbers) {
         {"-(x+1)*2", -8},
         {"-(x+1)/2", -2},
         {"2*x^3", 54},
+        {"3*x^3-2*x^2+x-7", 65},
+        {"-2*x^2", -18},
         {"sin(5*x)", std::sin(15.0)},
     };
     // A text variable in the formula sends it through the typed machine instead of the numeric one.
