@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QStringDecoder>
 #include <QTextCursor>
 
 namespace platform {
@@ -71,7 +72,10 @@ bool RichTextBox::loadFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    setTextRTF(QString::fromLatin1(bytes));
+    // Bytes that stand unescaped in an RTF file are in its ANSI code page, Windows-1252 unless it
+    // says otherwise; the escapes for everything else are ASCII in any case.
+    QStringDecoder ansi("windows-1252");
+    setTextRTF(ansi.isValid() ? ansi.decode(bytes) : QString::fromLatin1(bytes));
     return true;
 }
 

@@ -20,8 +20,8 @@ class RichTextBox : public QTextEdit {
     QString textRTF() const;
     // Text that does not start with "{\rtf" (after blanks and line breaks) is taken as plain text.
     void setTextRTF(const QString& rtf);
-    // Loads an RTF file (its bytes read as 8-bit characters). False, and nothing changed, when the
-    // file cannot be read.
+    // Loads an RTF file (unescaped 8-bit characters read as Windows-1252). False, and nothing
+    // changed, when the file cannot be read.
     bool loadFile(const QString& path);
 
     QString selectedText() const;

@@ -90,7 +90,7 @@ TEST(RichTextBox, LoadsAnRtfFile) {
     const QString path = dir.filePath("What is new.rtf");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\\rtf1\\ansi {\\b New:} caf\\'e9 \xe9}");
+    file.write("{\\rtf1\\ansi {\\b New:} caf\\'e9 \xe9 \x80}");
     file.close();
 
     RichTextBox box;
@@ -98,7 +98,7 @@ TEST(RichTextBox, LoadsAnRtfFile) {
     EXPECT_FALSE(box.loadFile(dir.filePath("missing.rtf")));
     EXPECT_EQ(box.toPlainText(), "What Is New?");
     ASSERT_TRUE(box.loadFile(path));
-    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("New: café é"));
+    EXPECT_EQ(box.toPlainText(), QString::fromUtf8("New: café é €"));
 }
 
 TEST(RichTextBox, ChangeSignalFiresForChangesByCode) {
