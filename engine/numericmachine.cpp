@@ -25,8 +25,11 @@ int NumericAnd(double a, double b, double& out) {
 }
 
 // A member call of the numeric code, kept out of the machine's loop. Returns 0 or the error's number.
-[[gnu::noinline]] int CallMemberNumeric(const Instruction& in, SymbolTable& symbols, const double* args,
-                                        Value::Type& type, double& result, ScriptError* error) {
+[[gnu::noinline]] int CallMemberNumeric(const CompiledExpression& program, const Instruction& in,
+                                        SymbolTable& symbols, const double* args, Value::Type& type,
+                                        double& result, ScriptError* error) {
+    // An earlier call may have reset the engine and with it the objects.
+    if (symbols.generation != program.Generation()) return kTypeMismatch;
     ScriptObject& object = *symbols.objects[in.object].object;
     ScriptError memberError;
     if (object.CallNumeric(in.index, std::span<const double>(args, in.count), type, result, memberError))
@@ -276,7 +279,7 @@ int NumericAnd(double a, double b, double& out) {
                 *below++ = top;
                 below -= in->count;
                 double value = 0.0;
-                failure = CallMemberNumeric(*in, symbols, below, memberType, value, error);
+                failure = CallMemberNumeric(program, *in, symbols, below, memberType, value, error);
                 top = value;
                 variables = symbols.Values().data();  // the call may have run statements on this engine
                 break;

@@ -129,6 +129,8 @@ class CompiledExpression {
     std::uint64_t generation_ = 0;
 
   public:
+    // The generation of its engine's symbols that the program was bound in.
+    std::uint64_t Generation() const { return generation_; }
     bool BelongsTo(const SymbolTable* owner, std::uint64_t generation) const {
         return owner_ == owner && generation_ == generation;
     }

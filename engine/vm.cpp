@@ -132,8 +132,10 @@ int TextBinary(Op op, const Slot& a, const Slot& b, std::vector<std::string>& te
     return 0;
 }
 
-int CallMember(const Instruction& in, SymbolTable& symbols, Slot* args, std::vector<std::string>& texts,
-               Slot& out, ScriptError& error) {
+int CallMember(const CompiledExpression& program, const Instruction& in, SymbolTable& symbols, Slot* args,
+               std::vector<std::string>& texts, Slot& out, ScriptError& error) {
+    // An earlier call may have reset the engine and with it the objects.
+    if (symbols.generation != program.Generation()) return kTypeMismatch;
     ScriptObject& object = *symbols.objects[in.object].object;
     const std::span<Slot> slots(args, in.count);
     bool numeric = true;
@@ -294,7 +296,7 @@ bool Execute(const CompiledExpression& program, SymbolTable& symbols, Slot& resu
             }
             case Op::kMember: {
                 top -= in.count;
-                failure = CallMember(in, symbols, top, texts, *top, error);
+                failure = CallMember(program, in, symbols, top, texts, *top, error);
                 ++top;
                 break;
             }

@@ -387,6 +387,33 @@ TEST_F(ScriptEngineTest, CapsReentrantCalls) {
     EXPECT_EQ(Eval("1+1"), Value::Number(2)) << "the engine works on after the failure";
 }
 
+// A published object that resets the engine calling it.
+class Resetting : public ScriptObject {
+  public:
+    explicit Resetting(ScriptEngine& engine) : engine_(engine) {}
+    int FindMember(std::string_view name) const override { return name == "wipe" ? 0 : -1; }
+    int MemberArity(int) const override { return 1; }
+    bool CallMember(int, std::span<const Value> args, Value& result, ScriptError&) override {
+        engine_.Reset();
+        engine_.SetNumber("fresh", 1);  // a new variable may move the others
+        result = args[0];
+        return true;
+    }
+
+  private:
+    ScriptEngine& engine_;
+};
+
+TEST_F(ScriptEngineTest, ObjectResettingTheEngineMidwayFailsCleanly) {
+    engine.AddObject("Wiper", std::make_shared<Resetting>(engine), true);
+    engine.SetVariable("s", Value::String("1"));
+    for (const char* text : {"wipe(1)+wipe(2)", "wipe(1)+sqrt(4)+wipe(s)", "wipe(s)+wipe(s)"}) {
+        engine.AddObject("Wiper", std::make_shared<Resetting>(engine), true);
+        engine.SetVariable("s", Value::String("1"));
+        EXPECT_EQ(Failure(text).number, kTypeMismatch) << text;
+    }
+}
+
 TEST_F(ScriptEngineTest, RandomNumbersRepeatAfterSeeding) {
     engine.SeedRandom(12345);
     const double first = Eval("rnd").Raw();
