@@ -106,10 +106,18 @@ const char* OpName(Op op) {
 
 }  // namespace
 
-std::string CompiledExpression::Dump() const {
+std::string CompiledExpression::Dump(bool fused) const {
+    const auto variable = [this](std::int32_t index) {
+        const auto name = variableNames_.find(index);
+        return name != variableNames_.end() ? name->second : std::to_string(index);
+    };
     std::string out;
-    for (const Instruction& in : code_) {
+    for (const Instruction& in : fused ? fastCode_ : code_) {
         out += OpName(in.op);
+        if (in.op == Op::kConstantSubtractV || in.op == Op::kConstantDivideV)
+            out += " " + NumberText(in.constant);
+        if (in.operand == Operand::kConstant) out += " <" + NumberText(in.constant);
+        if (in.operand == Operand::kVariable) out += " <" + variable(in.operandIndex);
         switch (in.op) {
             case Op::kNumber:
             case Op::kBoolean:
@@ -118,11 +126,13 @@ std::string CompiledExpression::Dump() const {
             case Op::kString:
                 out += " \"" + texts_[static_cast<std::size_t>(in.index)] + "\"";
                 break;
-            case Op::kVariable: {
-                const auto name = variableNames_.find(in.index);
-                out += " " + (name != variableNames_.end() ? name->second : std::to_string(in.index));
+            case Op::kVariable:
+                out += " " + variable(in.index);
                 break;
-            }
+            case Op::kSquareTimes:
+            case Op::kCubeTimes:
+                out += " " + NumberText(in.number);
+                break;
             case Op::kBuiltin:
                 out += " " + std::to_string(in.index) + "/" + std::to_string(in.count);
                 break;

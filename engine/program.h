@@ -108,8 +108,9 @@ class CompiledExpression {
     const std::vector<Direct>& Directs() const { return directs_; }
     // The variables the program reads, each once.
     const std::vector<std::int32_t>& Variables() const { return variables_; }
-    // The instructions one per line, for tests and debugging.
-    std::string Dump() const;
+    // The instructions one per line, for tests and debugging; `fused` shows the numeric code, where "<"
+    // marks the constant or variable an instruction takes along.
+    std::string Dump(bool fused = false) const;
 
   private:
     friend class Compiler;

@@ -347,6 +347,31 @@ TEST_F(ScriptEngineTest, DumpsPrograms) {
               "add\n");
 }
 
+// Numeric programs run as fused code: constants and variables go into the instructions that take them.
+TEST_F(ScriptEngineTest, FusesNumericCode) {
+    struct FusedCase {
+        const char* text;
+        const char* code;
+    };
+    const std::vector<FusedCase> cases = {
+        {"1/x", "constantdividev 1 <x\nend\n"},
+        {"3*x^3-2*x^2+x-7", "cubetimes <x 3\nsquaretimes <x 2\nsubtract\naddv <x\nsubtractk <7\nend\n"},
+        {"sin(x)*cos(x)+x^2", "sin <x\ncos <x\nmultiply\nsquare <x\nadd\nend\n"},
+        {"exp(-x^2/2)", "square <x\ndividek <-2\ndirect\nend\n"},
+        {"sqrt(abs(x))/(1+x^2)", "abs <x\ndirect\nsquare <x\naddk <1\ndivide\nend\n"},
+        {"x<1 and 2<x", "variable x\nless <1\nnumber 2\nless <x\nand\nend\n"},
+    };
+    for (const FusedCase& c : cases) {
+        const auto program = engine.Compile(c.text);
+        ASSERT_NE(program, nullptr) << c.text;
+        EXPECT_TRUE(program->Numeric()) << c.text;
+        EXPECT_EQ(program->Dump(true), c.code) << c.text;
+    }
+    engine.SetVariable("s", Value::String("1"));
+    EXPECT_FALSE(engine.Compile("s&1")->Numeric());
+    EXPECT_FALSE(engine.Compile("s and 1")->Numeric()) << "And's result type depends on the variable";
+}
+
 TEST_F(ScriptEngineTest, CapsNestingAndLength) {
     const int deep = 1000;
     for (const std::string& text :
