@@ -6,6 +6,7 @@
 #include "engine/lexer.h"
 #include "engine/numbertext.h"
 #include "engine/preprocess.h"
+#include "engine/textreplace.h"
 
 namespace engine {
 
@@ -52,18 +53,6 @@ std::string ReplaceName(std::string_view text, std::string_view from, std::strin
         }
         out.append(text.substr(start, i - start));
     }
-    return out;
-}
-
-std::string ReplaceEvery(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    std::size_t i = 0;
-    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, i)) {
-        out.append(text.substr(i, found - i));
-        out.append(to);
-        i = found + from.size();
-    }
-    out.append(text.substr(i));
     return out;
 }
 
@@ -200,7 +189,7 @@ double SCForm::EvaluateAt(std::string_view formula, std::string_view variable, d
 double SCForm::EvaluateConstant(std::string_view text) {
     std::string prepared = PrepareFormula(text);
     prepared = ReplaceName(prepared, "e", NumberText(kE));
-    prepared = ReplaceEvery(prepared, "pi", NumberText(kPi));
+    prepared = ReplaceAll(prepared, "pi", NumberText(kPi));
     Value value;
     return sc_.Eval(prepared, value) ? value.ToDouble() : 0.0;
 }
