@@ -70,6 +70,16 @@ class ColumnJoiner {
                 linked[i] = used[*links[i]] = true;
                 Line(previousX, previous[*links[i]], x, roots[i]);
             }
+            // A root of the previous column that no root chose goes on to its own nearest root: where
+            // a branch turns back just at this column, its two ends meet in one root there.
+            const auto back = plot::LinkRoots(roots, previous, [&](double y1, double y0) {
+                return plot::RootsConnect(middle, y0, y1, margin_);
+            });
+            for (std::size_t j = 0; j < previous.size(); ++j) {
+                if (used[j] || !back[j]) continue;
+                used[j] = linked[*back[j]] = true;
+                Line(previousX, previous[j], x, roots[*back[j]]);
+            }
         }
         CloseTips(x, roots, linked, previousX);
         CloseTips(previousX, previous, used, x);

@@ -298,6 +298,8 @@ TEST_F(EquationTest, ImplicitCurves) {
                         {2.0, 0.0},
                         {-2.0, 0.0},
                         {2.0, 0.2},
+                        {2.0, -0.2},
+                        {-2.0, 0.2},
                         {-2.0, -0.2}}) {
         EXPECT_TRUE(AnyIn(image, Around(Column(x), Row(y), 1), IsRed)) << x << "," << y;
     }
@@ -321,6 +323,19 @@ TEST_F(EquationTest, ImplicitCurves) {
     plot.SetRange(-1, 1, 1.9, 2.1);
     image = Draw("x^2+y^2=4", zSolvedFor::SolvedImplicit);
     EXPECT_TRUE(AnyIn(image, QRect(250, 0, 12, 512), IsRed));
+}
+
+TEST_F(EquationTest, ImplicitTipsCloseOnBothHalvesWhenAColumnMeetsTheTip) {
+    // 600 x 500 over -10..10: columns every 2/30 of a unit, one of them on the tip at x = 3 with a
+    // single root there that both halves of the circle must reach
+    plot.resize(600, 500);
+    plot.setPlotThickness(1);
+    const QImage image = Draw("x^2+y^2=9", zSolvedFor::SolvedImplicit);
+    const int tip = 300 + 3 * 30;
+    for (int row = 250 - 12; row <= 250 + 12; ++row) {
+        EXPECT_TRUE(AnyIn(image, QRect(tip - 8, row, 10, 1), IsRed)) << row;
+        EXPECT_TRUE(AnyIn(image, QRect(600 - tip - 2, row, 10, 1), IsRed)) << row;
+    }
 }
 
 TEST_F(EquationTest, ImplicitWithoutOneEqualsSignDrawsNothing) {
