@@ -167,7 +167,9 @@ class CurveDrawing {
         if (style_.dashed && dash_ > 0) {
             color = style_.background;
         } else if (condition_) {
-            if (!plot::DomainHolds(*condition_, formula_, kind_, to.at)) return;
+            // Tested half-way, so that a curve reaches the bounds of its domain even where the
+            // condition leaves them out.
+            if (!plot::DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0)) return;
         } else if (style_.evaluate) {
             const double d = engine::EvaluateAt(style_.derivText, "x", to.at);
             color = d > 0 ? kPositive : (d < 0 ? kNegative : kZero);

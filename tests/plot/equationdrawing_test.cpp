@@ -325,6 +325,19 @@ TEST_F(EquationTest, ImplicitCurves) {
     EXPECT_TRUE(AnyIn(image, QRect(250, 0, 12, 512), IsRed));
 }
 
+TEST_F(EquationTest, CurveReachesTheBoundsOfItsDomain) {
+    // 600 pixels wide, samples every 2/30: the last one lies on x = 3 (column 390), where the end
+    // mark is, and the segment into it is drawn although the condition tested at x = 3 is false
+    plot.resize(600, 500);
+    plot.setPlotThickness(1);
+    plot.ClearEquations(true);
+    plot.AddEquation(1, "y=x;-2<x<=3", kRed, false, zSolvedFor::SolvedForY, false, false);
+    ASSERT_TRUE(plot.RePlot());
+    const QImage image = plot.Picture();
+    EXPECT_TRUE(AnyIn(image, QRect(389, 250 - 3 * 25 - 1, 2, 3), IsRed));
+    EXPECT_FALSE(AnyIn(image, QRect(392, 0, 208, 500), IsRed));
+}
+
 TEST_F(EquationTest, ImplicitTipsCloseOnBothHalvesWhenAColumnMeetsTheTip) {
     // 600 x 500 over -10..10: columns every 2/30 of a unit, one of them on the tip at x = 3 with a
     // single root there that both halves of the circle must reach
