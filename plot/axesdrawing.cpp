@@ -6,6 +6,8 @@
 #include "plot/plotrender.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -28,8 +30,8 @@ SizeFactors AxisScale(double width, double height) {
     return {width >= 512 ? 1.0 : width / 512, height >= 512 ? 1.0 : height / 512};
 }
 
-void Line(PlotRender& render, double x1, double y1, double x2, double y2, double width, OleColor color) {
-    render.surface().DrawLine(x1, y1, x2, y2, width, color, 1.0);
+void Line(PlotSurface& surface, double x1, double y1, double x2, double y2, double width, OleColor color) {
+    surface.DrawLine(x1, y1, x2, y2, width, color, 1.0);
 }
 
 }  // namespace
@@ -59,83 +61,92 @@ double GridColumn(const PlotRender& render, int i) {
     return FoldIntoPeriod(render.transform().OriginX + (3 - i) * Cell(width), width);
 }
 
-bool DrawGrid(PlotRender& render, QString* description) {
+namespace {
+
+// Everything the grid and axes layers of a render are drawn from.
+DecorationLayers::Source LayerSource(const PlotRender& render) {
     const Plot& plot = render.plot();
-    if (!plot.ShowGrid()) return true;
-    if (!render.ComputeScales(description)) return false;
+    return {static_cast<int>(render.ScaleWidth()),
+            static_cast<int>(render.ScaleHeight()),
+            render.transform(),
+            plot.ShowGrid(),
+            plot.ShowAxis(),
+            plot.ShowOuterFrame(),
+            plot.ShowTips(),
+            plot.ShowNumbers(),
+            plot.AxisColor()};
+}
+
+// Draws a layer once on transparency, keeps it, and lays it over the render's picture.
+void LayOverKept(PlotRender& render, std::optional<PixelRuns>& kept,
+                 const std::function<void(PlotSurface&)>& draw) {
+    if (!kept) {
+        PlotSurface layer(render.surface().Width(), render.surface().Height());
+        draw(layer);
+        kept.emplace(layer.TakeImage());
+    }
+    render.surface().LayOver(*kept);
+}
+
+void DrawGridLines(const PlotRender& render, PlotSurface& surface) {
+    const Plot& plot = render.plot();
     const double width = render.ScaleWidth();
     const double height = render.ScaleHeight();
     const PlotTransform& t = render.transform();
     for (int i = 0; i < 8; ++i) {
         const double row = GridRow(render, i);
-        if (!(row == t.OriginY && plot.ShowAxis())) Line(render, 0, row, width, row, 1, kGridColor);
+        if (!(row == t.OriginY && plot.ShowAxis())) Line(surface, 0, row, width, row, 1, kGridColor);
         const double column = GridColumn(render, i);
-        if (!(column == t.OriginX && plot.ShowAxis())) Line(render, column, 0, column, height, 1, kGridColor);
+        if (!(column == t.OriginX && plot.ShowAxis()))
+            Line(surface, column, 0, column, height, 1, kGridColor);
     }
-    return true;
 }
 
-void PaintBackground(PlotRender& render, bool checkerboard, unsigned tileBase) {
-    PlotSurface& surface = render.surface();
-    surface.SetSourceColor(render.plot().BackgroundColor(), render.Transparent() ? 0.0 : 1.0);
-    if (checkerboard) {
-        surface.PushGroup(kTile, kTile);
-        surface.SetSourceColor(tileBase, 1.0);
-        surface.Paint();
-        surface.Rectangle(0, 0, kTile / 2, kTile / 2);
-        surface.Rectangle(kTile / 2, kTile / 2, kTile / 2, kTile / 2);
-        surface.SetSourceColor(kCheckerColor, 1.0);
-        surface.Fill();
-        surface.SetSourcePattern(surface.PopGroup());
+// The two axes and the outer frame.
+void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
+    const Plot& plot = render.plot();
+    const double W = render.ScaleWidth();
+    const double H = render.ScaleHeight();
+    const PlotTransform& t = render.transform();
+    const OleColor color = plot.AxisColor();
+    const SizeFactors scale = AxisScale(W, H);
+    if (plot.ShowAxis()) {
+        Line(surface, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
+        Line(surface, 0, t.OriginY, W, t.OriginY, 2 * scale.y, color);
     }
-    surface.Paint();
+    if (plot.ShowOuterFrame()) {
+        Line(surface, 0, 0, W, 0, 2 * scale.y, color);
+        Line(surface, 0, 0, 0, H, 2 * scale.x, color);
+        Line(surface, W - 2 * scale.x, 0, W - 2 * scale.x, H, 2 * scale.x, color);
+        Line(surface, 0, H - 2 * scale.y, W, H - 2 * scale.y, 2 * scale.y, color);
+    }
 }
 
-void DrawAxes(PlotRender& render, bool Standalone) {
-    Plot& plot = render.plot();
-    PlotSurface& surface = render.surface();
-    if (Standalone && !render.Transparent()) {
-        surface.SetSourceColor(plot.BackgroundColor(), 1.0);
-        surface.Paint();
-        if (plot.TransparentBackground()) PaintBackground(render, true, 0xFFFFFF);
-    }
-    render.ComputeScales();
+// The tick marks and the numbers.
+void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
+    const Plot& plot = render.plot();
     const double W = render.ScaleWidth();
     const double H = render.ScaleHeight();
     const PlotTransform& t = render.transform();
     const OleColor color = plot.AxisColor();
     SizeFactors scale = AxisScale(W, H);
-    surface.SelectFont(kAxisFont, 12, color);
-
-    if (plot.ShowAxis()) {
-        Line(render, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
-        Line(render, 0, t.OriginY, W, t.OriginY, 2 * scale.y, color);
-    }
-    if (plot.ShowOuterFrame()) {
-        Line(render, 0, 0, W, 0, 2 * scale.y, color);
-        Line(render, 0, 0, 0, H, 2 * scale.x, color);
-        Line(render, W - 2 * scale.x, 0, W - 2 * scale.x, H, 2 * scale.x, color);
-        Line(render, 0, H - 2 * scale.y, W, H - 2 * scale.y, 2 * scale.y, color);
-    }
-    if (Standalone) DrawGrid(render);
-
     if (plot.ShowTips()) {
         for (int i = 0; i < 8; ++i) {
             const double row = GridRow(render, i);
             const double column = GridColumn(render, i);
             if (plot.ShowAxis()) {
-                Line(render, t.OriginX - 10 * scale.x, row, t.OriginX + 10 * scale.x, row, 1, color);
+                Line(surface, t.OriginX - 10 * scale.x, row, t.OriginX + 10 * scale.x, row, 1, color);
             }
             if (plot.ShowOuterFrame()) {
-                Line(render, 0, row, 10 * scale.x, row, 1, color);
-                Line(render, W, row, W - 10 * scale.x, row, 1, color);
+                Line(surface, 0, row, 10 * scale.x, row, 1, color);
+                Line(surface, W, row, W - 10 * scale.x, row, 1, color);
             }
             if (plot.ShowAxis()) {
-                Line(render, column, t.OriginY - 10 * scale.y, column, t.OriginY + 10 * scale.y, 1, color);
+                Line(surface, column, t.OriginY - 10 * scale.y, column, t.OriginY + 10 * scale.y, 1, color);
             }
             if (plot.ShowOuterFrame()) {
-                Line(render, column, 0, column, 10 * scale.y, 1, color);
-                Line(render, column, H, column, H - 10 * scale.y, 1, color);
+                Line(surface, column, 0, column, 10 * scale.y, 1, color);
+                Line(surface, column, H, column, H - 10 * scale.y, 1, color);
             }
         }
     }
@@ -168,6 +179,53 @@ void DrawAxes(PlotRender& render, bool Standalone) {
             }
         }
     }
+}
 
+}  // namespace
+
+bool DrawGrid(PlotRender& render, QString* description) {
+    if (!render.plot().ShowGrid()) return true;
+    if (!render.ComputeScales(description)) return false;
+    LayOverKept(render, render.Decorations().Grid(LayerSource(render)),
+                [&render](PlotSurface& layer) { DrawGridLines(render, layer); });
+    return true;
+}
+
+void PaintBackground(PlotRender& render, bool checkerboard, unsigned tileBase) {
+    PlotSurface& surface = render.surface();
+    surface.SetSourceColor(render.plot().BackgroundColor(), render.Transparent() ? 0.0 : 1.0);
+    if (checkerboard) {
+        surface.PushGroup(kTile, kTile);
+        surface.SetSourceColor(tileBase, 1.0);
+        surface.Paint();
+        surface.Rectangle(0, 0, kTile / 2, kTile / 2);
+        surface.Rectangle(kTile / 2, kTile / 2, kTile / 2, kTile / 2);
+        surface.SetSourceColor(kCheckerColor, 1.0);
+        surface.Fill();
+        surface.SetSourcePattern(surface.PopGroup());
+    }
+    surface.Paint();
+}
+
+void DrawAxes(PlotRender& render, bool Standalone) {
+    Plot& plot = render.plot();
+    PlotSurface& surface = render.surface();
+    if (Standalone && !render.Transparent()) {
+        surface.SetSourceColor(plot.BackgroundColor(), 1.0);
+        surface.Paint();
+        if (plot.TransparentBackground()) PaintBackground(render, true, 0xFFFFFF);
+    }
+    render.ComputeScales();
+    if (Standalone) {
+        // The grid goes over the axes here, so this picture is drawn as it is: it has no layer.
+        DrawAxisLines(render, surface);
+        if (plot.ShowGrid() && render.ComputeScales()) DrawGridLines(render, surface);
+        DrawTicksAndNumbers(render, surface);
+    } else {
+        LayOverKept(render, render.Decorations().Axes(LayerSource(render)), [&render](PlotSurface& layer) {
+            DrawAxisLines(render, layer);
+            DrawTicksAndNumbers(render, layer);
+        });
+    }
     if (plot.PanEnabled()) render.DrawToDC();
 }

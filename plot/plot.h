@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot/decorationlayers.h"
 #include "plot/olecolor.h"
 #include "plot/plotenums.h"
 #include "plot/plotproperties.h"
@@ -216,6 +217,7 @@ class Plot : public QWidget {
     QImage screen_;                      // what the window shows, unless a render shows itself while it draws
     const QImage* liveImage_ = nullptr;  // the picture of that render
     QImage spare_;
+    DecorationLayers decorations_;  // grid and axes of the last render, laid over the next ones
 
     DragAnchor drag_;
     bool shownBefore_ = false;

@@ -35,3 +35,7 @@ void PlotRender::DrawToDC() {
     plot_->liveImage_ = &surface_.Image();
     plot_->update();
 }
+
+DecorationLayers& PlotRender::Decorations() const {
+    return plot_->decorations_;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot/decorationlayers.h"
 #include "plot/plotsurface.h"
 #include "plot/plottransform.h"
 #include "plot/renderguard.h"
@@ -49,6 +50,8 @@ class PlotRender {
     int WorkingQuality() const;
     // Shows the picture as it stands in the widget's window.
     void DrawToDC();
+    // The widget's grid and axes layers; only while IsCurrent().
+    DecorationLayers& Decorations() const;
 
   private:
     QPointer<Plot> plot_;

@@ -88,6 +88,10 @@ void PlotSurface::Fill() {
 }
 
 bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
+    const auto inside = [&](double x, double y) {
+        return x >= -margin && x <= Width() + margin && y >= -margin && y <= Height() + margin;
+    };
+    if (inside(x1, y1) && inside(x2, y2)) return true;
     // Cohen-Sutherland against the picture grown by the margin. Each cut puts one coordinate exactly
     // on the bound, so a line along a row or column keeps its place however far its ends lie;
     // extended precision keeps the differences of huge ends finite.
@@ -138,7 +142,13 @@ void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double wi
     if (!painter.isActive()) return;
     const double pen = std::min(width, 4.0 * (Width() + Height()));
     if (!LineInView(x1, y1, x2, y2, pen + 16.0)) return;
-    painter.setPen(QPen(ToQColor(color, opacity), pen, Qt::SolidLine, Qt::FlatCap));
+    if (penOwner_ != &painter || color != penColor_ || opacity != penOpacity_ || pen != penWidth_) {
+        painter.setPen(QPen(ToQColor(color, opacity), pen, Qt::SolidLine, Qt::FlatCap));
+        penOwner_ = &painter;
+        penColor_ = color;
+        penOpacity_ = opacity;
+        penWidth_ = pen;
+    }
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -147,6 +157,7 @@ void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {
     const double pixels = std::isfinite(size) ? std::clamp(size, 1.0, 1000.0) : 1.0;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(pixels)));
     if (fontAscent_ > 0 && font_.pixelSize() == pixelSize && font_.families().value(0) == face) return;
+    fontOwner_ = nullptr;
     font_ = QFont();
     font_.setFamilies({face, QStringLiteral("Liberation Serif")});
     font_.setPixelSize(pixelSize);
@@ -159,12 +170,17 @@ void PlotSurface::DrawText(double x, double y, const QString& text) {
     if (std::abs(x) > limit || std::abs(y) > limit) return;
     QPainter& painter = Active();
     if (!painter.isActive()) return;
-    painter.setFont(font_);
+    if (fontOwner_ != &painter) {
+        painter.setFont(font_);
+        fontOwner_ = &painter;
+    }
     painter.setPen(fontColor_);
+    penOwner_ = nullptr;
     painter.drawText(QPointF(x, y + fontAscent_), text);
 }
 
 void PlotSurface::PushGroup(int width, int height) {
+    ForgetPenAndFont();
     groupPainter_.reset();
     group_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     group_.fill(Qt::transparent);
@@ -173,10 +189,29 @@ void PlotSurface::PushGroup(int width, int height) {
 }
 
 QBrush PlotSurface::PopGroup() {
+    ForgetPenAndFont();
     groupPainter_.reset();
     QBrush pattern(group_);
     group_ = QImage();
     return pattern;
+}
+
+void PlotSurface::LayOver(const PixelRuns& layer) {
+    if (!painter_.isActive()) return;
+    if (!image_.isDetached()) {
+        // The painter draws into this buffer; the blend must go there too, not into a copy.
+        painter_.end();
+        image_.detach();
+        painter_.begin(&image_);
+        PreparePainter(painter_);
+        ForgetPenAndFont();
+    }
+    layer.LayOver(image_);
+}
+
+void PlotSurface::ForgetPenAndFont() {
+    penOwner_ = nullptr;
+    fontOwner_ = nullptr;
 }
 
 QImage PlotSurface::TakeImage() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/olecolor.h"
+#include "plot/pixelruns.h"
 
 #include <QBrush>
 #include <QFont>
@@ -47,6 +48,8 @@ class PlotSurface {
     // as a repeating pattern.
     void PushGroup(int width, int height);
     QBrush PopGroup();
+    // Blends a layer drawn on transparency over the picture, as drawing its content here would.
+    void LayOver(const PixelRuns& layer);
 
     // The picture as it stands; it goes on changing while the surface draws.
     const QImage& Image() const { return image_; }
@@ -55,6 +58,9 @@ class PlotSurface {
 
   private:
     QPainter& Active();
+    // Pen and font stay set on a painter from one line or text to the next (setting them for every
+    // segment costs more than drawing it); this makes the next line and text set them anew.
+    void ForgetPenAndFont();
     bool LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const;
 
     QImage image_;
@@ -66,4 +72,9 @@ class PlotSurface {
     QFont font_;
     QColor fontColor_;
     double fontAscent_ = 0;
+    const QPainter* penOwner_ = nullptr;  // the painter holding the pen below, if any
+    OleColor penColor_ = 0;
+    double penOpacity_ = 0;
+    double penWidth_ = 0;
+    const QPainter* fontOwner_ = nullptr;  // the painter holding font_, if any
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <cstddef>
+#include <vector>
+
+// The pixels of a premultiplied ARGB picture that are not fully transparent, kept as runs along its
+// rows. Laying them over another picture of the same size blends them source-over with the
+// painter's own arithmetic, so a layer drawn once on transparency and laid over a picture gives the
+// pixels that drawing the layer's content on that picture gives, at the cost of its pixels alone.
+class PixelRuns {
+  public:
+    PixelRuns() = default;
+    explicit PixelRuns(const QImage& layer);
+
+    // Blends the runs onto `target`, a premultiplied ARGB picture; nothing when its size differs.
+    void LayOver(QImage& target) const;
+
+  private:
+    struct Run {
+        int row;
+        int column;
+        int length;
+        bool opaque;        // every pixel opaque, so laying it over is a copy
+        std::size_t first;  // index of its first pixel in pixels_
+    };
+
+    QSize size_;
+    std::vector<Run> runs_;
+    std::vector<QRgb> pixels_;
+};
