@@ -8,6 +8,8 @@
 #include "platform/richtext/richtextbox.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -20,6 +22,8 @@ namespace mainwindow {
 using namespace rowgeometry;
 
 namespace {
+
+constexpr int kSmallestCaptionPixels = 7;
 
 QRect TwipsToRect(double left, double top, double width, double height) {
     return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
@@ -38,6 +42,20 @@ QIcon RowIconImage(RowIcon icon) {
     return {};
 }
 
+// The caption shares the picker with a square swatch as tall as the picker: a row number of two or
+// three digits gets a narrower, and if need be smaller, font so that it fits the room beside it.
+void FitCaption(platform::ColorPicker& picker) {
+    const int room = picker.width() - picker.height() - 2;
+    QFont font = picker.font();
+    if (QFontMetrics(font).horizontalAdvance(picker.text()) <= room) return;
+    font.setStretch(QFont::Condensed);
+    for (int size = QFontInfo(font).pixelSize(); size >= kSmallestCaptionPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(picker.text()) <= room) break;
+    }
+    picker.setFont(font);
+}
+
 }  // namespace
 
 FunctionRow::FunctionRow(int index, QWidget* parent)
@@ -53,6 +71,7 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     color_->setText(QString::number(index + 1));
     color_->setGeometry(TwipsToRect(kColorLeft, kColorTop, kColorWidth, kColorHeight));
+    FitCaption(*color_);
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, kMinEditorHeight));
     editor_->setForeColor(QColor(0, 0, 0xFF));
     more_->setObjectName(QStringLiteral("btnMore"));

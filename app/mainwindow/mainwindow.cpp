@@ -48,7 +48,8 @@ QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, c
     button->setObjectName(QLatin1String(name));
     button->setIcon(icon);
     button->setToolTip(tip);
-    button->setAutoRaise(false);
+    // Flat: only the icon stands over the graph, so the numbers at its edge stay readable.
+    button->setAutoRaise(true);
     return button;
 }
 

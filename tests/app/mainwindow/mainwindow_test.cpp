@@ -17,6 +17,7 @@
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -176,6 +177,13 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     ASSERT_EQ(rows.count(), 110);
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_EQ(rows.row(109)->colorPicker()->text(), "110");
+    // Every row number fits beside the picker's square swatch.
+    for (int i : {0, 9, 99, 109}) {
+        const platform::ColorPicker& picker = *rows.row(i)->colorPicker();
+        EXPECT_LE(QFontMetrics(picker.font()).horizontalAdvance(picker.text()),
+                  picker.width() - picker.height() - 2)
+            << picker.text().toStdString();
+    }
     EXPECT_NE(rows.row(1)->colorPicker()->color(), first);
     EXPECT_EQ(rows.row(12)->colorPicker()->color(), rows.row(0)->colorPicker()->color());  // twelve hues
     EXPECT_EQ(rows.row(109)->tag(), "False,False,False,True,True,0");
