@@ -171,7 +171,7 @@ class CurveDrawing {
             // condition leaves them out.
             if (!plot::DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0)) return;
         } else if (style_.evaluate) {
-            const double d = engine::EvaluateAt(style_.derivText, "x", to.at);
+            const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), to.at);
             color = d > 0 ? kPositive : (d < 0 ? kNegative : kZero);
         }
         render_.surface().DrawLine(from.pixel.x(), from.pixel.y(), to.pixel.x(), to.pixel.y(),
@@ -227,8 +227,10 @@ void PlotEquation(PlotRender& render, QString Equation, double Color, bool Asymp
     if (SolvedFor == zSolvedFor::SolvedForY) formula = engine::NormalizeExpression(formula, false);
     std::string derivText;
     if (Evaluate) {
-        derivText = engine::Derivative(formula);
-        if (Type == EvaluateType::SecondDerivative) derivText = engine::Derivative(derivText);
+        // in the curve's own variable: dx/dy for x = f(y), dr/dtheta for polar curves
+        const std::string_view variable = SampledVariable(SolvedFor);
+        derivText = DerivativeIn(formula, variable);
+        if (Type == EvaluateType::SecondDerivative) derivText = DerivativeIn(derivText, variable);
     }
     if (condition) plot::NarrowToDomain(*condition, SolvedFor == zSolvedFor::SolvedPolar, from, to);
     const double step = plot::BoundedStep(plot::StepPixels(quality) / t.xScale, to - from,

@@ -184,6 +184,29 @@ TEST_F(EquationTest, EvaluationColoursBySignOfTheDerivative) {
     EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
 }
 
+TEST_F(EquationTest, EvaluationOfCurvesInYTakesTheDerivativeInY) {
+    const struct {
+        const char* text;
+        bool rising;
+    } cases[] = {
+        {"x=y^3", true},  // dx/dy = 3y^2
+        {"x=-y", false},  // dx/dy = -1
+        {"x=y^2", true},  // 2y, positive above the axis
+    };
+    const auto isBlack = [](const QColor& c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; };
+    const QRect above(0, 0, 512, 240);  // y above 0.6
+    for (const auto& c : cases) {
+        plot.ClearEquations(true);
+        plot.AddEquation(1, c.text, kBlack, false, zSolvedFor::SolvedForX, false, true, true,
+                         EvaluateType::FirstDerivative);
+        plot.RePlot();
+        const QImage image = plot.Picture();
+        EXPECT_TRUE(AnyIn(image, above, c.rising ? IsGreen : IsRed)) << c.text;
+        EXPECT_FALSE(AnyIn(image, above, c.rising ? IsRed : IsGreen)) << c.text;
+        EXPECT_FALSE(AnyIn(image, above, isBlack)) << c.text;
+    }
+}
+
 TEST_F(EquationTest, DerivativeCurveOfABlackCurveShows) {
     plot.AddEquation(1, "y=x^2", kBlack, false, zSolvedFor::SolvedForY, true);
     plot.RePlot();
