@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -179,6 +180,34 @@ TEST_F(AxesTest, NumbersAreDrawnInTheAxisColour) {
         }
     }
     EXPECT_GT(red, 5);
+}
+
+// The grid and axes of a render are kept for the next: after every change a render equals that of
+// a fresh widget with the same settings.
+TEST_F(AxesTest, KeptGridAndAxesFollowEveryChange) {
+    const std::vector<std::function<void(Plot&)>> changes = {
+        [](Plot& p) { p.AddEquation(1, QStringLiteral("y=x^2/5-3"), 255); },
+        [](Plot& p) { p.setAxisColor(0x00A000); },
+        [](Plot& p) { p.SetRange(-3.3, 7.1, -2.2, 9.7); },
+        [](Plot& p) { p.resize(301, 203); },
+        [](Plot& p) { p.setShowNumbers(false); },
+        [](Plot& p) { p.setShowTips(false); },
+        [](Plot& p) { p.setShowOuterFrame(false); },
+        [](Plot& p) { p.setShowAxis(false); },
+        [](Plot& p) { p.setShowGrid(false); },
+        [](Plot& p) { p.setBackgroundColor(0x203040); },
+    };
+    Render(400, 300);
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+        changes[n](plot);
+        ASSERT_TRUE(plot.RePlot());
+        Plot fresh;
+        fresh.resize(400, 300);
+        for (std::size_t i = 0; i <= n; ++i)
+            changes[i](fresh);
+        ASSERT_TRUE(fresh.RePlot());
+        EXPECT_TRUE(plot.Picture() == fresh.Picture()) << "after change " << n;
+    }
 }
 
 }  // namespace
