@@ -75,14 +75,14 @@ struct Row {
 struct PointHeader {
     std::string_view name;
     bool swapped;
-    PointGrid grid;
+    ParaType grid;
 };
 
 constexpr PointHeader kPointHeaders[] = {
-    {"x,y", false, PointGrid::Cartesian},
-    {"y,x", true, PointGrid::Cartesian},
-    {"r,theta", false, PointGrid::Polar},
-    {"theta,r", true, PointGrid::Polar},
+    {"x,y", false, ParaType::Cartesian},
+    {"y,x", true, ParaType::Cartesian},
+    {"r,theta", false, ParaType::Polar},
+    {"theta,r", true, ParaType::Polar},
 };
 
 class FunctionTabRun {
@@ -131,18 +131,18 @@ class FunctionTabRun {
         const std::string& s = row.text;
         if (IsCommandRow(s) || row.noteVisible) return;
 
-        std::optional<SolvedFor> kind;
+        std::optional<zSolvedFor> kind;
         if (StartsWithSolved(s, "x=")) {
-            kind = SolvedFor::X;
+            kind = zSolvedFor::SolvedForX;
         } else if (StartsWithSolved(s, "y=")) {
-            kind = SolvedFor::Y;
+            kind = zSolvedFor::SolvedForY;
         } else if (StartsWithSolved(s, "r=")) {
-            kind = SolvedFor::Polar;
+            kind = zSolvedFor::SolvedPolar;
         } else if (StartsWith(s, "[")) {
             if (row.tag.plotted) SendPoints(row);
             return;
         } else if (const auto left = LeftSide(s); left && !IsParameterLetter(*left) && ContainsXOrY(s)) {
-            kind = SolvedFor::Implicit;
+            kind = zSolvedFor::SolvedImplicit;
         }
 
         if (!(ContainsVariable(s, "r") || ContainsXOrY(s)) || row.tag.shadeIntegral || !row.tag.plotted)
@@ -155,12 +155,13 @@ class FunctionTabRun {
             const auto bareLeft = LeftSide(TranslateMathText(s, true));
             if (bareLeft && IsParameterLetter(*bareLeft)) return;
         } else {
-            kind = SolvedFor::Y;
+            kind = zSolvedFor::SolvedForY;
         }
         const std::string equation = Substitute(TranslateMathText(s, false));
-        plot_.AddEquation(static_cast<int>(i) + 1, Text(equation), row.color, row.tag.asymptoteFunction,
-                          *kind, row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
-                          row.tag.evaluateType == 1 ? 1 : 2);
+        plot_.AddEquation(
+            static_cast<int>(i) + 1, Text(equation), row.color, row.tag.asymptoteFunction, *kind,
+            row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
+            row.tag.evaluateType == 1 ? EvaluateType::FirstDerivative : EvaluateType::SecondDerivative);
     }
 
     void SendPoints(const Row& row) {
@@ -223,7 +224,7 @@ class FunctionTabRun {
             plot_.AddIntegral(IntegralText(row), min, max, row.color, second.has_value(),
                               IntegralText(rows_[second.value_or(0)]));
         }
-        plot_.SetPlotType(kPlotTypeFunction);
+        plot_.SetPlotType(LastType::yFunction);
     }
 
     PlotAllHost& host_;

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "plot/plotenums.h"
+
 #include <QString>
 
 namespace core {
-
-// Which variable an equation text is solved for, as the graph numbers it.
-enum class SolvedFor { Y = 1, X = 2, Polar = 3, Implicit = 4 };
-// How a point's pair is read: x and y, or radius and angle.
-enum class PointGrid { Cartesian = 1, Polar = 2 };
-constexpr int kPlotTypeFunction = 1;
 
 // The members of a graph that the plot-everything driver uses. The main window's adapter forwards
 // them to its Plot widget; tests record them.
@@ -26,12 +22,12 @@ class PlotTarget {
     virtual void SetShowTips(bool on) = 0;
     virtual void SetTransparentBackground(bool on) = 0;
     virtual void AddEquation(int id, const QString& equation, double color, bool asymptote,
-                             SolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
-                             int evaluateType) = 0;
-    virtual void AddPoint(int id, double x, double y, PointGrid grid, double color, bool filled) = 0;
+                             zSolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
+                             EvaluateType evaluateType) = 0;
+    virtual void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) = 0;
     virtual void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
                              const QString& equation2) = 0;
-    virtual void SetPlotType(int plotType) = 0;
+    virtual void SetPlotType(LastType plotType) = 0;
     virtual void RePlot() = 0;
 };
 

@@ -33,14 +33,14 @@ void PlotAdapter::SetTransparentBackground(bool on) {
 }
 
 void PlotAdapter::AddEquation(int id, const QString& equation, double color, bool asymptote,
-                              core::SolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
-                              int evaluateType) {
-    plot_.AddEquation(id, equation, color, asymptote, static_cast<zSolvedFor>(solvedFor), plotDerivative,
-                      showPoint, evaluate, static_cast<EvaluateType>(evaluateType));
+                              zSolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
+                              EvaluateType evaluateType) {
+    plot_.AddEquation(id, equation, color, asymptote, solvedFor, plotDerivative, showPoint, evaluate,
+                      evaluateType);
 }
 
-void PlotAdapter::AddPoint(int id, double x, double y, core::PointGrid grid, double color, bool filled) {
-    plot_.AddPoint(id, x, y, static_cast<ParaType>(grid), color, filled);
+void PlotAdapter::AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) {
+    plot_.AddPoint(id, x, y, grid, color, filled);
 }
 
 void PlotAdapter::AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
@@ -48,8 +48,8 @@ void PlotAdapter::AddIntegral(const QString& equation, double min, double max, d
     plot_.AddIntegral(equation, min, max, color, twoEquation, equation2);
 }
 
-void PlotAdapter::SetPlotType(int plotType) {
-    plot_.setPlotType(static_cast<LastType>(plotType));
+void PlotAdapter::SetPlotType(LastType plotType) {
+    plot_.setPlotType(plotType);
 }
 
 void PlotAdapter::RePlot() {

@@ -20,12 +20,12 @@ class PlotAdapter : public core::PlotTarget {
     void SetShowOuterFrame(bool on) override;
     void SetShowTips(bool on) override;
     void SetTransparentBackground(bool on) override;
-    void AddEquation(int id, const QString& equation, double color, bool asymptote, core::SolvedFor solvedFor,
-                     bool plotDerivative, bool showPoint, bool evaluate, int evaluateType) override;
-    void AddPoint(int id, double x, double y, core::PointGrid grid, double color, bool filled) override;
+    void AddEquation(int id, const QString& equation, double color, bool asymptote, zSolvedFor solvedFor,
+                     bool plotDerivative, bool showPoint, bool evaluate, EvaluateType evaluateType) override;
+    void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) override;
     void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
                      const QString& equation2) override;
-    void SetPlotType(int plotType) override;
+    void SetPlotType(LastType plotType) override;
     void RePlot() override;
 
   private:

@@ -29,19 +29,22 @@ class RecordingPlot : public core::PlotTarget {
     void SetShowOuterFrame(bool on) override { calls << Line("ShowOuterFrame", {B(on)}); }
     void SetShowTips(bool on) override { calls << Line("ShowTips", {B(on)}); }
     void SetTransparentBackground(bool on) override { calls << Line("TransparentBackground", {B(on)}); }
-    void AddEquation(int id, const QString& equation, double color, bool asymptote, core::SolvedFor solvedFor,
-                     bool plotDerivative, bool showPoint, bool evaluate, int evaluateType) override {
-        calls << Line("AddEquation", {N(id), equation, N(color), B(asymptote), N(static_cast<int>(solvedFor)),
-                                      B(plotDerivative), B(showPoint), B(evaluate), N(evaluateType)});
+    void AddEquation(int id, const QString& equation, double color, bool asymptote, zSolvedFor solvedFor,
+                     bool plotDerivative, bool showPoint, bool evaluate, EvaluateType evaluateType) override {
+        calls << Line("AddEquation",
+                      {N(id), equation, N(color), B(asymptote), N(static_cast<int>(solvedFor)),
+                       B(plotDerivative), B(showPoint), B(evaluate), N(static_cast<int>(evaluateType))});
     }
-    void AddPoint(int id, double x, double y, core::PointGrid grid, double color, bool filled) override {
+    void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) override {
         calls << Line("AddPoint", {N(id), N(x), N(y), N(static_cast<int>(grid)), N(color), B(filled)});
     }
     void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
                      const QString& equation2) override {
         calls << Line("AddIntegral", {equation, N(min), N(max), N(color), B(twoEquation), equation2});
     }
-    void SetPlotType(int plotType) override { calls << Line("PlotType", {N(plotType)}); }
+    void SetPlotType(LastType plotType) override {
+        calls << Line("PlotType", {N(static_cast<int>(plotType))});
+    }
     void RePlot() override { calls << "RePlot"; }
 
   private:
