@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/plotalldriver.h"
+
 namespace mainwindow {
 
 // Command ids of the main window's bars.
@@ -44,13 +46,14 @@ inline constexpr int Help = 1076;
 inline constexpr int Tutorial = 1079;
 inline constexpr int Contact = 1080;
 
-inline constexpr int TransparentBackground = 1086;
-inline constexpr int ShowAxis = 1087;
-inline constexpr int ShowGrid = 1088;
-inline constexpr int ShowOuterFrame = 1089;
-inline constexpr int ShowNumbers = 1090;
+// The view switches that every redraw copies onto the graph, and the mouse coordinates.
+inline constexpr int TransparentBackground = core::kSwitchTransparentBackground;
+inline constexpr int ShowAxis = core::kSwitchShowAxis;
+inline constexpr int ShowGrid = core::kSwitchShowGrid;
+inline constexpr int ShowOuterFrame = core::kSwitchShowOuterFrame;
+inline constexpr int ShowNumbers = core::kSwitchShowNumbers;
 inline constexpr int ShowMouseCoordinates = 1092;
-inline constexpr int ShowTips = 1124;
+inline constexpr int ShowTips = core::kSwitchShowTips;
 
 inline constexpr int QualitySlider = 1113;
 inline constexpr int QualityText = 1119;
