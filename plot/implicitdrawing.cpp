@@ -9,6 +9,7 @@
 #include "plot/plotrender.h"
 #include "plot/rootlinker.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -45,14 +46,23 @@ std::string Difference(const std::string& equation) {
                                        false);
 }
 
-// Draws one column's roots joined to the previous column's, and closes the tips where a branch
-// turns back between the two columns.
+// Draws one column's roots joined to the previous column's, closes the tips where a branch turns
+// back between the two columns, and carries a branch that leaves the view between them on to the
+// edge it crosses.
 class ColumnJoiner {
   public:
     // inY and inX: the equation's lhs-(rhs) as a function of y (x assigned) and of x (y assigned).
+    // The columns are scanned from yFrom to yTo.
     ColumnJoiner(PlotRender& render, const plot::SampleFormula& inY, const plot::SampleFormula& inX,
-                 OleColor color, double thickness, double margin)
-        : render_(render), inY_(inY), inX_(inX), color_(color), thickness_(thickness), margin_(margin) {}
+                 OleColor color, double thickness, double margin, double yFrom, double yTo)
+        : render_(render),
+          inY_(inY),
+          inX_(inX),
+          color_(color),
+          thickness_(thickness),
+          margin_(margin),
+          yFrom_(yFrom),
+          yTo_(yTo) {}
 
     void Join(double previousX, const std::vector<double>& previous, double x,
               const std::vector<double>& roots) {
@@ -83,23 +93,47 @@ class ColumnJoiner {
         }
         CloseTips(x, roots, linked, previousX);
         CloseTips(previousX, previous, used, x);
+        for (const double edge : {yFrom_, yTo_}) {
+            CloseAtEdge(edge, previousX, previous, used, x, roots, linked);
+        }
     }
 
   private:
     // Two neighbouring roots of a column that join no other column are the ends of a tip when the
     // curve crosses the row between them somewhere towards the other column: both are joined to
     // that crossing.
-    void CloseTips(double x, const std::vector<double>& roots, const std::vector<bool>& joined,
-                   double otherX) {
+    void CloseTips(double x, const std::vector<double>& roots, std::vector<bool>& joined, double otherX) {
         for (std::size_t i = 0; i + 1 < roots.size(); ++i) {
             if (joined[i] || joined[i + 1]) continue;
             const double y = roots[i] + (roots[i + 1] - roots[i]) / 2.0;
             if (const std::optional<double> tip = Crossing(y, x, otherX)) {
                 Line(*tip, y, x, roots[i]);
                 Line(*tip, y, x, roots[i + 1]);
+                joined[i] = joined[i + 1] = true;
                 ++i;
             }
         }
+    }
+
+    // Where the curve crosses the edge row between the two columns, the root next to that edge that
+    // joins nothing (of either column, the nearer one to the edge) is drawn on to the crossing.
+    void CloseAtEdge(double edge, double previousX, const std::vector<double>& previous,
+                     const std::vector<bool>& used, double x, const std::vector<double>& roots,
+                     const std::vector<bool>& linked) {
+        const std::optional<double> crossing = Crossing(edge, previousX, x);
+        if (!crossing) return;
+        const bool top = edge == yTo_;
+        std::optional<QPointF> end;
+        const auto consider = [&](double column, const std::vector<double>& ys,
+                                  const std::vector<bool>& joined) {
+            if (ys.empty()) return;
+            const std::size_t i = top ? ys.size() - 1 : 0;
+            if (joined[i]) return;
+            if (!end || std::abs(ys[i] - edge) < std::abs(end->y() - edge)) end = QPointF(column, ys[i]);
+        };
+        consider(previousX, previous, used);
+        consider(x, roots, linked);
+        if (end) Line(*crossing, edge, end->x(), end->y());
     }
 
     // Where the curve crosses the row y between the columns at `from` and `to`.
@@ -134,6 +168,8 @@ class ColumnJoiner {
     OleColor color_;
     double thickness_;
     double margin_;
+    double yFrom_;
+    double yTo_;
 };
 
 }  // namespace
@@ -150,7 +186,8 @@ bool DrawImplicit(PlotRender& render, const std::string& equation,
     const double yFrom = render.plot().yMin();
     const double yTo = render.plot().yMax();
     const int rows = std::max(1, static_cast<int>(std::lround(render.ScaleHeight())));
-    ColumnJoiner joiner(render, inY, inX, color, thickness, kLinkMarginRows * (yTo - yFrom) / rows);
+    ColumnJoiner joiner(render, inY, inX, color, thickness, kLinkMarginRows * (yTo - yFrom) / rows, yFrom,
+                        yTo);
 
     double previousX = from;
     std::vector<double> previous;

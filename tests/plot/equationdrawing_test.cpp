@@ -374,6 +374,19 @@ TEST_F(EquationTest, ImplicitTipsCloseOnBothHalvesWhenAColumnMeetsTheTip) {
     }
 }
 
+TEST_F(EquationTest, ImplicitBranchesLeavingTheViewReachItsEdge) {
+    // x*y = 1 crosses the top edge at x = 0.1 and the bottom one at x = -0.1, between two columns
+    // (every 0.078125): the first column in view has its root at y = 6.4, row 92
+    const QImage image = Draw("x*y=1", zSolvedFor::SolvedImplicit);
+    for (int row = 0; row <= 92; ++row) {
+        EXPECT_TRUE(AnyIn(image, QRect(static_cast<int>(Column(0.1)) - 4, row, 9, 1), IsRed)) << row;
+        EXPECT_TRUE(AnyIn(image, QRect(static_cast<int>(Column(-0.1)) - 4, 511 - row, 9, 1), IsRed)) << row;
+    }
+    // nothing strays into the empty quadrants
+    EXPECT_FALSE(AnyIn(image, QRect(Column(-9), Row(9), 8 * 25.6, 8 * 25.6), IsRed));
+    EXPECT_FALSE(AnyIn(image, QRect(Column(1), Row(-1), 8 * 25.6, 8 * 25.6), IsRed));
+}
+
 TEST_F(EquationTest, ImplicitWithoutOneEqualsSignDrawsNothing) {
     const QImage image = Draw("x^2+y^2", zSolvedFor::SolvedImplicit);
     EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
