@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A premultiplied pixel times alpha / 255, rounded as the painter rounds it.
@@ -14,6 +18,37 @@ QRgb ByteMul(QRgb x, unsigned a) {
     x &= 0xff00ff00U;
     return x | t;
 }
+
+// Source-over of premultiplied pixels: out = in + out * (255 - alpha of in) / 255, which leaves an
+// opaque pixel of in as it is.
+void Blend(const QRgb* in, QRgb* out, int length) {
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel in a 16-bit lane, with the same rounding as ByteMul.
+    const __m128i lowBytes = _mm_set1_epi32(0x00ff00ff);
+    const __m128i all = _mm_set1_epi32(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= length; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i alpha = _mm_sub_epi32(all, _mm_srli_epi32(source, 24));
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        __m128i redBlue = _mm_mullo_epi16(_mm_and_si128(target, lowBytes), alpha);
+        __m128i alphaGreen = _mm_mullo_epi16(_mm_srli_epi16(target, 8), alpha);
+        redBlue = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(redBlue, _mm_srli_epi16(redBlue, 8)), half), 8);
+        alphaGreen = _mm_add_epi16(_mm_add_epi16(alphaGreen, _mm_srli_epi16(alphaGreen, 8)), half);
+        alphaGreen = _mm_andnot_si128(lowBytes, alphaGreen);
+        const __m128i blended = _mm_add_epi32(source, _mm_or_si128(redBlue, alphaGreen));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), blended);
+    }
+#endif
+    for (; i < length; ++i) {
+        const QRgb source = in[i];
+        out[i] = qAlpha(source) == 255 ? source : source + ByteMul(out[i], qAlpha(~source));
+    }
+}
+
+constexpr int kLongRun = 16;
 
 bool Opaque(QRgb pixel) {
     return qAlpha(pixel) == 255;
@@ -30,16 +65,33 @@ PixelRuns::PixelRuns(const QImage& layer) {
         for (int x = 0; x < width;) {
             while (x < width && line[x] == 0)
                 ++x;
-            if (x == width) break;
-            // A run is opaque or translucent throughout, so laying it over either copies or blends.
-            const bool opaque = Opaque(line[x]);
-            const int start = x;
-            while (x < width && line[x] != 0 && Opaque(line[x]) == opaque)
-                ++x;
-            runs_.push_back({row, start, x - start, opaque, pixels_.size()});
-            pixels_.insert(pixels_.end(), line + start, line + x);
+            int end = x;
+            while (end < width && line[end] != 0)
+                ++end;
+            // Long opaque stretches are copied when laid over; the rest is blended, which leaves an
+            // opaque pixel as it is, so short stretches need no runs of their own.
+            while (x < end) {
+                int opaqueStart = x;
+                int opaqueEnd = x;
+                for (int i = x; i < end && opaqueEnd - opaqueStart < kLongRun; ++i) {
+                    if (!Opaque(line[i])) opaqueStart = i + 1;
+                    opaqueEnd = i + 1;
+                }
+                if (opaqueEnd - opaqueStart < kLongRun) opaqueStart = opaqueEnd = end;
+                while (opaqueEnd < end && Opaque(line[opaqueEnd]))
+                    ++opaqueEnd;
+                Add(row, x, opaqueStart, false, line);
+                Add(row, opaqueStart, opaqueEnd, true, line);
+                x = opaqueEnd;
+            }
         }
     }
+}
+
+void PixelRuns::Add(int row, int start, int end, bool opaque, const QRgb* line) {
+    if (end <= start) return;
+    runs_.push_back({row, start, end - start, opaque, pixels_.size()});
+    pixels_.insert(pixels_.end(), line + start, line + end);
 }
 
 void PixelRuns::LayOver(QImage& target) const {
@@ -53,7 +105,6 @@ void PixelRuns::LayOver(QImage& target) const {
             std::copy(in, in + run.length, out);
             continue;
         }
-        for (int i = 0; i < run.length; ++i)
-            out[i] = in[i] + ByteMul(out[i], qAlpha(~in[i]));
+        Blend(in, out, run.length);
     }
 }

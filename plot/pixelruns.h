@@ -27,6 +27,9 @@ class PixelRuns {
         std::size_t first;  // index of its first pixel in pixels_
     };
 
+    // Adds the pixels from start to end of a row as a run, unless there are none.
+    void Add(int row, int start, int end, bool opaque, const QRgb* line);
+
     QSize size_;
     std::vector<Run> runs_;
     std::vector<QRgb> pixels_;

@@ -19,7 +19,8 @@ using Drawing = std::function<void(PlotSurface&)>;
 void Decoration(PlotSurface& surface) {
     surface.DrawLine(0, 60, kWidth, 60, 2, 0xFF0000, 1.0);
     surface.DrawLine(100.3, 0, 100.3, 50, 1, 0xFF0000, 1.0);
-    surface.DrawLine(10, 90.5, 60, 90.5, 1, 0xE0E0E0, 1.0);
+    surface.DrawLine(10, 90, 60, 90, 1, 0xE0E0E0, 1.0);
+    surface.DrawLine(0, 105.25, 100, 105.25, 3, 0x0000FF, 0.5);
     surface.DrawLine(120, 70, 190, 115, 1.5, 0x00AA00, 0.6);
     surface.SelectFont(QStringLiteral("Times New Roman"), 11, 0xFF0000);
     surface.DrawText(12.4, 20.7, QStringLiteral("-7.5"));
