@@ -15,6 +15,20 @@ void BM_RenderEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderEmpty)->Unit(benchmark::kMillisecond);
 
+// The same with a view shifted by a pixel at every render, as after each pan: grid and axes are
+// drawn anew every time.
+void BM_RenderNewView(benchmark::State& state) {
+    Plot plot;
+    plot.resize(800, 600);
+    double shift = 0;
+    for (auto _ : state) {
+        shift += 0.025;
+        plot.SetRange(-10 + shift, 10 + shift, -10, 10);
+        benchmark::DoNotOptimize(plot.RePlot());
+    }
+}
+BENCHMARK(BM_RenderNewView)->Unit(benchmark::kMillisecond);
+
 void BM_RenderPoints(benchmark::State& state) {
     Plot plot;
     plot.resize(800, 600);

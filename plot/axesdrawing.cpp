@@ -77,15 +77,22 @@ DecorationLayers::Source LayerSource(const PlotRender& render) {
             plot.AxisColor()};
 }
 
-// Draws a layer once on transparency, keeps it, and lays it over the render's picture.
-void LayOverKept(PlotRender& render, std::optional<PixelRuns>& kept,
-                 const std::function<void(PlotSurface&)>& draw) {
-    if (!kept) {
-        PlotSurface layer(render.surface().Width(), render.surface().Height());
-        draw(layer);
-        kept.emplace(layer.TakeImage());
+// Draws a layer straight on the render's picture the first time, and from the second time on lays
+// over the pixels kept from drawing it on transparency.
+void DrawLayer(PlotRender& render, DecorationLayers::Layer& layer,
+               const std::function<void(PlotSurface&)>& draw) {
+    PlotSurface& surface = render.surface();
+    if (!layer.drawn) {
+        layer.drawn = true;
+        draw(surface);
+        return;
     }
-    render.surface().LayOver(*kept);
+    if (!layer.pixels) {
+        PlotSurface transparent(surface.Width(), surface.Height());
+        draw(transparent);
+        layer.pixels.emplace(transparent.TakeImage());
+    }
+    surface.LayOver(*layer.pixels);
 }
 
 void DrawGridLines(const PlotRender& render, PlotSurface& surface) {
@@ -186,8 +193,8 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
 bool DrawGrid(PlotRender& render, QString* description) {
     if (!render.plot().ShowGrid()) return true;
     if (!render.ComputeScales(description)) return false;
-    LayOverKept(render, render.Decorations().Grid(LayerSource(render)),
-                [&render](PlotSurface& layer) { DrawGridLines(render, layer); });
+    DrawLayer(render, render.Decorations().Grid(LayerSource(render)),
+              [&render](PlotSurface& target) { DrawGridLines(render, target); });
     return true;
 }
 
@@ -222,9 +229,9 @@ void DrawAxes(PlotRender& render, bool Standalone) {
         if (plot.ShowGrid() && render.ComputeScales()) DrawGridLines(render, surface);
         DrawTicksAndNumbers(render, surface);
     } else {
-        LayOverKept(render, render.Decorations().Axes(LayerSource(render)), [&render](PlotSurface& layer) {
-            DrawAxisLines(render, layer);
-            DrawTicksAndNumbers(render, layer);
+        DrawLayer(render, render.Decorations().Axes(LayerSource(render)), [&render](PlotSurface& target) {
+            DrawAxisLines(render, target);
+            DrawTicksAndNumbers(render, target);
         });
     }
     if (plot.PanEnabled()) render.DrawToDC();

@@ -16,12 +16,13 @@ QString AxisLabel(double v);
 double GridRow(const PlotRender& render, int i);
 double GridColumn(const PlotRender& render, int i);
 
-// The light grid of eight rows and columns aligned to the origin, drawn once per view and kept by
-// the widget. Fails, ending the render, when the scales cannot be computed (the description says why).
+// The light grid of eight rows and columns aligned to the origin; from its second drawing for a
+// view on, the widget lays kept pixels over the picture instead. Fails, ending the render, when the scales
+// cannot be computed (the description says why).
 bool DrawGrid(PlotRender& render, QString* description = nullptr);
 
-// Axes, outer frame, tick marks and numbers in the axis colour, drawn once per view and kept by the
-// widget: every further call of a render lays the same pixels over the picture again. Standalone:
+// Axes, outer frame, tick marks and numbers in the axis colour; from their second drawing for a
+// view on (the first curve of a render), the widget lays kept pixels over the picture instead. Standalone:
 // first a fresh background (the checkerboard on white when the background is transparent) and the
 // grid over the axes, for the axes-only picture of the first showing and of dragging.
 void DrawAxes(PlotRender& render, bool Standalone);

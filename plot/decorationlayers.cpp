@@ -11,8 +11,8 @@ bool DecorationLayers::Source::operator==(const Source& other) const {
 DecorationLayers& DecorationLayers::Matching(const Source& source) {
     if (!source_ || !(*source_ == source)) {
         source_ = source;
-        grid_.reset();
-        axes_.reset();
+        grid_ = Layer();
+        axes_ = Layer();
     }
     return *this;
 }

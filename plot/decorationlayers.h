@@ -6,10 +6,11 @@
 
 #include <optional>
 
-// The grid and the axes layer (axes, frame, tick marks and numbers) of a widget's latest render,
-// each drawn once on transparency and kept as pixel runs. A render lays the axes over its picture
-// again before each curve, and the next render of the same view lays both over its background,
-// instead of drawing them anew.
+// The grid and the axes layer (axes, frame, tick marks and numbers) of a widget's latest view. A
+// layer drawn a second time for the same view is drawn on transparency and kept as pixel runs,
+// which are laid over the picture from then on instead of drawing it anew: the axes before each
+// curve of a render, the grid in every further render of the view. A layer drawn only once (the
+// grid of a view shown once, as while panning) is drawn straight, which costs less.
 class DecorationLayers {
   public:
     // Everything the pixels of both layers depend on.
@@ -27,14 +28,19 @@ class DecorationLayers {
         bool operator==(const Source& other) const;
     };
 
-    // The layers kept for `source`; both are dropped when they were drawn from another one.
-    std::optional<PixelRuns>& Grid(const Source& source) { return Matching(source).grid_; }
-    std::optional<PixelRuns>& Axes(const Source& source) { return Matching(source).axes_; }
+    struct Layer {
+        bool drawn = false;               // drawn once for this source
+        std::optional<PixelRuns> pixels;  // kept from the second drawing on
+    };
+
+    // The layers of `source`; both are forgotten when they were drawn from another one.
+    Layer& Grid(const Source& source) { return Matching(source).grid_; }
+    Layer& Axes(const Source& source) { return Matching(source).axes_; }
 
   private:
     DecorationLayers& Matching(const Source& source);
 
     std::optional<Source> source_;
-    std::optional<PixelRuns> grid_;
-    std::optional<PixelRuns> axes_;
+    Layer grid_;
+    Layer axes_;
 };

@@ -48,6 +48,23 @@ void Blend(const QRgb* in, QRgb* out, int length) {
     }
 }
 
+// The first pixel of a row from x on that is not fully transparent, or width when there is none.
+int NextPainted(const QRgb* line, int x, int width) {
+#ifdef __SSE2__
+    // Sixteen pixels at a time while they are all transparent.
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [line](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at)); };
+    for (; x + 16 <= width; x += 16) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(load(x), load(x + 4)), _mm_or_si128(load(x + 8), load(x + 12)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) != 0xFFFF) break;
+    }
+#endif
+    while (x < width && line[x] == 0)
+        ++x;
+    return x;
+}
+
 constexpr int kLongRun = 16;
 
 bool Opaque(QRgb pixel) {
@@ -56,15 +73,46 @@ bool Opaque(QRgb pixel) {
 
 }  // namespace
 
-PixelRuns::PixelRuns(const QImage& layer) {
-    const QImage image = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    size_ = image.size();
-    const int width = image.width();
-    for (int row = 0; row < image.height(); ++row) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-        for (int x = 0; x < width;) {
-            while (x < width && line[x] == 0)
-                ++x;
+PixelRuns::PixelRuns(QImage layer) {
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    size_ = layer.size();
+    const int width = layer.width();
+    const int height = layer.height();
+    // Long stretches down a column are taken out first; each column's current stretch runs from
+    // top to last.
+    std::vector<int> top(static_cast<std::size_t>(width), 0);
+    std::vector<int> last(static_cast<std::size_t>(width), -2);
+    struct Stretch {
+        int column;
+        int top;
+        int length;
+    };
+    std::vector<Stretch> stretches;
+    const auto close = [&](int x) {
+        const auto column = static_cast<std::size_t>(x);
+        const int length = last[column] - top[column] + 1;
+        if (length >= kLongRun) stretches.push_back({x, top[column], length});
+    };
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(row));
+        for (int x = NextPainted(line, 0, width); x < width; x = NextPainted(line, x + 1, width)) {
+            const auto column = static_cast<std::size_t>(x);
+            if (last[column] != row - 1) {
+                close(x);
+                top[column] = row;
+            }
+            last[column] = row;
+        }
+    }
+    for (int x = 0; x < width; ++x)
+        close(x);
+    for (const Stretch& stretch : stretches)
+        TakeColumn(layer, stretch.column, stretch.top, stretch.length);
+
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(row));
+        for (int x = NextPainted(line, 0, width); x < width; x = NextPainted(line, x, width)) {
             int end = x;
             while (end < width && line[end] != 0)
                 ++end;
@@ -94,6 +142,16 @@ void PixelRuns::Add(int row, int start, int end, bool opaque, const QRgb* line) 
     pixels_.insert(pixels_.end(), line + start, line + end);
 }
 
+void PixelRuns::TakeColumn(QImage& image, int column, int top, int length) {
+    columns_.push_back({top, column, length, false, pixels_.size()});
+    uchar* bits = image.bits();
+    for (int row = top; row < top + length; ++row) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits + row * image.bytesPerLine())[column];
+        pixels_.push_back(pixel);
+        pixel = 0;
+    }
+}
+
 void PixelRuns::LayOver(QImage& target) const {
     if (target.size() != size_ || target.format() != QImage::Format_ARGB32_Premultiplied) return;
     uchar* bits = target.bits();
@@ -106,5 +164,11 @@ void PixelRuns::LayOver(QImage& target) const {
             continue;
         }
         Blend(in, out, run.length);
+    }
+    for (const Run& run : columns_) {
+        uchar* out = bits + run.row * stride + run.column * qsizetype{sizeof(QRgb)};
+        const QRgb* in = pixels_.data() + run.first;
+        for (int i = 0; i < run.length; ++i, out += stride)
+            Blend(in + i, reinterpret_cast<QRgb*>(out), 1);
     }
 }

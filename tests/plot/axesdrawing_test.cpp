@@ -182,8 +182,9 @@ TEST_F(AxesTest, NumbersAreDrawnInTheAxisColour) {
     EXPECT_GT(red, 5);
 }
 
-// The grid and axes of a render are kept for the next: after every change a render equals that of
-// a fresh widget with the same settings.
+// Grid and axes drawn again for the same view are laid over from kept pixels: after every change a
+// render equals that of a fresh widget with the same settings, but for the rounding of strokes
+// that cross within a layer.
 TEST_F(AxesTest, KeptGridAndAxesFollowEveryChange) {
     const std::vector<std::function<void(Plot&)>> changes = {
         [](Plot& p) { p.AddEquation(1, QStringLiteral("y=x^2/5-3"), 255); },
@@ -206,7 +207,7 @@ TEST_F(AxesTest, KeptGridAndAxesFollowEveryChange) {
         for (std::size_t i = 0; i <= n; ++i)
             changes[i](fresh);
         ASSERT_TRUE(fresh.RePlot());
-        EXPECT_TRUE(plot.Picture() == fresh.Picture()) << "after change " << n;
+        EXPECT_LE(LargestDifference(plot.Picture(), fresh.Picture()), 2) << "after change " << n;
     }
 }
 

@@ -1,11 +1,10 @@
 #include "plot/pixelruns.h"
 
 #include "plot/plotsurface.h"
+#include "tests/plot/plotpixels.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -50,19 +49,6 @@ PixelRuns Layer(const Drawing& draw) {
     PlotSurface layer(kWidth, kHeight);
     draw(layer);
     return PixelRuns(layer.TakeImage());
-}
-
-int LargestDifference(const QImage& a, const QImage& b) {
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 TEST(PixelRuns, LayingOverGivesExactlyThePixelsOfDrawingDirectly) {
