@@ -1,5 +1,6 @@
 #include "plot/curvesampler.h"
 
+#include "engine/numbertext.h"
 #include "engine/scripthost.h"
 
 #include <cmath>
@@ -21,7 +22,14 @@ std::optional<double> SampleFormula::At(double value) const {
     engine::SCForm& host = engine::SCForm::Instance();
     engine::ScriptEngine& sc = host.SC();
     host.EvalErrorFlag() = false;
-    sc.SetNumberAt(variable_, value);
+    // The variable takes the value its 15-digit text reads back as, as an assignment of that text
+    // would give it: this decides, for example, on which side of a step of [x] a sample falls.
+    const double assigned = engine::RoundTripNumber(value);
+    if (!std::isfinite(assigned)) {
+        host.EvalErrorFlag() = true;
+        return std::nullopt;
+    }
+    sc.SetNumberAt(variable_, assigned);
     double result = 0.0;
     if (!sc.EvaluateNumber(*program_, result) || host.EvalErrorFlag() || !std::isfinite(result)) {
         host.EvalErrorFlag() = true;

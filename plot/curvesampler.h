@@ -25,7 +25,8 @@ inline constexpr double kHugePixel = 1e7;
 std::optional<QPointF> UsablePixel(double x, double y);
 
 // A formula evaluated at many values of one variable on the shared script engine: compiled once,
-// the variable assigned directly before each evaluation (other variables keep what they hold).
+// the variable assigned directly before each evaluation, rounded to the 15 digits of its text as an
+// assignment would round it (other variables keep what they hold).
 class SampleFormula {
   public:
     SampleFormula(std::string_view formula, std::string_view variable);
