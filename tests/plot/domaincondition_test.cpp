@@ -64,8 +64,12 @@ TEST(DomainCondition, ConditionsAreReadAsTheirKind) {
         EXPECT_EQ(d.constantRange, c.constant) << c.equation;
         EXPECT_EQ(d.lo.has_value(), c.lo.has_value()) << c.equation;
         EXPECT_EQ(d.hi.has_value(), c.hi.has_value()) << c.equation;
-        if (d.lo && c.lo) EXPECT_NEAR(*d.lo, *c.lo, 1e-12) << c.equation;
-        if (d.hi && c.hi) EXPECT_NEAR(*d.hi, *c.hi, 1e-12) << c.equation;
+        if (d.lo && c.lo) {
+            EXPECT_NEAR(*d.lo, *c.lo, 1e-12) << c.equation;
+        }
+        if (d.hi && c.hi) {
+            EXPECT_NEAR(*d.hi, *c.hi, 1e-12) << c.equation;
+        }
     }
 }
 

@@ -113,7 +113,9 @@ TEST(ImplicitScan, CurvesDrawWithoutStrayJoiningLines) {
     for (const Case& c : cases) {
         for (auto [step, height] : {std::pair{0.05, 10.0}, {0.15, 10.0}, {0.15, 100.0}, {0.03, 1.0}}) {
             const std::vector<Segment> segments = Trace(c.f, step, height);
-            if (height == 10.0) EXPECT_FALSE(segments.empty()) << c.name;
+            if (height == 10.0) {
+                EXPECT_FALSE(segments.empty()) << c.name;
+            }
             for (const Segment& s : segments) {
                 // the middle of every segment lies on the curve: no line across empty space
                 EXPECT_TRUE(NearCurve(c.f, (s.x0 + s.x1) / 2, (s.y0 + s.y1) / 2, height))

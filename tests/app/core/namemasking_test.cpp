@@ -10,12 +10,13 @@ namespace core {
 namespace {
 
 TEST(KeywordTables, LongerNamesComeBeforeTheNamesTheyContain) {
-    for (std::size_t later = 0; later < FunctionKeywords.size(); ++later)
-        for (std::size_t earlier = 0; earlier < later; ++earlier)
-            if (!FunctionKeywords[earlier].empty())
-                EXPECT_EQ(FunctionKeywords[later].find(FunctionKeywords[earlier]), std::string_view::npos)
-                    << FunctionKeywords[earlier] << " would be split by the later "
-                    << FunctionKeywords[later];
+    for (std::size_t later = 0; later < FunctionKeywords.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (FunctionKeywords[earlier].empty()) continue;
+            EXPECT_EQ(FunctionKeywords[later].find(FunctionKeywords[earlier]), std::string_view::npos)
+                << FunctionKeywords[earlier] << " would be split by the later " << FunctionKeywords[later];
+        }
+    }
     EXPECT_EQ(FunctionKeywords[18], "sin");
     EXPECT_EQ(FunctionKeywords[44], "theta");
     EXPECT_TRUE(FunctionKeywords[31].empty() && FunctionKeywords[39].empty() && FunctionKeywords[42].empty());
