@@ -17,7 +17,7 @@ SampleFormula::SampleFormula(std::string_view formula, std::string_view variable
     : program_(engine::SCForm::Instance().SC().Compile(formula)),
       variable_(engine::SCForm::Instance().SC().VariableIndex(variable)) {}
 
-std::optional<double> SampleFormula::At(double value) const {
+std::optional<double> SampleFormula::Evaluate(double value) const {
     if (program_ == nullptr || variable_ < 0) return std::nullopt;
     engine::SCForm& host = engine::SCForm::Instance();
     engine::ScriptEngine& sc = host.SC();
@@ -31,11 +31,25 @@ std::optional<double> SampleFormula::At(double value) const {
     }
     sc.SetNumberAt(variable_, assigned);
     double result = 0.0;
-    if (!sc.EvaluateNumber(*program_, result) || host.EvalErrorFlag() || !std::isfinite(result)) {
+    if (!sc.EvaluateNumber(*program_, result)) {
         host.EvalErrorFlag() = true;
         return std::nullopt;
     }
     return result;
+}
+
+std::optional<double> SampleFormula::At(double value) const {
+    const std::optional<double> result = Evaluate(value);
+    bool& failed = engine::SCForm::Instance().EvalErrorFlag();
+    if (result && (failed || !std::isfinite(*result))) {
+        failed = true;
+        return std::nullopt;
+    }
+    return result;
+}
+
+double SampleFormula::OrZero(double value) const {
+    return Evaluate(value).value_or(0.0);
 }
 
 }  // namespace plot

@@ -35,7 +35,16 @@ class SampleFormula {
     // a value that is not finite.
     std::optional<double> At(double value) const;
 
+    // The value at `value` as engine::EvaluateAt gives it: 0 when the evaluation fails, otherwise its
+    // result even when not finite or flagged. For drawings that evaluate two formulas in turn at each
+    // sample, which EvaluateAt, keeping one formula compiled, would look up again each time.
+    double OrZero(double value) const;
+
   private:
+    // The evaluation's result, finite or not, the flag as the evaluation left it; nothing when it
+    // fails.
+    std::optional<double> Evaluate(double value) const;
+
     std::shared_ptr<const engine::CompiledExpression> program_;
     int variable_;
 };

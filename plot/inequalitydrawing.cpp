@@ -6,6 +6,7 @@
 #include "engine/textreplace.h"
 #include "plot/axesdrawing.h"
 #include "plot/curveevents.h"
+#include "plot/curvesampler.h"
 #include "plot/equationdrawing.h"
 #include "plot/plot.h"
 #include "plot/plotrender.h"
@@ -109,10 +110,12 @@ bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& sec
     const double height = render.ScaleHeight();
     const char d1 = first.direction;
     const char d2 = second.direction;
+    const plot::SampleFormula firstFormula(first.function, "x");
+    const plot::SampleFormula secondFormula(second.function, "x");
     return Shade(render, color, step, [&](ShadingLayer& layer, double x) {
         const double sx = render.ToScreenX(x);
-        const double f1 = engine::EvaluateAt(first.function, "x", x);
-        const double f2 = engine::EvaluateAt(second.function, "x", x);
+        const double f1 = firstFormula.OrZero(x);
+        const double f2 = secondFormula.OrZero(x);
         if (d1 == '>' && d2 == '>') {
             layer.Stroke(sx, render.ToScreenY(std::max(f1, f2)), sx, -kBeyondEdge);
         } else if (d1 == '<' && d2 == '<') {

@@ -3,10 +3,12 @@
 #include "engine/colors.h"
 #include "engine/scripthost.h"
 #include "plot/curveevents.h"
+#include "plot/curvesampler.h"
 #include "plot/equationdrawing.h"
 #include "plot/plot.h"
 #include "plot/plotrender.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -41,6 +43,9 @@ void PlotIntegral(PlotRender& render, IntegralRecord record) {
     const OleColor color = OleColorFromDouble(record.IntegColor);
     const OleColor darkened = engine::DarkenColor(color, 0.5F);
     PlotSurface& surface = render.surface();
+    const plot::SampleFormula curve(text, "x");
+    std::optional<plot::SampleFormula> curve2;
+    if (record.IntegTwo) curve2.emplace(text2, "x");
 
     // The samples run from the lower bound (or the view's left edge) to the view's right edge, or
     // to the upper bound when that lies left of the view.
@@ -49,10 +54,9 @@ void PlotIntegral(PlotRender& render, IntegralRecord record) {
     const bool going = SampleEach(render, first, last, step, xMax - xMin, false, [&](long, double r) {
         if (min < r && r < max) {
             const double sx = render.ToScreenX(r);
-            const double s1 = render.ToScreenY(engine::EvaluateAt(text, "x", r));
+            const double s1 = render.ToScreenY(curve.OrZero(r));
             if (record.IntegTwo) {
-                surface.DrawLine(sx, s1, sx, render.ToScreenY(engine::EvaluateAt(text2, "x", r)), 1, color,
-                                 1.0);
+                surface.DrawLine(sx, s1, sx, render.ToScreenY(curve2->OrZero(r)), 1, color, 1.0);
             } else if (r != xMin) {
                 surface.DrawLine(sx, s1, sx, render.transform().OriginY, 1, color, 1.0);
             }

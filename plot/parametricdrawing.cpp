@@ -2,9 +2,9 @@
 
 #include "engine/functionnames.h"
 #include "engine/preprocess.h"
-#include "engine/scripthost.h"
 #include "plot/axesdrawing.h"
 #include "plot/curveevents.h"
+#include "plot/curvesampler.h"
 #include "plot/plot.h"
 #include "plot/plotrender.h"
 #include "plot/samplingstep.h"
@@ -33,16 +33,16 @@ void PlotParametric(PlotRender& render, ParametricRecord record) {
     const double quality = plot::StepPixels(plot.Quality()) / render.transform().xScale;
     const double step = plot::BoundedStep(cartesian ? quality : quality / 2.0, tMax - tMin,
                                           static_cast<int>(render.ScaleWidth()));
-    const std::string xText = InX(record.ParaX);
-    const std::string yText = InX(record.ParaY);
+    const plot::SampleFormula xFormula(InX(record.ParaX), "x");
+    const plot::SampleFormula yFormula(InX(record.ParaY), "x");
     const OleColor color = OleColorFromDouble(record.ParaColor);
     const double thickness = plot.PlotThickness();
 
     QPointF previous;
     const bool going = SampleEach(render, tMin, tMax, step, tMax - tMin, cartesian, [&](long k, double t) {
         // y (or the angle) first, then x (or the radius); a failure counts as 0
-        const double second = engine::EvaluateAt(yText, "x", t);
-        const double first = engine::EvaluateAt(xText, "x", t);
+        const double second = yFormula.OrZero(t);
+        const double first = xFormula.OrZero(t);
         const double x = cartesian ? first : std::cos(second) * first;
         const double y = cartesian ? second : std::sin(second) * first;
         const QPointF current(render.ToScreenX(x), render.ToScreenY(y));
