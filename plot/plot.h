@@ -85,7 +85,7 @@ class Plot : public QWidget {
     // (any case); a name without a picture suffix gets the selected filter's.
     static QString PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format);
 
-    // --- Properties (get: the Part's name; put: set + name). Puts store, send PropertyChanged with
+    // --- Properties (get: the property's name; put: set + name). Puts store, send PropertyChanged with
     // the bag key and never redraw. ---
     double xMin() const { return props_.xMin; }
     void setXMin(double value);
