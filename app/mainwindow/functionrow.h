@@ -33,7 +33,6 @@ class FunctionRow : public QFrame {
     platform::MathEdit* editor() const { return editor_; }
     platform::RichTextBox* note() const { return note_; }
     QToolButton* moreButton() const { return more_; }
-    QToolButton* statusIcon() const { return statusIcon_; }
 
     // Writes the formula as the program: the editor's guard keeps its change handling quiet.
     void writeFormula(const QString& markup);

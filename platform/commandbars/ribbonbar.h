@@ -27,7 +27,6 @@ class RibbonBar : public QWidget {
 
     RibbonTab* addTab(const QString& caption);
     RibbonTab* tab(int index) const;
-    int tabCount() const { return static_cast<int>(tabs_.size()); }
     int currentTab() const;
     void setCurrentTab(int index);
 
