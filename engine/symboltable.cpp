@@ -15,9 +15,8 @@ int SymbolTable::VariableIndex(std::string_view name) {
     std::string key = LowerCase(name);
     const auto found = indexes_.find(key);
     if (found != indexes_.end()) return found->second;
-    const int index = static_cast<int>(names_.size());
+    const int index = static_cast<int>(values_.size());
     indexes_.emplace(std::move(key), index);
-    names_.emplace_back(name);
     values_.emplace_back();
     return index;
 }

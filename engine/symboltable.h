@@ -28,7 +28,6 @@ class SymbolTable {
     int VariableIndex(std::string_view name);
     // -1 when the name was never used.
     int FindVariable(std::string_view name) const;
-    const std::string& VariableName(int index) const { return names_[static_cast<std::size_t>(index)]; }
 
     // Empties every value, drops the objects (kept alive while `running`) and starts a new generation.
     void Reset(bool running);
@@ -60,7 +59,6 @@ class SymbolTable {
     std::vector<Value> values_;
     int textVariables_ = 0;
     std::unordered_map<std::string, int> indexes_;
-    std::vector<std::string> names_;
     std::vector<std::shared_ptr<ScriptObject>> retired_;
 };
 
