@@ -89,6 +89,26 @@ bool Power(double base, double exponent, double& out) {
     return operations::Power(base, exponent, out) == 0;
 }
 
+// ln(x + sqrt(square)), the inverse hyperbolic sine and cosine with square = x*x + 1 or x*x - 1;
+// false where the square overflows or the root or the logarithm has no value.
+bool LogOfRootSum(double x, double square, double& out) {
+    double finite = 0.0;
+    double root = 0.0;
+    if (!Finite(square, finite) || !Sqr(finite, root)) return false;
+    if (!(root + x > 0.0)) return false;
+    return Log(x + root, out);
+}
+
+// ln(a / b) / 2, the inverse hyperbolic tangent and cotangent; false where the quotient has no
+// logarithm.
+bool HalfLogOfQuotient(double a, double b, double& out) {
+    double q = 0.0;
+    double r = 0.0;
+    if (!Div(a, b, q) || !(q > 0.0) || !Log(q, r)) return false;
+    out = 0.5 * r;
+    return true;
+}
+
 }  // namespace
 
 MathFunctions::MathFunctions(bool* evalErrorFlag, MemberSet members)
@@ -251,28 +271,18 @@ double MathFunctions::acot(double x) {
 }
 
 double MathFunctions::asinh(double x) {
-    double square = 0.0;
-    double root = 0.0;
     double r = 0.0;
-    if (!Finite(x * x + 1.0, square) || !Sqr(square, root)) return Flag();
-    if (!(root + x > 0.0)) return Flag();
-    return Log(x + root, r) ? r : Flag();
+    return LogOfRootSum(x, x * x + 1.0, r) ? r : Flag();
 }
 
 double MathFunctions::acosh(double x) {
-    double square = 0.0;
-    double root = 0.0;
     double r = 0.0;
-    if (!Finite(x * x - 1.0, square) || !Sqr(square, root)) return Flag();
-    if (!(root + x > 0.0)) return Flag();
-    return Log(x + root, r) ? r : Flag();
+    return LogOfRootSum(x, x * x - 1.0, r) ? r : Flag();
 }
 
 double MathFunctions::atanh(double x) {
-    double q = 0.0;
     double r = 0.0;
-    if (!Div(x + 1.0, 1.0 - x, q) || !(q > 0.0)) return Flag();
-    return Log(q, r) ? 0.5 * r : Flag();
+    return HalfLogOfQuotient(x + 1.0, 1.0 - x, r) ? r : Flag();
 }
 
 double MathFunctions::acsch(double x) {
@@ -303,10 +313,8 @@ double MathFunctions::asech(double x) {
 }
 
 double MathFunctions::acoth(double x) {
-    double q = 0.0;
     double r = 0.0;
-    if (!Div(x + 1.0, x - 1.0, q) || !(q > 0.0)) return Flag();
-    return Log(q, r) ? 0.5 * r : Flag();
+    return HalfLogOfQuotient(x + 1.0, x - 1.0, r) ? r : Flag();
 }
 
 double MathFunctions::xroot(double x, double n) {
