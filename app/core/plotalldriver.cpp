@@ -1,6 +1,7 @@
 #include "app/core/plotalldriver.h"
 
 #include "app/core/functionrowtag.h"
+#include "app/core/inputtabruns.h"
 #include "app/core/keywordtables.h"
 #include "app/core/mathtexttranslation.h"
 #include "app/core/namemasking.h"
@@ -118,10 +119,11 @@ class FunctionTabRun {
             if (IsParameterLetter(*left)) {
                 state_.parameters.Store(*left, std::string_view(s).substr(left->size() + 1));
             } else if (IsCommandRow(s) && s.find("==>") != std::string::npos) {
+                // A row too short to hold a bracketed word applies nothing, but it is still the
+                // last command row: a full-screen request before it no longer counts.
                 const auto word = ViewCommandWord(Text(s));
-                if (!word) continue;  // too short to hold a bracketed word
-                ApplyViewCommand(*word, plot_);
-                lastCommandWord_ = *word;
+                if (word) ApplyViewCommand(*word, plot_);
+                lastCommandWord_ = word.value_or(QString());
             }
         }
     }
@@ -237,7 +239,7 @@ class FunctionTabRun {
 
 }  // namespace
 
-void PlotAll(PlotAllHost& host, PlotTarget& plot) {
+void PlotAll(PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface) {
     plot.ClearEquations(true, true, true, true, true);
     plot.SetShowIntegral(true);
     host.SetStatusText(QStringLiteral("Plotting..."));
@@ -251,8 +253,22 @@ void PlotAll(PlotAllHost& host, PlotTarget& plot) {
     plot.SetShowTips(host.ViewSwitchChecked(kSwitchShowTips));
     plot.SetTransparentBackground(host.ViewSwitchChecked(kSwitchTransparentBackground));
 
-    // The inequality, parametric and 3D inputs are replayed by their own panels once they exist.
-    if (host.SelectedInputTab() == 0) FunctionTabRun(host, plot).Run();
+    switch (host.SelectedInputTab()) {
+        case 0:
+            FunctionTabRun(host, plot).Run();
+            break;
+        case 1:
+            PlotInequality(host.Inequality(), plot);
+            break;
+        case 2:
+            PlotParametric(host.Parametric(), Program().evaluator, plot);
+            break;
+        case 3:
+            if (surface) PlotSurfaceInput(host.Surface(), Program().evaluator, *surface);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace core

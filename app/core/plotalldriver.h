@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/inputvalues.h"
+
 #include <QString>
 
 #include <vector>
@@ -7,6 +9,7 @@
 namespace core {
 
 class PlotTarget;
+class SurfaceTarget;
 
 // One function row as the driver reads it.
 struct DriverRow {
@@ -34,16 +37,22 @@ class PlotAllHost {
     virtual std::vector<DriverRow> FunctionRows() const = 0;
     virtual QString IntegralMinText() const = 0;
     virtual QString IntegralMaxText() const = 0;
+    virtual InequalityInput Inequality() const = 0;
+    virtual ParametricInput Parametric() const = 0;
+    virtual SurfaceInput Surface() const = 0;
     virtual bool ViewSwitchChecked(int commandId) const = 0;
     virtual void SetStatusText(const QString& text) = 0;
     virtual void SetInputTabsEnabled(bool enabled) = 0;
     virtual void ShowFullScreen() = 0;
 };
 
-// Replays the window's current input into the graph and redraws it: parameter rows and view
-// commands first, then every drawable row as an equation or a list of points, then the integral.
+// Replays the window's current input into the graph and redraws it. On the function tab: parameter
+// rows and view commands first, then every drawable row as an equation or a list of points, then
+// the integral. On the inequality and parametric tabs: that tab's relation or curve. On the 3D tab
+// the surface goes to the 3D view instead, when there is one (callers that only draw in 2D pass
+// none, and the surface is then left as it is).
 // Whatever happens, the run ends with "Ready..." in the status bar and the input tabs enabled;
 // an exception from the engine reaches the caller after that.
-void PlotAll(PlotAllHost& host, PlotTarget& plot);
+void PlotAll(PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface = nullptr);
 
 }  // namespace core

@@ -31,6 +31,17 @@ constexpr std::array<ViewWord, 12> kViewWords{{
     {"opaquebackground", &PlotTarget::SetTransparentBackground, false},
 }};
 
+// Spaces only: other blanks belong to the word.
+QString TrimSpaces(const QString& word) {
+    qsizetype from = 0;
+    qsizetype to = word.size();
+    while (from < to && word[from] == u' ')
+        ++from;
+    while (to > from && word[to - 1] == u' ')
+        --to;
+    return word.mid(from, to - from);
+}
+
 }  // namespace
 
 std::optional<QString> ViewCommandWord(const QString& row) {
@@ -42,7 +53,7 @@ std::optional<QString> ViewCommandWord(const QString& row) {
 }
 
 void ApplyViewCommand(const QString& word, PlotTarget& plot) {
-    const QString trimmed = word.trimmed();
+    const QString trimmed = TrimSpaces(word);
     for (const ViewWord& entry : kViewWords) {
         if (trimmed == QLatin1String(entry.word)) {
             (plot.*entry.setter)(entry.value);

@@ -202,6 +202,17 @@ QString MainWindow::IntegralMaxText() const {
     return integralMax_->text();
 }
 
+// The inequality, parametric and 3D panels come next; until then their tabs hold nothing.
+core::InequalityInput MainWindow::Inequality() const {
+    return {};
+}
+core::ParametricInput MainWindow::Parametric() const {
+    return {};
+}
+core::SurfaceInput MainWindow::Surface() const {
+    return {};
+}
+
 bool MainWindow::ViewSwitchChecked(int commandId) const {
     const platform::CommandControl* control = RibbonBar()->findControl(commandId);
     return control && control->checked();

@@ -48,6 +48,16 @@ void PlotAdapter::AddIntegral(const QString& equation, double min, double max, d
     plot_.AddIntegral(equation, min, max, color, twoEquation, equation2);
 }
 
+void PlotAdapter::AddInequalityEquation(const QString& equation, double colorLine, double colorInq,
+                                        bool doubleEquation, const QString& equation2) {
+    plot_.AddInequalityEquation(equation, colorLine, colorInq, doubleEquation, equation2);
+}
+
+void PlotAdapter::AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType mode,
+                                double color) {
+    plot_.AddParametric(x, y, tMin, tMax, mode, color);
+}
+
 void PlotAdapter::SetPlotType(LastType plotType) {
     plot_.setPlotType(plotType);
 }

@@ -25,6 +25,10 @@ class PlotAdapter : public core::PlotTarget {
     void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) override;
     void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
                      const QString& equation2) override;
+    void AddInequalityEquation(const QString& equation, double colorLine, double colorInq,
+                               bool doubleEquation, const QString& equation2) override;
+    void AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType mode,
+                       double color) override;
     void SetPlotType(LastType plotType) override;
     void RePlot() override;
 

@@ -26,6 +26,22 @@ class FakeHost : public core::PlotAllHost {
         {core::kSwitchShowAxis, true},    {core::kSwitchShowGrid, true},
         {core::kSwitchShowNumbers, true}, {core::kSwitchShowOuterFrame, false},
         {core::kSwitchShowTips, true},    {core::kSwitchTransparentBackground, false}};
+    core::InequalityInput inequality{{">", ">"}, {"x", "x"}, false, 255, 16711680};
+    core::ParametricInput parametric{"t", "t", "Cartesian", "-pi", "pi", 32768};
+    core::SurfaceInput surface{0,
+                               "z=x+y",
+                               "2*f..var..symb+q..symb",
+                               {"u", "u*v", "u+v"},
+                               2,
+                               "-2*pi",
+                               "2*pi",
+                               "0",
+                               "pi",
+                               "0",
+                               "2",
+                               "0",
+                               "2",
+                               "1"};
     QStringList told;
     int fullScreens = 0;
 
@@ -37,6 +53,9 @@ class FakeHost : public core::PlotAllHost {
     std::vector<DriverRow> FunctionRows() const override { return rows; }
     QString IntegralMinText() const override { return integralMin; }
     QString IntegralMaxText() const override { return integralMax; }
+    core::InequalityInput Inequality() const override { return inequality; }
+    core::ParametricInput Parametric() const override { return parametric; }
+    core::SurfaceInput Surface() const override { return surface; }
     bool ViewSwitchChecked(int id) const override { return switches.at(id); }
     void SetStatusText(const QString& text) override { told << "status " + text; }
     void SetInputTabsEnabled(bool enabled) override { told << (enabled ? "tabs on" : "tabs off"); }
@@ -47,9 +66,12 @@ class PlotAllTest : public ::testing::Test {
   protected:
     void Run() {
         plot.calls.clear();
+        surface.calls.clear();
         host.told.clear();
-        core::PlotAll(host, plot);
+        core::PlotAll(host, plot, &surface);
     }
+    // The calls after the start that every run shares (clearing and the six switches).
+    QStringList AfterStart() const { return plot.calls.mid(8); }
     // The calls that the rows gave rise to, in order.
     QStringList Sent() const {
         QStringList sent;
@@ -64,6 +86,7 @@ class PlotAllTest : public ::testing::Test {
 
     FakeHost host;
     RecordingPlot plot;
+    RecordingSurface surface;
 };
 
 }  // namespace
@@ -288,4 +311,131 @@ TEST_F(PlotAllTest, AFailingDrawingStillEndsTheRunReady) {
     host.Add("y=x");
     EXPECT_THROW(core::PlotAll(host, failing), std::runtime_error);
     EXPECT_EQ(host.told.mid(host.told.size() - 2), (QStringList{"status Ready...", "tabs on"}));
+}
+
+TEST_F(PlotAllTest, InequalityTabSendsTheRelationsAsTyped) {
+    host.tab = 1;
+    const struct {
+        core::InequalityInput input;
+        const char* sent;
+    } cases[] = {
+        {{{">", "<"}, {"x", "x^2"}, false, 255, 65280}, "AddInequalityEquation y>x|255|65280|0|y<x^2"},
+        {{{"<=", ">="}, {"2*x", "a"}, true, 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=a"},
+        // Symbol names and parameters are handed over untranslated and unsubstituted.
+        {{{">", ">"}, {"sin(q..symb)", ""}, false, 1, 2}, "AddInequalityEquation y>sin(q..symb)|1|2|0|y>"},
+    };
+    host.Add("a=3");
+    for (const auto& c : cases) {
+        host.inequality = c.input;
+        Run();
+        EXPECT_EQ(AfterStart(), (QStringList{"ShowIntegral 0", c.sent, "RePlot"}));
+        EXPECT_TRUE(surface.calls.isEmpty());
+        EXPECT_EQ(host.told, (QStringList{"status Plotting...", "tabs off", "status Ready...", "tabs on"}));
+    }
+}
+
+TEST_F(PlotAllTest, ParametricTabTranslatesTheCurveAndEvaluatesItsBounds) {
+    // An earlier function-tab run stores a parameter: it counts in the bounds, not in the curve.
+    host.Add("a=2");
+    Run();
+    host.tab = 2;
+    const struct {
+        core::ParametricInput input;
+        const char* sent;
+    } cases[] = {
+        {{"t", "t", "Cartesian", "-pi", "pi", 32768},
+         "AddParametric t|t|-3.14159265358979|3.14159265358979|1|32768"},
+        {{"x=cos(q..symb)", "y=a*t", "Cartesian", "0", "a", 1}, "AddParametric cos(x)|a*t|0|2|1|1"},
+        {{"r=2", "q..symb", "Polar", "sqrt(-1)", "1+", 5}, "AddParametric 2|x|0|0|2|5"},
+        {{"t", "t", "cartesian", "0", "1", 0}, "AddParametric t|t|0|1|2|0"},
+    };
+    for (const auto& c : cases) {
+        host.parametric = c.input;
+        Run();
+        EXPECT_EQ(AfterStart(), (QStringList{"ShowIntegral 0", c.sent, "RePlot"}));
+    }
+}
+
+TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
+    host.tab = 3;
+    const struct {
+        int page;
+        const char* text;
+        int grid;
+        QStringList set;
+    } cases[] = {
+        {0, "z=x*y", 2, {"GridSize 3", "Equation x*y", "SurfaceKind 1"}},
+        {0, "y=x-z", 5, {"GridSize 6", "Equation x-z", "SurfaceKind 2"}},
+        {0, "x=y^2", 0, {"GridSize 1", "Equation y^2", "SurfaceKind 3"}},
+        {0, "x^2+y^2+z^2=1", 4, {"GridSize 1", "Equation x^2+y^2+z^2=1", "SurfaceKind 4"}},
+        {0, "Z=x", 4, {"GridSize 1", "Equation Z=x", "SurfaceKind 4"}},
+        {1,
+         "r=q..symb",
+         2,
+         {"GridSize 3", "Equation theta", "SurfaceKind 5", "thetaMin -6.28318530717958",
+          "thetaMax 6.28318530717958", "phiMax 3.14159265358979", "phiMin 0"}},
+        {1,
+         "2*f..var..symb+q..symb",
+         1,
+         {"GridSize 2", "Equation 2*phi+theta", "SurfaceKind 5", "thetaMin -6.28318530717958",
+          "thetaMax 6.28318530717958", "phiMax 3.14159265358979", "phiMin 0"}},
+        {2,
+         "",
+         5,
+         {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "vMin 0", "vMax 2", "uMin 0", "uMax 2"}},
+        {7,
+         "",
+         2,
+         {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "vMin 0", "vMax 2", "uMin 0", "uMax 2"}},
+    };
+    for (const auto& c : cases) {
+        host.surface.page = c.page;
+        host.surface.function = c.text;
+        host.surface.polar = c.text;
+        host.surface.gridIndex = c.grid;
+        Run();
+        EXPECT_EQ(surface.calls, c.set + QStringList({"Zoom 1", "PlotSurface"})) << c.text;
+        EXPECT_EQ(AfterStart(), QStringList{}) << "nothing more on the graph";
+    }
+}
+
+TEST_F(PlotAllTest, ThreeDZoomIsTheLeadingNumberAndBadBoundsCountAsZero) {
+    host.tab = 3;
+    host.surface.page = 1;
+    host.surface.thetaMin = "1/0";
+    host.surface.phiMax = "nonsense(";
+    const struct {
+        const char* zoom;
+        const char* sent;
+    } zooms[] = {
+        {"1.5", "Zoom 1.5"}, {"", "Zoom 0"}, {"2x", "Zoom 2"}, {"pi", "Zoom 0"}, {" 0.25", "Zoom 0.25"}};
+    for (const auto& z : zooms) {
+        host.surface.zoom = z.zoom;
+        Run();
+        EXPECT_EQ(surface.calls.mid(3), (QStringList{"thetaMin 0", "thetaMax 6.28318530717958", "phiMax 0",
+                                                     "phiMin 0", z.sent, "PlotSurface"}))
+            << z.zoom;
+    }
+}
+
+TEST_F(PlotAllTest, ThreeDTabWithoutAViewEndsReadyAndOtherTabsDrawNothing) {
+    for (int tab : {3, 4, -1}) {
+        host.tab = tab;
+        plot.calls.clear();
+        host.told.clear();
+        core::PlotAll(host, plot);
+        EXPECT_EQ(plot.calls.size(), 8) << "only the start of the run";
+        EXPECT_EQ(host.told, (QStringList{"status Plotting...", "tabs off", "status Ready...", "tabs on"}));
+    }
+}
+
+TEST_F(PlotAllTest, AShortCommandRowAfterTheFullScreenRequestCancelsIt) {
+    host.Add("command==>[enterfullscreen]");
+    host.Add("command==>]");
+    Run();
+    EXPECT_EQ(host.fullScreens, 0);
+    host.rows.clear();
+    host.Add("command==>[ enterfullscreen]");
+    Run();
+    EXPECT_EQ(host.fullScreens, 0) << "spaces are not removed for the request";
 }

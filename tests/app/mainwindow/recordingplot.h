@@ -42,6 +42,15 @@ class RecordingPlot : public core::PlotTarget {
                      const QString& equation2) override {
         calls << Line("AddIntegral", {equation, N(min), N(max), N(color), B(twoEquation), equation2});
     }
+    void AddInequalityEquation(const QString& equation, double colorLine, double colorInq,
+                               bool doubleEquation, const QString& equation2) override {
+        calls << Line("AddInequalityEquation",
+                      {equation, N(colorLine), N(colorInq), B(doubleEquation), equation2});
+    }
+    void AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType mode,
+                       double color) override {
+        calls << Line("AddParametric", {x, y, N(tMin), N(tMax), N(static_cast<int>(mode)), N(color)});
+    }
     void SetPlotType(LastType plotType) override {
         calls << Line("PlotType", {N(static_cast<int>(plotType))});
     }
@@ -52,5 +61,50 @@ class RecordingPlot : public core::PlotTarget {
     static QString N(double value) { return QString::number(value, 'g', 15); }
     static QString Line(const char* member, const QStringList& args) {
         return QString::fromLatin1(member) + ' ' + args.join('|');
+    }
+};
+
+// A 3D view that writes down every call the same way.
+class RecordingSurface : public core::SurfaceTarget {
+  public:
+    QStringList calls;
+
+    void SetEquation(const QString& equation) override { calls << "Equation " + equation; }
+    void SetSurfaceKind(int kind) override { Put("SurfaceKind", kind); }
+    void SetGridSize(int size) override { Put("GridSize", size); }
+    void SetZoom(double zoom) override { Put("Zoom", zoom); }
+    void SetThetaMin(double value) override { Put("thetaMin", value); }
+    void SetThetaMax(double value) override { Put("thetaMax", value); }
+    void SetPhiMin(double value) override { Put("phiMin", value); }
+    void SetPhiMax(double value) override { Put("phiMax", value); }
+    void SetUMin(double value) override { Put("uMin", value); }
+    void SetUMax(double value) override { Put("uMax", value); }
+    void SetVMin(double value) override { Put("vMin", value); }
+    void SetVMax(double value) override { Put("vMax", value); }
+    double xMin() const override { return box[0]; }
+    double xMax() const override { return box[1]; }
+    double yMin() const override { return box[2]; }
+    double yMax() const override { return box[3]; }
+    double zMin() const override { return box[4]; }
+    double zMax() const override { return box[5]; }
+    void SetXMin(double value) override { Box(0, "xMin", value); }
+    void SetXMax(double value) override { Box(1, "xMax", value); }
+    void SetYMin(double value) override { Box(2, "yMin", value); }
+    void SetYMax(double value) override { Box(3, "yMax", value); }
+    void SetZMin(double value) override { Box(4, "zMin", value); }
+    void SetZMax(double value) override { Box(5, "zMax", value); }
+    void StartEngine() override { calls << "StartEngine"; }
+    void PlotSurface() override { calls << "PlotSurface"; }
+    void RefreshView() override { calls << "RefreshView"; }
+
+    double box[6] = {-2, 2, -2, 2, -2, 2};
+
+  private:
+    void Put(const char* member, double value) {
+        calls << QString::fromLatin1(member) + ' ' + QString::number(value, 'g', 15);
+    }
+    void Box(int i, const char* member, double value) {
+        box[i] = value;
+        Put(member, value);
     }
 };

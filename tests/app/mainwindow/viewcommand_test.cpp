@@ -44,7 +44,8 @@ TEST(ViewCommand, WordsSetTheirSwitch) {
         core::ApplyViewCommand(c.word, plot);
         EXPECT_EQ(plot.calls, QStringList{c.call}) << c.word;
     }
-    for (const char* word : {"ShowGrid", "enterfullscreen", "", "showgrid!"}) {
+    // Only spaces are removed around a word.
+    for (const char* word : {"ShowGrid", "enterfullscreen", "", "showgrid!", "\tshowgrid"}) {
         RecordingPlot plot;
         core::ApplyViewCommand(word, plot);
         EXPECT_TRUE(plot.calls.isEmpty()) << word;

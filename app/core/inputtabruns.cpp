@@ -1,0 +1,100 @@
+#include "app/core/inputtabruns.h"
+
+#include "app/core/mathtexttranslation.h"
+#include "app/core/plottarget.h"
+#include "app/core/windowevaluator.h"
+#include "engine/numbertext.h"
+
+namespace core {
+
+namespace {
+
+QString Bare(const QString& markup) {
+    return QString::fromStdString(TranslateMathText(markup.toStdString(), true));
+}
+
+double Evaluate(WindowEvaluator& evaluator, const QString& text) {
+    return evaluator.EvaluateExpression(text.toStdString());
+}
+
+// The function page: a "z=", "y=" or "x=" prefix names the kind and takes the grid box's size;
+// any other text is an implicit equation on the coarsest grid.
+void FunctionPage(const SurfaceInput& input, SurfaceTarget& surface) {
+    static constexpr struct {
+        const char* prefix;
+        int kind;
+    } kPrefixes[] = {{"z=", 1}, {"y=", 2}, {"x=", 3}};
+    QString f = input.function;
+    int kind = 4;
+    for (const auto& entry : kPrefixes) {
+        if (f.startsWith(QLatin1String(entry.prefix))) {
+            kind = entry.kind;
+            f.remove(0, 2);
+            break;
+        }
+    }
+    surface.SetGridSize(kind == 4 ? 1 : input.gridIndex + 1);
+    surface.SetEquation(f);
+    surface.SetSurfaceKind(kind);
+}
+
+void PolarPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
+    surface.SetGridSize(input.gridIndex + 1);
+    QString f = input.polar;
+    if (f.startsWith(QLatin1String("r="))) f.remove(0, 2);
+    f.replace(QLatin1String("q..symb"), QLatin1String("theta"));
+    f.replace(QLatin1String("f..var..symb"), QLatin1String("phi"));
+    surface.SetEquation(f);
+    surface.SetSurfaceKind(5);
+    surface.SetThetaMin(Evaluate(evaluator, input.thetaMin));
+    surface.SetThetaMax(Evaluate(evaluator, input.thetaMax));
+    surface.SetPhiMax(Evaluate(evaluator, input.phiMax));
+    surface.SetPhiMin(Evaluate(evaluator, input.phiMin));
+}
+
+void ParametricPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
+    surface.SetGridSize(1);
+    surface.SetEquation(input.parametric[0] + ':' + input.parametric[1] + ':' + input.parametric[2]);
+    surface.SetSurfaceKind(6);
+    surface.SetVMin(Evaluate(evaluator, input.vMin));
+    surface.SetVMax(Evaluate(evaluator, input.vMax));
+    surface.SetUMin(Evaluate(evaluator, input.uMin));
+    surface.SetUMax(Evaluate(evaluator, input.uMax));
+}
+
+}  // namespace
+
+void PlotInequality(const InequalityInput& input, PlotTarget& plot) {
+    const auto relation = [&](int i) { return QLatin1String("y") + input.relation[i] + input.markup[i]; };
+    plot.SetShowIntegral(false);
+    plot.AddInequalityEquation(relation(0), input.lineColor, input.shadeColor, input.twoRelations,
+                               relation(1));
+    plot.RePlot();
+}
+
+void PlotParametric(const ParametricInput& input, WindowEvaluator& evaluator, PlotTarget& plot) {
+    plot.SetShowIntegral(false);
+    const double tMin = Evaluate(evaluator, input.tMin);
+    const double tMax = Evaluate(evaluator, input.tMax);
+    const ParaType mode = input.type == QLatin1String("Cartesian") ? ParaType::Cartesian : ParaType::Polar;
+    plot.AddParametric(Bare(input.x), Bare(input.y), tMin, tMax, mode, input.color);
+    plot.RePlot();
+}
+
+void PlotSurfaceInput(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
+    switch (input.page) {
+        case 0:
+            FunctionPage(input, surface);
+            break;
+        case 1:
+            PolarPage(input, evaluator, surface);
+            break;
+        default:
+            ParametricPage(input, evaluator, surface);
+            break;
+    }
+    surface.SetZoom(engine::LeadingNumber(input.zoom.toStdString()));
+    surface.PlotSurface();
+}
+
+}  // namespace core
