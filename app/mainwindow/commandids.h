@@ -72,6 +72,37 @@ inline constexpr int PaneThickness = 9002;
 inline constexpr int PaneThicknessSlider = 9003;
 inline constexpr int PaneQuality = 9004;
 inline constexpr int PaneQualitySlider = 9005;
+
+// Furniture of the bars that is accepted and does nothing.
+inline constexpr int Furniture1 = 9604;
+inline constexpr int Furniture2 = 57607;
+inline constexpr int Furniture3 = 57665;
+
+// The row menu.
+inline constexpr int RowRemove = 1107;
+inline constexpr int RowMoveUp = 1108;
+inline constexpr int RowMoveDown = 1109;
+inline constexpr int RowMoveTo = 1134;
+inline constexpr int RowDerivative = 1130;
+inline constexpr int RowIntegral = 1132;
+inline constexpr int RowAsymptote = 1133;
+inline constexpr int RowShowPoints = 1162;
+inline constexpr int RowPlotted = 1169;
+inline constexpr int RowFirstDerivativeSign = 1172;
+inline constexpr int RowSecondDerivativeSign = 1173;
+inline constexpr int RowNote = 1135;
+inline constexpr int RowPoints = 1174;
+
+// The note menu.
+inline constexpr int NoteFont = 1137;
+inline constexpr int NoteFontToo = 1161;
+inline constexpr int NoteColor = 1144;
+inline constexpr int NoteSizeFirst = 1145;  // 1145 to 1160: 8 to 72 points
+inline constexpr int NoteSizeLast = 1160;
+inline constexpr int NoteSizeMenu = 1163;  // the sub-menu of the sizes; it runs nothing
+inline constexpr int NoteCopy = 1164;
+inline constexpr int NotePaste = 1165;
+inline constexpr int NoteCut = 1166;
 }  // namespace cmd
 
 }  // namespace mainwindow

@@ -1,5 +1,6 @@
 #include "app/mainwindow/functionrowlist.h"
 
+#include "app/core/functionrowtag.h"
 #include "app/core/rowcolors.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/twips.h"
@@ -14,6 +15,39 @@
 namespace mainwindow {
 
 using namespace rowgeometry;
+
+namespace {
+
+// What removing and moving carry from one position to another; the rest stays with the position.
+struct RowContent {
+    QString formula;
+    qint32 color = 0;
+    QString tag;
+    QString note;
+    bool noteShown = false;
+};
+
+RowContent ReadContent(const FunctionRow& row) {
+    return {row.editor()->text(), row.colorPicker()->color(), row.tag(), row.note()->textRTF(),
+            !row.note()->isHidden()};
+}
+
+// A program write: the editor's guard and blocked signals keep the change handlers quiet.
+void WriteContent(FunctionRow& row, const RowContent& content) {
+    row.writeFormula(content.formula);
+    {
+        const QSignalBlocker quiet(row.colorPicker());
+        row.colorPicker()->setColor(content.color);
+    }
+    row.setTag(content.tag);
+    {
+        const QSignalBlocker quiet(row.note());
+        row.note()->setTextRTF(content.note);
+    }
+    row.note()->setVisible(content.noteShown);
+}
+
+}  // namespace
 
 FunctionRowList::FunctionRowList(QWidget* parent)
     : QGroupBox(parent), picFunction_(new QWidget(this)), scroll_(new QScrollBar(Qt::Vertical, this)) {
@@ -66,6 +100,51 @@ void FunctionRowList::AddFunction(bool noteVisible) {
     row->note()->setVisible(noteVisible);
     rows_.push_back(row);
     Refresh_mth_Height(true);
+}
+
+FunctionRowList::Removal FunctionRowList::RemoveFunction(int index) {
+    if (index < 0) return Removal::None;
+    const int last = count() - 1;
+    if (last == 0) {
+        WriteContent(*rows_[0], {QString(), 255, QString::fromLatin1(core::kDefaultFunctionRowTag),
+                                 QStringLiteral("Your note here."), false});
+        Refresh_mth_Height(false);
+        return Removal::Cleared;
+    }
+    std::vector<RowContent> snapshot;
+    snapshot.reserve(rows_.size());
+    for (const FunctionRow* row : rows_)
+        snapshot.push_back(ReadContent(*row));
+    dropLastRow();
+    for (int i = last - 1; i >= index; --i)
+        WriteContent(*rows_[static_cast<size_t>(i)], snapshot[static_cast<size_t>(i) + 1]);
+    Refresh_mth_Height(false);
+    return Removal::Removed;
+}
+
+// The row leaves the list first; its widgets go once control is back in the event loop, so a
+// handler of the row itself may still be running.
+void FunctionRowList::dropLastRow() {
+    FunctionRow* row = rows_.back();
+    rows_.pop_back();
+    row->editor()->setTag(QString::fromLatin1(kProgramChangeTag));
+    for (QObject* sender :
+         std::initializer_list<QObject*>{row, row->editor(), row->note(), row->moreButton()})
+        disconnect(sender, nullptr, this, nullptr);
+    row->hide();
+    row->deleteLater();
+}
+
+bool FunctionRowList::MoveFunctionTo(int from, int to) {
+    FunctionRow* source = row(from);
+    FunctionRow* target = row(to);
+    if (!source || !target) return false;
+    const RowContent fromContent = ReadContent(*source);
+    const RowContent toContent = ReadContent(*target);
+    WriteContent(*source, toContent);
+    WriteContent(*target, fromContent);
+    Refresh_mth_Height(false);
+    return true;
 }
 
 void FunctionRowList::onFormulaChanged(FunctionRow* row) {

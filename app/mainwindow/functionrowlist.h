@@ -29,6 +29,17 @@ class FunctionRowList : public QGroupBox {
 
     // Appends an empty row with the next colour; at the limit it tells the user and adds nothing.
     void AddFunction(bool noteVisible);
+    // Takes row index out of the list: the contents of the rows after it move up one place and the
+    // last position's controls go. The only row is cleared instead; an index beyond the last row
+    // takes the last one; a negative index changes nothing. Nothing is redrawn and the modified
+    // flag is left alone; the return value says what was done.
+    enum class Removal { None, Cleared, Removed };
+    Removal RemoveFunction(int index);
+    // Exchanges the contents of two rows (formula, colour, options, note and its visibility);
+    // captions and base colours stay with their positions. False, and nothing done, when either
+    // index names no row.
+    bool MoveFunctionTo(int from, int to);
+
     // Lays out every row again; with scrollToEnd the list is scrolled to its end.
     void Refresh_mth_Height(bool scrollToEnd);
     // Marks the selected row and no other.
@@ -49,6 +60,7 @@ class FunctionRowList : public QGroupBox {
 
   private:
     FunctionRow* createRow(int index);
+    void dropLastRow();
     void onFormulaChanged(FunctionRow* row);
 
     QWidget* picFunction_;

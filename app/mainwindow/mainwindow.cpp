@@ -2,12 +2,16 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/programstate.h"
+#include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/plotadapter.h"
+#include "app/mainwindow/ribboncommands.h"
 #include "app/mainwindow/ribboncontent.h"
+#include "app/mainwindow/rowmenudress.h"
+#include "app/mainwindow/rowmenus.h"
 #include "app/mainwindow/sliderstep.h"
 #include "app/mainwindow/twips.h"
 #include "app/mainwindow/windowlayout.h"
@@ -23,16 +27,22 @@
 #include "platform/richtext/richtextbox.h"
 #include "plot/plot.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <stdexcept>
 
 namespace mainwindow {
 
@@ -62,6 +72,9 @@ MainWindow::MainWindow(QWidget* parent)
     buildClientArea();
     applySettings();
 
+    dispatcher_ = std::make_unique<CommandDispatcher>(
+        CommandContext{this, *plot_, *bars_, *rows_, core::Program().document, *this,
+                       QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath()});
     bars_->setErrorHandler([this](const QString& description) { ReportRibbonError(this, description); });
     bars_->setExecuteHandler([this](platform::CommandControl& control) { onExecute(control); });
     bars_->setPaneClickHandler([this](platform::StatusPane& pane) { onPaneClick(pane); });
@@ -71,6 +84,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(bars_.get(), &platform::CommandBars::layoutChanged, this, &MainWindow::Form_Resize);
 
     BuildRibbon(*bars_);
+    BuildRowMenus(*bars_);
+    // The focus goes back to the add button whenever the row menu closes.
+    connect(bars_->contextMenu(0)->menu(), &QMenu::aboutToHide, this, [this] { FocusAddButton(); });
     StartRibbon(*bars_, *plot_);
     CreateFileMenu(*bars_);
     rows_->Refresh_mth_Height(false);
@@ -227,9 +243,59 @@ void MainWindow::SetInputTabsEnabled(bool enabled) {
     tabInput_->tabBar()->setEnabled(enabled);
 }
 
-void MainWindow::ShowFullScreen() {
-    // The full-screen window comes with the dialogs; until then the request shows nothing.
+void MainWindow::RemoveFunction(int index, bool replot) {
+    if (rows_->RemoveFunction(index) == FunctionRowList::Removal::Removed && replot) RunPlotAll(true);
 }
+
+void MainWindow::MoveFunctionTo(int from, int to) {
+    if (!rows_->MoveFunctionTo(from, to)) return;
+    // The insert dialog's field may hold other content now.
+    CloseInsertDialog();
+    RunPlotAll(false);
+}
+
+void MainWindow::FocusAddButton() {
+    cmdAddFunction_->setFocus();
+}
+
+void MainWindow::CloseWindow() {
+    close();
+}
+
+void MainWindow::RunPlotAll(bool) {
+    PlotAll();
+}
+
+bool MainWindow::SurfaceTabSelected() const {
+    return tabInput_->currentIndex() == 3;
+}
+
+void MainWindow::StartProgram(const QString& path) {
+    if (!QProcess::startDetached(path, {}))
+        throw std::runtime_error(
+            QStringLiteral("The program %1 could not be started.").arg(path).toStdString());
+}
+
+void MainWindow::OpenDocument(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url)) {
+        throw std::runtime_error(QStringLiteral("%1 could not be opened.")
+                                     .arg(url.toDisplayString(QUrl::PreferLocalFile))
+                                     .toStdString());
+    }
+}
+
+// Services whose dialogs or subsystems come later: until then the command does nothing.
+void MainWindow::OpenThisFile() {}
+void MainWindow::SaveThisFile() {}
+void MainWindow::SaveProject(const QString&) {}
+void MainWindow::SaveSurfacePicture(const QString&, ImageFormat) {}
+void MainWindow::ShowFullScreen() {}
+void MainWindow::ShowRangeDialog(RangeDialogMode, const QPoint&) {}
+void MainWindow::ShowContact() {}
+void MainWindow::ShowMoveTo(int) {}
+void MainWindow::ShowPointList(int, const QPoint&) {}
+void MainWindow::ShowTabulation(int, const QPoint&) {}
+void MainWindow::CloseInsertDialog() {}
 
 void MainWindow::onFormulaEdited(int) {
     core::Program().document.SetFileModified(true);
@@ -243,50 +309,21 @@ void MainWindow::onPlotMouseMove() {
     }
 }
 
-// The row menu is the bars' first context menu, the note menu their second.
+// The row menu is the bars' first context menu, dressed for the row; the note menu their second.
 void MainWindow::openRowMenu(int menuIndex, int row, const QPoint& globalPos) {
     menuFunctionTag_ = QString::number(row);
-    if (platform::ContextMenu* menu = bars_->contextMenu(menuIndex)) menu->popup(globalPos);
+    platform::ContextMenu* menu = bars_->contextMenu(menuIndex);
+    const FunctionRow* clicked = rows_->row(row);
+    if (!menu || !clicked) return;
+    if (menuIndex == 0) {
+        ApplyRowMenuDress(*menu, DressRowMenu({clicked->editor()->text(), !clicked->note()->isHidden(),
+                                               clicked->tag(), row, rows_->count()}));
+    }
+    menu->popup(globalPos);
 }
 
 void MainWindow::onExecute(platform::CommandControl& control) {
-    using Setter = void (Plot::*)(bool);
-    const auto toggle = [&](Setter setter) {
-        (plot_->*setter)(control.checked());
-        PlotAdapter(*plot_).RePlot();
-    };
-    switch (control.id()) {
-        case cmd::Replot:
-            PlotAll();
-            break;
-        case cmd::Exit:
-            close();
-            break;
-        case cmd::TransparentBackground:
-            toggle(&Plot::setTransparentBackground);
-            break;
-        case cmd::ShowAxis:
-            toggle(&Plot::setShowAxis);
-            break;
-        case cmd::ShowGrid:
-            toggle(&Plot::setShowGrid);
-            break;
-        case cmd::ShowOuterFrame:
-            toggle(&Plot::setShowOuterFrame);
-            break;
-        case cmd::ShowNumbers:
-            toggle(&Plot::setShowNumbers);
-            break;
-        case cmd::ShowTips:
-            toggle(&Plot::setShowTips);
-            break;
-        case cmd::ShowMouseCoordinates:
-            plot_->setShowMouseCordinate(control.checked());
-            break;
-        default:
-            // The other commands arrive with the dispatcher's own work.
-            break;
-    }
+    dispatcher_->Execute(control);
 }
 
 void MainWindow::onPaneClick(platform::StatusPane& pane) {
@@ -303,15 +340,10 @@ void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode c
     if (next == value) return;
     if (quality) {
         plot_->setQuality(static_cast<std::int16_t>(next));
+        ShowPlotQuality(*bars_, *plot_);
     } else {
         plot_->setPlotThickness(static_cast<std::int16_t>(next));
-    }
-    pane.setValue(next);
-    const int shown = quality ? plot_->Quality() : plot_->PlotThickness();
-    if (platform::StatusPane* text =
-            bars_->statusBar()->pane(quality ? cmd::PaneQuality : cmd::PaneThickness)) {
-        text->setText((quality ? QStringLiteral("Quality: ") : QStringLiteral("Thickness: ")) +
-                      QString::number(shown));
+        ShowPlotThickness(*bars_, *plot_);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/plotalldriver.h"
+#include "app/mainwindow/windowservices.h"
 
 #include <QMainWindow>
 
@@ -23,12 +24,14 @@ enum class ScrollCode;
 
 namespace mainwindow {
 
+class CommandDispatcher;
 class FunctionRowList;
 
 // The main program's window: the ribbon with its backstage File menu and quick-access bar, the
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
-// marks the project modified and redraws the graph through the plot-everything driver.
-class MainWindow : public QMainWindow, public core::PlotAllHost {
+// marks the project modified and redraws the graph through the plot-everything driver. Every
+// command of the bars goes through one dispatcher, which reaches the window through its services.
+class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowServices {
     Q_OBJECT
 
   public:
@@ -48,12 +51,36 @@ class MainWindow : public QMainWindow, public core::PlotAllHost {
     QToolButton* resetButton() const { return btnReset_; }
     // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
     // row menu that the menu commands and the move dialog read).
-    QString menuFunctionTag() const { return menuFunctionTag_; }
+    QString menuFunctionTag() const override { return menuFunctionTag_; }
 
     // Appends a row (at most 110) and gives the focus to the add button.
     void AddFunction(bool noteVisible);
     // Runs the plot-everything driver on the window's graph. Throws what the engine throws.
     void PlotAll();
+    // Removes a row (or clears the only one); with replot the graph is redrawn when a row went.
+    void RemoveFunction(int index, bool replot) override;
+    // Exchanges two rows, closes the insert dialog and redraws; a target outside the rows does
+    // nothing. The modified flag is the caller's.
+    void MoveFunctionTo(int from, int to) override;
+    void FocusAddButton() override;
+    void MoveFunctionUp(int index) { MoveFunctionTo(index, index - 1); }
+    void MoveFunctionDown(int index) { MoveFunctionTo(index, index + 1); }
+
+    // The services the command dispatcher calls.
+    void OpenThisFile() override;
+    void SaveThisFile() override;
+    void SaveProject(const QString& path) override;
+    void CloseWindow() override;
+    void RunPlotAll(bool withSurface) override;
+    bool SurfaceTabSelected() const override;
+    void SaveSurfacePicture(const QString& path, ImageFormat format) override;
+    void StartProgram(const QString& path) override;
+    void OpenDocument(const QUrl& url) override;
+    void ShowRangeDialog(RangeDialogMode mode, const QPoint& screenPos) override;
+    void ShowContact() override;
+    void ShowMoveTo(int row) override;
+    void ShowPointList(int row, const QPoint& screenPos) override;
+    void ShowTabulation(int row, const QPoint& screenPos) override;
 
     // What the driver reads of the window.
     int SelectedInputTab() const override;
@@ -81,8 +108,10 @@ class MainWindow : public QMainWindow, public core::PlotAllHost {
     void onFormulaEdited(int index);
     void onPlotMouseMove();
     void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
+    void CloseInsertDialog();
 
     std::unique_ptr<platform::CommandBars> bars_;
+    std::unique_ptr<CommandDispatcher> dispatcher_;
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;

@@ -11,7 +11,7 @@
 // A prompt for tests: records every request and answers from queues filled by the test.
 // With a queue empty it answers as a user who cancels (or presses OK on a notice).
 class ScriptedPrompt : public platform::Prompt {
-public:
+  public:
     struct Message {
         QString title;
         QString text;
@@ -24,6 +24,7 @@ public:
 
     std::vector<Message> messages;
     QStringList fileDialogTitles;
+    QStringList fileDialogStarts;  // the directory or file name each file dialog started with
 
     std::deque<platform::PromptAnswer> answers;
     std::deque<QString> fileNames;  // an empty string cancels
@@ -31,8 +32,8 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
 
-    platform::PromptAnswer message(QWidget*, const QString& title, const QString& text, platform::PromptIcon icon,
-                                   platform::PromptButtons buttons) override {
+    platform::PromptAnswer message(QWidget*, const QString& title, const QString& text,
+                                   platform::PromptIcon icon, platform::PromptButtons buttons) override {
         messages.push_back({title, text, icon, buttons});
         if (answers.empty()) {
             return buttons == platform::PromptButtons::Ok ? platform::PromptAnswer::Ok
@@ -42,20 +43,21 @@ public:
         answers.pop_front();
         return answer;
     }
-    QString openFileName(QWidget*, const QString& title, const QString&, const QString&,
+    QString openFileName(QWidget*, const QString& title, const QString& start, const QString&,
                          QString* selectedFilter) override {
-        return nextFile(title, selectedFilter);
+        return nextFile(title, start, selectedFilter);
     }
-    QString saveFileName(QWidget*, const QString& title, const QString&, const QString&,
+    QString saveFileName(QWidget*, const QString& title, const QString& start, const QString&,
                          QString* selectedFilter) override {
-        return nextFile(title, selectedFilter);
+        return nextFile(title, start, selectedFilter);
     }
     std::optional<QColor> color(QWidget*, const QColor&, const QString&) override { return next(colors); }
     std::optional<QFont> font(QWidget*, const QFont&, const QString&) override { return next(fonts); }
 
-private:
-    QString nextFile(const QString& title, QString* selectedFilter) {
+  private:
+    QString nextFile(const QString& title, const QString& start, QString* selectedFilter) {
         fileDialogTitles << title;
+        fileDialogStarts << start;
         if (selectedFilter && !selectedFilters.empty()) {
             *selectedFilter = selectedFilters.front();
             selectedFilters.pop_front();

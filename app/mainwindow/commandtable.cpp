@@ -1,0 +1,34 @@
+#include "app/mainwindow/commandtable.h"
+
+#include "platform/commandbars/commandcontrol.h"
+#include "platform/prompt/prompt.h"
+
+#include <cassert>
+
+namespace mainwindow {
+
+void CommandTable::Register(int id, Branch branch) {
+    [[maybe_unused]] const bool added = branches_.emplace(id, std::move(branch)).second;
+    assert(added);
+}
+
+void CommandTable::Ignore(int id) {
+    Register(id, [](platform::CommandControl&) {});
+}
+
+bool CommandTable::Handles(int id) const {
+    return branches_.count(id) != 0;
+}
+
+void CommandTable::Execute(platform::CommandControl& control, QWidget* parent) const {
+    const auto branch = branches_.find(control.id());
+    if (branch == branches_.end()) {
+        platform::prompt().message(parent, QStringLiteral("Cooming soon... - [Info-0002]"),
+                                   QStringLiteral("Cooming soon in the next version."),
+                                   platform::PromptIcon::Information, platform::PromptButtons::Ok);
+        return;
+    }
+    branch->second(control);
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/mainwindow/rangedialogmode.h"
+#include "plot/plotenums.h"
+
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+
+namespace mainwindow {
+
+// What the command dispatcher asks of the main window beyond the graph, the command bars and the
+// settings: project commands, closing, the plot-everything driver, the row operations, programs
+// and documents, the dialogs with their parameters and the 3D picture. The window implements it;
+// tests record the calls. Failures are thrown as std::exception with a description for the user.
+class WindowServices {
+  public:
+    virtual ~WindowServices() = default;
+
+    // --- Project ---
+    // Asks for a project file and loads it; reports its own failures.
+    virtual void OpenThisFile() = 0;
+    // Asks for a path and saves the project there; reports its own failures.
+    virtual void SaveThisFile() = 0;
+    // Writes the project to path and clears the modified flag; reports its own failures.
+    virtual void SaveProject(const QString& path) = 0;
+    // Closes the window; its close handling asks about unsaved changes.
+    virtual void CloseWindow() = 0;
+
+    // --- Drawing ---
+    // The plot-everything driver on the window's graph, and on its 3D control when withSurface.
+    virtual void RunPlotAll(bool withSurface) = 0;
+    // The 3D input tab is the selected one.
+    virtual bool SurfaceTabSelected() const = 0;
+    // The 3D control writes its picture to path in the format.
+    virtual void SaveSurfacePicture(const QString& path, ImageFormat format) = 0;
+
+    // --- Rows ---
+    // The row whose row or note menu was opened last, as decimal text.
+    virtual QString menuFunctionTag() const = 0;
+    virtual void RemoveFunction(int index, bool replot) = 0;
+    virtual void MoveFunctionTo(int from, int to) = 0;
+    // The add-row button takes the keyboard focus (so that no formula editor opens its dialog).
+    virtual void FocusAddButton() = 0;
+
+    // --- Programs and documents ---
+    // Starts the program file at an absolute path with no arguments and waits for nothing.
+    virtual void StartProgram(const QString& path) = 0;
+    // Opens a document or page with the desktop's viewer.
+    virtual void OpenDocument(const QUrl& url) = 0;
+
+    // --- Dialogs (modeless; screen positions in global pixels) ---
+    virtual void ShowFullScreen() = 0;
+    virtual void ShowRangeDialog(RangeDialogMode mode, const QPoint& screenPos) = 0;
+    virtual void ShowContact() = 0;
+    virtual void ShowMoveTo(int row) = 0;
+    // The point-list editor of a row (an empty row or a point list).
+    virtual void ShowPointList(int row, const QPoint& screenPos) = 0;
+    // The tabulation dialog of a formula row.
+    virtual void ShowTabulation(int row, const QPoint& screenPos) = 0;
+};
+
+}  // namespace mainwindow
