@@ -1,0 +1,281 @@
+#include "app/core/projectparser.h"
+
+#include "app/core/booleantext.h"
+#include "engine/numbertext.h"
+#include "engine/rounding.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace core {
+
+namespace {
+
+// nullopt when the value was taken; otherwise the problem.
+using Problem = std::optional<QString>;
+
+double LeadingNumber(QStringView text) {
+    return engine::LeadingNumber(text.toUtf8().toStdString());
+}
+
+QString Quoted(QStringView value) {
+    return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+}
+
+Problem SetText(QString& field, const QString& value) {
+    field = value;
+    return std::nullopt;
+}
+
+Problem SetLeadingNumber(double& field, const QString& value) {
+    field = LeadingNumber(value);
+    return std::nullopt;
+}
+
+// A choice (a tab or a check box state) from the number the value begins with; a number that no
+// whole number of 32 bits can hold keeps the current choice, as any other unknown choice does.
+Problem SetChoice(std::int32_t& field, const QString& value) {
+    std::int32_t number = 0;
+    if (engine::ToLong(LeadingNumber(value), number)) field = number;
+    return std::nullopt;
+}
+
+Problem SetInteger16(std::int16_t& field, const QString& value) {
+    if (!engine::ToInteger(LeadingNumber(value), field)) {
+        return Quoted(value) + QLatin1String(" is no whole number from -32768 to 32767.");
+    }
+    return std::nullopt;
+}
+
+Problem SetInteger32(std::int32_t& field, const QString& value) {
+    if (!engine::ToLong(LeadingNumber(value), field)) {
+        return Quoted(value) + QLatin1String(" is no whole number of 32 bits.");
+    }
+    return std::nullopt;
+}
+
+Problem SetStrictNumber(double& field, const QString& value) {
+    const auto number = ReadNumberText(value);
+    if (!number) return Quoted(value) + QLatin1String(" is not a number.");
+    field = *number;
+    return std::nullopt;
+}
+
+Problem SetBoolean(bool& field, QStringView value) {
+    const auto flag = ReadBooleanText(value.toString());
+    if (!flag) return Quoted(value) + QLatin1String(" is neither True, False nor a number.");
+    field = *flag;
+    return std::nullopt;
+}
+
+struct KeyRule {
+    QLatin1StringView key;
+    Problem (*apply)(const QString& value, ProjectData& project);
+};
+
+// clang-format off
+const std::array kKeyRules = {
+    KeyRule{QLatin1StringView("[Tab]"), [](const QString& v, ProjectData& p) { return SetChoice(p.tab, v); }},
+    KeyRule{QLatin1StringView("[Quality]"), [](const QString& v, ProjectData& p) { return SetInteger16(p.quality, v); }},
+    KeyRule{QLatin1StringView("[Thickness]"), [](const QString& v, ProjectData& p) { return SetInteger16(p.thickness, v); }},
+    KeyRule{QLatin1StringView("[IntMin]"), [](const QString& v, ProjectData& p) { return SetText(p.integralMin, v); }},
+    KeyRule{QLatin1StringView("[IntMax]"), [](const QString& v, ProjectData& p) { return SetText(p.integralMax, v); }},
+    KeyRule{QLatin1StringView("[Plot][xMin]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.xMin, v); }},
+    KeyRule{QLatin1StringView("[Plot][yMin]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.yMin, v); }},
+    KeyRule{QLatin1StringView("[Plot][xMax]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.xMax, v); }},
+    KeyRule{QLatin1StringView("[Plot][yMax]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.yMax, v); }},
+    KeyRule{QLatin1StringView("[Plot][AxisColor]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.axisColor, v); }},
+    KeyRule{QLatin1StringView("[Plot][BackColor]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.backColor, v); }},
+    KeyRule{QLatin1StringView("[Plot][Lock]"), [](const QString& v, ProjectData& p) { return SetBoolean(p.locked, v); }},
+    KeyRule{QLatin1StringView("[Inq][Two]"), [](const QString& v, ProjectData& p) { return SetChoice(p.inequality.twoEquations, v); }},
+    KeyRule{QLatin1StringView("[Inq][Op][1]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.operator1, v); }},
+    KeyRule{QLatin1StringView("[Inq][Op][2]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.operator2, v); }},
+    KeyRule{QLatin1StringView("[Inq][Equ][1]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.equation1, v); }},
+    KeyRule{QLatin1StringView("[Inq][Equ][2]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.equation2, v); }},
+    KeyRule{QLatin1StringView("[Inq][Color][Line]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.inequality.lineColor, v); }},
+    KeyRule{QLatin1StringView("[Inq][Color]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.inequality.color, v); }},
+    KeyRule{QLatin1StringView("[Para][Type]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.type, v); }},
+    KeyRule{QLatin1StringView("[Para][Color]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.parametric.color, v); }},
+    KeyRule{QLatin1StringView("[Para][X]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.x, v); }},
+    KeyRule{QLatin1StringView("[Para][Y]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.y, v); }},
+    KeyRule{QLatin1StringView("[Para][tMin]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.tMin, v); }},
+    KeyRule{QLatin1StringView("[Para][tMax]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.tMax, v); }},
+    KeyRule{QLatin1StringView("[3D][Tab]"), [](const QString& v, ProjectData& p) { return SetChoice(p.surface.tab, v); }},
+    KeyRule{QLatin1StringView("[3D][Zoom]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.zoom, v); }},
+    KeyRule{QLatin1StringView("[3D][Grid]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.grid, v); }},
+    KeyRule{QLatin1StringView("[3D][Function]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.function, v); }},
+    KeyRule{QLatin1StringView("[3D][Polar]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.polar, v); }},
+    KeyRule{QLatin1StringView("[3D][Para][X]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.paraX, v); }},
+    KeyRule{QLatin1StringView("[3D][Para][Y]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.paraY, v); }},
+    KeyRule{QLatin1StringView("[3D][Para][Z]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.paraZ, v); }},
+    KeyRule{QLatin1StringView("[3D][zMin]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.zMin, v); }},
+    KeyRule{QLatin1StringView("[3D][zMax]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.zMax, v); }},
+    KeyRule{QLatin1StringView("[3D][yMin]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.yMin, v); }},
+    KeyRule{QLatin1StringView("[3D][yMax]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.yMax, v); }},
+    KeyRule{QLatin1StringView("[3D][xMin]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.xMin, v); }},
+    KeyRule{QLatin1StringView("[3D][xMax]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.xMax, v); }},
+    KeyRule{QLatin1StringView("[3D][uMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.uMin, v); }},
+    KeyRule{QLatin1StringView("[3D][uMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.uMax, v); }},
+    KeyRule{QLatin1StringView("[3D][vMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.vMin, v); }},
+    KeyRule{QLatin1StringView("[3D][vMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.vMax, v); }},
+    KeyRule{QLatin1StringView("[3D][thetaMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.thetaMin, v); }},
+    KeyRule{QLatin1StringView("[3D][thetaMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.thetaMax, v); }},
+    KeyRule{QLatin1StringView("[3D][phiMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.phiMin, v); }},
+    KeyRule{QLatin1StringView("[3D][phiMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.phiMax, v); }},
+};
+// clang-format on
+
+const KeyRule* FindKeyRule(QStringView key) {
+    for (const KeyRule& rule : kKeyRules) {
+        if (key == rule.key) return &rule;
+    }
+    return nullptr;
+}
+
+// The lines of the text; CR LF, LF and CR each end one.
+class LineReader {
+  public:
+    explicit LineReader(const QString& text) : text_(text) {}
+
+    bool next(QStringView& line) {
+        if (position_ >= text_.size()) return false;
+        qsizetype end = position_;
+        while (end < text_.size() && text_[end] != QLatin1Char('\r') && text_[end] != QLatin1Char('\n'))
+            ++end;
+        line = QStringView(text_).sliced(position_, end - position_);
+        position_ = end;
+        if (position_ < text_.size() && text_[position_] == QLatin1Char('\r')) ++position_;
+        if (position_ < text_.size() && text_[position_] == QLatin1Char('\n')) ++position_;
+        ++number_;
+        return true;
+    }
+    int number() const { return number_; }
+
+  private:
+    const QString& text_;
+    qsizetype position_ = 0;
+    int number_ = 0;
+};
+
+// The row index of "[Function](i)" or "[Note](i)": the number after the first "(".
+Problem ReadRowIndex(QStringView text, std::int16_t& index) {
+    const qsizetype bracket = text.indexOf(QLatin1Char('('));
+    const QString after = (bracket < 0 ? text : text.sliced(bracket + 1)).toString();
+    if (!engine::ToInteger(LeadingNumber(after), index)) {
+        return QLatin1String("the row index of ") + Quoted(text) + QLatin1String(" is out of range.");
+    }
+    return std::nullopt;
+}
+
+// The row that function line i fills: row 0 always exists; row i > 0 is added after row i - 1.
+Problem RowOfFunctionLine(std::int16_t index, std::vector<ProjectRow>& rows, ProjectRow*& row) {
+    if (index == 0) {
+        row = &rows.front();
+        return std::nullopt;
+    }
+    const auto next = static_cast<std::int16_t>(rows.size());
+    if (index == next && next >= kMaxProjectRows) {
+        return QStringLiteral("more than %1 function rows.").arg(kMaxProjectRows);
+    }
+    if (index != next) {
+        return QStringLiteral("function row %1 is out of order: row %2 was expected.").arg(index).arg(next);
+    }
+    rows.emplace_back();
+    row = &rows.back();
+    return std::nullopt;
+}
+
+// The body of a function line, "[" colour ":" formula ":" options ":" note flag "]", onto its row.
+// Older files give the options as a four-field tag, or as three loose fields after the formula. A
+// formula holding ":" leaves more parts; the options tag, the one part with commas, then stands
+// second from the back.
+Problem ReadFunctionBody(const QString& value, ProjectRow& row) {
+    if (value.isEmpty()) return QStringLiteral("the function line has no value.");
+    const QString body = value.size() >= 2 ? value.mid(1, value.size() - 2) : QString();
+    const QStringList parts = body.split(QLatin1Char(':'));
+    if (parts.size() < 2) return QStringLiteral("the function line has no colour and formula.");
+
+    if (const Problem problem = SetInteger32(row.color, parts[0])) return problem;
+    const qsizetype separators = parts.size() - 1;
+    const bool formulaWithColons = separators >= 4 && parts[separators - 1].contains(QLatin1Char(','));
+    if (formulaWithColons || separators == 3) {
+        row.markup = parts.mid(1, separators - 2).join(QLatin1Char(':'));
+        row.options = parts[separators - 1];
+        if (row.options.count(QLatin1Char(',')) == 3) row.options += QLatin1String(",True,0");
+        return SetBoolean(row.noteShown, parts[separators]);
+    }
+    row.markup = parts[1];
+    if (separators == 4) {
+        row.options = parts.mid(2).join(QLatin1Char(',')) + QLatin1String(",True,True,0");
+    }
+    return std::nullopt;
+}
+
+// A note block from its "[Note](i)" line to the first line that begins with "[EndNote]".
+Problem ReadNoteBlock(QStringView first, LineReader& lines, std::vector<ProjectRow>& rows) {
+    std::int16_t index = 0;
+    if (const Problem problem = ReadRowIndex(first, index)) return problem;
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
+        return QStringLiteral("the note names row %1, which no function line made.").arg(index);
+    }
+    QString note;
+    bool firstLine = true;
+    QStringView line;
+    while (lines.next(line)) {
+        if (line.startsWith(QLatin1String("[EndNote]"))) {
+            rows[static_cast<std::size_t>(index)].noteRtf = std::move(note);
+            return std::nullopt;
+        }
+        if (!firstLine) note += QLatin1String("\r\n");
+        note += line;
+        firstLine = false;
+    }
+    return QStringLiteral("the note of row %1 has no [EndNote] line.").arg(index);
+}
+
+}  // namespace
+
+QString ProjectFault::Description() const {
+    if (line <= 0) return problem;
+    return QStringLiteral("Line %1: %2").arg(line).arg(problem);
+}
+
+ProjectParse ParseProject(const QString& text, const ProjectData& current) {
+    ProjectData project = current;
+    project.rows = {ProjectRow{}};
+    const auto failure = [](int line, const QString& problem) {
+        return ProjectParse{std::nullopt, ProjectFault{line, problem}};
+    };
+
+    LineReader lines(text);
+    QStringView line;
+    while (lines.next(line)) {
+        const int number = lines.number();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            if (!line.startsWith(QLatin1String("[Note]"))) continue;
+            if (const Problem problem = ReadNoteBlock(line, lines, project.rows))
+                return failure(number, *problem);
+            continue;
+        }
+        const QStringView key = line.first(equals);
+        const QString value = line.sliced(equals + 1).toString();
+        if (const KeyRule* rule = FindKeyRule(key)) {
+            if (const Problem problem = rule->apply(value, project)) {
+                return failure(number, key.toString() + QLatin1Char(' ') + *problem);
+            }
+            continue;
+        }
+        if (!key.startsWith(QLatin1String("[Function]"))) continue;
+        std::int16_t index = 0;
+        ProjectRow* row = nullptr;
+        Problem problem = ReadRowIndex(key, index);
+        if (!problem) problem = RowOfFunctionLine(index, project.rows, row);
+        if (!problem) problem = ReadFunctionBody(value, *row);
+        if (problem) return failure(number, *problem);
+    }
+    return ProjectParse{std::move(project), {}};
+}
+
+}  // namespace core
