@@ -8,7 +8,7 @@
 namespace mainwindow {
 
 QString RebuildRowTag(int commandId, const QString& tag, bool on) {
-    QStringList fields = tag.split(QLatin1Char(','));
+    QStringList fields = tag.isEmpty() ? QStringList() : tag.split(QLatin1Char(','));
     const QStringList defaults = QString::fromLatin1(core::kDefaultFunctionRowTag).split(QLatin1Char(','));
     for (qsizetype i = fields.size(); i < defaults.size(); ++i)
         fields << defaults[i];

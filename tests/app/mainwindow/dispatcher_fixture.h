@@ -5,6 +5,7 @@
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/ribboncontent.h"
+#include "app/mainwindow/rowmenus.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/commandbars/contextmenu.h"
@@ -30,6 +31,7 @@ class DispatcherTest : public TempSettings {
         rowHost.resize(500, 600);
         rows->resize(470, 600);
         mainwindow::BuildRibbon(*bars);
+        mainwindow::BuildRowMenus(*bars);
         mainwindow::StartRibbon(*bars, *plot);
         mainwindow::CreateFileMenu(*bars);
         dispatcher = std::make_unique<mainwindow::CommandDispatcher>(mainwindow::CommandContext{
