@@ -2,14 +2,14 @@
 
 #include "engine/derivative.h"
 #include "platform/prompt/prompt.h"
-#include "plot/axesdrawing.h"
-#include "plot/equationdrawing.h"
-#include "plot/inequalitydrawing.h"
-#include "plot/integraldrawing.h"
-#include "plot/parametricdrawing.h"
+#include "plot/curves/equationdrawing.h"
+#include "plot/curves/inequalitydrawing.h"
+#include "plot/curves/integraldrawing.h"
+#include "plot/curves/parametricdrawing.h"
+#include "plot/curves/pointdrawing.h"
 #include "plot/plotcontextmenu.h"
-#include "plot/plotrender.h"
-#include "plot/pointdrawing.h"
+#include "plot/render/axesdrawing.h"
+#include "plot/render/plotrender.h"
 
 #include <QFont>
 #include <QLabel>
@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 Plot::Plot(QWidget* parent) : QWidget(parent) {
@@ -36,8 +37,8 @@ Plot::Plot(QWidget* parent) : QWidget(parent) {
     coordinateLabel_->move(12, 0);
     setMouseTracking(true);
 
-    contextMenu_ = new PlotContextMenu(this);
-    connect(contextMenu_, &PlotContextMenu::Executed, this, &Plot::ContextMenu_Execute);
+    contextMenu_ = new plot::PlotContextMenu(this);
+    connect(contextMenu_, &plot::PlotContextMenu::Executed, this, &Plot::ContextMenu_Execute);
     UpdateCommandbars();
 }
 
@@ -47,7 +48,7 @@ Plot::~Plot() = default;
 
 void Plot::AddInequalityEquation(const QString& Equation, double ColorLine, double ColorInq,
                                  bool DoubleEquation, const QString& Equation2) {
-    InequalityRecord& record = storage_.inequality;
+    plot::InequalityRecord& record = storage_.inequality;
     record.InqEquation = Equation;
     record.InqColorLine = ColorLine;
     record.InqColorInq = ColorInq;
@@ -58,32 +59,32 @@ void Plot::AddInequalityEquation(const QString& Equation, double ColorLine, doub
 
 void Plot::AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType Mode,
                          double Color) {
-    storage_.parametric = ParametricRecord{x, y, tMin, tMax, Color, Mode};
+    storage_.parametric = plot::ParametricRecord{x, y, tMin, tMax, Color, Mode};
     currentPlotType_ = LastType::Parametric;
 }
 
 void Plot::AddIntegral(const QString& Equation, double min, double max, double Color, bool TwoEquation,
                        const QString& Equation2) {
-    storage_.integral = IntegralRecord{Equation, Equation2, min, max, Color, TwoEquation};
+    storage_.integral = plot::IntegralRecord{Equation, Equation2, min, max, Color, TwoEquation};
 }
 
 void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bool AsymptoteFunction,
                        zSolvedFor SolvedFor, bool PlotDerivative, bool ShowPoint, bool Evaluate,
                        EvaluateType Type) {
-    if (EquationID < 1 || EquationID > PlotStorage::EquationCount) {
+    if (EquationID < 1 || EquationID > plot::PlotStorage::EquationCount) {
         platform::showMessage(this, QStringLiteral("Input Error - [0003]"),
                               QStringLiteral("Equation ID must be posative number and smaller than 200."),
                               platform::PromptIcon::Warning);
         return;
     }
     currentPlotType_ = LastType::yFunction;
-    storage_.Equation(EquationID) = EquationSlot{Equation,       Color,     AsymptoteFunction, SolvedFor,
-                                                 PlotDerivative, ShowPoint, Evaluate,          Type};
+    storage_.Equation(EquationID) = plot::EquationRecord{
+        Equation, Color, AsymptoteFunction, SolvedFor, PlotDerivative, ShowPoint, Evaluate, Type};
 }
 
 void Plot::AddPoint(int ID, double x, double y, ParaType Grid, double Color, bool Filled) {
-    if (ID < 1 || ID > PlotStorage::PointCount) return;
-    PointSlot& point = storage_.Point(ID);
+    if (ID < 1 || ID > plot::PlotStorage::PointCount) return;
+    plot::PointRecord& point = storage_.Point(ID);
     if (Grid == ParaType::Cartesian) {
         point.PointX = x;
         point.PointY = y;
@@ -111,7 +112,7 @@ void Plot::ClearEquations(bool Equations, bool InequalityEquations, bool Paramet
 
 bool Plot::RePlot(QString* description) {
     // Renders nested too deep inside each other's yields give way to one redraw afterwards.
-    if (plot::RenderNesting::Full()) {
+    if (nesting_.Full()) {
         if (!redrawQueued_) {
             redrawQueued_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -124,51 +125,92 @@ bool Plot::RePlot(QString* description) {
     return RenderGraph(false, description) != RenderOutcome::Failed;
 }
 
+plot::RenderSettings Plot::CurrentSettings() const {
+    plot::RenderSettings settings;
+    settings.xMin = props_.xMin;
+    settings.xMax = props_.xMax;
+    settings.yMin = props_.yMin;
+    settings.yMax = props_.yMax;
+    settings.quality = props_.Quality;
+    settings.thickness = props_.PlotThickness;
+    settings.axisColor = props_.AxisColor;
+    settings.backgroundColor = props_.BackgroundColor;
+    settings.showGrid = props_.ShowGrid;
+    settings.showAxis = props_.ShowAxis;
+    settings.showTips = props_.ShowTips;
+    settings.showNumbers = props_.ShowNumbers;
+    settings.showOuterFrame = props_.ShowOuterFrame;
+    settings.transparentBackground = props_.TransparentBackground;
+    settings.showLive = props_.PanEnabled;
+    return settings;
+}
+
 Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
-    const plot::RenderNesting nesting;
-    PlotRender render(*this, width(), height(), Transparent, true);
-    PaintBackground(render, props_.TransparentBackground && !Transparent, props_.BackgroundColor);
-    if (!DrawGrid(render, description)) return RenderOutcome::Failed;
-    DrawAxes(render, false);
+    if (nesting_.Full()) {
+        if (description) *description = QStringLiteral("The graph is already being drawn");
+        return RenderOutcome::Failed;
+    }
+    const plot::RenderNesting::Scope nesting(this, nesting_);
+    plot::PlotRender render(*this, CurrentSettings(), width(), height(), Transparent, true);
+    // A range that cannot be mapped onto the picture is refused before anything is drawn.
+    if (!render.ComputeScales(description)) return RenderOutcome::Failed;
+    plot::PaintBackground(render, props_.TransparentBackground && !Transparent, props_.BackgroundColor);
+    plot::DrawGrid(render);
+    plot::DrawAxes(render, false);
 
     // Each drawing routine may yield to the event loop; after it, this widget may be gone or a newer
     // render may have started, and then nothing of this one is published.
     switch (currentPlotType_) {
         case LastType::yFunction:
-            for (int id = 1; id <= PlotStorage::EquationCount; ++id) {
-                const EquationSlot slot = storage_.Equation(id);
+            for (int id = 1; id <= plot::PlotStorage::EquationCount; ++id) {
+                const plot::EquationRecord slot = storage_.Equation(id);
                 if (slot.EqText.isEmpty()) continue;
-                PlotEquation(render, slot.EqText, slot.EqColor, slot.EqAsymptote, slot.EqSolvedFor,
-                             slot.EqDerivative, slot.EqShowPoint, slot.EqEvaluate, slot.EqEvaluateType);
+                plot::DrawEquation(render, slot);
                 if (!render.IsCurrent()) return RenderOutcome::Superseded;
             }
             break;
         case LastType::Inequality:
-            PlotInequality(render, storage_.inequality);
+            plot::DrawInequality(render, plot::InequalityRecord(storage_.inequality));
             break;
         case LastType::Parametric:
-            PlotParametric(render, storage_.parametric);
+            plot::DrawParametric(render, plot::ParametricRecord(storage_.parametric));
             break;
         default:
             break;
     }
     if (!render.IsCurrent()) return RenderOutcome::Superseded;
     if (props_.ShowIntegral && currentPlotType_ == LastType::yFunction) {
-        PlotIntegral(render, storage_.integral);
+        plot::DrawIntegral(render, plot::IntegralRecord(storage_.integral));
         if (!render.IsCurrent()) return RenderOutcome::Superseded;
     }
-    for (int id = 1; id <= PlotStorage::PointCount; ++id) {
-        const PointSlot& point = storage_.Point(id);
-        if (point.PointUsed)
-            DrawPoint(render, point.PointX, point.PointY, point.PointColor, point.PointFilled);
+    for (int id = 1; id <= plot::PlotStorage::PointCount; ++id) {
+        const plot::PointRecord& point = storage_.Point(id);
+        if (point.PointUsed) plot::DrawPoint(render, point);
     }
     Publish(render.surface().TakeImage());
     return RenderOutcome::Completed;
 }
 
 void Plot::DrawAxesStandalone() {
-    PlotRender render(*this, width(), height(), false, false);
-    DrawAxes(render, true);
+    plot::PlotRender render(*this, CurrentSettings(), width(), height(), false, false);
+    render.ComputeScales();  // a range that cannot be mapped keeps the last scales
+    plot::DrawAxes(render, true);
+}
+
+void Plot::Progress(double progress) {
+    // The bar shows only while an implicit curve is drawn; its value matters only then.
+    if (!progressBar_->isHidden() && std::isfinite(progress))
+        progressBar_->setValue(static_cast<int>(std::clamp(progress, 0.0, 100.0)));
+    emit PlottingProgress(progress);
+}
+
+void Plot::ShowProgressBar(bool shown) {
+    progressBar_->setVisible(shown);
+}
+
+void Plot::ShowLive(const QImage& picture) {
+    liveImage_ = &picture;
+    update();
 }
 
 void Plot::Publish(QImage image) {
@@ -190,7 +232,7 @@ void Plot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QImage& shown = liveImage_ ? *liveImage_ : screen_;
     if (shown.isNull()) {
-        painter.fillRect(rect(), ToQColor(props_.BackgroundColor));
+        painter.fillRect(rect(), plot::ToQColor(props_.BackgroundColor));
         return;
     }
     painter.drawImage(0, 0, shown);

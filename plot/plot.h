@@ -1,12 +1,14 @@
 #pragma once
 
-#include "plot/decorationlayers.h"
-#include "plot/olecolor.h"
 #include "plot/plotenums.h"
 #include "plot/plotproperties.h"
 #include "plot/plotstorage.h"
-#include "plot/plottransform.h"
-#include "plot/renderguard.h"
+#include "plot/render/decorationlayers.h"
+#include "plot/render/olecolor.h"
+#include "plot/render/plottransform.h"
+#include "plot/render/renderguard.h"
+#include "plot/render/renderhost.h"
+#include "plot/render/rendersettings.h"
 
 #include <QImage>
 #include <QString>
@@ -19,14 +21,19 @@
 
 class QLabel;
 class QProgressBar;
+
+namespace plot {
 class PlotContextMenu;
-class PlotRender;
+}
+
+// The colour type of the widget's interface.
+using OleColor = plot::OleColor;
 
 // The two-dimensional graphing widget. A host stores equations, points, an inequality, a
 // parametric curve and an integral, sets the view properties, and calls RePlot; nothing stored
 // redraws by itself (except ClearEquations). Every picture is drawn from scratch on an image of its
 // own and replaces the widget's picture when it is complete.
-class Plot : public QWidget {
+class Plot : public QWidget, private plot::RenderHost {
     Q_OBJECT
 
   public:
@@ -75,7 +82,7 @@ class Plot : public QWidget {
     // the properties.
     void UpdateCommandbars();
     // The right-click menu; each item carries its command id.
-    PlotContextMenu& ContextMenu() const { return *contextMenu_; }
+    plot::PlotContextMenu& ContextMenu() const { return *contextMenu_; }
     // Acts on a context-menu command, then updates the menu and raises PopUpClick with the caption.
     void ContextMenu_Execute(int id, const QString& caption);
 
@@ -143,13 +150,11 @@ class Plot : public QWidget {
     void WriteProperties(QVariantMap& bag);
     bool PropsLoaded() const { return propsLoaded_; }
 
-    // --- For the drawing routines ---
-    const PlotStorage& Storage() const { return storage_; }
+    // --- What the widget holds ---
+    const plot::PlotStorage& Storage() const { return storage_; }
     LastType CurrentPlotType() const { return currentPlotType_; }
     // The transform of this widget's last render or axes-only drawing.
-    const PlotTransform& Transform() const { return transform_; }
-    QProgressBar* PB() const { return progressBar_; }
-    QLabel* lblXY() const { return coordinateLabel_; }
+    const plot::PlotTransform& Transform() const { return transform_; }
 
   signals:
     void PlotMouseMove(double x, double y, short Button);
@@ -168,10 +173,12 @@ class Plot : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    friend class PlotRender;
-
     enum class RenderOutcome { Completed, Superseded, Failed };
+    // Renders the graph when the range can be drawn and the renders of this widget are not nested too
+    // deep; the description says why not.
     RenderOutcome RenderGraph(bool Transparent, QString* description);
+    // The view settings a render starts with.
+    plot::RenderSettings CurrentSettings() const;
     // The axes-only picture of the first showing and of dragging: background, grid, axes, numbers.
     void DrawAxesStandalone();
     // Makes a completed render the widget's picture and shows it.
@@ -180,8 +187,22 @@ class Plot : public QWidget {
     void ShowOnScreen(QImage image);
     // Pixel buffers of replaced pictures are reused by the next render, which spares the system the
     // work of handing out fresh memory for every picture.
-    QImage TakeSpareImage() { return std::exchange(spare_, QImage()); }
     void Recycle(QImage image);
+
+    // --- What a render asks of this widget ---
+    QObject& Owner() override { return *this; }
+    plot::RenderSerial& Serial() override { return renderSerial_; }
+    plot::RenderNesting& Nesting() override { return nesting_; }
+    plot::PlotTransform LastTransform() const override { return transform_; }
+    void TransformComputed(const plot::PlotTransform& transform) override { transform_ = transform; }
+    void Progress(double progress) override;
+    void ShowProgressBar(bool shown) override;
+    void CurveFinished() override { emit FinishPloting(); }
+    void ShowLive(const QImage& picture) override;
+    bool ShowsLive(const QImage& picture) const override { return liveImage_ == &picture; }
+    void KeepShown(QImage picture) override { ShowOnScreen(std::move(picture)); }
+    plot::DecorationLayers& Decorations() override { return decorations_; }
+    QImage TakeSpareImage() override { return std::exchange(spare_, QImage()); }
     // One zoom step about the centre along the axes of zoom: in or out by the square root of 2.
     void Zoom(bool in);
     void Changed(const QString& key) { emit PropertyChanged(key); }
@@ -201,8 +222,8 @@ class Plot : public QWidget {
         double DragYMax = 0;
     };
 
-    PlotStorage storage_;
-    PlotProperties props_;
+    plot::PlotStorage storage_;
+    plot::PlotProperties props_;
     LastType currentPlotType_ = LastType::yFunction;
     double ResetXMin = -10;
     double ResetXMax = 10;
@@ -210,19 +231,20 @@ class Plot : public QWidget {
     double ResetYMax = 10;
     bool propsLoaded_ = false;
 
-    PlotTransform transform_;
+    plot::PlotTransform transform_;
     plot::RenderSerial renderSerial_;  // numbers the renders and axes-only drawings
+    plot::RenderNesting nesting_;
     bool redrawQueued_ = false;
     QImage picture_;                     // the last completed render
     QImage screen_;                      // what the window shows, unless a render shows itself while it draws
     const QImage* liveImage_ = nullptr;  // the picture of that render
     QImage spare_;
-    DecorationLayers decorations_;  // grid and axes of the last render, laid over the next ones
+    plot::DecorationLayers decorations_;  // grid and axes of the last render, laid over the next ones
 
     DragAnchor drag_;
     bool shownBefore_ = false;
 
-    PlotContextMenu* contextMenu_ = nullptr;
+    plot::PlotContextMenu* contextMenu_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QLabel* coordinateLabel_ = nullptr;
 };

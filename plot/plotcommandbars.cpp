@@ -8,6 +8,8 @@
 
 #include <map>
 
+using plot::PlotContextMenu;
+
 void Plot::UpdateCommandbars() {
     PlotContextMenu& menu = *contextMenu_;
     menu.SetChecked(PlotContextMenu::Transparent, props_.TransparentBackground);
@@ -121,7 +123,7 @@ void Plot::ContextMenu_Execute(int id, const QString& caption) {
 }
 
 std::optional<OleColor> Plot::PickColor(OleColor current) {
-    const std::optional<QColor> picked = platform::prompt().color(this, ToQColor(current), QString());
+    const std::optional<QColor> picked = platform::prompt().color(this, plot::ToQColor(current), QString());
     if (!picked || !picked->isValid()) return std::nullopt;
-    return ToOleColor(*picked);
+    return plot::ToOleColor(*picked);
 }

@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+namespace plot {
+
 PlotContextMenu::PlotContextMenu(QWidget* parent) : QObject(parent), menu_(new QMenu(parent)) {
     Add(menu_, Replot, QStringLiteral("Re-&Plot"));
     Add(menu_, CopyClipboard, QStringLiteral("&Copy to clipboard"));
@@ -62,3 +64,5 @@ void PlotContextMenu::SetChecked(int id, bool checked) {
 void PlotContextMenu::SetCaption(int id, const QString& caption) {
     if (QAction* action = Action(id)) action->setText(caption);
 }
+
+}  // namespace plot

@@ -9,6 +9,8 @@ class QAction;
 class QMenu;
 class QWidget;
 
+namespace plot {
+
 // The Plot widget's right-click menu. Every item carries its command id; the widget keeps the
 // check marks and the zoom caption in line with its properties and acts on Executed.
 class PlotContextMenu : public QObject {
@@ -56,3 +58,5 @@ class PlotContextMenu : public QObject {
     QMenu* menu_;
     std::map<int, QAction*> actions_;
 };
+
+}  // namespace plot

@@ -2,38 +2,16 @@
 #include "plot/plot.h"
 
 #include "platform/prompt/prompt.h"
+#include "plot/render/picturewriter.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <array>
 
 namespace {
-
-bool WriteImage(const QImage& image, const QString& path, const char* format, int quality,
-                QString* description) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (description) *description = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
-    if (quality >= 0) writer.setQuality(quality);
-    if (!writer.write(image)) {
-        if (description) *description = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (description) *description = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 struct PictureKind {
     const char* suffix;
@@ -101,14 +79,13 @@ bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* 
     if (outcome == RenderOutcome::Completed) {
         switch (Format) {
             case ImageFormat::PNG:
-                written = WriteImage(picture_, Path, "png", -1, &error);
+                written = plot::WritePicture(picture_, Path, plot::PictureFormat::Png, &error);
                 break;
             case ImageFormat::JPG:
-                written =
-                    WriteImage(picture_.convertToFormat(QImage::Format_RGB32), Path, "jpg", 100, &error);
+                written = plot::WritePicture(picture_, Path, plot::PictureFormat::Jpg, &error);
                 break;
             case ImageFormat::BMP:
-                written = WriteImage(picture_.convertToFormat(QImage::Format_RGB32), Path, "bmp", -1, &error);
+                written = plot::WritePicture(picture_, Path, plot::PictureFormat::Bmp, &error);
                 break;
             default:
                 error = QStringLiteral("Unknown picture format");

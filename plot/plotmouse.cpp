@@ -2,8 +2,8 @@
 #include "plot/plot.h"
 
 #include "engine/numbertext.h"
-#include "plot/decimalrounding.h"
 #include "plot/plotcontextmenu.h"
+#include "plot/render/decimalrounding.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +14,8 @@
 #include <QProgressBar>
 
 #include <cmath>
+
+using plot::RoundToDecimals;
 
 namespace {
 

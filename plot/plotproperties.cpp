@@ -3,6 +3,8 @@
 #include <limits>
 #include <type_traits>
 
+namespace plot {
+
 namespace {
 
 // Every property with its key, once, for reading and writing alike.
@@ -77,3 +79,5 @@ PlotProperties PlotProperties::FromBag(const QVariantMap& bag) {
 void PlotProperties::WriteTo(QVariantMap& bag) const {
     VisitProperties(*this, [&bag](const QString& key, const auto& field) { bag.insert(key, Stored(field)); });
 }
+
+}  // namespace plot

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "plot/olecolor.h"
 #include "plot/plotenums.h"
+#include "plot/render/olecolor.h"
 
 #include <QString>
 #include <QVariantMap>
 
 #include <cstdint>
+
+namespace plot {
 
 // The persisted view settings of a Plot widget. A new widget starts from these defaults; the
 // property bag of the host stores them under the keys of PropertyKeys.
@@ -70,3 +72,5 @@ inline const QString yMax_Default = QStringLiteral("yMax_Default");
 inline const QString PlotType = QStringLiteral("PlotType");
 inline const QString Enabled = QStringLiteral("Enabled");
 }  // namespace PropertyKeys
+
+}  // namespace plot

@@ -5,6 +5,9 @@
 
 #include <QLabel>
 
+using plot::PlotContextMenu;
+namespace PropertyKeys = plot::PropertyKeys;
+
 #define PLOT_PUT(setter, member, type) \
     void Plot::setter(type value) {    \
         props_.member = value;         \
@@ -54,14 +57,14 @@ void Plot::setPlotType(LastType value) {
 }
 
 void Plot::InitProperties() {
-    props_ = PlotProperties{};
+    props_ = plot::PlotProperties{};
     propsLoaded_ = true;
     UpdateCommandbars();
 }
 
 void Plot::ReadProperties(const QVariantMap& bag) {
     propsLoaded_ = true;
-    props_ = PlotProperties::FromBag(bag);
+    props_ = plot::PlotProperties::FromBag(bag);
     UpdateCommandbars();
 }
 

@@ -1,7 +1,9 @@
 #include "plot/plotstorage.h"
 
+namespace plot {
+
 void PlotStorage::ClearEquationSlots() {
-    for (EquationSlot& slot : equations_) {
+    for (EquationRecord& slot : equations_) {
         slot.EqText.clear();
         slot.EqColor = 0;
         slot.EqAsymptote = false;
@@ -11,5 +13,7 @@ void PlotStorage::ClearEquationSlots() {
 }
 
 void PlotStorage::ClearPointSlots() {
-    points_.fill(PointSlot{});
+    points_.fill(PointRecord{});
 }
+
+}  // namespace plot

@@ -1,8 +1,9 @@
-#include "plot/axesdrawing.h"
+#include "plot/render/axesdrawing.h"
 
 #include "plot/plot.h"
-#include "plot/plotrender.h"
+#include "plot/render/plotrender.h"
 #include "tests/plot/plotpixels.h"
+#include "tests/plot/render/fakehost.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace {
+
+using plot::AxisLabel;
+using plot::FoldIntoPeriod;
+using plot::GridColumn;
+using plot::GridRow;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);  // the default axis colour 0xFF0000
@@ -29,7 +35,13 @@ struct AxesTest : testing::Test {
                           : Near(Pixel(Picture(), x - 1, y), half) && Near(Pixel(Picture(), x, y), half);
     }
     std::vector<QString> Labels(bool yLabels) {
-        PlotRender render(plot, plot.width(), plot.height(), false, false);
+        FakeHost host;
+        plot::RenderSettings settings;
+        settings.xMin = plot.xMin();
+        settings.xMax = plot.xMax();
+        settings.yMin = plot.yMin();
+        settings.yMax = plot.yMax();
+        plot::PlotRender render(host, settings, plot.width(), plot.height(), false, false);
         EXPECT_TRUE(render.ComputeScales());
         std::vector<QString> labels;
         for (int i = 0; i < 8; ++i) {

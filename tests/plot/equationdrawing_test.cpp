@@ -1,5 +1,6 @@
 #include "plot/plot.h"
 #include "tests/plot/curvepixels.h"
+#include "tests/plot/plotchildren.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -76,8 +77,8 @@ TEST_F(EquationTest, QualityOutsideItsRangeStillEnds) {
     }
 }
 
-TEST_F(EquationTest, RangeWithoutWidthStillEnds) {
-    // no grid: the render goes on with the scales it has, none in a new widget
+TEST_F(EquationTest, RangeWithoutWidthIsRefusedBeforeAnyCurve) {
+    // no grid, no axes: nothing else would notice the range
     for (zSolvedFor kind : {zSolvedFor::SolvedForY, zSolvedFor::SolvedForX, zSolvedFor::SolvedPolar,
                             zSolvedFor::SolvedImplicit}) {
         Plot fresh;
@@ -86,8 +87,10 @@ TEST_F(EquationTest, RangeWithoutWidthStillEnds) {
         fresh.AddEquation(1, "x^2+y^2=4", kRed, true, kind, true);
         int finishes = 0;
         QObject::connect(&fresh, &Plot::FinishPloting, [&] { ++finishes; });
-        fresh.RePlot();
-        EXPECT_GE(finishes, 1);
+        QString description;
+        EXPECT_FALSE(fresh.RePlot(&description));
+        EXPECT_EQ(description, "Division by zero");
+        EXPECT_EQ(finishes, 0);
     }
 }
 
@@ -304,10 +307,10 @@ TEST_F(EquationTest, PolarSamplesStayBoundedWhenZoomedIn) {
 TEST_F(EquationTest, ImplicitCurves) {
     bool barShown = false;
     QObject::connect(&plot, &Plot::PlottingProgress,
-                     [&](double) { barShown = barShown || !plot.PB()->isHidden(); });
+                     [&](double) { barShown = barShown || !ProgressBarOf(plot)->isHidden(); });
     QImage image = Draw("x^2+y^2=4", zSolvedFor::SolvedImplicit);
     EXPECT_TRUE(barShown);
-    EXPECT_TRUE(plot.PB()->isHidden());
+    EXPECT_TRUE(ProgressBarOf(plot)->isHidden());
     EXPECT_EQ(finished, 1);
     const double d = std::sqrt(2.0);
     // on the circle all round, the tips at (-2, 0) and (2, 0) included

@@ -1,5 +1,6 @@
 #include "plot/plotcontextmenu.h"
 #include "plot/plot.h"
+#include "tests/plot/plotchildren.h"
 #include "tests/plot/plotpixels.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -19,6 +20,8 @@
 #include <functional>
 
 namespace {
+
+using plot::PlotContextMenu;
 
 using Menu = PlotContextMenu;
 
@@ -75,9 +78,9 @@ TEST_F(ContextMenuTest, CheckItemsToggleTheirPropertyAndRedraw) {
 }
 
 TEST_F(ContextMenuTest, MouseCoordinatesHideTheLabelAtOnce) {
-    ASSERT_TRUE(plot.lblXY()->isVisible());
+    ASSERT_TRUE(CoordinateLabelOf(plot)->isVisible());
     EXPECT_FALSE(Choose(Menu::MouseCordinate));
-    EXPECT_FALSE(plot.lblXY()->isVisible());
+    EXPECT_FALSE(CoordinateLabelOf(plot)->isVisible());
     EXPECT_EQ(clicks.back(), "Show mouse cordinate");
 }
 

@@ -1,4 +1,5 @@
 #include "plot/plot.h"
+#include "tests/plot/plotchildren.h"
 #include "tests/plot/plotpixels.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ struct PanTest : testing::Test {
 TEST_F(PanTest, NoHostEventsBeforeTheFirstLeftPressButTheLabelFollows) {
     QTest::mouseMove(&plot, QPoint(300, 100));
     EXPECT_TRUE(moves.empty());
-    EXPECT_EQ(plot.lblXY()->text(), "x: 5\ny: 5");
+    EXPECT_EQ(CoordinateLabelOf(plot)->text(), "x: 5\ny: 5");
     QTest::mousePress(&plot, Qt::RightButton, {}, QPoint(300, 100));
     QTest::mouseMove(&plot, QPoint(310, 100));
     EXPECT_TRUE(moves.empty());  // a right press sets no anchors
@@ -75,7 +76,7 @@ TEST_F(PanTest, WithoutPanningTheRangeStaysButTheHostStillHearsTheMoves) {
     EXPECT_EQ(plot.xMax(), 10);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_DOUBLE_EQ(moves[0].x, 1);
-    EXPECT_EQ(plot.lblXY()->text(), "x: 1\ny: 0");
+    EXPECT_EQ(CoordinateLabelOf(plot)->text(), "x: 1\ny: 0");
     const qint64 before = plot.Picture().cacheKey();
     QTest::mouseRelease(&plot, Qt::LeftButton, {}, QPoint(220, 200));
     EXPECT_EQ(plot.Picture().cacheKey(), before);  // no redraw
@@ -170,9 +171,9 @@ TEST(Resize, LaysOutProgressBarAndLabelAndRedrawsOnceLoaded) {
     Plot plot;
     plot.resize(500, 300);
     plot.show();
-    EXPECT_EQ(plot.PB()->geometry(), QRect(440, 280, 50, 10));
-    EXPECT_EQ(plot.lblXY()->x(), 12);
-    EXPECT_EQ(plot.lblXY()->y(), 300 - plot.lblXY()->height() - 50);
+    EXPECT_EQ(ProgressBarOf(plot)->geometry(), QRect(440, 280, 50, 10));
+    EXPECT_EQ(CoordinateLabelOf(plot)->x(), 12);
+    EXPECT_EQ(CoordinateLabelOf(plot)->y(), 300 - CoordinateLabelOf(plot)->height() - 50);
     EXPECT_TRUE(plot.Picture().isNull());  // properties not loaded yet
     plot.InitProperties();
     plot.resize(600, 400);

@@ -1,4 +1,5 @@
 #include "plot/plot.h"
+#include "tests/plot/plotchildren.h"
 
 #include <QLabel>
 #include <QMetaType>
@@ -143,12 +144,12 @@ TEST(PlotProperties, ShowMouseCordinateShowsOrHidesTheLabelAtOnce) {
     Plot plot;
     plot.resize(100, 100);
     plot.show();
-    ASSERT_TRUE(plot.lblXY()->isVisible());
+    ASSERT_TRUE(CoordinateLabelOf(plot)->isVisible());
     plot.setShowMouseCordinate(false);
-    EXPECT_FALSE(plot.lblXY()->isVisible());
+    EXPECT_FALSE(CoordinateLabelOf(plot)->isVisible());
     EXPECT_TRUE(plot.Picture().isNull());
     plot.ReadProperties({{"ShowMouseCordinate", true}});
-    EXPECT_TRUE(plot.lblXY()->isVisible());
+    EXPECT_TRUE(CoordinateLabelOf(plot)->isVisible());
 }
 
 }  // namespace

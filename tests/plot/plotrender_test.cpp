@@ -1,6 +1,7 @@
-#include "plot/plotrender.h"
+#include "plot/render/plotrender.h"
 #include "plot/plot.h"
 #include "tests/plot/plotpixels.h"
+#include "tests/plot/render/fakehost.h"
 
 #include <QTemporaryDir>
 
@@ -89,10 +90,17 @@ TEST_F(RenderTest, PointsAreDrawnWhateverThePlotType) {
     }
 }
 
-TEST_F(RenderTest, ZeroWidthOrHeightFailsAndKeepsThePreviousPicture) {
+TEST_F(RenderTest, ZeroWidthOrHeightFailsAndKeepsThePreviousPictureWhateverIsShown) {
+    // Nothing shown but a point: the range alone refuses the render.
+    plot.setShowGrid(false);
+    plot.setShowAxis(false);
+    plot.setShowNumbers(false);
+    plot.setShowTips(false);
+    plot.setShowOuterFrame(false);
+    plot.AddPoint(1, 0, 0);
     ASSERT_TRUE(plot.RePlot());
     const QImage before = plot.Picture();
-    const PlotTransform scales = plot.Transform();
+    const plot::PlotTransform scales = plot.Transform();
     for (auto range : {std::array<double, 4>{1, 1, -10, 10}, std::array<double, 4>{-10, 10, 3, 3}}) {
         plot.SetRange(range[0], range[1], range[2], range[3]);
         QString description;
@@ -101,10 +109,6 @@ TEST_F(RenderTest, ZeroWidthOrHeightFailsAndKeepsThePreviousPicture) {
         EXPECT_EQ(plot.Picture(), before);
         EXPECT_EQ(plot.Transform().xScale, scales.xScale);
     }
-    // Without the grid the render goes on with the previous scales.
-    plot.setShowGrid(false);
-    EXPECT_TRUE(plot.RePlot());
-    EXPECT_EQ(plot.Transform().xScale, scales.xScale);
 }
 
 TEST_F(RenderTest, OverflowingRangeFailsInsteadOfDrawingNonsense) {
@@ -128,7 +132,7 @@ TEST_F(RenderTest, TransformsMapTheRangeOntoThePicture) {
     plot.resize(400, 300);
     plot.SetRange(-3, 5, 2, 8);
     ASSERT_TRUE(plot.RePlot());
-    const PlotTransform& t = plot.Transform();
+    const plot::PlotTransform& t = plot.Transform();
     EXPECT_DOUBLE_EQ(t.ToScreenX(-3), 0);
     EXPECT_DOUBLE_EQ(t.ToScreenX(5), 400);
     EXPECT_DOUBLE_EQ(t.ToScreenY(8), 0);
@@ -145,7 +149,7 @@ TEST(RenderPerWidget, EachWidgetKeepsItsOwnPictureAndOrigin) {
     second.SetRange(0, 1, 0, 1);
     ASSERT_TRUE(first.RePlot());
     const QImage firstPicture = first.Picture();
-    const PlotTransform firstScales = first.Transform();
+    const plot::PlotTransform firstScales = first.Transform();
     ASSERT_TRUE(second.RePlot());
     EXPECT_EQ(first.Picture(), firstPicture);
     EXPECT_EQ(first.Picture().size(), QSize(300, 300));
@@ -160,12 +164,12 @@ TEST(RenderPerWidget, EachWidgetKeepsItsOwnPictureAndOrigin) {
 namespace {
 
 TEST(RenderQuality, WorkingQualityIsClampedWhereItIsUsed) {
-    Plot plot;
+    FakeHost host;
     for (auto [put, working] : {std::pair<int, int>{150, 100}, {102, 100}, {98, 98}, {0, 1}, {-7, 1}}) {
-        plot.setQuality(static_cast<std::int16_t>(put));
-        PlotRender render(plot, 10, 10, false, false);
+        plot::RenderSettings settings;
+        settings.quality = put;
+        plot::PlotRender render(host, settings, 10, 10, false, false);
         EXPECT_EQ(render.WorkingQuality(), working) << put;
-        EXPECT_EQ(plot.Quality(), put);  // the property keeps what was put
     }
 }
 

@@ -28,7 +28,7 @@ TEST_F(PlotStorageTest, EquationIdOutsideOneTo200ShowsInputErrorAndChangesNothin
                      EvaluateType::SecondDerivative);
     EXPECT_EQ(prompt.messages.size(), 3u);
     EXPECT_EQ(plot.CurrentPlotType(), LastType::yFunction);
-    const EquationSlot& slot = plot.Storage().Equation(200);
+    const plot::EquationRecord& slot = plot.Storage().Equation(200);
     EXPECT_EQ(slot.EqText, "sin(x)");
     EXPECT_EQ(slot.EqColor, 16711680);
     EXPECT_TRUE(slot.EqAsymptote);
@@ -41,7 +41,7 @@ TEST_F(PlotStorageTest, EquationIdOutsideOneTo200ShowsInputErrorAndChangesNothin
 
 TEST_F(PlotStorageTest, AddEquationDefaults) {
     plot.AddEquation(1, "y=x");
-    const EquationSlot& slot = plot.Storage().Equation(1);
+    const plot::EquationRecord& slot = plot.Storage().Equation(1);
     EXPECT_EQ(slot.EqText, "y=x");  // stored as given
     EXPECT_EQ(slot.EqColor, 255);
     EXPECT_FALSE(slot.EqAsymptote);
@@ -56,7 +56,7 @@ TEST_F(PlotStorageTest, PointsOutsideOneTo300AreIgnoredSilently) {
     plot.AddPoint(301, 1, 2);
     plot.AddPoint(0, 1, 2);
     EXPECT_TRUE(prompt.messages.empty());
-    for (int id = 1; id <= PlotStorage::PointCount; ++id)
+    for (int id = 1; id <= plot::PlotStorage::PointCount; ++id)
         EXPECT_FALSE(plot.Storage().Point(id).PointUsed);
     plot.AddPoint(300, 1, 2);
     EXPECT_TRUE(plot.Storage().Point(300).PointUsed);
@@ -132,7 +132,7 @@ TEST_F(PlotStorageTest, ClearEquationsClearsTheChosenStoresOnly) {
     plot.AddInequalityEquation("y>x", 1, 2, true, "y<4");
 
     plot.ClearEquations(true);
-    const EquationSlot& slot = plot.Storage().Equation(5);
+    const plot::EquationRecord& slot = plot.Storage().Equation(5);
     EXPECT_TRUE(slot.EqText.isEmpty());
     EXPECT_EQ(slot.EqColor, 0);
     EXPECT_FALSE(slot.EqAsymptote);

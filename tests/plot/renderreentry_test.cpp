@@ -1,5 +1,4 @@
 #include "plot/plot.h"
-#include "plot/renderguard.h"
 #include "tests/plot/curvepixels.h"
 
 #include <QCoreApplication>
@@ -39,16 +38,25 @@ struct ReentryTest : testing::Test {
             handler();
         });
     }
+    // Every render of the widget has unwound: a new one is drawn at once, not queued.
+    static void ExpectRendersAtOnce(Plot& p) {
+        int done = 0;
+        const auto connection = QObject::connect(&p, &Plot::FinishPloting, [&done] { ++done; });
+        p.AddEquation(200, "y=1", kGreen);
+        EXPECT_TRUE(p.RePlot());
+        QObject::disconnect(connection);
+        EXPECT_GE(done, 1);
+    }
 };
 
 TEST_F(ReentryTest, ClearEquationsInTheMiddleShowsTheNewestPicture) {
     plot.AddEquation(1, "y=x", kRed);
     OnceAt(50, [&] { plot.ClearEquations(true); });
     EXPECT_TRUE(plot.RePlot());
-    EXPECT_EQ(plot::RenderNesting::Depth(), 0);
     const QImage image = plot.Picture();
     EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));  // the cleared graph, not half a line
     EXPECT_EQ(finished, 0);                           // the interrupted curve never finished
+    ExpectRendersAtOnce(plot);
 }
 
 TEST_F(ReentryTest, AddEquationAndRePlotInTheMiddle) {
@@ -72,7 +80,6 @@ TEST_F(ReentryTest, DeletingTheWidgetInTheMiddleStopsTheRender) {
     OnceAt(30, [&] { owned.reset(); });
     plot.RePlot();  // returns without touching the deleted widget
     EXPECT_TRUE(watch.isNull());
-    EXPECT_EQ(plot::RenderNesting::Depth(), 0);
 }
 
 TEST_F(ReentryTest, DeletingTheWidgetFromFinishPloting) {
@@ -114,7 +121,6 @@ TEST_F(ReentryTest, EveryKindOfCurveStopsWhenItsWidgetIsDeleted) {
         p->setPlotType(LastType::yFunction);
         p->RePlot();
     }
-    EXPECT_EQ(plot::RenderNesting::Depth(), 0);
 }
 
 TEST_F(ReentryTest, RePlotFromEveryProgressEventIsBounded) {
@@ -127,12 +133,12 @@ TEST_F(ReentryTest, RePlotFromEveryProgressEventIsBounded) {
     EXPECT_TRUE(plot.RePlot());
     QObject::disconnect(connection);
     EXPECT_GT(calls, 0);
-    EXPECT_EQ(plot::RenderNesting::Depth(), 0);
     // the one queued redraw runs on the event loop and completes
     progress = finished = 0;
     QCoreApplication::processEvents();
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(5), Row(5)), IsRed));
+    ExpectRendersAtOnce(plot);
 }
 
 TEST_F(ReentryTest, EventsWaitingDuringALongRenderRunBeforeItEnds) {

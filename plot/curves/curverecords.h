@@ -1,0 +1,57 @@
+#pragma once
+
+#include "plot/plotenums.h"
+
+#include <QString>
+
+namespace plot {
+
+// What each kind of curve is drawn from, as a Plot widget stores it. Colours are OLE colours held as
+// doubles, as the hosts hand them over; texts are kept exactly as given.
+
+struct EquationRecord {
+    QString EqText;  // empty: the slot is unused
+    double EqColor = 0;
+    bool EqAsymptote = false;
+    zSolvedFor EqSolvedFor = zSolvedFor{0};
+    bool EqDerivative = false;
+    bool EqShowPoint = false;
+    bool EqEvaluate = false;
+    EvaluateType EqEvaluateType = EvaluateType{0};
+};
+
+struct PointRecord {
+    double PointX = 0;
+    double PointY = 0;
+    double PointColor = 255;
+    bool PointFilled = false;
+    bool PointUsed = false;
+};
+
+struct InequalityRecord {
+    QString InqEquation;
+    QString InqEquation2;
+    double InqColorLine = 0;
+    double InqColorInq = 0;
+    bool InqDouble = false;
+};
+
+struct ParametricRecord {
+    QString ParaX;
+    QString ParaY;
+    double ParaTMin = 0;
+    double ParaTMax = 0;
+    double ParaColor = 0;
+    ParaType ParaMode = ParaType::Cartesian;
+};
+
+struct IntegralRecord {
+    QString IntegEquation;
+    QString IntegEquation2;
+    double IntegMin = 0;
+    double IntegMax = 0;
+    double IntegColor = 255;
+    bool IntegTwo = false;
+};
+
+}  // namespace plot

@@ -1,0 +1,264 @@
+#include "plot/curves/equationdrawing.h"
+
+#include "engine/colors.h"
+#include "engine/derivative.h"
+#include "engine/functionnames.h"
+#include "engine/normalize.h"
+#include "engine/scripthost.h"
+#include "plot/curves/continuitycheck.h"
+#include "plot/curves/curvesampler.h"
+#include "plot/curves/domaincondition.h"
+#include "plot/curves/domainedge.h"
+#include "plot/curves/domainmarks.h"
+#include "plot/curves/implicitdrawing.h"
+#include "plot/curves/sampleloop.h"
+#include "plot/curves/samplingstep.h"
+#include "plot/render/axesdrawing.h"
+#include "plot/render/plotrender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace plot {
+
+namespace {
+
+constexpr OleColor kPositive = 0xFF00;  // green
+constexpr OleColor kZero = 0;           // black
+constexpr OleColor kNegative = 0xFF;    // red
+constexpr OleColor kGrey = 0x808080;
+constexpr int kDashStart = -6;
+constexpr int kDashEnd = 6;
+// On a background at least this light (0..240) white would not show.
+constexpr int kLightBackground = 120;
+
+// The formula without its left side ("y=" in y=x^2): what follows the first "=", when that "="
+// lies in the formula and not in a condition after ";".
+std::string WithoutLeftSide(const std::string& text) {
+    const std::size_t equals = text.find('=');
+    const std::size_t condition = text.find(';');
+    if (equals == std::string::npos || (condition != std::string::npos && equals > condition)) return text;
+    return text.substr(equals + 1);
+}
+
+// The variable a curve of this kind is sampled in.
+std::string_view SampledVariable(zSolvedFor kind) {
+    switch (kind) {
+        case zSolvedFor::SolvedForX:
+            return "y";
+        case zSolvedFor::SolvedPolar:
+            return "theta";
+        default:
+            return "x";
+    }
+}
+
+// The derivative of a formula in its own variable (y for x = f(y), theta for polar curves).
+std::string DerivativeIn(const std::string& formula, std::string_view variable) {
+    if (variable == "x") return engine::Derivative(formula);
+    const std::string inX = engine::SubstituteVariable(formula, variable, "x");
+    return engine::SubstituteVariable(engine::Derivative(inX), "x", variable);
+}
+
+// The derivative curve's colour: the curve's colour darkened, or for a black curve one that shows
+// on the background (white on a dark one, grey on a light one).
+OleColor DerivativeColor(double color, OleColor background) {
+    const OleColor curve = OleColorFromDouble(color);
+    if (curve != 0) return engine::DarkenColor(curve, 0.5F);
+    return engine::RGBToHSL(background).Luminance >= kLightBackground ? kGrey : 0xFFFFFF;
+}
+
+CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSolvedFor kind) {
+    switch (kind) {
+        case zSolvedFor::SolvedForY:
+            return
+                [t, f = std::make_shared<SampleFormula>(formula, "x")](double v) -> std::optional<QPointF> {
+                    const std::optional<double> y = f->At(v);
+                    if (!y) return std::nullopt;
+                    return UsablePixel(t.ToScreenX(v), t.ToScreenY(*y));
+                };
+        case zSolvedFor::SolvedForX:
+            return
+                [t, f = std::make_shared<SampleFormula>(formula, "y")](double v) -> std::optional<QPointF> {
+                    const std::optional<double> x = f->At(v);
+                    if (!x) return std::nullopt;
+                    return UsablePixel(t.OriginX + *x * t.xScale, t.OriginY - v * t.yScale);
+                };
+        case zSolvedFor::SolvedPolar:
+            return [t, f = std::make_shared<SampleFormula>(formula, "theta")](
+                       double v) -> std::optional<QPointF> {
+                const std::optional<double> r = f->At(v);
+                if (!r) return std::nullopt;
+                return UsablePixel(t.ToScreenX(*r * std::cos(v)), t.ToScreenY(*r * std::sin(v)));
+            };
+        default:
+            return [](double) -> std::optional<QPointF> { return std::nullopt; };
+    }
+}
+
+// One curve of kind y = f(x), x = f(y) or polar: the samples joined where the curve is continuous.
+class CurveDrawing {
+  public:
+    struct Style {
+        OleColor color;
+        OleColor background;
+        double thickness;
+        bool dashed;
+        bool evaluate;
+        std::string derivText;
+    };
+
+    CurveDrawing(PlotRender& render, std::string formula, const std::optional<DomainCondition>& condition,
+                 zSolvedFor kind, Style style)
+        : render_(render),
+          formula_(std::move(formula)),
+          condition_(condition),
+          kind_(kind),
+          style_(std::move(style)),
+          sample_(MakeSampler(render.transform(), formula_, kind)),
+          dash_(style_.dashed ? kDashStart : 0) {}
+
+    // Samples from `from` by `step` while the value does not pass `to`; false when the render
+    // must stop.
+    bool Run(double from, double to, double step) {
+        double previousAt = from;
+        std::optional<QPointF> previous;
+        return SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
+            const std::optional<QPointF> current = sample_(v);
+            if (k > 0) Step(previousAt, previous, v, current);
+            previousAt = v;
+            previous = current;
+            dash_ = dash_ < kDashEnd ? dash_ + 1 : kDashStart;
+        });
+    }
+
+  private:
+    // From the sample at a to the one at b: joined when both are valid, and up to the edge of the
+    // domain when only one is.
+    void Step(double a, std::optional<QPointF> pa, double b, std::optional<QPointF> pb) {
+        if (pa && pb) {
+            Segment({a, *pa}, {b, *pb});
+        } else if (pa) {
+            if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, {a, *pa}, b)) {
+                Segment({a, *pa}, *edge);
+            }
+        } else if (pb) {
+            if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, {b, *pb}, a)) {
+                Segment(*edge, {b, *pb});
+            }
+        }
+    }
+
+    void Segment(CurvePoint from, CurvePoint to) {
+        const QSizeF view(render_.ScaleWidth(), render_.ScaleHeight());
+        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view.height())) return;
+        if (NeedsContinuityCheck(from.pixel, to.pixel, view) &&
+            !JoinsContinuously(sample_, from.at, from.pixel, to.at, to.pixel)) {
+            return;
+        }
+        OleColor color = style_.color;
+        if (style_.dashed && dash_ > 0) {
+            color = style_.background;
+        } else if (condition_) {
+            // Tested half-way, so that a curve reaches the bounds of its domain even where the
+            // condition leaves them out.
+            if (!DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0)) return;
+        } else if (style_.evaluate) {
+            const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), to.at);
+            color = d > 0 ? kPositive : (d < 0 ? kNegative : kZero);
+        }
+        render_.surface().DrawLine(from.pixel.x(), from.pixel.y(), to.pixel.x(), to.pixel.y(),
+                                   style_.thickness, color, 1.0);
+    }
+
+    PlotRender& render_;
+    std::string formula_;
+    const std::optional<DomainCondition>& condition_;
+    zSolvedFor kind_;
+    Style style_;
+    CurveSampler sample_;
+    int dash_;
+};
+
+}  // namespace
+
+void DrawEquation(PlotRender& render, const EquationRecord& record) {
+    if (!render.IsCurrent()) return;
+    const RenderSettings& settings = render.Settings();
+    const PlotTransform& t = render.transform();
+    const zSolvedFor SolvedFor = record.EqSolvedFor;
+    const bool Evaluate = record.EqEvaluate;
+    double from = settings.xMin;
+    double to = settings.xMax;
+    int quality = settings.quality;
+    if (record.EqAsymptote) quality = std::max(quality, 98);
+
+    std::string text = record.EqText.toStdString();
+    switch (SolvedFor) {
+        case zSolvedFor::SolvedForY:
+            text = WithoutLeftSide(text);
+            break;
+        case zSolvedFor::SolvedForX:
+            from = settings.yMin;
+            to = settings.yMax;
+            text = WithoutLeftSide(text);
+            break;
+        case zSolvedFor::SolvedPolar:
+            if (text.find(';') == std::string::npos) text += ";-3/2*pi<x<3/2*pi";
+            quality = std::max(quality, 60);
+            text = WithoutLeftSide(text);
+            break;
+        default:
+            break;
+    }
+    SeparatedEquation separated =
+        SeparateDomainCondition(text, SolvedFor == zSolvedFor::SolvedForX,
+                                [](std::string_view bound) { return engine::EvaluateConstant(bound); });
+    std::string& formula = separated.formula;
+    const std::optional<DomainCondition>& condition = separated.condition;
+    if (SolvedFor == zSolvedFor::SolvedForY) formula = engine::NormalizeExpression(formula, false);
+    std::string derivText;
+    if (Evaluate) {
+        // in the curve's own variable: dx/dy for x = f(y), dr/dtheta for polar curves
+        const std::string_view variable = SampledVariable(SolvedFor);
+        derivText = DerivativeIn(formula, variable);
+        if (record.EqEvaluateType == EvaluateType::SecondDerivative)
+            derivText = DerivativeIn(derivText, variable);
+    }
+    if (condition) NarrowToDomain(*condition, SolvedFor == zSolvedFor::SolvedPolar, from, to);
+    const double step =
+        BoundedStep(StepPixels(quality) / t.xScale, to - from, static_cast<int>(render.ScaleWidth()));
+
+    DrawAxes(render, false);
+    const OleColor color = OleColorFromDouble(record.EqColor);
+    const double thickness = settings.thickness;
+    if (SolvedFor == zSolvedFor::SolvedImplicit) {
+        if (!DrawImplicit(render, formula, condition, color, thickness, from, to, step)) return;
+    } else {
+        CurveDrawing curve(
+            render, formula, condition, SolvedFor,
+            {color, settings.backgroundColor, thickness, record.EqAsymptote, Evaluate, derivText});
+        if (!curve.Run(from, to, step)) return;
+    }
+
+    if (condition && record.EqShowPoint)
+        DrawDomainMarks(render, *condition, formula, SolvedFor, from, to, record.EqColor);
+    if (!render.CurveFinished()) return;
+    if (record.EqDerivative && SolvedFor != zSolvedFor::SolvedImplicit) {
+        const std::string derivative = DerivativeIn(formula, SampledVariable(SolvedFor));
+        const std::string suffix = condition ? condition->DerivativeSuffix() : std::string();
+        EquationRecord derived = record;
+        derived.EqText = QString::fromStdString(derivative + suffix);
+        derived.EqColor = DerivativeColor(record.EqColor, settings.backgroundColor);
+        derived.EqAsymptote = false;
+        derived.EqDerivative = false;
+        DrawEquation(render, derived);
+        if (!render.IsCurrent()) return;
+    }
+    render.DrawToDC();
+}
+
+}  // namespace plot

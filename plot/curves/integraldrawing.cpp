@@ -1,0 +1,78 @@
+#include "plot/curves/integraldrawing.h"
+
+#include "engine/colors.h"
+#include "engine/scripthost.h"
+#include "plot/curves/curvesampler.h"
+#include "plot/curves/equationdrawing.h"
+#include "plot/curves/sampleloop.h"
+#include "plot/render/plotrender.h"
+
+#include <optional>
+#include <string>
+
+namespace plot {
+
+namespace {
+
+// The text without a left side: y=x^2 becomes x^2.
+std::string Function(const QString& text) {
+    const std::string plain = text.toStdString();
+    const std::size_t equals = plain.find('=');
+    return equals == std::string::npos ? plain : plain.substr(equals + 1);
+}
+
+// The integral's curve, drawn by the equation drawing in the darkened colour.
+void DrawCurve(PlotRender& render, const std::string& text, OleColor darkened) {
+    EquationRecord curve;
+    curve.EqText = QString::fromStdString(text);
+    curve.EqColor = darkened;
+    curve.EqSolvedFor = zSolvedFor::SolvedForY;
+    curve.EqEvaluateType = EvaluateType::FirstDerivative;
+    DrawEquation(render, curve);
+}
+
+}  // namespace
+
+void DrawIntegral(PlotRender& render, const IntegralRecord& record) {
+    if (!render.IsCurrent()) return;
+    const double xMin = render.Settings().xMin;
+    const double xMax = render.Settings().xMax;
+    const double min = record.IntegMin;
+    const double max = record.IntegMax;
+    // One stroke per pixel column, whatever the quality.
+    const double step = 1.0 / render.transform().xScale;
+    const std::string text = Function(record.IntegEquation);
+    const std::string text2 = Function(record.IntegEquation2);
+    const OleColor color = OleColorFromDouble(record.IntegColor);
+    const OleColor darkened = engine::DarkenColor(color, 0.5F);
+    PlotSurface& surface = render.surface();
+    const SampleFormula curve(text, "x");
+    std::optional<SampleFormula> curve2;
+    if (record.IntegTwo) curve2.emplace(text2, "x");
+
+    // The samples run from the lower bound (or the view's left edge) to the view's right edge, or
+    // to the upper bound when that lies left of the view.
+    const double first = record.IntegTwo || !(xMin < min && min < xMax) ? xMin : min;
+    const double last = !record.IntegTwo && max < xMin ? max : xMax;
+    const bool going = SampleEach(render, first, last, step, xMax - xMin, false, [&](long, double r) {
+        if (min < r && r < max) {
+            const double sx = render.ToScreenX(r);
+            const double s1 = render.ToScreenY(curve.OrZero(r));
+            if (record.IntegTwo) {
+                surface.DrawLine(sx, s1, sx, render.ToScreenY(curve2->OrZero(r)), 1, color, 1.0);
+            } else if (r != xMin) {
+                surface.DrawLine(sx, s1, sx, render.transform().OriginY, 1, color, 1.0);
+            }
+        }
+    });
+    if (!going) return;
+    DrawCurve(render, text, darkened);
+    if (!render.IsCurrent()) return;
+    if (record.IntegTwo) {
+        DrawCurve(render, text2, darkened);
+        if (!render.IsCurrent()) return;
+    }
+    render.CurveFinished();
+}
+
+}  // namespace plot

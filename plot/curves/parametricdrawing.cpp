@@ -1,0 +1,59 @@
+#include "plot/curves/parametricdrawing.h"
+
+#include "engine/functionnames.h"
+#include "engine/preprocess.h"
+#include "plot/curves/curvesampler.h"
+#include "plot/curves/sampleloop.h"
+#include "plot/curves/samplingstep.h"
+#include "plot/render/axesdrawing.h"
+#include "plot/render/plotrender.h"
+
+#include <cmath>
+#include <string>
+
+namespace plot {
+
+namespace {
+
+// A parametric text evaluated with its parameter as x: every t becomes x, function names (tan,
+// sqrt, int ...) spared, then the implicit products are written out.
+std::string InX(const QString& text) {
+    return engine::PrepareFormula(engine::SubstituteVariable(text.toStdString(), "t", "x"));
+}
+
+}  // namespace
+
+void DrawParametric(PlotRender& render, const ParametricRecord& record) {
+    if (!render.IsCurrent()) return;
+    const bool cartesian = record.ParaMode == ParaType::Cartesian;
+    const double tMin = record.ParaTMin;
+    const double tMax = record.ParaTMax;
+    // The equation drawing's step, in x units although it is added to t; polar curves take half.
+    const double quality = StepPixels(render.Settings().quality) / render.transform().xScale;
+    const double step =
+        BoundedStep(cartesian ? quality : quality / 2.0, tMax - tMin, static_cast<int>(render.ScaleWidth()));
+    const SampleFormula xFormula(InX(record.ParaX), "x");
+    const SampleFormula yFormula(InX(record.ParaY), "x");
+    const OleColor color = OleColorFromDouble(record.ParaColor);
+    const double thickness = render.Settings().thickness;
+
+    QPointF previous;
+    const bool going = SampleEach(render, tMin, tMax, step, tMax - tMin, cartesian, [&](long k, double t) {
+        // y (or the angle) first, then x (or the radius); a failure counts as 0
+        const double second = yFormula.OrZero(t);
+        const double first = xFormula.OrZero(t);
+        const double x = cartesian ? first : std::cos(second) * first;
+        const double y = cartesian ? second : std::sin(second) * first;
+        const QPointF current(render.ToScreenX(x), render.ToScreenY(y));
+        if (k > 0) {
+            render.surface().DrawLine(previous.x(), previous.y(), current.x(), current.y(), thickness, color,
+                                      1.0);
+        }
+        previous = current;
+    });
+    if (!going || !render.CurveFinished()) return;
+    render.DrawToDC();
+    DrawAxes(render, false);
+}
+
+}  // namespace plot

@@ -1,5 +1,0 @@
-#pragma once
-
-// v rounded to the given number of decimals (0 to 5), halves to the even neighbour; values too
-// large to have decimals come back unchanged.
-double RoundToDecimals(double v, int decimals);

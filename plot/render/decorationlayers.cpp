@@ -1,0 +1,22 @@
+#include "plot/render/decorationlayers.h"
+
+namespace plot {
+
+bool DecorationLayers::Source::operator==(const Source& other) const {
+    return width == other.width && height == other.height && transform.xScale == other.transform.xScale &&
+           transform.yScale == other.transform.yScale && transform.OriginX == other.transform.OriginX &&
+           transform.OriginY == other.transform.OriginY && showGrid == other.showGrid &&
+           showAxis == other.showAxis && showOuterFrame == other.showOuterFrame &&
+           showTips == other.showTips && showNumbers == other.showNumbers && axisColor == other.axisColor;
+}
+
+DecorationLayers& DecorationLayers::Matching(const Source& source) {
+    if (!source_ || !(*source_ == source)) {
+        source_ = source;
+        grid_ = Layer();
+        axes_ = Layer();
+    }
+    return *this;
+}
+
+}  // namespace plot

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "plot/render/olecolor.h"
+#include "plot/render/pixelruns.h"
+#include "plot/render/plottransform.h"
+
+#include <optional>
+
+namespace plot {
+
+// The grid and the axes layer (axes, frame, tick marks and numbers) of a widget's latest view. A
+// layer drawn a second time for the same view is drawn on transparency and kept as pixel runs,
+// which are laid over the picture from then on instead of drawing it anew: the axes before each
+// curve of a render, the grid in every further render of the view. A layer drawn only once (the
+// grid of a view shown once, as while panning) is drawn straight, which costs less.
+class DecorationLayers {
+  public:
+    // Everything the pixels of both layers depend on.
+    struct Source {
+        int width = 0;
+        int height = 0;
+        PlotTransform transform;
+        bool showGrid = false;
+        bool showAxis = false;
+        bool showOuterFrame = false;
+        bool showTips = false;
+        bool showNumbers = false;
+        OleColor axisColor = 0;
+
+        bool operator==(const Source& other) const;
+    };
+
+    struct Layer {
+        bool drawn = false;               // drawn once for this source
+        std::optional<PixelRuns> pixels;  // kept from the second drawing on
+    };
+
+    // The layers of `source`; both are forgotten when they were drawn from another one.
+    Layer& Grid(const Source& source) { return Matching(source).grid_; }
+    Layer& Axes(const Source& source) { return Matching(source).axes_; }
+
+  private:
+    DecorationLayers& Matching(const Source& source);
+
+    std::optional<Source> source_;
+    Layer grid_;
+    Layer axes_;
+};
+
+}  // namespace plot

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/colors.h"
+
+#include <QColor>
+
+namespace plot {
+
+// The model keeps colours as OLE colours (red in the low byte, then green, then blue); they become
+// QColor only where they are drawn.
+using OleColor = engine::OleColor;
+
+// The storing members take colours as doubles; drawing rounds them (halves to even) to 32 bits.
+// A value that is not finite or lies outside 32 bits gives black.
+OleColor OleColorFromDouble(double value);
+
+// The colour's red, green and blue bytes with the given opacity (0 to 1, clamped).
+QColor ToQColor(OleColor color, double opacity = 1.0);
+// The OLE colour of a QColor's red, green and blue.
+OleColor ToOleColor(const QColor& color);
+
+}  // namespace plot

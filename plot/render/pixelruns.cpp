@@ -1,0 +1,178 @@
+#include "plot/render/pixelruns.h"
+
+#include <algorithm>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace plot {
+
+namespace {
+
+// A premultiplied pixel times alpha / 255, rounded as the painter rounds it.
+QRgb ByteMul(QRgb x, unsigned a) {
+    unsigned t = (x & 0xff00ffU) * a;
+    t = (t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8;
+    t &= 0xff00ffU;
+    x = ((x >> 8) & 0xff00ffU) * a;
+    x = x + ((x >> 8) & 0xff00ffU) + 0x800080U;
+    x &= 0xff00ff00U;
+    return x | t;
+}
+
+// Source-over of premultiplied pixels: out = in + out * (255 - alpha of in) / 255, which leaves an
+// opaque pixel of in as it is.
+void Blend(const QRgb* in, QRgb* out, int length) {
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time, each channel in a 16-bit lane, with the same rounding as ByteMul.
+    const __m128i lowBytes = _mm_set1_epi32(0x00ff00ff);
+    const __m128i all = _mm_set1_epi32(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= length; i += 4) {
+        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128i alpha = _mm_sub_epi32(all, _mm_srli_epi32(source, 24));
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        __m128i redBlue = _mm_mullo_epi16(_mm_and_si128(target, lowBytes), alpha);
+        __m128i alphaGreen = _mm_mullo_epi16(_mm_srli_epi16(target, 8), alpha);
+        redBlue = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(redBlue, _mm_srli_epi16(redBlue, 8)), half), 8);
+        alphaGreen = _mm_add_epi16(_mm_add_epi16(alphaGreen, _mm_srli_epi16(alphaGreen, 8)), half);
+        alphaGreen = _mm_andnot_si128(lowBytes, alphaGreen);
+        const __m128i blended = _mm_add_epi32(source, _mm_or_si128(redBlue, alphaGreen));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), blended);
+    }
+#endif
+    for (; i < length; ++i) {
+        const QRgb source = in[i];
+        out[i] = qAlpha(source) == 255 ? source : source + ByteMul(out[i], qAlpha(~source));
+    }
+}
+
+// The first pixel of a row from x on that is not fully transparent, or width when there is none.
+int NextPainted(const QRgb* line, int x, int width) {
+#ifdef __SSE2__
+    // Sixteen pixels at a time while they are all transparent.
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [line](int at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at)); };
+    for (; x + 16 <= width; x += 16) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(load(x), load(x + 4)), _mm_or_si128(load(x + 8), load(x + 12)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) != 0xFFFF) break;
+    }
+#endif
+    while (x < width && line[x] == 0)
+        ++x;
+    return x;
+}
+
+constexpr int kLongRun = 16;
+
+bool Opaque(QRgb pixel) {
+    return qAlpha(pixel) == 255;
+}
+
+}  // namespace
+
+PixelRuns::PixelRuns(QImage layer) {
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    size_ = layer.size();
+    const int width = layer.width();
+    const int height = layer.height();
+    // Long stretches down a column are taken out first; each column's current stretch runs from
+    // top to last.
+    std::vector<int> top(static_cast<std::size_t>(width), 0);
+    std::vector<int> last(static_cast<std::size_t>(width), -2);
+    struct Stretch {
+        int column;
+        int top;
+        int length;
+    };
+    std::vector<Stretch> stretches;
+    const auto close = [&](int x) {
+        const auto column = static_cast<std::size_t>(x);
+        const int length = last[column] - top[column] + 1;
+        if (length >= kLongRun) stretches.push_back({x, top[column], length});
+    };
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(row));
+        for (int x = NextPainted(line, 0, width); x < width; x = NextPainted(line, x + 1, width)) {
+            const auto column = static_cast<std::size_t>(x);
+            if (last[column] != row - 1) {
+                close(x);
+                top[column] = row;
+            }
+            last[column] = row;
+        }
+    }
+    for (int x = 0; x < width; ++x)
+        close(x);
+    for (const Stretch& stretch : stretches)
+        TakeColumn(layer, stretch.column, stretch.top, stretch.length);
+
+    for (int row = 0; row < height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(row));
+        for (int x = NextPainted(line, 0, width); x < width; x = NextPainted(line, x, width)) {
+            int end = x;
+            while (end < width && line[end] != 0)
+                ++end;
+            // Long opaque stretches are copied when laid over; the rest is blended, which leaves an
+            // opaque pixel as it is, so short stretches need no runs of their own.
+            while (x < end) {
+                int opaqueStart = x;
+                int opaqueEnd = x;
+                for (int i = x; i < end && opaqueEnd - opaqueStart < kLongRun; ++i) {
+                    if (!Opaque(line[i])) opaqueStart = i + 1;
+                    opaqueEnd = i + 1;
+                }
+                if (opaqueEnd - opaqueStart < kLongRun) opaqueStart = opaqueEnd = end;
+                while (opaqueEnd < end && Opaque(line[opaqueEnd]))
+                    ++opaqueEnd;
+                Add(row, x, opaqueStart, false, line);
+                Add(row, opaqueStart, opaqueEnd, true, line);
+                x = opaqueEnd;
+            }
+        }
+    }
+}
+
+void PixelRuns::Add(int row, int start, int end, bool opaque, const QRgb* line) {
+    if (end <= start) return;
+    runs_.push_back({row, start, end - start, opaque, pixels_.size()});
+    pixels_.insert(pixels_.end(), line + start, line + end);
+}
+
+void PixelRuns::TakeColumn(QImage& image, int column, int top, int length) {
+    columns_.push_back({top, column, length, false, pixels_.size()});
+    uchar* bits = image.bits();
+    for (int row = top; row < top + length; ++row) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits + row * image.bytesPerLine())[column];
+        pixels_.push_back(pixel);
+        pixel = 0;
+    }
+}
+
+void PixelRuns::LayOver(QImage& target) const {
+    if (target.size() != size_ || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (const Run& run : runs_) {
+        QRgb* out = reinterpret_cast<QRgb*>(bits + run.row * stride) + run.column;
+        const QRgb* in = pixels_.data() + run.first;
+        if (run.opaque) {
+            std::copy(in, in + run.length, out);
+            continue;
+        }
+        Blend(in, out, run.length);
+    }
+    for (const Run& run : columns_) {
+        uchar* out = bits + run.row * stride + run.column * qsizetype{sizeof(QRgb)};
+        const QRgb* in = pixels_.data() + run.first;
+        for (int i = 0; i < run.length; ++i, out += stride)
+            Blend(in + i, reinterpret_cast<QRgb*>(out), 1);
+    }
+}
+
+}  // namespace plot

@@ -1,0 +1,225 @@
+#include "plot/render/plotsurface.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace plot {
+
+namespace {
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+
+bool Finite(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+void PreparePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+}  // namespace
+
+PlotSurface::PlotSurface(int width, int height, QImage recycled)
+    : image_(std::move(recycled)), source_(Qt::black), fontColor_(Qt::black) {
+    const QSize size(std::max(1, width), std::max(1, height));
+    if (image_.size() != size || image_.format() != QImage::Format_ARGB32_Premultiplied ||
+        !image_.isDetached()) {
+        image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
+    image_.fill(Qt::transparent);
+    painter_.begin(&image_);
+    PreparePainter(painter_);
+}
+
+PlotSurface::~PlotSurface() {
+    groupPainter_.reset();
+    if (painter_.isActive()) painter_.end();
+}
+
+QPainter& PlotSurface::Active() {
+    return groupPainter_ ? *groupPainter_ : painter_;
+}
+
+void PlotSurface::SetSourceColor(OleColor color, double opacity) {
+    source_ = QBrush(ToQColor(color, opacity));
+}
+
+void PlotSurface::SetSourcePattern(const QBrush& pattern) {
+    source_ = pattern;
+}
+
+void PlotSurface::Paint() {
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    const QPaintDevice* device = painter.device();
+    painter.fillRect(QRectF(0, 0, device->width(), device->height()), source_);
+}
+
+void PlotSurface::Rectangle(double x, double y, double width, double height) {
+    if (!Finite(x, y) || !Finite(width, height)) return;
+    const double limit = 4.0 * (Width() + Height());
+    const QRectF wanted(x, y, width, height);
+    const QRectF bounds(-limit, -limit, 2 * limit + Width(), 2 * limit + Height());
+    path_.addRect(wanted.normalized().intersected(bounds));
+}
+
+void PlotSurface::Arc(double cx, double cy, double radius, double a0, double a1) {
+    if (!Finite(cx, cy) || !Finite(radius, a0) || !std::isfinite(a1) || radius <= 0) return;
+    // A circle that cannot touch the picture adds nothing, which also keeps huge values away.
+    if (cx + radius < 0 || cy + radius < 0 || cx - radius > Width() || cy - radius > Height()) return;
+    if (radius > 4.0 * (Width() + Height())) return;
+    const QRectF box(cx - radius, cy - radius, 2 * radius, 2 * radius);
+    if (std::abs(a1 - a0) >= kFullTurn - 1e-9) {
+        path_.addEllipse(box);
+        return;
+    }
+    const double toDegrees = 180.0 / std::numbers::pi;
+    path_.arcMoveTo(box, -a0 * toDegrees);
+    path_.arcTo(box, -a0 * toDegrees, -(a1 - a0) * toDegrees);
+}
+
+void PlotSurface::Fill() {
+    QPainter& painter = Active();
+    if (painter.isActive()) painter.fillPath(path_, source_);
+    path_.clear();
+}
+
+bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
+    const auto inside = [&](double x, double y) {
+        return x >= -margin && x <= Width() + margin && y >= -margin && y <= Height() + margin;
+    };
+    if (inside(x1, y1) && inside(x2, y2)) return true;
+    // Cohen-Sutherland against the picture grown by the margin. Each cut puts one coordinate exactly
+    // on the bound, so a line along a row or column keeps its place however far its ends lie;
+    // extended precision keeps the differences of huge ends finite.
+    const long double xLow = -margin;
+    const long double yLow = -margin;
+    const long double xHigh = Width() + margin;
+    const long double yHigh = Height() + margin;
+    long double ax = x1, ay = y1, bx = x2, by = y2;
+    const auto outside = [&](long double x, long double y) {
+        return (x < xLow ? 1 : x > xHigh ? 2 : 0) | (y < yLow ? 4 : y > yHigh ? 8 : 0);
+    };
+    int codeA = outside(ax, ay);
+    int codeB = outside(bx, by);
+    for (int cut = 0; cut < 4 && (codeA | codeB) != 0; ++cut) {
+        if ((codeA & codeB) != 0) return false;
+        const int code = codeA != 0 ? codeA : codeB;
+        long double x = 0;
+        long double y = 0;
+        if ((code & 12) != 0) {
+            y = (code & 8) != 0 ? yHigh : yLow;
+            x = ax + (bx - ax) * ((y - ay) / (by - ay));
+        } else {
+            x = (code & 2) != 0 ? xHigh : xLow;
+            y = ay + (by - ay) * ((x - ax) / (bx - ax));
+        }
+        if (code == codeA) {
+            ax = x;
+            ay = y;
+            codeA = outside(ax, ay);
+        } else {
+            bx = x;
+            by = y;
+            codeB = outside(bx, by);
+        }
+    }
+    if ((codeA | codeB) != 0) return false;
+    x1 = static_cast<double>(ax);
+    y1 = static_cast<double>(ay);
+    x2 = static_cast<double>(bx);
+    y2 = static_cast<double>(by);
+    return Finite(x1, y1) && Finite(x2, y2);
+}
+
+void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color,
+                           double opacity) {
+    if (!Finite(x1, y1) || !Finite(x2, y2) || !std::isfinite(width) || width <= 0) return;
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    const double pen = std::min(width, 4.0 * (Width() + Height()));
+    if (!LineInView(x1, y1, x2, y2, pen + 16.0)) return;
+    if (penOwner_ != &painter || color != penColor_ || opacity != penOpacity_ || pen != penWidth_) {
+        painter.setPen(QPen(ToQColor(color, opacity), pen, Qt::SolidLine, Qt::FlatCap));
+        penOwner_ = &painter;
+        penColor_ = color;
+        penOpacity_ = opacity;
+        penWidth_ = pen;
+    }
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {
+    fontColor_ = ToQColor(color, 1.0);
+    const double pixels = std::isfinite(size) ? std::clamp(size, 1.0, 1000.0) : 1.0;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(pixels)));
+    if (fontAscent_ > 0 && font_.pixelSize() == pixelSize && font_.families().value(0) == face) return;
+    fontOwner_ = nullptr;
+    font_ = QFont();
+    font_.setFamilies({face, QStringLiteral("Liberation Serif")});
+    font_.setPixelSize(pixelSize);
+    fontAscent_ = QFontMetricsF(font_, &image_).ascent();
+}
+
+void PlotSurface::DrawText(double x, double y, const QString& text) {
+    if (!Finite(x, y)) return;
+    const double limit = 4.0 * (Width() + Height());
+    if (std::abs(x) > limit || std::abs(y) > limit) return;
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    if (fontOwner_ != &painter) {
+        painter.setFont(font_);
+        fontOwner_ = &painter;
+    }
+    painter.setPen(fontColor_);
+    penOwner_ = nullptr;
+    painter.drawText(QPointF(x, y + fontAscent_), text);
+}
+
+void PlotSurface::PushGroup(int width, int height) {
+    ForgetPenAndFont();
+    groupPainter_.reset();
+    group_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    group_.fill(Qt::transparent);
+    groupPainter_ = std::make_unique<QPainter>(&group_);
+    PreparePainter(*groupPainter_);
+}
+
+QBrush PlotSurface::PopGroup() {
+    ForgetPenAndFont();
+    groupPainter_.reset();
+    QBrush pattern(group_);
+    group_ = QImage();
+    return pattern;
+}
+
+void PlotSurface::LayOver(const PixelRuns& layer) {
+    if (!painter_.isActive()) return;
+    if (!image_.isDetached()) {
+        // The painter draws into this buffer; the blend must go there too, not into a copy.
+        painter_.end();
+        image_.detach();
+        painter_.begin(&image_);
+        PreparePainter(painter_);
+        ForgetPenAndFont();
+    }
+    layer.LayOver(image_);
+}
+
+void PlotSurface::ForgetPenAndFont() {
+    penOwner_ = nullptr;
+    fontOwner_ = nullptr;
+}
+
+QImage PlotSurface::TakeImage() {
+    groupPainter_.reset();
+    if (painter_.isActive()) painter_.end();
+    return std::move(image_);
+}
+
+}  // namespace plot

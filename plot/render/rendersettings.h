@@ -1,0 +1,27 @@
+#pragma once
+
+#include "plot/render/olecolor.h"
+
+namespace plot {
+
+// The view settings a render draws with, taken from its host once when the render starts: handlers
+// that run while the render yields may change the host's settings, which the next render takes.
+struct RenderSettings {
+    double xMin = -10;
+    double xMax = 10;
+    double yMin = -10;
+    double yMax = 10;
+    int quality = 98;  // as the host holds it; a render works with it clamped to 1..100
+    double thickness = 1;
+    OleColor axisColor = 0xFF0000;
+    OleColor backgroundColor = 0xFFFFFF;
+    bool showGrid = true;
+    bool showAxis = true;
+    bool showTips = true;
+    bool showNumbers = true;
+    bool showOuterFrame = true;
+    bool transparentBackground = false;  // the checkerboard shows through the background
+    bool showLive = true;                // the window shows the picture while it is drawn
+};
+
+}  // namespace plot

@@ -1,0 +1,58 @@
+#include "tests/layering/includescan.h"
+
+#include <fstream>
+#include <regex>
+#include <set>
+
+namespace fs = std::filesystem;
+
+std::vector<Include> IncludesUnder(const fs::path& folder) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"][^>"]+[>"]))");
+    std::vector<Include> includes;
+    if (!fs::is_directory(folder)) return includes;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp")) continue;
+        std::ifstream in(path);
+        std::string text;
+        int line = 0;
+        while (std::getline(in, text)) {
+            ++line;
+            std::smatch match;
+            if (std::regex_search(text, match, kInclude)) includes.push_back({path, line, match[1].str()});
+        }
+    }
+    return includes;
+}
+
+std::vector<std::string> Violations(const fs::path& root, const std::vector<IncludeRule>& rules) {
+    std::vector<std::string> found;
+    for (const IncludeRule& rule : rules) {
+        for (const Include& include : IncludesUnder(root / rule.folder)) {
+            if (!rule.forbidden(include.included)) continue;
+            found.push_back(fs::relative(include.file, root).generic_string() + ":" +
+                            std::to_string(include.line) + " includes " + include.included + ": " +
+                            rule.description);
+        }
+    }
+    return found;
+}
+
+std::function<bool(const std::string&)> Matching(const std::string& pattern) {
+    const std::regex expression(pattern);
+    return [expression](const std::string& included) {
+        return std::regex_search(included, expression, std::regex_constants::match_continuous);
+    };
+}
+
+std::function<bool(const std::string&)> HeaderOf(const fs::path& moduleFolder) {
+    std::set<std::string> headers;
+    if (fs::is_directory(moduleFolder)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(moduleFolder))
+            headers.insert("<" + entry.path().filename().string() + ">");
+    }
+    const std::string module = "<" + moduleFolder.filename().string() + "/";
+    return [headers, module](const std::string& included) {
+        return headers.contains(included) || included.starts_with(module);
+    };
+}

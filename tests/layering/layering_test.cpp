@@ -1,0 +1,69 @@
+#include "tests/layering/includescan.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The layers of the tree. A new rule is one more line: the folder, what it must not include, why.
+std::vector<IncludeRule> TreeRules() {
+    return {
+        {"engine", "the engine is free of Qt", Matching("<Q")},
+        {"plot/render", "drawing code never reaches the widget", Matching(R"("plot/plot\.h")")},
+        {"plot/render", "the drawing library stands alone, without the widget's files",
+         Matching(R"("plot/(?!render/))")},
+        {"plot/curves", "drawing code never reaches the widget", Matching(R"("plot/plot\.h")")},
+        {"app/core", "the core has no widgets", HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR)},
+        {"app/core", "the core has no widgets", Matching(R"("(plot/plot\.h|app/mainwindow/|app/dialogs/))")},
+        {"platform", "the platform layer knows neither engine nor graphs", Matching(R"("(engine|plot)/)")},
+    };
+}
+
+TEST(Layering, EveryFolderKeepsToItsIncludeRules) {
+    for (const std::string& violation : Violations(CURVETTA_SOURCE_DIR, TreeRules()))
+        ADD_FAILURE() << violation;
+}
+
+// A tree of two files, one of them breaking each kind of rule.
+struct LayeringFixture : testing::Test {
+    fs::path root = fs::temp_directory_path() /
+                    ("layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    LayeringFixture() {
+        fs::create_directories(root / "engine/sub");
+        std::ofstream(root / "engine/sub/bad.cpp") << "#include \"engine/ok.h\"\n  #  include <QString>\n";
+        std::ofstream(root / "engine/ok.h") << "#include <string>\n";
+        fs::create_directories(root / "plot/curves");
+        std::ofstream(root / "plot/curves/draw.h") << "#include \"plot/plot.h\"\n";
+    }
+    ~LayeringFixture() override { fs::remove_all(root); }
+};
+
+TEST_F(LayeringFixture, ViolationsNameTheFileTheLineAndTheInclude) {
+    const std::vector<std::string> found = Violations(root, TreeRules());
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(std::find(found.begin(), found.end(),
+                        "engine/sub/bad.cpp:2 includes <QString>: the engine is free of Qt"),
+              found.end());
+    EXPECT_NE(
+        std::find(found.begin(), found.end(),
+                  "plot/curves/draw.h:1 includes \"plot/plot.h\": drawing code never reaches the widget"),
+        found.end());
+}
+
+TEST(IncludeRules, WidgetHeadersAreTheModulesOwn) {
+    const auto widget = HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR);
+    EXPECT_TRUE(widget("<QWidget>"));
+    EXPECT_TRUE(widget("<QLabel>"));
+    EXPECT_TRUE(widget("<QtWidgets/QLabel>"));
+    EXPECT_FALSE(widget("<QString>"));
+    EXPECT_FALSE(widget("<QSettings>"));
+    const auto outsideRender = Matching(R"("plot/(?!render/))");
+    EXPECT_TRUE(outsideRender(R"("plot/plotenums.h")"));
+    EXPECT_FALSE(outsideRender(R"("plot/render/plotsurface.h")"));
+    EXPECT_FALSE(outsideRender(R"("engine/plot/x.h")"));
+}
+
+}  // namespace
