@@ -101,7 +101,7 @@ void Plot::resizeEvent(QResizeEvent* event) {
     coordinateLabel_->adjustSize();
     coordinateLabel_->move(12, h - coordinateLabel_->height() - 50);
     const plot::NoYieldScope noYield;  // a render inside a resize never yields
-    if (propsLoaded_) RePlot();
+    RePlot();
 }
 
 void Plot::showEvent(QShowEvent* event) {

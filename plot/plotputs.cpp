@@ -4,6 +4,7 @@
 #include "plot/plotcontextmenu.h"
 
 #include <QLabel>
+#include <QPointer>
 
 using plot::PlotContextMenu;
 namespace PropertyKeys = plot::PropertyKeys;
@@ -71,6 +72,7 @@ void Plot::ReadProperties(const QVariantMap& bag) {
 void Plot::WriteProperties(QVariantMap& bag) {
     propsLoaded_ = true;
     props_.WriteTo(bag);
-    RePlot();
-    UpdateCommandbars();
+    const QPointer<Plot> self(this);
+    RePlot();  // its handlers may delete this widget
+    if (self) UpdateCommandbars();
 }

@@ -1,6 +1,7 @@
 // Zooming about the centre of the widget.
 #include "plot/plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,12 +11,19 @@ double HalfWidth(double width, bool in) {
     return in ? width / std::numbers::sqrt2 / 2 : width * std::numbers::sqrt2 / 2;
 }
 
-// The range of the given width about centre, or false when it cannot be told apart from a point
-// (or overflows) in doubles.
+// The narrowest range a zoom leaves, as a share of the magnitude of its bounds: narrower ranges
+// show only the rounding of doubles.
+constexpr double kNarrowestShare = 1e-9;
+
+// The range of the given width about centre, or false when it overflows or is too narrow to be told
+// apart from a point at its magnitude.
 bool RangeAbout(double centre, double half, double& low, double& high) {
     low = centre - half;
     high = centre + half;
-    return std::isfinite(low) && std::isfinite(high) && low < high && std::isfinite(high - low);
+    const double width = high - low;
+    const double magnitude = std::max(std::abs(low), std::abs(high));
+    return std::isfinite(low) && std::isfinite(high) && std::isfinite(width) && low < high &&
+           width >= kNarrowestShare * magnitude;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "plot/render/decimalrounding.h"
 #include "plot/render/plotrender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -44,10 +45,18 @@ double FoldIntoPeriod(double value, double period) {
     return folded;
 }
 
-QString AxisLabel(double v) {
-    double rounded = RoundToDecimals(v, 2);
-    for (int decimals = 3; rounded == 0.0 && decimals <= 5; ++decimals)
-        rounded = RoundToDecimals(v, decimals);
+int DecimalsFor(double spacing) {
+    if (!(spacing > 0) || !std::isfinite(spacing)) return kLeastDecimals;
+    // Neighbours `spacing` apart differ in the last decimal shown.
+    const int needed = static_cast<int>(std::ceil(-std::log10(spacing))) + 1;
+    return std::clamp(needed, kLeastDecimals, kMostDecimals);
+}
+
+QString AxisLabel(double v, double spacing) {
+    const int decimals = DecimalsFor(spacing);
+    double rounded = RoundToDecimals(v, decimals);
+    for (int more = decimals + 1; rounded == 0.0 && more <= std::max(decimals, 5); ++more)
+        rounded = RoundToDecimals(v, more);
     if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
     return QString::fromStdString(engine::NumberText(rounded));
 }
@@ -60,6 +69,16 @@ double GridRow(const PlotRender& render, int i) {
 double GridColumn(const PlotRender& render, int i) {
     const double width = render.ScaleWidth();
     return FoldIntoPeriod(render.transform().OriginX + (3 - i) * Cell(width), width);
+}
+
+QString GridLabelX(const PlotRender& render, int i) {
+    return AxisLabel(render.ToWorldX(GridColumn(render, i)),
+                     Cell(render.ScaleWidth()) / render.transform().xScale);
+}
+
+QString GridLabelY(const PlotRender& render, int i) {
+    return AxisLabel(render.ToWorldY(GridRow(render, i)),
+                     Cell(render.ScaleHeight()) / render.transform().yScale);
 }
 
 namespace {
@@ -167,8 +186,8 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
         for (int i = 0; i < 8; ++i) {
             const double row = GridRow(render, i);
             const double column = GridColumn(render, i);
-            const QString yLabel = AxisLabel(render.ToWorldY(row));
-            const QString xLabel = AxisLabel(render.ToWorldX(column));
+            const QString yLabel = GridLabelY(render, i);
+            const QString xLabel = GridLabelX(render, i);
             if (settings.showOuterFrame) {
                 surface.SelectFont(kAxisFont, 11 * scale.y, color);
                 surface.DrawText(12 * scale.y, row - 10 * scale.y, yLabel);

@@ -9,14 +9,24 @@ class PlotRender;
 // Folds a value into the interval (0, period] by an exact modulo, however far outside it lies.
 double FoldIntoPeriod(double value, double period);
 
-// The number shown at a grid line of world value v: rounded to 2 decimals, or to 3, 4 or 5 when
-// fewer give 0 (halves to even); "!" when even 5 decimals give 0 although v is not 0.
-QString AxisLabel(double v);
+// Decimals of the numbers at grid lines `spacing` world units apart: as many as tell neighbours
+// apart, at least kLeastDecimals, at most kMostDecimals.
+inline constexpr int kLeastDecimals = 2;
+inline constexpr int kMostDecimals = 22;
+int DecimalsFor(double spacing);
+
+// The number shown at a grid line of world value v, the lines `spacing` apart: rounded to the
+// decimals the spacing needs, or to more (up to 5) when those give 0 (halves to even); "!" when
+// even that gives 0 although v is not 0. Without a spacing, 2 decimals.
+QString AxisLabel(double v, double spacing = 0);
 
 // The pixel row (i = 0..7) of the horizontal grid lines and the column of the vertical ones: the
 // positions OriginY + k * height / 8 (OriginX + k * width / 8) that fall inside the picture.
 double GridRow(const PlotRender& render, int i);
 double GridColumn(const PlotRender& render, int i);
+// The numbers at those lines.
+QString GridLabelX(const PlotRender& render, int i);
+QString GridLabelY(const PlotRender& render, int i);
 
 // The light grid of eight rows and columns aligned to the origin; from its second drawing for a
 // view on, the widget lays kept pixels over the picture instead.

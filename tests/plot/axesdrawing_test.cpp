@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -14,8 +16,8 @@ namespace {
 
 using plot::AxisLabel;
 using plot::FoldIntoPeriod;
-using plot::GridColumn;
-using plot::GridRow;
+using plot::GridLabelX;
+using plot::GridLabelY;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);  // the default axis colour 0xFF0000
@@ -45,8 +47,7 @@ struct AxesTest : testing::Test {
         EXPECT_TRUE(render.ComputeScales());
         std::vector<QString> labels;
         for (int i = 0; i < 8; ++i) {
-            labels.push_back(yLabels ? AxisLabel(render.ToWorldY(GridRow(render, i)))
-                                     : AxisLabel(render.ToWorldX(GridColumn(render, i))));
+            labels.push_back(yLabels ? GridLabelY(render, i) : GridLabelX(render, i));
         }
         return labels;
     }
@@ -125,12 +126,33 @@ TEST_F(AxesTest, LabelsOfTheDefaultRange) {
 TEST_F(AxesTest, LabelsOfOtherRanges) {
     plot.resize(400, 400);
     plot.SetRange(-1e-6, 1e-6, 0, 8);
-    EXPECT_EQ(Labels(false), (std::vector<QString>{"!", "!", "!", "0", "!", "!", "!", "!"}));
+    EXPECT_EQ(Labels(false), (std::vector<QString>{"7.5E-07", "5E-07", "2.5E-07", "0", "-2.5E-07", "-5E-07",
+                                                   "-7.5E-07", "1E-06"}));
     EXPECT_EQ(Labels(true), (std::vector<QString>{"3", "2", "1", "0", "7", "6", "5", "4"}));
     // The origin far outside the view: the lines keep their places and numbers.
     plot.SetRange(995, 1005, -10, 10);
     EXPECT_EQ(Labels(false), (std::vector<QString>{"1003.75", "1002.5", "1001.25", "1000", "998.75", "997.5",
                                                    "996.25", "1005"}));
+}
+
+TEST_F(AxesTest, NumbersNeverRepeatHoweverFarTheViewIsZoomedIn) {
+    plot.resize(512, 400);
+    const std::vector<std::array<double, 2>> ranges = {
+        {4.99, 5.01}, {-1e-6, 1e-6}, {1e6, 1e6 + 0.001}, {3 - 1e-9, 3 + 1e-9}, {-10, 10}, {0.1, 0.1000002},
+    };
+    for (const auto& [low, high] : ranges) {
+        plot.SetRange(low, high, low, high);
+        for (const bool y : {false, true}) {
+            std::vector<QString> labels = Labels(y);
+            std::sort(labels.begin(), labels.end());
+            EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end()), labels.end())
+                << low << ".." << high << (y ? " y: " : " x: ") << labels.front().toStdString() << " "
+                << labels.back().toStdString();
+        }
+    }
+    plot.SetRange(4.99, 5.01, -10, 10);
+    EXPECT_EQ(Labels(false),
+              (std::vector<QString>{"5.0075", "5.005", "5.0025", "5", "4.9975", "4.995", "4.9925", "5.01"}));
 }
 
 TEST_F(AxesTest, OriginFarOutsideStillHasItsGrid) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 const QColor kChecker(0xE8, 0xE8, 0xE8);
@@ -61,6 +63,25 @@ TEST_F(ExportTest, JpgAndBmpKeepTheCheckerboardOfATransparentBackground) {
         EXPECT_TRUE(Near(Pixel(file, 45, 45), kChecker, 4));
         EXPECT_TRUE(Near(Pixel(file, 55, 45), QColor(255, 255, 255), 4));
         EXPECT_EQ(Pixel(file, 55, 45).alpha(), 255);
+    }
+}
+
+TEST_F(ExportTest, RangeThatCannotBeDrawnLeavesAGoodFileAsItWas) {
+    // the grid is off: nothing but the range itself can refuse the render
+    const QString path = dir.filePath("graph.png");
+    ASSERT_TRUE(plot.SaveGraphAsPicture(path, ImageFormat::PNG));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    for (auto range : {std::array<double, 4>{2, 2, -10, 10}, std::array<double, 4>{-10, 10, -1e308, 1e308}}) {
+        plot.SetRange(range[0], range[1], range[2], range[3]);
+        QString description;
+        EXPECT_FALSE(plot.SaveGraphAsPicture(path, ImageFormat::PNG, &description));
+        EXPECT_FALSE(description.isEmpty());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), good);
+        file.close();
     }
 }
 

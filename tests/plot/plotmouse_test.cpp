@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,6 +153,23 @@ TEST(Zoom, InThenOutRestoresAndFollowsThePannedCentre) {
     EXPECT_NEAR(plot.yMax(), 2, 1e-12);
 }
 
+TEST(Zoom, StopsWholeBeforeTheRangeIsLostInRounding) {
+    for (const double centre : {5.0, -1e6, 1e12, 3e-5}) {
+        Plot plot;
+        plot.resize(400, 400);
+        const double half = std::max(1.0, std::abs(centre));
+        plot.SetRange(centre - half, centre + half, centre - half, centre + half);
+        for (int i = 0; i < 200; ++i)
+            plot.ZoomIn();
+        const double magnitude = std::abs(centre) + 1e-300;
+        EXPECT_GE(plot.xMax() - plot.xMin(), 1e-9 * magnitude) << centre;
+        EXPECT_LT(plot.xMax() - plot.xMin(), 2e-9 * magnitude) << centre;  // one more step was refused
+        // both axes were refused together: the view stays square
+        EXPECT_DOUBLE_EQ(plot.xMax() - plot.xMin(), plot.yMax() - plot.yMin()) << centre;
+        EXPECT_TRUE(plot.RePlot()) << centre;
+    }
+}
+
 TEST(Zoom, ARangeWithoutWidthIsNeverReached) {
     Plot plot;
     plot.resize(400, 400);
@@ -167,18 +186,40 @@ TEST(Zoom, ARangeWithoutWidthIsNeverReached) {
     EXPECT_EQ(plot.yMax(), 1);
 }
 
-TEST(Resize, LaysOutProgressBarAndLabelAndRedrawsOnceLoaded) {
-    Plot plot;
+TEST(Resize, LaysOutProgressBarAndLabelAndRedrawsFromConstruction) {
+    Plot plot;  // no property bag: the defaults hold from construction
     plot.resize(500, 300);
     plot.show();
     EXPECT_EQ(ProgressBarOf(plot)->geometry(), QRect(440, 280, 50, 10));
     EXPECT_EQ(CoordinateLabelOf(plot)->x(), 12);
     EXPECT_EQ(CoordinateLabelOf(plot)->y(), 300 - CoordinateLabelOf(plot)->height() - 50);
-    EXPECT_TRUE(plot.Picture().isNull());  // properties not loaded yet
-    plot.InitProperties();
+    EXPECT_EQ(plot.Picture().size(), QSize(500, 300));
     plot.resize(600, 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(plot.Picture().size(), QSize(600, 400));
+}
+
+// A host that lays the graph out and never touches its properties, as the main window does.
+TEST(Resize, GraphInAHostLayoutFollowsEverySizeOfTheHost) {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* plot = new Plot;
+    layout->addWidget(plot);
+    plot->AddPoint(1, 0, 0, ParaType::Cartesian, 255, true);
+    for (const QSize size : {QSize(700, 500), QSize(900, 650), QSize(400, 300)}) {
+        host.resize(size);
+        host.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(plot->size(), size);
+        const QImage shown = plot->grab().toImage();
+        ASSERT_EQ(plot->Picture().size(), size);
+        // the whole graph: the point at the centre and the frame's bottom edge on the last rows
+        EXPECT_TRUE(Near(Pixel(shown, size.width() / 2, size.height() / 2), QColor(255, 0, 0)));
+        const QColor frame = Pixel(shown, size.width() / 3, size.height() - 2);
+        EXPECT_TRUE(frame.blue() > 200 && frame.red() < 120 && frame.green() < 120)
+            << frame.name().toStdString();
+    }
 }
 
 TEST(Show, FirstShowingGivesTheAxesAndShowingAgainKeepsTheFullPicture) {
@@ -186,8 +227,7 @@ TEST(Show, FirstShowingGivesTheAxesAndShowingAgainKeepsTheFullPicture) {
     plot.resize(600, 600);
     plot.show();
     QImage shown = plot.grab().toImage();
-    EXPECT_TRUE(Near(Pixel(shown, 299, 50), QColor(0, 0, 255)));  // the y axis, drawn alone
-    EXPECT_TRUE(plot.Picture().isNull());
+    EXPECT_TRUE(Near(Pixel(shown, 299, 50), QColor(0, 0, 255)));  // the y axis
 
     plot.setShowGrid(false);
     plot.AddPoint(1, 5, 5, ParaType::Cartesian, 255, true);  // at (450, 150)

@@ -145,9 +145,10 @@ TEST(PlotProperties, ShowMouseCordinateShowsOrHidesTheLabelAtOnce) {
     plot.resize(100, 100);
     plot.show();
     ASSERT_TRUE(CoordinateLabelOf(plot)->isVisible());
+    const qint64 picture = plot.Picture().cacheKey();
     plot.setShowMouseCordinate(false);
     EXPECT_FALSE(CoordinateLabelOf(plot)->isVisible());
-    EXPECT_TRUE(plot.Picture().isNull());
+    EXPECT_EQ(plot.Picture().cacheKey(), picture);  // the put does not redraw
     plot.ReadProperties({{"ShowMouseCordinate", true}});
     EXPECT_TRUE(CoordinateLabelOf(plot)->isVisible());
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,56 @@ TEST_F(ReentryTest, DeletingTheWidgetFromFinishPloting) {
     QObject::connect(&plot, &Plot::FinishPloting, [&] { owned.reset(); });
     plot.RePlot();
     EXPECT_FALSE(owned);
+}
+
+TEST_F(ReentryTest, DeletingTheWidgetWhileItWritesItsProperties) {
+    plot.AddEquation(1, "y=x", kRed);
+    QObject::connect(&plot, &Plot::FinishPloting, [&] { owned.reset(); });
+    QVariantMap bag;
+    plot.WriteProperties(bag);  // renders, then touches nothing of the deleted widget
+    EXPECT_FALSE(owned);
+    EXPECT_FALSE(bag.isEmpty());
+}
+
+TEST_F(ReentryTest, EveryEntryPointThatRendersKeepsToOneNestingCap) {
+    // Saving a picture from every progress event nests saves into saves; the cap ends it.
+    plot.AddEquation(1, "y=x", kRed);
+    QTemporaryDir dir;
+    int saves = 0;
+    int refused = 0;
+    const auto connection = QObject::connect(&plot, &Plot::PlottingProgress, [&](double) {
+        ++saves;
+        QString description;
+        if (!plot.SaveGraphAsPicture(dir.filePath("nested.png"), ImageFormat::PNG, &description) &&
+            !description.isEmpty()) {
+            ++refused;
+        }
+    });
+    plot.SaveGraphAsPicture(dir.filePath("outer.png"), ImageFormat::PNG);
+    QObject::disconnect(connection);
+    EXPECT_GT(saves, 0);
+    EXPECT_GT(refused, 0);
+    ExpectRendersAtOnce(plot);
+}
+
+TEST(RenderNestingPerWidget, AnotherWidgetRendersWhileOneIsNestedToItsCap) {
+    Plot busy;
+    Plot other;
+    ShowCurvesOnly(busy);
+    ShowCurvesOnly(other);
+    busy.AddEquation(1, "y=x", kRed);
+    other.AddEquation(1, "y=-x", kGreen);
+    int otherFinished = 0;
+    QObject::connect(&other, &Plot::FinishPloting, [&] { ++otherFinished; });
+    int depth = 0;
+    const auto connection = QObject::connect(&busy, &Plot::PlottingProgress, [&](double) {
+        if (++depth == 10) other.RePlot();  // by now the busy widget is nested to its cap
+        busy.RePlot();
+    });
+    busy.RePlot();
+    QObject::disconnect(connection);
+    EXPECT_EQ(otherFinished, 1);  // drawn at once, not queued behind the other widget's renders
+    EXPECT_TRUE(AnyIn(other.Picture(), Around(Column(5), Row(-5)), IsGreen));
 }
 
 TEST_F(ReentryTest, EveryKindOfCurveStopsWhenItsWidgetIsDeleted) {
