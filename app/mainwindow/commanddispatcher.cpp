@@ -1,5 +1,6 @@
 #include "app/mainwindow/commanddispatcher.h"
 
+#include "app/mainwindow/notemenucommands.h"
 #include "app/mainwindow/ribboncommands.h"
 #include "app/mainwindow/rowmenucommands.h"
 

@@ -1,3 +1,5 @@
+#include "app/mainwindow/notemenucommands.h"
+
 #include "app/mainwindow/commandcontext.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/commandtable.h"
