@@ -14,6 +14,7 @@ class RecordingServices : public mainwindow::WindowServices {
     QString tag = QStringLiteral("0");
     QString failingCall;  // the first word of a call that throws
     QString failure = QStringLiteral("It failed.");
+    QPoint lastScreenPos;  // where the last dialog was placed
 
     void OpenThisFile() override { Record("OpenThisFile"); }
     void SaveThisFile() override { Record("SaveThisFile"); }
@@ -35,13 +36,20 @@ class RecordingServices : public mainwindow::WindowServices {
     void StartProgram(const QString& path) override { Record("StartProgram", path); }
     void OpenDocument(const QUrl& url) override { Record("OpenDocument", url.toString()); }
     void ShowFullScreen() override { Record("ShowFullScreen"); }
-    void ShowRangeDialog(mainwindow::RangeDialogMode mode, const QPoint&) override {
+    void ShowRangeDialog(mainwindow::RangeDialogMode mode, const QPoint& pos) override {
+        lastScreenPos = pos;
         Record("ShowRangeDialog", mainwindow::RangeDialogCaption(mode));
     }
     void ShowContact() override { Record("ShowContact"); }
     void ShowMoveTo(int row) override { Record("ShowMoveTo", QString::number(row)); }
-    void ShowPointList(int row, const QPoint&) override { Record("ShowPointList", QString::number(row)); }
-    void ShowTabulation(int row, const QPoint&) override { Record("ShowTabulation", QString::number(row)); }
+    void ShowPointList(int row, const QPoint& pos) override {
+        lastScreenPos = pos;
+        Record("ShowPointList", QString::number(row));
+    }
+    void ShowTabulation(int row, const QPoint& pos) override {
+        lastScreenPos = pos;
+        Record("ShowTabulation", QString::number(row));
+    }
 
   private:
     void Record(const char* name, const QString& args = {}) {

@@ -45,6 +45,12 @@ TEST_F(DispatcherTest, CommandsReachTheirServices) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(DispatcherTest, TheRangeDialogIsPlacedBelowTheClickedControlOnScreen) {
+    CommandControl& range = Control(1052);
+    Click(1052);
+    EXPECT_EQ(services.lastScreenPos, range.screenRect().topLeft() + QPoint(0, 67));
+}
+
 TEST_F(DispatcherTest, ProgramsStartFromTheProgramsFolderByAbsolutePath) {
     const std::pair<int, QString> programs[] = {
         {57600, "curvetta"}, {1054, "abacist"},  {1055, "vertexa"},   {1056, "areamark"},

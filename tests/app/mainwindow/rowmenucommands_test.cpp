@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 
 using mainwindow::FunctionRow;
 using platform::CommandControl;
@@ -123,6 +125,19 @@ TEST_F(RowMenuTest, PointsOpenTheEditorForListsAndEmptyRowsAndTabulationForFormu
     On(3, 1174);
     On(1, 1174);
     EXPECT_EQ(services.calls, (QStringList{"ShowPointList 2", "ShowPointList 3", "ShowTabulation 1"}));
+}
+
+TEST_F(RowMenuTest, PointsDialogsArePlacedBesideTheRowOnScreen) {
+    rowHost.move(300, 200);
+    rowHost.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rowHost));
+    const int left = Row(0).moreButton()->mapToGlobal(QPoint(0, 0)).x() + 16;
+    for (const int row : {0, 2}) {
+        On(row, 1174);
+        EXPECT_EQ(services.lastScreenPos,
+                  QPoint(left, Row(row).moreButton()->mapToGlobal(QPoint(0, 0)).y() + 4));
+    }
+    EXPECT_GT(services.lastScreenPos.y(), 200);
 }
 
 TEST_F(RowMenuTest, TheNoteSwitchTurnsAFormulaRowIntoANoteAndBack) {
