@@ -1,6 +1,10 @@
 #include "engine/derivative.h"
 
 #include <array>
+#include <functional>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/knownfunctions.h"
 #include "engine/numbertext.h"
@@ -10,14 +14,16 @@ namespace engine {
 
 namespace {
 
-// Deepest recursion of the rules; a deeper text gives the empty derivative instead of exhausting the stack.
+// Deepest nesting of the rules (brackets, powers, function arguments); a deeper text fails the derivative
+// instead of exhausting the stack.
 constexpr int kMaxDepth = 1000;
 
-std::string Expand(std::string_view pattern, std::string_view rest, std::string_view bracketed) {
+std::string Expand(std::string_view pattern, std::string_view rest, std::string_view bracketed,
+                   std::string_view base) {
     std::string result;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            result.append(pattern[i + 1] == 'r' ? rest : bracketed);
+            result.append(pattern[i + 1] == 'r' ? rest : (pattern[i + 1] == 'B' ? base : bracketed));
             ++i;
         } else {
             result.push_back(pattern[i]);
@@ -94,20 +100,109 @@ std::string Enclose(std::string_view text) {
     return "(" + std::string(text) + ")";
 }
 
+// The first argument of a function of two and its second: "x,2" gives "x" and "2"; no second without a
+// "," outside all brackets.
+std::pair<std::string_view, std::string_view> SplitArguments(std::string_view argument) {
+    int depth = 0;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        Step(argument[i], depth);
+        if (depth == 0 && argument[i] == ',') return {argument.substr(0, i), argument.substr(i + 1)};
+    }
+    return {argument, {}};
+}
+
+// The rules, with sums and products walked in a loop: the text after a sum's first sign and the factors
+// before a product's last operator are taken in turn by the same loop, so only brackets, powers and
+// function arguments nest. A nesting deeper than the rules go, or a derivative text longer than the
+// budget, fails the whole derivative: the empty text, never a text with a part missing.
 class Differentiator {
   public:
-    Differentiator(const NormalizerProfile& profile, SCForm& host) : profile_(profile), host_(host) {}
+    Differentiator(SCForm& host, const DerivativeOptions& options) : host_(host), options_(options) {}
 
     std::string Differentiate(std::string_view s, bool insideBracket = false) {
-        if (depth_ >= kMaxDepth) return {};
+        if (failed_) return {};
+        if (depth_ >= kMaxDepth) return Fail();
         ++depth_;
-        std::string result = Rules(s, insideBracket);
+        std::string result = Walk(s, insideBracket);
         --depth_;
-        return result;
+        return Check(std::move(result));
     }
 
+    bool Failed() const { return failed_; }
+
   private:
-    std::string Rules(std::string_view s, bool insideBracket) {
+    // What a sum or product leaves for the loop: the derivative of `inner` goes into `finish`. A sum's
+    // finish puts `head` (its terms so far) before it; a product's finish is `wrap`.
+    struct Frame {
+        std::string_view inner;
+        std::string head;
+        std::function<std::string(std::string)> wrap;
+    };
+    using Outcome = std::variant<std::string, Frame>;
+
+    std::string Fail() {
+        failed_ = true;
+        return {};
+    }
+
+    std::string Check(std::string text) {
+        if (failed_ || text.size() > options_.lengthBudget) return Fail();
+        return text;
+    }
+
+    // A head that holds x stays in the result as it is: it counts against the budget at once.
+    void Hold(const std::string& head) {
+        if (!ContainsX(head)) return;
+        held_ += head.size();
+        if (held_ > options_.lengthBudget) failed_ = true;
+    }
+
+    std::string Walk(std::string_view s, bool insideBracket) {
+        std::vector<Frame> frames;
+        std::string result;
+        for (std::string_view text = s;;) {
+            Outcome outcome = Rules(text, frames.empty() && insideBracket);
+            if (failed_) return {};
+            if (std::holds_alternative<std::string>(outcome)) {
+                result = std::move(std::get<std::string>(outcome));
+                break;
+            }
+            Frame& frame = std::get<Frame>(outcome);
+            text = frame.inner;
+            Hold(frame.head);
+            frames.push_back(std::move(frame));
+        }
+        return Unwind(frames, std::move(result));
+    }
+
+    // Finishes the frames from the innermost out. Heads over a result that holds x need no folding: they
+    // are collected and joined once, so a long sum costs its length, not its length squared.
+    std::string Unwind(std::vector<Frame>& frames, std::string result) {
+        std::vector<const std::string*> heads;
+        const auto join = [&heads, &result] {
+            std::string joined;
+            for (auto it = heads.rbegin(); it != heads.rend(); ++it)
+                joined += **it;
+            joined += result;
+            heads.clear();
+            return joined;
+        };
+        bool resultHasX = ContainsX(result);
+        for (auto it = frames.rbegin(); it != frames.rend() && !failed_; ++it) {
+            if (it->wrap) {
+                result = Check(it->wrap(join()));
+                resultHasX = ContainsX(result);
+            } else if (resultHasX || ContainsX(it->head)) {
+                heads.push_back(&it->head);
+                resultHasX = true;
+            } else {
+                result = Fold(it->head + result);
+            }
+        }
+        return failed_ ? std::string() : join();
+    }
+
+    Outcome Rules(std::string_view s, bool insideBracket) {
         if (s == "x") return "1";
         if (!ContainsX(s)) return "0";
         if (const std::size_t sign = FindSplitSign(s, 0); sign != std::string_view::npos) {
@@ -127,21 +222,21 @@ class Differentiator {
             const std::string inner = Differentiate(s.substr(1, s.size() - 2), true);
             return insideBracket ? inner : Enclose(inner);
         }
-        return {};
+        return std::string();
     }
 
-    std::string Sum(std::string_view s, std::size_t sign) {
+    Outcome Sum(std::string_view s, std::size_t sign) {
         const std::string_view a = s.substr(0, sign);
         const std::string_view b = s.substr(sign + 1);
-        std::string result;
-        if (ContainsX(a)) result = Differentiate(a);
-        if (ContainsX(a) && ContainsX(b)) result += "+";
-        if (ContainsX(b)) result += Differentiate(b);
-        return Fold(std::move(result));
+        std::string head;
+        if (ContainsX(a)) head = Differentiate(a);
+        if (!ContainsX(b)) return Fold(std::move(head));
+        if (ContainsX(a)) head += "+";
+        return Frame{b, std::move(head), {}};
     }
 
     // The minus applies to the one term after it; the terms after that keep their own signs.
-    std::string Difference(std::string_view s, std::size_t sign) {
+    Outcome Difference(std::string_view s, std::size_t sign) {
         const std::string_view a = s.substr(0, sign);
         std::size_t termEnd = s.size();
         if (sign + 1 < s.size() && s[sign + 1] != '+' && s[sign + 1] != '-') {
@@ -149,42 +244,47 @@ class Differentiator {
         }
         const std::string_view term = s.substr(sign + 1, termEnd - sign - 1);
         const std::string_view rest = s.substr(termEnd);
-        std::string result;
-        if (ContainsX(a)) result = Differentiate(a);
-        if (ContainsX(term)) result += "-" + BracketIfSum(Differentiate(term));
-        if (ContainsX(rest)) {
-            if (!result.empty()) result += "+";
-            result += Differentiate(rest);
-        }
-        return Fold(std::move(result));
+        std::string head;
+        if (ContainsX(a)) head = Differentiate(a);
+        if (ContainsX(term)) head += "-" + BracketIfSum(Differentiate(term));
+        if (!ContainsX(rest)) return Fold(std::move(head));
+        if (!head.empty()) head += "+";
+        return Frame{rest, std::move(head), {}};
     }
 
-    std::string Product(std::string_view a, std::string_view b) {
-        std::string result;
+    Outcome Product(std::string_view a, std::string_view b) {
+        std::string head;
         if (a != "0" && ContainsX(b)) {
-            result = DropUnitFactor(std::string(a) + "*" + BracketIfSum(Differentiate(b)));
+            head = Check(DropUnitFactor(std::string(a) + "*" + BracketIfSum(Differentiate(b))));
         }
-        if (!result.empty() && b != "0" && ContainsX(a)) result += "+";
-        if (b != "0" && ContainsX(a)) {
-            result += DropUnitFactor(std::string(b) + "*" + BracketIfSum(Differentiate(a)));
-        }
-        return Fold(std::move(result));
+        if (b == "0" || !ContainsX(a)) return Fold(std::move(head));
+        if (!head.empty()) head += "+";
+        Hold(head);
+        return Frame{a, {}, [this, head = std::move(head), b](std::string inner) {
+                         return Fold(head + DropUnitFactor(std::string(b) + "*" + BracketIfSum(inner)));
+                     }};
     }
 
-    std::string Quotient(std::string_view a, std::string_view b) {
-        std::string result;
-        if (b != "0" && ContainsX(a))
-            result = DropUnitFactor(std::string(b) + "*" + Bracket(Differentiate(a)));
+    Outcome Quotient(std::string_view a, std::string_view b) {
+        std::string tail;
         if (a != "0" && ContainsX(b)) {
-            result += "-" + DropUnitFactor(std::string(a) + "*" + Bracket(Differentiate(b)));
+            tail = Check("-" + DropUnitFactor(std::string(a) + "*" + Bracket(Differentiate(b))));
         }
-        if (!result.empty()) result = Bracket(result) + "/" + BracketIfSum(b) + "^2";
-        return Fold(std::move(result));
+        const auto finish = [this, b, tail](std::string result) {
+            result += tail;
+            if (!result.empty()) result = Bracket(result) + "/" + BracketIfSum(b) + "^2";
+            return Fold(std::move(result));
+        };
+        if (b == "0" || !ContainsX(a)) return finish({});
+        Hold(tail);
+        return Frame{a, {}, [finish, b](std::string inner) {
+                         return finish(DropUnitFactor(std::string(b) + "*" + Bracket(inner)));
+                     }};
     }
 
     std::string Power(std::string_view s, std::string_view a, std::string_view b) {
         if (!ContainsX(b)) {
-            const double n = NumericValue(b, profile_, host_);
+            const double n = NumericValue(b, host_, *options_.normalizer);
             return BracketIfSum(NumberText(n)) + "*" + std::string(a) +
                    DropPowerOne("^" + BracketIfSum(NumberText(n - 1))) +
                    DropUnitFactor("*" + Differentiate(a));
@@ -198,39 +298,57 @@ class Differentiator {
         return Fold(std::move(result));
     }
 
-    // A function of a constant argument (exp(2), sin(x-x)) has the derivative 0.
+    // A function of a constant argument (exp(2), sin(x-x)) has the derivative 0. A logarithm to a base
+    // (xlog(u,b)) takes the chain factor of u; a base that holds x makes it ln(u)/ln(b).
     std::string Function(std::string_view name, std::string_view rest) {
         const bool bracketed = rest.size() >= 2 && rest.front() == '(' && rest.back() == ')';
         const std::string_view argument = bracketed ? rest.substr(1, rest.size() - 2) : rest;
-        const std::string inner = Differentiate(argument);
-        if (inner == "0") return "0";
         const KnownFunction* function = FindKnownFunction(name);
-        std::string result = function ? Expand(function->derivative, rest, Bracket(argument)) : std::string();
+        const bool withBase =
+            function != nullptr && function->derivative.find("%B") != std::string_view::npos;
+        const auto [first, base] =
+            withBase ? SplitArguments(argument) : std::pair{argument, std::string_view()};
+        if (withBase && ContainsX(base)) {
+            const std::string quotient = "ln(" + std::string(first) + ")/ln(" + std::string(base) + ")";
+            return Differentiate(quotient);
+        }
+        const std::string inner = Differentiate(first);
+        if (inner == "0") return "0";
+        std::string result =
+            function ? Expand(function->derivative, rest, Bracket(first), base) : std::string();
         if (inner != "1" && result != "0") result += "*" + Bracket(inner);
         return result.empty() ? "0" : result;
     }
 
     std::string Fold(std::string result) {
         if (result.empty()) return "0";
-        if (ContainsX(result)) return result;
-        return NumberText(NumericValue(result, profile_, host_));
+        if (failed_ || ContainsX(result)) return result;
+        return NumberText(NumericValue(result, host_, *options_.normalizer));
     }
 
-    const NormalizerProfile& profile_;
     SCForm& host_;
+    const DerivativeOptions& options_;
     int depth_ = 0;
+    std::size_t held_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace
 
-std::string Derivative(std::string_view text, const NormalizerProfile& profile, SCForm& host) {
-    return DerivativeOf(text, profile, host);
+std::string Derivative(std::string_view text) {
+    return DerivativeOf(text, SCForm::Instance());
 }
 
-std::string DerivativeOf(std::string_view text, const NormalizerProfile& profile, SCForm& host) {
-    Differentiator differentiator(profile, host);
-    return FoldSignPairs(
-        ReplaceAll(differentiator.Differentiate(NormalizeExpression(text, true, profile)), " ", ""));
+std::string Derivative(std::string_view text, SCForm& host, const DerivativeOptions& options) {
+    return DerivativeOf(text, host, options);
+}
+
+std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options) {
+    Differentiator differentiator(host, options);
+    const std::string derivative =
+        differentiator.Differentiate(NormalizeExpression(text, true, *options.normalizer));
+    if (differentiator.Failed()) return {};
+    return FoldSignPairs(ReplaceAll(derivative, " ", ""));
 }
 
 std::string Bracket(std::string_view text) {

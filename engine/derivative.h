@@ -3,19 +3,29 @@
 #include <string>
 #include <string_view>
 
+#include "engine/compiler.h"
 #include "engine/normalize.h"
 #include "engine/scripthost.h"
 
 namespace engine {
 
+// How a program differentiates: its normaliser, and the longest derivative text it accepts (by default
+// the longest text the engine compiles).
+struct DerivativeOptions {
+    const NormalizerProfile* normalizer = &EngineNormalizer();
+    std::size_t lengthBudget = Compiler::kMaxTextLength;
+};
+
 // The derivative in x of a formula text, as text in the same style: the text is normalised (keeping its
 // minus signs), split at its operator of lowest precedence outside all brackets, the pieces differentiated
-// and joined by fixed templates; pieces without x fold to numbers. Nothing is simplified beyond dropping
-// factors and powers of 1. The profile and the host are those of the calling program.
-std::string Derivative(std::string_view text, const NormalizerProfile& profile = EngineNormalizer(),
-                       SCForm& host = SCForm::Instance());
-std::string DerivativeOf(std::string_view text, const NormalizerProfile& profile = EngineNormalizer(),
-                         SCForm& host = SCForm::Instance());
+// and joined by fixed templates; pieces without x fold to numbers on the host's slot 4. Nothing is
+// simplified beyond dropping factors and powers of 1. A text no rule reads gives the empty text, and so
+// does a derivative that fails: nested deeper than the rules go, or grown past the length budget (it
+// stops as soon as it passes it).
+std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
+std::string Derivative(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
+// On the process's host with the engine's options, as the plot library uses it.
+std::string Derivative(std::string_view text);
 
 // Text helpers of the rules.
 // Leaves one bracket group (also after a function name), x and numbers >= 0 alone; brackets the rest.

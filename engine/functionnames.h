@@ -8,12 +8,12 @@ namespace engine {
 
 // The function names that pre-processing protects from rewriting and from variable substitution.
 // Longer names stand before the names they contain, so a long name is masked before its prefix.
-// Empty slots mask nothing. The name in slot n is masked as "*_n_".
+// The name in slot n is masked as "*_n_".
 inline constexpr std::array<std::string_view, 44> kFunctionNames = {
     "asinh", "acosh", "atanh", "acsch", "asech", "acoth", "asin", "acos",  "atan",  "acsc", "asec",
     "acot",  "sinh",  "cosh",  "tanh",  "csch",  "sech",  "coth", "sin",   "cos",   "tan",  "csc",
-    "sec",   "cot",   "rnd",   "abs",   "xlog",  "sqrt",  "sqr",  "log10", "ln",    "",     "deg",
-    "der",   "exp",   "int",   "yy",    "fact",  "fix",   "",     "sgn",   "xroot", "",     "const"};
+    "sec",   "cot",   "rnd",   "abs",   "xlog",  "sqrt",  "sqr",  "log10", "ln",    "loga", "deg",
+    "der",   "exp",   "int",   "yy",    "fact",  "fix",   "log",  "sgn",   "xroot", "lg",   "const"};
 
 // Replaces each table name, slot by slot, by its placeholder "*_n_".
 std::string ProtectFunctionNames(std::string_view text);

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // The known functions with their derivatives.
-constexpr std::array<KnownFunction, 39> kKnownFunctions = {{
+constexpr std::array<KnownFunction, 42> kKnownFunctions = {{
     {"sin", "cos%r"},
     {"cos", "-sin%r"},
     {"tan", "sec%r^2"},
@@ -40,7 +40,10 @@ constexpr std::array<KnownFunction, 39> kKnownFunctions = {{
     {"log", "1/%U"},
     {"ln", "1/%U"},
     {"lg", "1/(%U*ln(10))"},
+    {"log10", "1/(%U*ln(10))"},
     {"loga", "1/(%U*ln(10))"},
+    {"xlog", "1/(%U*ln(%B))"},  // two arguments: %U the first, %B the base
+    {"nlog", "1/(%U*ln(%B))"},
     {"exp", "exp%r"},
     {"deg", "0.0174532925199433"},  // pi/180
     {"abs", "sgn%r"},
@@ -67,7 +70,10 @@ bool IsKnownFunction(std::string_view name) {
 
 std::size_t KnownFunctionPrefix(std::string_view text) {
     std::size_t letters = 0;
-    while (letters < kLongest && letters < text.size() && text[letters] >= 'a' && text[letters] <= 'z')
+    // A name is a letter followed by letters or digits (log10).
+    while (letters < kLongest && letters < text.size() &&
+           ((text[letters] >= 'a' && text[letters] <= 'z') ||
+            (letters > 0 && text[letters] >= '0' && text[letters] <= '9')))
         ++letters;
     for (std::size_t length = letters; length >= kShortest; --length) {
         if (IsKnownFunction(text.substr(0, length))) return length;

@@ -6,8 +6,8 @@
 namespace engine {
 
 // A function the derivative rules and the validator know, with the text of its derivative: %r stands for
-// the bracketed argument as written, %U for the argument bracketed where needed; the chain factor is
-// appended by the rule.
+// the bracketed argument as written, %U for the (first) argument bracketed where needed, %B for the second
+// argument of a function of two (a logarithm's base); the chain factor is appended by the rule.
 struct KnownFunction {
     std::string_view name;
     std::string_view derivative;

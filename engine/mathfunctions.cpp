@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "engine/operations.h"
 #include "engine/rounding.h"
@@ -15,63 +16,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kE = 2.71828182845905;
 constexpr double kHalfPi = 1.570796326794895;
-
-// The members in the order of the published interface, with their number of arguments.
-struct Member {
-    std::string_view name;
-    int arity;
-};
-
-enum MemberId {
-    kSqrt,
-    kDeg,
-    kExp,
-    kAsin,
-    kAcos,
-    kFact,
-    kLn,
-    kAtan,
-    kCsc,
-    kCosec,
-    kSec,
-    kCot,
-    kSinh,
-    kCosh,
-    kTanh,
-    kTan,
-    kCoth,
-    kCsch,
-    kCosech,
-    kSech,
-    kAcsc,
-    kAcosec,
-    kAsec,
-    kAcot,
-    kAsinh,
-    kAcosh,
-    kAtanh,
-    kAcsch,
-    kAcosech,
-    kAsech,
-    kAcoth,
-    kXroot,
-    kNroot,
-    kXlog,
-    kNlog,
-    kLoga,
-    kRandomNumber,
-    kMemberCount
-};
-
-constexpr std::array<Member, kMemberCount> kMembers = {{
-    {"sqrt", 1},         {"deg", 1},   {"exp", 1},   {"asin", 1},   {"acos", 1},    {"fact", 1},
-    {"ln", 1},           {"atan", 1},  {"csc", 1},   {"cosec", 1},  {"sec", 1},     {"cot", 1},
-    {"sinh", 1},         {"cosh", 1},  {"tanh", 1},  {"tan", 1},    {"coth", 1},    {"csch", 1},
-    {"cosech", 1},       {"sech", 1},  {"acsc", 1},  {"acosec", 1}, {"asec", 1},    {"acot", 1},
-    {"asinh", 1},        {"acosh", 1}, {"atanh", 1}, {"acsch", 1},  {"acosech", 1}, {"asech", 1},
-    {"acoth", 1},        {"xroot", 2}, {"nroot", 2}, {"xlog", 2},   {"nlog", 2},    {"loga", 1},
-    {"randomnumber", 0},
-}};
 
 bool Div(double a, double b, double& out) {
     return operations::Divide(a, b, out) == 0;
@@ -111,8 +55,8 @@ bool HalfLogOfQuotient(double a, double b, double& out) {
 
 }  // namespace
 
-MathFunctions::MathFunctions(bool* evalErrorFlag, MemberSet members)
-    : evalErrorFlag_(evalErrorFlag), members_(members) {}
+MathFunctions::MathFunctions(bool* evalErrorFlag, MemberSet members, std::vector<ExtraMember> extra)
+    : evalErrorFlag_(evalErrorFlag), members_(members), extra_(std::move(extra)) {}
 
 double MathFunctions::Flag() {
     if (evalErrorFlag_ != nullptr) *evalErrorFlag_ = true;
@@ -357,63 +301,140 @@ double MathFunctions::RandomNumber() {
     return random_.Next();
 }
 
+namespace {
+
+using M = MathFunctions;
+
+// The programs that publish a member.
+enum SetBits : std::uint8_t { kLibrary = 1, kProgram = 2, kEvery = kLibrary | kProgram };
+
+// One member: its name, how many arguments it takes, the programs that publish it, and what it does. A
+// member of one number that answers a number and never fails is `direct`, which the engine calls
+// without the general path; every other member is `call`.
+struct MathMember {
+    std::string_view name;
+    int arity;
+    std::uint8_t sets;
+    ScriptObject::DirectFunction direct;
+    bool (*call)(M& math, std::span<const double> args, Value& result, ScriptError& error);
+};
+
+template <double (M::*F)(double)>
+constexpr MathMember Unary(std::string_view name) {
+    return {name, 1, kEvery, [](ScriptObject& o, double x) { return (static_cast<M&>(o).*F)(x); }, nullptr};
+}
+
+template <double (M::*F)(double, double)>
+constexpr MathMember Binary(std::string_view name, std::uint8_t sets) {
+    return {name, 2, sets, nullptr, [](M& m, std::span<const double> a, Value& result, ScriptError&) {
+                result = Value::Number((m.*F)(a[0], a[1]));
+                return true;
+            }};
+}
+
+// A member that may answer Empty.
+template <Value (M::*F)(double)>
+constexpr MathMember UnaryValue(std::string_view name, std::uint8_t sets) {
+    return {name, 1, sets, nullptr, [](M& m, std::span<const double> a, Value& result, ScriptError&) {
+                result = (m.*F)(a[0]);
+                return true;
+            }};
+}
+
+// A logarithm whose base goes in as a 16-bit integer: a base beyond that overflows.
+template <Value (M::*F)(double, std::int16_t)>
+constexpr MathMember ToIntegerBase(std::string_view name, std::uint8_t sets) {
+    return {name, 2, sets, nullptr, [](M& m, std::span<const double> a, Value& result, ScriptError& error) {
+                std::int16_t base = 0;
+                if (!ToInteger(a[1], base)) {
+                    error = ScriptError::Of(kOverflow);
+                    return false;
+                }
+                result = (m.*F)(a[0], base);
+                return true;
+            }};
+}
+
+// The members in the order of the published interface; the main program's and tools' copies lack
+// nroot, nlog and loga. lg and log10, the base-10 logarithm under the names formulas use, follow.
+constexpr std::array kMembers = {
+    Unary<&M::sqrt>("sqrt"),
+    Unary<&M::Deg>("deg"),
+    Unary<&M::exp>("exp"),
+    Unary<&M::asin>("asin"),
+    Unary<&M::acos>("acos"),
+    Unary<&M::fact>("fact"),
+    Unary<&M::ln>("ln"),
+    Unary<&M::atan>("atan"),
+    Unary<&M::csc>("csc"),
+    Unary<&M::cosec>("cosec"),
+    Unary<&M::sec>("sec"),
+    Unary<&M::cot>("cot"),
+    Unary<&M::sinh>("sinh"),
+    Unary<&M::cosh>("cosh"),
+    Unary<&M::tanh>("tanh"),
+    Unary<&M::tan>("tan"),
+    Unary<&M::coth>("coth"),
+    Unary<&M::csch>("csch"),
+    Unary<&M::cosech>("cosech"),
+    Unary<&M::sech>("sech"),
+    Unary<&M::acsc>("acsc"),
+    Unary<&M::acosec>("acosec"),
+    Unary<&M::asec>("asec"),
+    Unary<&M::acot>("acot"),
+    Unary<&M::asinh>("asinh"),
+    Unary<&M::acosh>("acosh"),
+    Unary<&M::atanh>("atanh"),
+    Unary<&M::acsch>("acsch"),
+    Unary<&M::acosech>("acosech"),
+    Unary<&M::asech>("asech"),
+    Unary<&M::acoth>("acoth"),
+    Binary<&M::xroot>("xroot", kEvery),
+    Binary<&M::nroot>("nroot", kLibrary),
+    ToIntegerBase<&M::xlog>("xlog", kEvery),
+    ToIntegerBase<&M::nlog>("nlog", kLibrary),
+    UnaryValue<&M::loga>("loga", kLibrary),
+    MathMember{"randomnumber", 0, kEvery, nullptr,
+               [](M& m, std::span<const double>, Value& result, ScriptError&) {
+                   result = Value::Number(m.RandomNumber());
+                   return true;
+               }},
+    UnaryValue<&M::loga>("lg", kEvery),
+    UnaryValue<&M::loga>("log10", kEvery),
+};
+
+constexpr int kTableSize = static_cast<int>(kMembers.size());
+
+std::uint8_t SetBit(MathFunctions::MemberSet set) {
+    return set == MathFunctions::MemberSet::Library ? kLibrary : kProgram;
+}
+
+}  // namespace
+
 int MathFunctions::FindMember(std::string_view name) const {
-    for (int i = 0; i < kMemberCount; ++i) {
-        if (!EqualsIgnoreCase(kMembers[static_cast<std::size_t>(i)].name, name)) continue;
-        if (members_ == MemberSet::Program && (i == kNroot || i == kNlog || i == kLoga)) return -1;
-        return i;
+    for (int i = 0; i < kTableSize; ++i) {
+        const MathMember& member = kMembers[static_cast<std::size_t>(i)];
+        if ((member.sets & SetBit(members_)) != 0 && EqualsIgnoreCase(member.name, name)) return i;
+    }
+    for (std::size_t i = 0; i < extra_.size(); ++i) {
+        if (EqualsIgnoreCase(extra_[i].name, name)) return kTableSize + static_cast<int>(i);
     }
     return -1;
 }
 
 int MathFunctions::MemberArity(int member) const {
-    return member >= 0 && member < kMemberCount ? kMembers[static_cast<std::size_t>(member)].arity : 0;
+    if (member >= 0 && member < kTableSize) return kMembers[static_cast<std::size_t>(member)].arity;
+    const std::size_t extra = static_cast<std::size_t>(member - kTableSize);
+    return member >= kTableSize && extra < extra_.size() ? extra_[extra].arity : 0;
 }
 
 MathFunctions::DirectFunction MathFunctions::DirectMember(int member) const {
-    // The members of one number that answer a number (xlog, nlog and loga may answer Empty).
-    using M = MathFunctions;
-    static constexpr std::array<DirectFunction, kMemberCount> kDirect = [] {
-        std::array<DirectFunction, kMemberCount> table{};
-        table[kSqrt] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sqrt(x); };
-        table[kDeg] = [](ScriptObject& o, double x) { return static_cast<M&>(o).Deg(x); };
-        table[kExp] = [](ScriptObject& o, double x) { return static_cast<M&>(o).exp(x); };
-        table[kAsin] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asin(x); };
-        table[kAcos] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acos(x); };
-        table[kFact] = [](ScriptObject& o, double x) { return static_cast<M&>(o).fact(x); };
-        table[kLn] = [](ScriptObject& o, double x) { return static_cast<M&>(o).ln(x); };
-        table[kAtan] = [](ScriptObject& o, double x) { return static_cast<M&>(o).atan(x); };
-        table[kCsc] = [](ScriptObject& o, double x) { return static_cast<M&>(o).csc(x); };
-        table[kCosec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cosec(x); };
-        table[kSec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sec(x); };
-        table[kCot] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cot(x); };
-        table[kSinh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sinh(x); };
-        table[kCosh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cosh(x); };
-        table[kTanh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).tanh(x); };
-        table[kTan] = [](ScriptObject& o, double x) { return static_cast<M&>(o).tan(x); };
-        table[kCoth] = [](ScriptObject& o, double x) { return static_cast<M&>(o).coth(x); };
-        table[kCsch] = [](ScriptObject& o, double x) { return static_cast<M&>(o).csch(x); };
-        table[kCosech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).cosech(x); };
-        table[kSech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).sech(x); };
-        table[kAcsc] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acsc(x); };
-        table[kAcosec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acosec(x); };
-        table[kAsec] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asec(x); };
-        table[kAcot] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acot(x); };
-        table[kAsinh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asinh(x); };
-        table[kAcosh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acosh(x); };
-        table[kAtanh] = [](ScriptObject& o, double x) { return static_cast<M&>(o).atanh(x); };
-        table[kAcsch] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acsch(x); };
-        table[kAcosech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acosech(x); };
-        table[kAsech] = [](ScriptObject& o, double x) { return static_cast<M&>(o).asech(x); };
-        table[kAcoth] = [](ScriptObject& o, double x) { return static_cast<M&>(o).acoth(x); };
-        return table;
-    }();
-    return member >= 0 && member < kMemberCount ? kDirect[static_cast<std::size_t>(member)] : nullptr;
+    return member >= 0 && member < kTableSize ? kMembers[static_cast<std::size_t>(member)].direct : nullptr;
 }
 
 bool MathFunctions::CallMember(int member, std::span<const Value> args, Value& result, ScriptError& error) {
     std::array<double, 2> numbers{};
-    if (static_cast<int>(args.size()) != MemberArity(member)) {
+    if (static_cast<int>(args.size()) != MemberArity(member) || args.size() > numbers.size()) {
         error = ScriptError::Of(kWrongArgumentCount);
         return false;
     }
@@ -434,139 +455,26 @@ bool MathFunctions::CallMember(int member, std::span<const Value> args, Value& r
 
 bool MathFunctions::CallNumeric(int member, std::span<const double> args, Value::Type& type, double& result,
                                 ScriptError& error) {
-    if (static_cast<int>(args.size()) != MemberArity(member)) {
+    if (member < 0 || static_cast<int>(args.size()) != MemberArity(member)) {
         error = ScriptError::Of(kWrongArgumentCount);
         return false;
     }
-    type = Value::Type::Number;
-    const double x = args.empty() ? 0.0 : args[0];
-    const auto fromValue = [&](const Value& value) {
-        type = value.Kind();
-        result = value.Raw();
-        return true;
-    };
-    const auto logarithm = [&](bool named) {
-        std::int16_t base = 0;
-        if (!ToInteger(args[1], base)) {
-            error = ScriptError::Of(kOverflow);
-            return false;
+    Value value;
+    if (member < kTableSize) {
+        const MathMember& row = kMembers[static_cast<std::size_t>(member)];
+        if (row.direct != nullptr) {
+            type = Value::Type::Number;
+            result = row.direct(*this, args[0]);
+            return true;
         }
-        return fromValue(named ? xlog(x, base) : nlog(x, base));
-    };
-    switch (member) {
-        case kSqrt:
-            result = sqrt(x);
-            break;
-        case kDeg:
-            result = Deg(x);
-            break;
-        case kExp:
-            result = exp(x);
-            break;
-        case kAsin:
-            result = asin(x);
-            break;
-        case kAcos:
-            result = acos(x);
-            break;
-        case kFact:
-            result = fact(x);
-            break;
-        case kLn:
-            result = ln(x);
-            break;
-        case kAtan:
-            result = atan(x);
-            break;
-        case kCsc:
-            result = csc(x);
-            break;
-        case kCosec:
-            result = cosec(x);
-            break;
-        case kSec:
-            result = sec(x);
-            break;
-        case kCot:
-            result = cot(x);
-            break;
-        case kSinh:
-            result = sinh(x);
-            break;
-        case kCosh:
-            result = cosh(x);
-            break;
-        case kTanh:
-            result = tanh(x);
-            break;
-        case kTan:
-            result = tan(x);
-            break;
-        case kCoth:
-            result = coth(x);
-            break;
-        case kCsch:
-            result = csch(x);
-            break;
-        case kCosech:
-            result = cosech(x);
-            break;
-        case kSech:
-            result = sech(x);
-            break;
-        case kAcsc:
-            result = acsc(x);
-            break;
-        case kAcosec:
-            result = acosec(x);
-            break;
-        case kAsec:
-            result = asec(x);
-            break;
-        case kAcot:
-            result = acot(x);
-            break;
-        case kAsinh:
-            result = asinh(x);
-            break;
-        case kAcosh:
-            result = acosh(x);
-            break;
-        case kAtanh:
-            result = atanh(x);
-            break;
-        case kAcsch:
-            result = acsch(x);
-            break;
-        case kAcosech:
-            result = acosech(x);
-            break;
-        case kAsech:
-            result = asech(x);
-            break;
-        case kAcoth:
-            result = acoth(x);
-            break;
-        case kXroot:
-            result = xroot(x, args[1]);
-            break;
-        case kNroot:
-            result = nroot(x, args[1]);
-            break;
-        case kXlog:
-            return logarithm(true);
-        case kNlog:
-            return logarithm(false);
-        case kLoga:
-            return fromValue(loga(x));
-        case kRandomNumber:
-            result = RandomNumber();
-            break;
-        default:
-            error = ScriptError::Of(kTypeMismatch);
-            return false;
+        if (!row.call(*this, args, value, error)) return false;
+    } else if (!extra_[static_cast<std::size_t>(member - kTableSize)].call(args, value, error)) {
+        return false;
     }
-    return true;
+    type = value.IsEmpty() ? Value::Type::Empty : Value::Type::Number;
+    if (value.ToNumber(result)) return true;
+    error = ScriptError::Of(kTypeMismatch);
+    return false;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/randomsource.h"
 #include "engine/scriptobject.h"
@@ -13,11 +16,20 @@ namespace engine {
 // one bad sample breaks a curve instead of failing the evaluation.
 class MathFunctions : public ScriptObject {
   public:
-    // Library: all 37 members. Program: the main program's and tools' copy, without nroot, nlog and loga.
+    // Library: every member. Program: the main program's and tools' copy, without nroot, nlog and loga.
     enum class MemberSet { Library, Program };
 
+    // A member a program adds to its copy (a tool's user functions): found by name after the library's
+    // own, called with numbers; it answers a number or Empty, or fails with `error` filled.
+    struct ExtraMember {
+        std::string name;
+        int arity = 1;
+        std::function<bool(std::span<const double> args, Value& result, ScriptError& error)> call;
+    };
+
     // `evalErrorFlag` may be null: the members then report no domain errors.
-    explicit MathFunctions(bool* evalErrorFlag = nullptr, MemberSet members = MemberSet::Library);
+    explicit MathFunctions(bool* evalErrorFlag = nullptr, MemberSet members = MemberSet::Library,
+                           std::vector<ExtraMember> extra = {});
 
     // The root finder's failure flag; no member reads or writes it.
     bool Error = false;
@@ -74,6 +86,7 @@ class MathFunctions : public ScriptObject {
 
     bool* evalErrorFlag_;
     MemberSet members_;
+    std::vector<ExtraMember> extra_;
     RandomSource random_;
 };
 

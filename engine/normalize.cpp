@@ -10,14 +10,13 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPiText = "(3.14159265358979)";
+constexpr std::string_view kLog10 = "log10";
 
-constexpr std::array<Replacement, 6> kEngineRenames = {{
+constexpr std::array<Replacement, 4> kEngineRenames = {{
     {"pi", kPiText},
     {"atn(", "atan("},
     {"xroot(", "nroot("},
-    {"xlog(", "###("},  // keeps xlog apart while log becomes loga
-    {"log(", "loga("},
-    {"###(", "nlog("},
+    {"xlog(", "nlog("},
 }};
 
 // The blank inside the pi text goes with the other blanks when the text is rewritten.
@@ -37,6 +36,11 @@ bool IsOperandEnd(char ch) {
 // Whether the "e" two places before i belongs to a number's exponent that ends at i (1e5sin).
 bool AfterShortExponent(std::string_view text, std::size_t i) {
     return i >= 3 && IsNumberChar(text[i - 3]) && ExponentLength(text, i - 2) == 2;
+}
+
+// Whether xlog starts at `pos`: a profile that keeps the name must not split it into x*log.
+bool StartsXlog(std::string_view text, std::size_t pos) {
+    return (pos == 0 || !IsLetter(text[pos - 1])) && text.substr(pos).starts_with("xlog(");
 }
 
 enum class Action { None, Changed, Stop };
@@ -63,11 +67,13 @@ Action RewriteAt(std::string& text, std::size_t i, bool keepMinus, const Normali
         insert = true;
     } else if (IsLetter(ch) && afterOperand) {
         if (ch == 'e' && IsNumberChar(prev) && ExponentLength(text, i) > 0) return Action::None;
+        if (StartsXlog(text, i - 1)) return Action::None;
         if (i >= 2 && text[i - 2] == 'e' && !AfterShortExponent(text, i)) {
             return profile.stopAtExpOrFix ? Action::Stop : Action::None;
         }
         insert = true;
     } else if (ch == '(' && afterOperand) {
+        if (std::string_view(text).substr(0, i).ends_with(kLog10)) return Action::None;  // digits end it
         if (i >= 3 && text.compare(i - 3, 2, "fi") == 0) {
             return profile.stopAtExpOrFix ? Action::Stop : Action::None;
         }

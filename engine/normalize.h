@@ -17,7 +17,7 @@ struct NormalizerProfile {
     bool stopAtExpOrFix = true;
 };
 
-// The engine's profile: pi, atn -> atan, xroot -> nroot, xlog -> nlog, log -> loga.
+// The engine's profile: pi, atn -> atan, xroot -> nroot, xlog -> nlog.
 const NormalizerProfile& EngineNormalizer();
 // The tools' profile: pi, sqrt -> sqr, atn -> atan; exp and fix are stepped over.
 const NormalizerProfile& ToolNormalizer();

@@ -13,7 +13,7 @@ constexpr std::uint8_t kConstantSlot = 4;
 
 }  // namespace
 
-double NumericValue(std::string_view text, const NormalizerProfile& profile, SCForm& host) {
+double NumericValue(std::string_view text, SCForm& host, const NormalizerProfile& profile) {
     const std::string normalized = NormalizeExpression(text, false, profile);
     double number = 0;
     if (ReadsAsNumber(normalized, number)) return number;  // what the engine would answer

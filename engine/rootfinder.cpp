@@ -8,6 +8,7 @@
 #include "engine/derivative.h"
 #include "engine/numbertext.h"
 #include "engine/preprocess.h"
+#include "engine/rounding.h"
 
 namespace engine {
 
@@ -20,13 +21,6 @@ constexpr double kStartSlope = 200;
 constexpr double kBisectionWidth = 1e-7;
 // A bisection halves its interval at most this often (far more than any interval of doubles needs).
 constexpr int kMaxHalvings = 2100;
-
-double RoundToPlaces(double value, int places) {
-    const double scale = std::pow(10.0, places);
-    const double scaled = value * scale;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;  // 2^52: whole
-    return std::nearbyint(scaled) / scale;
-}
 
 // The sign of a * b, without the product's overflow.
 int ProductSign(double a, double b) {
@@ -64,9 +58,9 @@ class RootScan {
                 if (!std::isfinite(slope)) return std::string(ErrorDescription(kOverflow));
                 if (ProductSign(yPrev, y) < 0) {
                     failed = false;
-                    const double root = RoundToPlaces(Bisect(*function_, xPrev, x, yPrev, y, false), 6);
+                    const double root = RoundToDecimals(Bisect(*function_, xPrev, x, yPrev, y, false), 6);
                     const double check = Value(*function_, root);
-                    if (RoundToPlaces(check, 3) == 0 && !failed && !rejected_) Append(root);
+                    if (RoundToDecimals(check, 3) == 0 && !failed && !rejected_) Append(root);
                     failed = false;
                 }
                 if (ProductSign(slopePrev, slope) < 0 && ProductSign(yPrev, slopePrev) <= 0 &&
@@ -75,10 +69,10 @@ class RootScan {
                     const double a = xPrev - s;
                     const double da = Value(*derivative_, a);
                     const double db = Value(*derivative_, x);
-                    const double turn = RoundToPlaces(Bisect(*derivative_, a, x, da, db, true), 4);
-                    const double root = RoundToPlaces(turn, 6);
+                    const double turn = RoundToDecimals(Bisect(*derivative_, a, x, da, db, true), 4);
+                    const double root = RoundToDecimals(turn, 6);
                     const double check = Value(*function_, root);
-                    if (RoundToPlaces(check, 5) == 0 && !failed && !rejected_) Append(root);
+                    if (RoundToDecimals(check, 5) == 0 && !failed && !rejected_) Append(root);
                     failed = false;
                 }
             }
@@ -159,12 +153,13 @@ RootScanOptions ToolRootScan(std::function<void()> afterSample) {
     return options;
 }
 
-std::string FindRoots(std::string_view text, double xFrom, double xTo, double step,
-                      const RootScanOptions& options, SCForm& host) {
+std::string FindRoots(std::string_view text, double xFrom, double xTo, double step, SCForm& host,
+                      const RootScanOptions& options) {
     if (text.empty() || text.front() == '=') return {};
     const NormalizerProfile& profile = *options.normalizer;
     const std::string solverText = NormalizeExpression(text, false, profile);
-    const std::string derivative = NormalizeExpression(Derivative(solverText, profile, host), false, profile);
+    const std::string derivative =
+        NormalizeExpression(DerivativeOf(solverText, host, {&profile}), false, profile);
     std::shared_ptr<ScriptSlot> function = host.Init(solverText, kFunctionSlot);
     std::shared_ptr<ScriptSlot> slope = host.Init(derivative, kDerivativeSlot);
     return RootScan(options, host, std::move(function), std::move(slope)).Run(xFrom, xTo, step);
@@ -172,7 +167,7 @@ std::string FindRoots(std::string_view text, double xFrom, double xTo, double st
 
 const RootFinder& EngineRootFinder() {
     static const RootFinder finder = [](std::string_view text, double xFrom, double xTo, double step) {
-        return FindRoots(text, xFrom, xTo, step);
+        return FindRoots(text, xFrom, xTo, step, SCForm::Instance());
     };
     return finder;
 }

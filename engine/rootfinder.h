@@ -29,8 +29,8 @@ RootScanOptions ToolRootScan(std::function<void()> afterSample);
 // or one that starts with "=", and the description of a failure that ends the scan (a formula that does not
 // compile, an overflowing slope, a scan that cannot advance). The function and its derivative are compiled
 // once and held for the whole scan, so a call from the hook cannot change what this scan evaluates.
-std::string FindRoots(std::string_view text, double xFrom, double xTo, double step,
-                      const RootScanOptions& options = {}, SCForm& host = SCForm::Instance());
+std::string FindRoots(std::string_view text, double xFrom, double xTo, double step, SCForm& host,
+                      const RootScanOptions& options = {});
 
 using RootFinder = std::function<std::string(std::string_view text, double xFrom, double xTo, double step)>;
 

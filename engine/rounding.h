@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +10,16 @@ namespace engine {
 // Rounds to the nearest whole number, halves to the even neighbour.
 inline double RoundHalfEven(double value) {
     return std::nearbyint(value);
+}
+
+// Rounds to 0 to 6 decimals (a count outside is taken as the nearer end), halves to the even
+// neighbour; a value too large to have decimals, or not finite, comes back unchanged.
+inline double RoundToDecimals(double value, int decimals) {
+    static constexpr std::array<double, 7> kPowers = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double power = kPowers[static_cast<std::size_t>(std::clamp(decimals, 0, 6))];
+    const double scaled = value * power;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return value;  // 2^52: whole
+    return std::nearbyint(scaled) / power;
 }
 
 // Basic's conversion to a 32-bit integer (halves to even); false on overflow.

@@ -58,8 +58,13 @@ std::string ReplaceName(std::string_view text, std::string_view from, std::strin
 
 }  // namespace
 
-ScriptSlot::ScriptSlot(std::string_view eq) : tag_(eq) {
-    engine_.AddObject("Math", std::make_shared<MathFunctions>(&mathFlag_), true);
+ScriptSlot::ScriptSlot(std::string_view eq, MathFunctions::MemberSet members,
+                       std::vector<MathFunctions::ExtraMember> extra)
+    : tag_(eq) {
+    // The slot's library has no evaluation-error flag: a domain error inside a slot (sqrt or ln of a
+    // negative value met by a root scan) never raises the host's shared flag, which the drawing of the
+    // curves tests after every sample.
+    engine_.AddObject("Math", std::make_shared<MathFunctions>(nullptr, members, std::move(extra)), true);
     DefineConstants(engine_);
     x_ = engine_.VariableIndex("X");
     y_ = engine_.VariableIndex("Y");
@@ -104,8 +109,9 @@ double ScriptSlot::RunThis1(double X, double Y, double T, ScriptError* error) {
     return Run(X, Y, T, value, nullptr) ? value : 0.0;
 }
 
-SCForm::SCForm() : solverMath_(nullptr) {
-    sc_.AddObject("Math", std::make_shared<MathFunctions>(&evalErrorFlag_), true);
+SCForm::SCForm(MathFunctions::MemberSet members, std::vector<MathFunctions::ExtraMember> extra)
+    : members_(members), extra_(std::move(extra)), solverMath_(nullptr) {
+    sc_.AddObject("Math", std::make_shared<MathFunctions>(&evalErrorFlag_, members_, extra_), true);
     DefineConstants(sc_);
 }
 
@@ -116,7 +122,7 @@ SCForm& SCForm::Instance() {
 
 std::shared_ptr<ScriptSlot> SCForm::Init(std::string_view eq, std::uint8_t index) {
     if (index >= kSlotCount) return nullptr;
-    slots_[index] = std::make_shared<ScriptSlot>(eq);
+    slots_[index] = std::make_shared<ScriptSlot>(eq, members_, extra_);
     return slots_[index];
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/mathfunctions.h"
 #include "engine/scriptengine.h"
@@ -19,7 +20,10 @@ inline constexpr double kScriptErrorSentinel = 987654321.020507;
 // when the slot is loaded again meanwhile.
 class ScriptSlot {
   public:
-    explicit ScriptSlot(std::string_view eq);
+    // Publishes the library with the given members.
+    explicit ScriptSlot(std::string_view eq,
+                        MathFunctions::MemberSet members = MathFunctions::MemberSet::Library,
+                        std::vector<MathFunctions::ExtraMember> extra = {});
 
     // The formula's value; kScriptErrorSentinel when it failed and its value was 0. Remembers the failure
     // until the next run. False from `Loaded` (a text that does not compile): 0 with `error` filled.
@@ -38,7 +42,6 @@ class ScriptSlot {
     bool Run(double X, double Y, double T, double& value, ScriptError* error);
 
     std::string tag_;
-    bool mathFlag_ = false;  // the slot's own MathFunctions flag, never consulted
     ScriptEngine engine_;
     int x_ = 0;  // the indexes of X, Y and T in engine_
     int y_ = 0;
@@ -49,13 +52,14 @@ class ScriptSlot {
 
 // The script host: the engine SC for formulas evaluated at a variable value, five numbered slots, the
 // evaluation-error flag and the solver's MathFunctions. The plot library uses one per process
-// (Instance); a program with an engine of its own creates its own.
+// (Instance); a program with an engine of its own creates its own, with its own copy of the library.
 class SCForm {
   public:
     static constexpr int kSlotCount = 5;
 
-    // Sets SC up: "Math" with its members global, pi and e.
-    SCForm();
+    // Sets SC up: "Math" with the given members global, pi and e. Every slot publishes the same members.
+    explicit SCForm(MathFunctions::MemberSet members = MathFunctions::MemberSet::Library,
+                    std::vector<MathFunctions::ExtraMember> extra = {});
     static SCForm& Instance();
 
     ScriptEngine& SC() { return sc_; }
@@ -78,6 +82,8 @@ class SCForm {
     MathFunctions& SolverMath() { return solverMath_; }
 
   private:
+    MathFunctions::MemberSet members_;
+    std::vector<MathFunctions::ExtraMember> extra_;
     bool evalErrorFlag_ = false;
     ScriptEngine sc_;
     std::array<std::shared_ptr<ScriptSlot>, kSlotCount> slots_;

@@ -16,7 +16,7 @@ struct DerivativeCase {
 
 void ExpectDerivatives(const std::vector<DerivativeCase>& cases) {
     for (const DerivativeCase& c : cases)
-        EXPECT_EQ(DerivativeOf(c.formula), c.expected) << c.formula;
+        EXPECT_EQ(DerivativeOf(c.formula, SCForm::Instance()), c.expected) << c.formula;
 }
 
 TEST(Derivative, TextsOfTheRules) {
@@ -77,8 +77,9 @@ TEST(Derivative, RulesForExpLogDegAndTheCosecFamily) {
         {"exp(2*x)", "exp(2*x)*2"},
         {"exp(2)", "0"},
         {"sin(x-x)", "0"},
-        {"log(x)", "1/(x*ln(10))"},
-        {"log(x^2)", "1/((x^2)*ln(10))*(2*x)"},
+        {"log(x)", "1/x"},
+        {"log(x^2)", "1/(x^2)*(2*x)"},
+        {"lg(x^2)", "1/((x^2)*ln(10))*(2*x)"},
         {"deg(x)", "0.0174532925199433"},
         {"deg(3*x)", "0.0174532925199433*3"},
         {"cosec(x)", "-cosec(x)*cot(x)"},
@@ -90,8 +91,8 @@ TEST(Derivative, RulesForExpLogDegAndTheCosecFamily) {
 }
 
 TEST(Derivative, ExponentNumbersStayNumbers) {
-    EXPECT_EQ(DerivativeOf("1.8E-15*x"), "1.8E-15");
-    EXPECT_EQ(DerivativeOf("x^2+1e-5*x"), "2*x+1E-05");
+    EXPECT_EQ(DerivativeOf("1.8E-15*x", SCForm::Instance()), "1.8E-15");
+    EXPECT_EQ(DerivativeOf("x^2+1e-5*x", SCForm::Instance()), "2*x+1E-05");
 }
 
 TEST(Derivative, LongTextsAreDifferentiatedWhole) {
@@ -102,9 +103,67 @@ TEST(Derivative, LongTextsAreDifferentiatedWhole) {
         expected += "+2*x";
     }
     ASSERT_GT(formula.size(), 256u);
-    EXPECT_EQ(DerivativeOf(formula), expected);
+    EXPECT_EQ(DerivativeOf(formula, SCForm::Instance()), expected);
     const std::string nested = "(" + formula + ")";
-    EXPECT_EQ(DerivativeOf("sin" + nested), "cos" + nested + "*(" + expected + ")");
+    EXPECT_EQ(DerivativeOf("sin" + nested, SCForm::Instance()), "cos" + nested + "*(" + expected + ")");
+}
+
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+// Sums and products are walked, not nested: their length is no depth.
+TEST(Derivative, LongSumsAndProductsKeepEveryTerm) {
+    SCForm host;
+    struct LongCase {
+        std::string formula;
+        std::string expected;
+    };
+    const std::vector<LongCase> cases = {
+        {"x" + Repeated("+x", 1000), "1001"},
+        {"x" + Repeated("-x", 1000) + "+x", "-998"},
+        {Repeated("x^2+", 1500) + "x", Repeated("2*x+", 1500) + "1"},
+        {"x" + Repeated("*1", 1500), "1"},
+        {"x" + Repeated("/1", 1500), "1"},
+        {"3" + Repeated("*2", 20) + "*x", "3145728"},
+    };
+    for (const LongCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula, host), c.expected) << c.formula.substr(0, 40);
+}
+
+// A derivative that cannot be built whole fails as a whole: the empty text, never a text with a part
+// missing or a bracket left empty.
+TEST(Derivative, FailsWholeAtTheNestingCapAndTheLengthBudget) {
+    SCForm host;
+    const std::string deep = Repeated("(", 1200) + "x" + Repeated(")", 1200);
+    EXPECT_EQ(DerivativeOf(deep, host), "");
+    EXPECT_EQ(DerivativeOf("x^2+" + deep, host), "");
+    EXPECT_EQ(DerivativeOf("sin(" + deep + ")", host), "");
+
+    const DerivativeOptions nine{&EngineNormalizer(), 9};
+    EXPECT_EQ(DerivativeOf("x^2+x^3", host, nine), "2*x+3*x^2");
+    const DerivativeOptions eight{&EngineNormalizer(), 8};
+    EXPECT_EQ(DerivativeOf("x^2+x^3", host, eight), "");
+    EXPECT_EQ(DerivativeOf("x*x*x", host, eight), "");
+
+    // Products and nestings whose derivatives grow fast stay within the budget or fail; a text longer
+    // than the budget fails at once.
+    std::string factors = "(x+1)";
+    for (int i = 2; i <= 80; ++i)
+        factors += "*(x+" + std::to_string(i) + ")";
+    std::string secants = "x";
+    for (int i = 0; i < 199; ++i)
+        secants = "sec(" + secants + ")";
+    for (const std::string& text : {factors, secants}) {
+        const std::string derivative = DerivativeOf(text, host);
+        EXPECT_LE(derivative.size(), Compiler::kMaxTextLength) << text.substr(0, 40);
+        const DerivativeOptions small{&EngineNormalizer(), 20000};
+        EXPECT_TRUE(DerivativeOf(text, host, small).empty()) << text.substr(0, 40);
+    }
+    EXPECT_TRUE(DerivativeOf("x" + Repeated("*x", 600000), host).empty());
 }
 
 TEST(Derivative, TextHelpers) {
@@ -205,7 +264,7 @@ TEST(Derivative, AgreesWithCentralDifferences) {
     constexpr double kH = 1e-5;
     for (const CrossCheck& c : cases) {
         const std::string function = NormalizeExpression(c.formula, false);
-        const std::string derivative = DerivativeOf(c.formula);
+        const std::string derivative = DerivativeOf(c.formula, SCForm::Instance());
         for (const double x : c.points) {
             const double slope = host.EvaluateAt(derivative, "x", x);
             ASSERT_FALSE(host.EvalErrorFlag()) << c.formula << " -> " << derivative << " at " << x;
@@ -218,8 +277,8 @@ TEST(Derivative, AgreesWithCentralDifferences) {
 }
 
 TEST(Derivative, ToolProfileNormalisesLikeTheTools) {
-    EXPECT_EQ(DerivativeOf("sqrt(x)", ToolNormalizer()), "0.5*(x)^(-0.5)");
-    EXPECT_EQ(DerivativeOf("sqrt(x)"), "1/(2*sqrt(x))");
+    EXPECT_EQ(DerivativeOf("sqrt(x)", SCForm::Instance(), {&ToolNormalizer()}), "0.5*(x)^(-0.5)");
+    EXPECT_EQ(DerivativeOf("sqrt(x)", SCForm::Instance()), "1/(2*sqrt(x))");
 }
 
 }  // namespace

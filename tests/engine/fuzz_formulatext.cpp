@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::NormalizeExpression(text, false);
     engine::NormalizeExpression(text, true, engine::ToolNormalizer());
     engine::Derivative(text);
-    engine::Derivative(text, engine::ToolNormalizer());
+    engine::Derivative(text, engine::SCForm::Instance(), {&engine::ToolNormalizer()});
 
     const std::string equation = text.find('=') == std::string::npos ? text + "=0" : text;
     engine::SolveEquation(equation, -10, 10, 0.5);
-    engine::FindRoots(text, -3, 3, 0.25, engine::ToolRootScan({}));
+    engine::FindRoots(text, -3, 3, 0.25, engine::SCForm::Instance(), engine::ToolRootScan({}));
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "engine/mathfunctions.h"
+#include "engine/scripthost.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,38 @@ TEST(MathFunctionsTest, ProgramCopyLacksThreeMembers) {
         EXPECT_LT(program.FindMember(name), 0) << name;
     EXPECT_LT(library.FindMember("sqr"), 0);
     EXPECT_LT(library.FindMember("Error"), 0);
+}
+
+// A program's extra members are rows after the library's: found by name, called with numbers, able to
+// fail like any member; the member set of the host reaches its slots too.
+TEST(MathFunctionsTest, ExtraMembersAndTheHostsMemberSet) {
+    std::vector<MathFunctions::ExtraMember> extra = {
+        {"f", 1,
+         [](std::span<const double> args, Value& result, ScriptError&) {
+             result = Value::Number(args[0] * 10);
+             return true;
+         }},
+        {"g", 2,
+         [](std::span<const double>, Value&, ScriptError& error) {
+             error = ScriptError::Of(kDivisionByZero);
+             return false;
+         }},
+    };
+    SCForm host(MathFunctions::MemberSet::Program, extra);
+    EXPECT_EQ(host.EvaluateAt("F(x)+sqrt(4)+lg(100)", "x", 2), 24);
+    EXPECT_FALSE(host.EvalErrorFlag());
+    for (const char* failing : {"g(1,2)", "f(1,2)", "loga(100)+1/0"}) {
+        EXPECT_EQ(host.EvaluateAt(failing, "x", 0), 0) << failing;
+        EXPECT_TRUE(host.EvalErrorFlag()) << failing;
+    }
+    host.Init("f(X)+nroot(8,3)", 3);
+    EXPECT_EQ(host.RunScript(1, 0, 0, 3), 0) << "the slots have no nroot either";
+    EXPECT_TRUE(host.SolverMath().Error);
+    host.Init("f(X)+xroot(8,3)", 3);
+    EXPECT_EQ(host.RunScript(1, 0, 0, 3), 12);
+
+    SCForm library;
+    EXPECT_EQ(library.EvaluateAt("loga(100)+nroot(8,3)+log10(1000)", "x", 0), 7);
 }
 
 TEST(MathFunctionsTest, WithoutFlagReportsNothing) {

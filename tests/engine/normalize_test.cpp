@@ -26,8 +26,9 @@ TEST(NormalizeExpression, EngineProfile) {
         {"(x+1)(x-1)", false, "(x+1)*(x-1)"},
         {"3pi", false, "3*(3.14159265358979)"},
         {"atn(x)", false, "atan(x)"},
-        {"log(x)", false, "loga(x)"},
-        {"xlog(x,2)+log(x)", false, "nlog(x,2)+loga(x)"},
+        {"log(x)", false, "log(x)"},
+        {"xlog(x,2)+log(x)", false, "nlog(x,2)+log(x)"},
+        {"2log10(x)+lg(x)", false, "2*log10(x)+lg(x)"},
         {"xroot(x,3)", false, "nroot(x,3)"},
         {"x y", false, "x*y"},
         {"exp(2x)+3x", false, "exp(2x)+3x"},  // the rewriting ends at exp
@@ -62,6 +63,7 @@ TEST(NormalizeExpression, ToolProfile) {
         {"SQRT(X)+Atn(1)", false, "sqr(x)+atan(1)"},
         {"xroot(2,x)", false, "x*root(2,x)"},
         {"log(x)", false, "log(x)"},
+        {"2xlog(x,2)", false, "2*xlog(x,2)"},
     };
     for (const NormalizeCase& c : cases) {
         EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus, ToolNormalizer()), c.expected) << c.input;

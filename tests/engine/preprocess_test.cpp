@@ -32,7 +32,7 @@ TEST(PrepareFormula, InsertsProductsAndRewritesBracketsAndComparisons) {
         {"x2", "x^2"},
         {"xy", "x^y"},
         {"xroot(x,3)", "xroot(x,3)"},
-        {"log(x)", "log*(x)"},
+        {"log(x)", "log(x)"},
         {"const", "_43_"},
         {"2*x", "2*x"},
         {"2 X + 1", "2*x+1"},

@@ -71,15 +71,15 @@ TEST(SolveEquation, FailuresBecomeTheirDescription) {
 TEST(FindRoots, ToolScanListsWithBlanksAndYields) {
     int samples = 0;
     const RootScanOptions tool = ToolRootScan([&samples] { ++samples; });
-    EXPECT_EQ(FindRoots("x^2-1", -10, 10, 0.01, tool), "-1, 1");
+    EXPECT_EQ(FindRoots("x^2-1", -10, 10, 0.01, SCForm::Instance(), tool), "-1, 1");
     EXPECT_EQ(samples, 2002);
-    EXPECT_EQ(FindRoots("1/x", -10, 10, 0.01, tool), "No sollution found!");
-    EXPECT_EQ(FindRoots("x^2+1", -10, 10, 0.01, tool), "No sollution found!");
-    EXPECT_EQ(FindRoots("x^2", -10, 10, 0.01, tool), " 0");
-    EXPECT_EQ(FindRoots("x-2", 2, 5, 0.01, tool), " 2");  // a root at xFrom
-    EXPECT_EQ(FindRoots("", -10, 10, 0.01, tool), "");
-    EXPECT_EQ(FindRoots("=x", -10, 10, 0.01, tool), "");
-    EXPECT_EQ(FindRoots("sin(x)", -10, 10, 0.01, tool),
+    EXPECT_EQ(FindRoots("1/x", -10, 10, 0.01, SCForm::Instance(), tool), "No sollution found!");
+    EXPECT_EQ(FindRoots("x^2+1", -10, 10, 0.01, SCForm::Instance(), tool), "No sollution found!");
+    EXPECT_EQ(FindRoots("x^2", -10, 10, 0.01, SCForm::Instance(), tool), " 0");
+    EXPECT_EQ(FindRoots("x-2", 2, 5, 0.01, SCForm::Instance(), tool), " 2");  // a root at xFrom
+    EXPECT_EQ(FindRoots("", -10, 10, 0.01, SCForm::Instance(), tool), "");
+    EXPECT_EQ(FindRoots("=x", -10, 10, 0.01, SCForm::Instance(), tool), "");
+    EXPECT_EQ(FindRoots("sin(x)", -10, 10, 0.01, SCForm::Instance(), tool),
               "-9.424778,-6.283185,-3.141593, 0, 3.141593, 6.283185, 9.424778");
 }
 
@@ -88,9 +88,9 @@ TEST(FindRoots, NestedScanFromTheHookDoesNotDisturbTheOuterOne) {
     std::string inner;
     RootScanOptions options;
     options.afterSample = [&inner] {
-        if (inner.empty()) inner = FindRoots("x-5", -10, 10, 0.1);
+        if (inner.empty()) inner = FindRoots("x-5", -10, 10, 0.1, SCForm::Instance());
     };
-    EXPECT_EQ(FindRoots("x^2-2", -10, 10, 0.1, options), "-1.414214,1.414214");
+    EXPECT_EQ(FindRoots("x^2-2", -10, 10, 0.1, SCForm::Instance(), options), "-1.414214,1.414214");
     EXPECT_EQ(inner, "5");
 }
 
@@ -115,19 +115,19 @@ TEST(NumericValue, ValidatedTextsRunOnTheEngine) {
         {"(-1)", -1},
         {"2^-1", 0.5},  // rejected by the validator, evaluated by the engine
         {"fact(3)", 6},
-        {"log(100)", 2},
+        {"lg(100)", 2},
         {"3)", 3},  // the engine cannot: the leading number
         {"pi", 3.14159265358979},
         {"1.5e-3*2", 0.003},
     };
     for (const ValueCase& c : cases)
-        EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(NumericValue(c.text, SCForm::Instance()), c.value) << c.text;
 
     SolverMath().Error = false;
-    EXPECT_EQ(NumericValue("1/0"), 0);
+    EXPECT_EQ(NumericValue("1/0", SCForm::Instance()), 0);
     EXPECT_TRUE(SolverMath().Error);
     SolverMath().Error = false;
-    EXPECT_EQ(NumericValue("sqrt(4)", ToolNormalizer()), 2);
+    EXPECT_EQ(NumericValue("sqrt(4)", SCForm::Instance(), ToolNormalizer()), 2);
 }
 
 }  // namespace

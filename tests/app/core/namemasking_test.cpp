@@ -19,7 +19,9 @@ TEST(KeywordTables, LongerNamesComeBeforeTheNamesTheyContain) {
     }
     EXPECT_EQ(FunctionKeywords[18], "sin");
     EXPECT_EQ(FunctionKeywords[44], "theta");
-    EXPECT_TRUE(FunctionKeywords[31].empty() && FunctionKeywords[39].empty() && FunctionKeywords[42].empty());
+    EXPECT_EQ(FunctionKeywords[31], "loga");
+    EXPECT_EQ(FunctionKeywords[39], "lg");
+    EXPECT_TRUE(FunctionKeywords[42].empty());
 }
 
 TEST(NameTokens, HaveTheSlotBetweenBlankAndUnderscore) {
