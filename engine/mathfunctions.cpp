@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kE = 2.71828182845905;
 constexpr double kHalfPi = 1.570796326794895;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool Div(double a, double b, double& out) {
     return operations::Divide(a, b, out) == 0;
@@ -31,26 +33,6 @@ bool Log(double x, double& out) {
 }
 bool Power(double base, double exponent, double& out) {
     return operations::Power(base, exponent, out) == 0;
-}
-
-// ln(x + sqrt(square)), the inverse hyperbolic sine and cosine with square = x*x + 1 or x*x - 1;
-// false where the square overflows or the root or the logarithm has no value.
-bool LogOfRootSum(double x, double square, double& out) {
-    double finite = 0.0;
-    double root = 0.0;
-    if (!Finite(square, finite) || !Sqr(finite, root)) return false;
-    if (!(root + x > 0.0)) return false;
-    return Log(x + root, out);
-}
-
-// ln(a / b) / 2, the inverse hyperbolic tangent and cotangent; false where the quotient has no
-// logarithm.
-bool HalfLogOfQuotient(double a, double b, double& out) {
-    double q = 0.0;
-    double r = 0.0;
-    if (!Div(a, b, q) || !(q > 0.0) || !Log(q, r)) return false;
-    out = 0.5 * r;
-    return true;
 }
 
 }  // namespace
@@ -150,20 +132,17 @@ double MathFunctions::cot(double x) {
 }
 
 double MathFunctions::sinh(double x) {
-    double r = 0.0;
-    return Finite((exp(x) - exp(-x)) / 2.0, r) ? r : 0.0;
+    const double r = std::sinh(x);
+    return std::isfinite(r) ? r : Flag();
 }
 
 double MathFunctions::cosh(double x) {
-    double r = 0.0;
-    return Finite((exp(-x) + exp(x)) / 2.0, r) ? r : Flag();
+    const double r = std::cosh(x);
+    return std::isfinite(r) ? r : Flag();
 }
 
 double MathFunctions::tanh(double x) {
-    double r = 0.0;
-    const double p = exp(x);
-    const double m = exp(-x);
-    return Div(p - m, p + m, r) ? r : Flag();
+    return std::isfinite(x) ? std::tanh(x) : Flag();
 }
 
 double MathFunctions::tan(double x) {
@@ -173,16 +152,12 @@ double MathFunctions::tan(double x) {
 
 double MathFunctions::coth(double x) {
     double r = 0.0;
-    const double p = exp(x);
-    const double m = exp(-x);
-    return Div(m + p, p - m, r) ? r : Flag();
+    return Div(1.0, std::tanh(x), r) ? r : Flag();
 }
 
 double MathFunctions::csch(double x) {
     double r = 0.0;
-    const double p = exp(x);
-    const double m = exp(-x);
-    return Div(2.0, p - m, r) ? r : Flag();
+    return Div(1.0, std::sinh(x), r) ? r : Flag();
 }
 
 double MathFunctions::cosech(double x) {
@@ -191,9 +166,7 @@ double MathFunctions::cosech(double x) {
 
 double MathFunctions::sech(double x) {
     double r = 0.0;
-    const double m = exp(-x);
-    const double p = exp(x);
-    return Div(2.0, m + p, r) ? r : Flag();
+    return Div(1.0, std::cosh(x), r) ? r : Flag();
 }
 
 double MathFunctions::acsc(double x) {
@@ -215,32 +188,20 @@ double MathFunctions::acot(double x) {
 }
 
 double MathFunctions::asinh(double x) {
-    double r = 0.0;
-    return LogOfRootSum(x, x * x + 1.0, r) ? r : Flag();
+    return std::isfinite(x) ? std::asinh(x) : Flag();
 }
 
 double MathFunctions::acosh(double x) {
-    double r = 0.0;
-    return LogOfRootSum(x, x * x - 1.0, r) ? r : Flag();
+    return x >= 1.0 && x < kInfinity ? std::acosh(x) : Flag();
 }
 
 double MathFunctions::atanh(double x) {
-    double r = 0.0;
-    return HalfLogOfQuotient(x + 1.0, 1.0 - x, r) ? r : Flag();
+    return std::fabs(x) < 1.0 ? std::atanh(x) : Flag();
 }
 
 double MathFunctions::acsch(double x) {
-    double square = 0.0;
-    double root = 0.0;
-    double part = 0.0;
     double inverse = 0.0;
-    double r = 0.0;
-    if (!Finite(x * x + 1.0, square) || !Sqr(square, root) || !Div(root, std::fabs(x), part) ||
-        !Div(1.0, x, inverse)) {
-        return Flag();
-    }
-    if (!(part + inverse > 0.0)) return Flag();
-    return Log(inverse + part, r) ? r : Flag();
+    return Div(1.0, x, inverse) ? std::asinh(inverse) : Flag();
 }
 
 double MathFunctions::acosech(double x) {
@@ -248,17 +209,12 @@ double MathFunctions::acosech(double x) {
 }
 
 double MathFunctions::asech(double x) {
-    double root = 0.0;
-    double t = 0.0;
-    double r = 0.0;
-    if (!Sqr(1.0 - x * x, root) || !Div(root + 1.0, x, t)) return Flag();
-    if (!(t > 0.0)) return Flag();
-    return Log(t, r) ? r : Flag();
+    double inverse = 0.0;
+    return x > 0.0 && x <= 1.0 && Div(1.0, x, inverse) ? std::acosh(inverse) : Flag();
 }
 
 double MathFunctions::acoth(double x) {
-    double r = 0.0;
-    return HalfLogOfQuotient(x + 1.0, x - 1.0, r) ? r : Flag();
+    return std::fabs(x) > 1.0 && std::isfinite(x) ? std::atanh(1.0 / x) : Flag();
 }
 
 double MathFunctions::xroot(double x, double n) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/lexer.h"
+#include "engine/normalize.h"
 #include "engine/numbertext.h"
 #include "engine/preprocess.h"
 #include "engine/textreplace.h"
@@ -18,6 +19,10 @@ constexpr double kE = 2.71828182845905;
 void DefineConstants(ScriptEngine& engine) {
     engine.ExecuteStatement("pi=" + NumberText(kPi));
     engine.ExecuteStatement("e=" + NumberText(kE));
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 bool IsNameChar(char c) {
@@ -52,6 +57,32 @@ std::string ReplaceName(std::string_view text, std::string_view from, std::strin
             ++i;
         }
         out.append(text.substr(start, i - start));
+    }
+    return out;
+}
+
+// A number followed by a free-standing e ("2e", ".5e") is that number times e, as 2pi and 2x are
+// products; an exponent ("2e5", "1e-3") stays part of its number.
+std::string SeparateNumberFromE(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool numberStart = (IsDigit(text[i]) || text[i] == '.') &&
+                                 (i == 0 || (!IsNameChar(text[i - 1]) && text[i - 1] != '.'));
+        if (!numberStart) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && (IsDigit(text[end]) || text[end] == '.'))
+            ++end;
+        end += ExponentLength(text, end);
+        out.append(text.substr(i, end - i));
+        if (end < text.size() && (text[end] == 'e' || text[end] == 'E') &&
+            (end + 1 == text.size() || !IsNameChar(text[end + 1]))) {
+            out.push_back('*');
+        }
+        i = end;
     }
     return out;
 }
@@ -193,7 +224,7 @@ double SCForm::EvaluateAt(std::string_view formula, std::string_view variable, d
 }
 
 double SCForm::EvaluateConstant(std::string_view text) {
-    std::string prepared = PrepareFormula(text);
+    std::string prepared = SeparateNumberFromE(PrepareFormula(text));
     prepared = ReplaceName(prepared, "e", NumberText(kE));
     prepared = ReplaceAll(prepared, "pi", NumberText(kPi));
     Value value;

@@ -152,10 +152,10 @@ class FunctionTabRun {
         if (s.find('=') != std::string::npos) {
             // A row such as r^2=9 fits no kind: there is nothing it could be drawn as.
             if (!kind) return;
-            // Without its solved-for prefix a parameter row still shows a parameter name before an
-            // "="; y=a keeps no "=" and is drawn.
-            const auto bareLeft = LeftSide(TranslateMathText(s, true));
-            if (bareLeft && IsParameterLetter(*bareLeft)) return;
+            // A parameter row shows a parameter name before its "=" once translated; a declare clause
+            // (declare(y=x^2,x>0)) shows its own left side there.
+            const auto translatedLeft = LeftSide(TranslateMathText(s, false));
+            if (translatedLeft && IsParameterLetter(*translatedLeft)) return;
         } else {
             kind = zSolvedFor::SolvedForY;
         }

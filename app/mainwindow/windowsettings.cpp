@@ -1,6 +1,7 @@
 #include "app/mainwindow/windowsettings.h"
 
 #include "app/core/booleantext.h"
+#include "app/mainwindow/sliderstep.h"
 
 #include <QSettings>
 
@@ -31,7 +32,12 @@ WindowSettings ReadWindowSettings(QSettings& settings) {
     result.axisColor = ReadWhole<std::int32_t>(settings, "Axiscolor", kDefaultAxisColor);
     result.thickness = ReadWhole<std::int16_t>(settings, "Thickness", kDefaultThickness);
     result.quality = ReadWhole<std::int16_t>(settings, "Quality", kDefaultQuality);
-    if (result.quality && (*result.quality < 1 || *result.quality > 100)) result.quality.reset();
+    // A stored value outside its slider's range is not applied: the graph keeps its own.
+    const auto outside = [](const std::optional<std::int16_t>& value, const SliderRange& range) {
+        return value && (*value < range.minimum || *value > range.maximum);
+    };
+    if (outside(result.quality, kQualitySlider)) result.quality.reset();
+    if (outside(result.thickness, kThicknessSlider)) result.thickness.reset();
     return result;
 }
 

@@ -65,7 +65,7 @@ TEST(MathFunctionsTest, MembersFollowTheirDomainRules) {
         {"cosh(0)", [](M& m) { return m.cosh(0); }, 1, false},
         {"cosh(1000)", [](M& m) { return m.cosh(1000); }, 0, true},
         {"tanh(1)", [](M& m) { return m.tanh(1); }, std::tanh(1.0), false},
-        {"tanh(1000)", [](M& m) { return m.tanh(1000); }, 0, true},
+        {"tanh(1000)", [](M& m) { return m.tanh(1000); }, 1, false},
         {"tan(1)", [](M& m) { return m.tan(1); }, std::tan(1.0), false},
         {"coth(0)", [](M& m) { return m.coth(0); }, 0, true},
         {"coth(1)", [](M& m) { return m.coth(1); }, 1 / std::tanh(1.0), false},
@@ -80,8 +80,8 @@ TEST(MathFunctionsTest, MembersFollowTheirDomainRules) {
         {"asec(2)", [](M& m) { return m.asec(2); }, std::acos(0.5), false},
         {"acot(0)", [](M& m) { return m.acot(0); }, kHalfPi, false},
         {"asinh(1)", [](M& m) { return m.asinh(1); }, std::asinh(1.0), false},
-        {"asinh(-1e10)", [](M& m) { return m.asinh(-1e10); }, 0, true},  // t works out as 0
-        {"asinh(-1e200)", [](M& m) { return m.asinh(-1e200); }, 0, true},
+        {"asinh(-1e10)", [](M& m) { return m.asinh(-1e10); }, std::asinh(-1e10), false},
+        {"asinh(-1e200)", [](M& m) { return m.asinh(-1e200); }, std::asinh(-1e200), false},
         {"acosh(1)", [](M& m) { return m.acosh(1); }, 0, false},
         {"acosh(2)", [](M& m) { return m.acosh(2); }, std::acosh(2.0), false},
         {"acosh(0.5)", [](M& m) { return m.acosh(0.5); }, 0, true},
@@ -123,6 +123,52 @@ TEST(MathFunctionsTest, MembersFollowTheirDomainRules) {
         EXPECT_EQ(flag, c.flagged) << c.call;
         EXPECT_FALSE(math.Error) << c.call << ": no member touches Error";
     }
+}
+
+// The hyperbolic functions keep their answer at both ends of their range: near 0, where a difference of
+// two exponentials cancels, and far out, where one of them overflows while the answer still fits.
+TEST(MathFunctionsTest, HyperbolicFunctionsAreAccurateAtTheEnds) {
+    MathFunctions math;
+    struct Case {
+        const char* call;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {"sinh(1e-20)", math.sinh(1e-20), 1e-20},
+        {"tanh(1e-20)", math.tanh(1e-20), 1e-20},
+        {"sinh(1e-12)/1e-12", math.sinh(1e-12) / 1e-12, 1},
+        {"tanh(-1000)", math.tanh(-1000), -1},
+        {"coth(1000)", math.coth(1000), 1},
+        {"sinh(710)", math.sinh(710), std::sinh(710.0)},
+        {"cosh(-710)", math.cosh(-710), std::cosh(710.0)},
+        {"sech(800)", math.sech(800), 0},
+        {"csch(-800)", math.csch(-800), -0.0},
+        {"asinh(-1e7)", math.asinh(-1e7), std::asinh(-1e7)},
+        {"asinh(-1e8)", math.asinh(-1e8), std::asinh(-1e8)},
+        {"asinh(1e-17)/1e-17", math.asinh(1e-17) / 1e-17, 1},
+        {"atanh(1e-17)/1e-17", math.atanh(1e-17) / 1e-17, 1},
+        {"acsch(-1e-8)", math.acsch(-1e-8), std::asinh(-1e8)},
+        {"acsch(1e17)*1e17", math.acsch(1e17) * 1e17, 1},
+        {"acoth(1e17)*1e17", math.acoth(1e17) * 1e17, 1},
+        {"asech(1e-300)", math.asech(1e-300), std::acosh(1e300)},
+    };
+    bool flag = false;
+    MathFunctions flagged(&flag);
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(c.value, c.expected) << c.call;
+    }
+    for (const double x : {1e-20, -1000.0, 710.0, -1e8, 1e-17}) {
+        if (std::fabs(x) <= 710) {
+            flagged.sinh(x);
+            flagged.cosh(x);
+        }
+        flagged.tanh(x);
+        flagged.asinh(x);
+        flagged.acsch(x);
+    }
+    EXPECT_FALSE(flag) << "no flag while the answer fits";
+    EXPECT_NEAR(math.asinh(-1e7), -16.811242831518264, 1e-12);
 }
 
 TEST(MathFunctionsTest, ExactConstants) {

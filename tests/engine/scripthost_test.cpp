@@ -146,6 +146,13 @@ TEST(SCFormTest, EvaluateConstant) {
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("sec(1)"), 1 / std::cos(1.0));
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("exp(1)"), 2.71828182845905);
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("1e2"), 100);
+    // A number before a free-standing e multiplies it; an exponent stays the number's.
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant("2e"), 2 * 2.71828182845905);
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant(".5e"), 0.5 * 2.71828182845905);
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant("2 e"), 2 * 2.71828182845905);
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant("3e+1"), 30);
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant("2e-1"), 0.2);
+    EXPECT_DOUBLE_EQ(form.EvaluateConstant("x2e"), 0);
     EXPECT_DOUBLE_EQ(form.EvaluateConstant("-3.5"), -3.5);
     EXPECT_EQ(form.EvaluateConstant("1/0"), 0);
     EXPECT_EQ(form.EvaluateConstant("nonsense("), 0);

@@ -82,15 +82,15 @@ TEST_F(MainWindowTest, LoadsWithTheDefaultSettingsAndOneEmptyRow) {
 TEST_F(MainWindowTest, StoredSettingsApplyOverTheGraphsOwn) {
     settings().setValue("Settings/Backcolor", "65280");
     settings().setValue("Settings/Axiscolor", "255");
-    settings().setValue("Settings/Thickness", "9");
+    settings().setValue("Settings/Thickness", "7");
     settings().setValue("Settings/Quality", "not a number");
     settings().sync();
     auto w = Open();
     EXPECT_EQ(w->plot()->BackgroundColor(), 65280u);
     EXPECT_EQ(w->plot()->AxisColor(), 255u);
-    EXPECT_EQ(w->plot()->PlotThickness(), 9);
+    EXPECT_EQ(w->plot()->PlotThickness(), 7);
     EXPECT_EQ(w->plot()->Quality(), Plot().Quality());  // the graph keeps its own quality
-    EXPECT_EQ(Pane(*w, 9002), "Thickness: 9");
+    EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
     // The ribbon shows the graph's colours and switches.
     EXPECT_EQ(w->commandBars()->findControl(1042)->color(), QColor(0, 255, 0));
     EXPECT_EQ(w->commandBars()->findControl(1044)->color(), QColor(255, 0, 0));

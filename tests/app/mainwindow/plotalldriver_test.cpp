@@ -100,6 +100,28 @@ TEST_F(PlotAllTest, OneEmptyRowDrawsNothingAndEndsReady) {
     EXPECT_EQ(host.told, (QStringList{"status Plotting...", "tabs off", "status Ready...", "tabs on"}));
 }
 
+// A declare clause with a plain condition is drawn as the curve it declares, of its kind.
+TEST_F(PlotAllTest, DeclareRowsWithAPlainConditionAreDrawn) {
+    const struct {
+        const char* row;
+        const char* start;
+        const char* kind;
+    } cases[] = {
+        {"declare(y=x^2,x>0)", "AddEquation 1|y=x^2", "|1|"},
+        {"y=declare(x^2,x>0)", "AddEquation 1|y=x^2", "|1|"},
+        {"declare(x=y^2,y>0)", "AddEquation 1|x=y^2", "|2|"},
+    };
+    for (const auto& c : cases) {
+        host.rows.clear();
+        host.Add(c.row);
+        Run();
+        const QStringList sent = Sent();
+        ASSERT_EQ(sent.size(), 1) << c.row;
+        EXPECT_TRUE(sent[0].startsWith(c.start)) << sent[0].toStdString();
+        EXPECT_TRUE(sent[0].contains(c.kind)) << sent[0].toStdString();
+    }
+}
+
 TEST_F(PlotAllTest, RowsBecomeEquationsOfTheirKind) {
     // row text, what AddEquation receives (id|text|colour|asymptote|kind|derivative|points|evaluate|type)
     const struct {

@@ -124,7 +124,7 @@ TEST_F(WindowSettingsTest, StoredValuesAreReadAsTextAndBadOnesLeftOut) {
     auto s = mainwindow::ReadWindowSettings(settings());
     EXPECT_EQ(s.backColor, 255);
     EXPECT_FALSE(s.axisColor.has_value());
-    EXPECT_EQ(s.thickness, 9);  // applied although the slider offers 1 to 7
+    EXPECT_FALSE(s.thickness.has_value());  // outside the slider's 1 to 7
     EXPECT_FALSE(s.quality.has_value());
 
     settings().setValue("Settings/Quality", "0");
@@ -132,4 +132,11 @@ TEST_F(WindowSettingsTest, StoredValuesAreReadAsTextAndBadOnesLeftOut) {
     s = mainwindow::ReadWindowSettings(settings());
     EXPECT_FALSE(s.quality.has_value());
     EXPECT_FALSE(s.thickness.has_value());
+
+    // A thickness of 0 or less would hide every curve; the slider's ends still apply.
+    for (const auto& [stored, applied] : std::vector<std::pair<const char*, std::optional<std::int16_t>>>{
+             {"0", std::nullopt}, {"-2", std::nullopt}, {"8", std::nullopt}, {"1", 1}, {"7", 7}}) {
+        settings().setValue("Settings/Thickness", stored);
+        EXPECT_EQ(mainwindow::ReadWindowSettings(settings()).thickness, applied) << stored;
+    }
 }
