@@ -8,8 +8,4 @@ build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCURVETTA_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-if [ -x "$build/bin/curvetta" ]; then
-    exec "$build/bin/curvetta" "$@"
-else
-    echo "Built everything in $build/bin; the main program is not part of the build yet."
-fi
+exec "$build/bin/curvetta" "$@"
