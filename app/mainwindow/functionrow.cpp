@@ -70,6 +70,7 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
     setObjectName(QStringLiteral("grpFunction"));
     setFrameShape(QFrame::NoFrame);
     color_->setText(QString::number(index + 1));
+    color_->setDialogTitle(QStringLiteral("Curve Color"));
     color_->setGeometry(TwipsToRect(kColorLeft, kColorTop, kColorWidth, kColorHeight));
     FitCaption(*color_);
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, kMinEditorHeight));

@@ -147,6 +147,12 @@ TEST_F(FunctionRowListTest, TheOnlyRowIsClearedNotRemoved) {
     EXPECT_EQ(rows->RemoveFunction(-1), FunctionRowList::Removal::None);
 }
 
+TEST_F(FunctionRowListTest, EveryRowsColourDialogHasATitle) {
+    Fill(3);
+    for (int i = 0; i < rows->count(); ++i)
+        EXPECT_EQ(rows->row(i)->colorPicker()->dialogTitle(), "Curve Color") << i;
+}
+
 TEST_F(FunctionRowListTest, MovingExchangesTwoRowsAndIgnoresTargetsOutsideTheList) {
     Fill(4);
     EXPECT_TRUE(rows->MoveFunctionTo(2, 0));
