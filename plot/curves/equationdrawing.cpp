@@ -17,6 +17,7 @@
 #include "plot/render/plotrender.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -71,7 +72,28 @@ OleColor DerivativeColor(double color, OleColor background) {
     return engine::RGBToHSL(background).Luminance >= kLightBackground ? kGrey : 0xFFFFFF;
 }
 
+// The variables the drawings assign; a curve starts with none of them set.
+constexpr std::array<std::string_view, 3> kDrawingVariables = {"x", "y", "theta"};
+
+void ForgetDrawingVariables() {
+    engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+    for (const std::string_view name : kDrawingVariables)
+        sc.SetVariable(name, engine::Value());
+}
+
+// Whether the formula reads a drawing variable other than the one it is sampled in: nothing sets
+// that variable for this curve (y>x^2 typed as a curve of x), so every sample fails.
+bool ReadsUnsetVariable(const std::string& formula, std::string_view sampled) {
+    for (const std::string_view name : kDrawingVariables) {
+        if (name != sampled && engine::SubstituteVariable(formula, name, "") != formula) return true;
+    }
+    return false;
+}
+
 CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSolvedFor kind) {
+    if (ReadsUnsetVariable(formula, SampledVariable(kind))) {
+        return [](double) -> std::optional<QPointF> { return std::nullopt; };
+    }
     switch (kind) {
         case zSolvedFor::SolvedForY:
             return
@@ -187,6 +209,7 @@ class CurveDrawing {
 
 void DrawEquation(PlotRender& render, const EquationRecord& record) {
     if (!render.IsCurrent()) return;
+    ForgetDrawingVariables();  // nothing of the curves drawn before leaks into this one
     const RenderSettings& settings = render.Settings();
     const PlotTransform& t = render.transform();
     const zSolvedFor SolvedFor = record.EqSolvedFor;
@@ -247,8 +270,12 @@ void DrawEquation(PlotRender& render, const EquationRecord& record) {
     if (condition && record.EqShowPoint)
         DrawDomainMarks(render, *condition, formula, SolvedFor, from, to, record.EqColor);
     if (!render.CurveFinished()) return;
-    if (record.EqDerivative && SolvedFor != zSolvedFor::SolvedImplicit) {
-        const std::string derivative = DerivativeIn(formula, SampledVariable(SolvedFor));
+    const std::string derivative = record.EqDerivative && SolvedFor != zSolvedFor::SolvedImplicit
+                                       ? DerivativeIn(formula, SampledVariable(SolvedFor))
+                                       : std::string();
+    // A derivative that could not be formed (too long, say) is skipped like a formula that does not
+    // compile.
+    if (!derivative.empty()) {
         const std::string suffix = condition ? condition->DerivativeSuffix() : std::string();
         EquationRecord derived = record;
         derived.EqText = QString::fromStdString(derivative + suffix);

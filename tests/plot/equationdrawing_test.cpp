@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -394,6 +395,29 @@ TEST_F(EquationTest, ImplicitWithoutOneEqualsSignDrawsNothing) {
     const QImage image = Draw("x^2+y^2", zSolvedFor::SolvedImplicit);
     EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(EquationTest, NoCurveReadsTheVariablesOfTheCurvesBeforeIt) {
+    // y>x^2 as a curve of x reads y, which no one sets for it: it draws nothing, whatever was drawn
+    // before it (a curve with a condition on y, an implicit curve, a polar one).
+    const std::vector<std::pair<QString, zSolvedFor>> before = {
+        {"y=x;y>-20", zSolvedFor::SolvedForY},
+        {"x^2+y^2=100", zSolvedFor::SolvedImplicit},
+        {"r=3", zSolvedFor::SolvedPolar},
+        {"x=y;y<5", zSolvedFor::SolvedForX},
+    };
+    for (const auto& [text, kind] : before) {
+        plot.ClearEquations(true);
+        plot.AddEquation(1, text, kGreen, false, kind);
+        plot.AddEquation(2, "y>x^2", kRed);
+        ASSERT_TRUE(plot.RePlot());
+        const QImage image = plot.Picture();
+        EXPECT_FALSE(AnyIn(image, image.rect(), IsRed)) << text.toStdString();
+    }
+    // a curve that reads only its own variable still draws after them
+    plot.AddEquation(3, "y=x^2/10", kRed);
+    ASSERT_TRUE(plot.RePlot());
+    EXPECT_TRUE(AnyIn(plot.Picture(), Around(Column(5), Row(2.5)), IsRed));
 }
 
 TEST_F(EquationTest, SlotsAreDrawnInOrderWithTheirOwnEvents) {
