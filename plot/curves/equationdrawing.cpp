@@ -16,12 +16,15 @@
 #include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plot {
 
@@ -32,6 +35,11 @@ constexpr OleColor kZero = 0;           // black
 constexpr OleColor kNegative = 0xFF;    // red
 constexpr OleColor kGrey = 0x808080;
 constexpr int kDashStart = -6;
+// Halvings toward a break, and the gap below which its two sides count as joined after all.
+constexpr int kBreakHalvings = 48;
+constexpr double kJoinedPixels = 1.0;
+// Halvings of a long piece of a curve that bends away from its chord.
+constexpr int kFollowHalvings = 16;
 constexpr int kDashEnd = 6;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
@@ -176,11 +184,76 @@ class CurveDrawing {
 
     void Segment(CurvePoint from, CurvePoint to) {
         const QSizeF view(render_.ScaleWidth(), render_.ScaleHeight());
-        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view.height())) return;
-        if (NeedsContinuityCheck(from.pixel, to.pixel, view) &&
-            !JoinsContinuously(sample_, from.at, from.pixel, to.at, to.pixel)) {
+        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view.height()) ||
+            (NeedsContinuityCheck(from.pixel, to.pixel, view) &&
+             !JoinsContinuously(sample_, from.at, from.pixel, to.at, to.pixel))) {
+            ReachBreak(from, to);
             return;
         }
+        Follow(from, to, kFollowHalvings);
+    }
+
+    // A segment broken by a pole, a step or a jump across the picture: each side is drawn on toward
+    // the break, so that both branches reach the edge of the picture they leave through (or the
+    // step), and they are never joined across it. A bisection follows the half with the larger jump,
+    // as the continuity test does; its points on either side lie on that side's branch.
+    void ReachBreak(CurvePoint a, CurvePoint b) {
+        std::vector<CurvePoint> left{a};
+        std::vector<CurvePoint> right{b};
+        for (int i = 0; i < kBreakHalvings; ++i) {
+            const CurvePoint near = left.back();
+            const CurvePoint far = right.back();
+            if (OutsidePicture(near.pixel) && OutsidePicture(far.pixel)) break;
+            const double m = near.at + (far.at - near.at) / 2.0;
+            if (m == near.at || m == far.at) break;
+            const std::optional<QPointF> pm = sample_(m);
+            if (!pm) {
+                // the formula fails at the break: each side runs to the edge of its domain
+                if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, near, m))
+                    left.push_back(*edge);
+                if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, far, m))
+                    right.push_back(*edge);
+                break;
+            }
+            // the middle belongs to the near side's branch when the curve runs on to it unbroken
+            (JoinsContinuously(sample_, near.at, near.pixel, m, *pm) ? left : right).push_back({m, *pm});
+        }
+        for (std::size_t i = 0; i + 1 < left.size(); ++i)
+            Follow(left[i], left[i + 1], kFollowHalvings);
+        for (std::size_t i = right.size() - 1; i > 0; --i)
+            Follow(right[i], right[i - 1], kFollowHalvings);
+        // what looked like a break shrank to nothing: the curve is continuous after all
+        if (QLineF(left.back().pixel, right.back().pixel).length() <= kJoinedPixels)
+            Piece(left.back(), right.back());
+    }
+
+    // The curve between two points of one branch, split where it bends away from the straight line
+    // (near a pole a few samples bend a long way). Parts beyond one edge of the picture are not drawn.
+    void Follow(CurvePoint from, CurvePoint to, int halvings) {
+        const QSizeF view(render_.ScaleWidth(), render_.ScaleHeight());
+        if (!NeedsContinuityCheck(from.pixel, to.pixel, view)) {
+            Piece(from, to);
+            return;
+        }
+        const double m = from.at + (to.at - from.at) / 2.0;
+        const std::optional<QPointF> pm = sample_(m);
+        if (halvings == 0 || !pm || m == from.at || m == to.at ||
+            QLineF(*pm, (from.pixel + to.pixel) / 2.0).length() <= kJoinedPixels) {
+            Piece(from, to);
+            return;
+        }
+        Follow(from, {m, *pm}, halvings - 1);
+        Follow({m, *pm}, to, halvings - 1);
+    }
+
+    bool OutsidePicture(QPointF p) const {
+        const double margin = style_.thickness + 2.0;
+        return p.y() < -margin || p.y() > render_.ScaleHeight() + margin || p.x() < -margin ||
+               p.x() > render_.ScaleWidth() + margin;
+    }
+
+    // One straight piece of the curve in the segment's colour, or nothing where the condition fails.
+    void Piece(CurvePoint from, CurvePoint to) {
         OleColor color = style_.color;
         if (style_.dashed && dash_ > 0) {
             color = style_.background;

@@ -108,6 +108,39 @@ TEST_F(EquationTest, ReciprocalShowsTwoBranchesAtEveryQuality) {
     }
 }
 
+TEST_F(EquationTest, BranchesAtAPoleReachThePictureEdgeAtEveryQuality) {
+    struct Pole {
+        const char* formula;
+        double at;
+        bool leftReachesTop;
+        bool rightReachesTop;
+    };
+    const std::vector<Pole> poles = {
+        {"y=tan(x)", std::numbers::pi / 2, true, false},
+        {"y=tan(x)", -std::numbers::pi / 2, true, false},
+        {"y=1/x", 0, false, true},
+        {"y=1/(x-3)^2", 3, true, true},
+        {"y=-1/(x+4)", -4, true, false},
+    };
+    const auto edgeInk = [](const QImage& image, int left, bool top) {
+        return AnyIn(image, QRect(left, top ? 0 : 510, 11, 2), IsRed);
+    };
+    for (const int quality : {1, 40, 80, 90, 98, 100}) {
+        plot.setQuality(static_cast<std::int16_t>(quality));
+        for (const Pole& pole : poles) {
+            const QImage image = Draw(pole.formula);
+            const int column = static_cast<int>(Column(pole.at));
+            EXPECT_TRUE(edgeInk(image, column - 11, pole.leftReachesTop))
+                << pole.formula << " left of " << pole.at << " at quality " << quality;
+            EXPECT_TRUE(edgeInk(image, column + 1, pole.rightReachesTop))
+                << pole.formula << " right of " << pole.at << " at quality " << quality;
+            // never joined across: no ink at the pole half-way up the picture
+            EXPECT_FALSE(AnyIn(image, QRect(column - 1, Row(2), 3, Row(-2) - Row(2)), IsRed))
+                << pole.formula << " at quality " << quality;
+        }
+    }
+}
+
 TEST_F(EquationTest, SteepContinuousCurvesStayJoined) {
     // Every row of the picture is crossed by the curve: no piece is left out where it is steep.
     const QImage ninth = Draw("y=x^9");
