@@ -17,6 +17,7 @@
 #include "plot/render/plotrender.h"
 
 #include <QLineF>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,9 @@ constexpr int kBreakHalvings = 48;
 constexpr double kJoinedPixels = 1.0;
 // Halvings of a long piece of a curve that bends away from its chord.
 constexpr int kFollowHalvings = 16;
+// Curves at least this thick are stroked run by run; thinner ones segment by segment, which costs less
+// and shows no seams at their width.
+constexpr double kStrokeThickness = 2.0;
 constexpr int kDashEnd = 6;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
@@ -156,13 +160,15 @@ class CurveDrawing {
     bool Run(double from, double to, double step) {
         double previousAt = from;
         std::optional<QPointF> previous;
-        return SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
+        const bool going = SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
             const std::optional<QPointF> current = sample_(v);
             if (k > 0) Step(previousAt, previous, v, current);
             previousAt = v;
             previous = current;
             dash_ = dash_ < kDashEnd ? dash_ + 1 : kDashStart;
         });
+        Flush();
+        return going;
     }
 
   private:
@@ -260,16 +266,38 @@ class CurveDrawing {
         } else if (condition_) {
             // Tested half-way, so that a curve reaches the bounds of its domain even where the
             // condition leaves them out.
-            if (!DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0)) return;
+            if (!DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0)) {
+                Flush();
+                return;
+            }
         } else if (style_.evaluate) {
             const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), to.at);
             color = d > 0 ? kPositive : (d < 0 ? kNegative : kZero);
         }
-        render_.surface().DrawLine(from.pixel.x(), from.pixel.y(), to.pixel.x(), to.pixel.y(),
-                                   style_.thickness, color, 1.0);
+        if (!run_.isEmpty() && (run_.back() != from.pixel || runColor_ != color)) Flush();
+        if (run_.isEmpty()) run_ << from.pixel;
+        run_ << to.pixel;
+        runColor_ = color;
+    }
+
+    // Draws the run of pieces that join end to end in one colour: a thick run as one stroke, so that
+    // its joints show no seams.
+    void Flush() {
+        PlotSurface& surface = render_.surface();
+        if (style_.thickness >= kStrokeThickness) {
+            surface.DrawPolyline(run_, style_.thickness, runColor_, 1.0);
+        } else {
+            for (qsizetype i = 0; i + 1 < run_.size(); ++i) {
+                surface.DrawLine(run_[i].x(), run_[i].y(), run_[i + 1].x(), run_[i + 1].y(), style_.thickness,
+                                 runColor_, 1.0);
+            }
+        }
+        run_.clear();
     }
 
     PlotRender& render_;
+    QPolygonF run_;
+    OleColor runColor_ = 0;
     std::string formula_;
     const std::optional<DomainCondition>& condition_;
     zSolvedFor kind_;

@@ -144,14 +144,51 @@ void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double wi
     if (!painter.isActive()) return;
     const double pen = std::min(width, 4.0 * (Width() + Height()));
     if (!LineInView(x1, y1, x2, y2, pen + 16.0)) return;
-    if (penOwner_ != &painter || color != penColor_ || opacity != penOpacity_ || pen != penWidth_) {
-        painter.setPen(QPen(ToQColor(color, opacity), pen, Qt::SolidLine, Qt::FlatCap));
-        penOwner_ = &painter;
-        penColor_ = color;
-        penOpacity_ = opacity;
-        penWidth_ = pen;
-    }
+    UsePen(painter, color, opacity, pen, Qt::BevelJoin);
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PlotSurface::UsePen(QPainter& painter, OleColor color, double opacity, double width,
+                         Qt::PenJoinStyle join) {
+    if (penOwner_ == &painter && color == penColor_ && opacity == penOpacity_ && width == penWidth_ &&
+        join == penJoin_) {
+        return;
+    }
+    painter.setPen(QPen(ToQColor(color, opacity), width, Qt::SolidLine, Qt::FlatCap, join));
+    penOwner_ = &painter;
+    penColor_ = color;
+    penOpacity_ = opacity;
+    penWidth_ = width;
+    penJoin_ = join;
+}
+
+void PlotSurface::DrawPolyline(const QPolygonF& points, double width, OleColor color, double opacity) {
+    if (!std::isfinite(width) || width <= 0) return;
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    const double pen = std::min(width, 4.0 * (Width() + Height()));
+    UsePen(painter, color, opacity, pen, Qt::RoundJoin);
+    // Segments are cut to the picture one by one; a cut end starts a new stroke.
+    QPolygonF stroke;
+    const auto flush = [&] {
+        if (stroke.size() >= 2) painter.drawPolyline(stroke);
+        stroke.clear();
+    };
+    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
+        double x1 = points[i].x(), y1 = points[i].y(), x2 = points[i + 1].x(), y2 = points[i + 1].y();
+        if (!Finite(x1, y1) || !Finite(x2, y2) || !LineInView(x1, y1, x2, y2, pen + 16.0)) {
+            flush();
+            continue;
+        }
+        const QPointF start(x1, y1);
+        if (stroke.isEmpty() || stroke.back() != start) {
+            flush();
+            stroke << start;
+        }
+        stroke << QPointF(x2, y2);
+        if (QPointF(x2, y2) != points[i + 1]) flush();  // cut at its end
+    }
+    flush();
 }
 
 void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
 
 #include <memory>
@@ -42,6 +43,9 @@ class PlotSurface {
     void Fill();
     // One straight segment with flat ends.
     void DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color, double opacity);
+    // A run of segments as one stroke with round joins and flat ends: thick runs show no seams at
+    // their joints. Parts far outside the picture are cut off, which may split the stroke.
+    void DrawPolyline(const QPolygonF& points, double width, OleColor color, double opacity);
     // Text: the face falls back to a metric-compatible serif; one size unit is one pixel.
     void SelectFont(const QString& face, double size, OleColor color);
     // The text with its top left corner at (x, y).
@@ -64,6 +68,8 @@ class PlotSurface {
     // segment costs more than drawing it); this makes the next line and text set them anew.
     void ForgetPenAndFont();
     bool LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const;
+    // Sets the pen unless the painter holds it already.
+    void UsePen(QPainter& painter, OleColor color, double opacity, double width, Qt::PenJoinStyle join);
 
     QImage image_;
     QPainter painter_;
@@ -78,6 +84,7 @@ class PlotSurface {
     OleColor penColor_ = 0;
     double penOpacity_ = 0;
     double penWidth_ = 0;
+    Qt::PenJoinStyle penJoin_ = Qt::BevelJoin;
     const QPainter* fontOwner_ = nullptr;  // the painter holding font_, if any
 };
 

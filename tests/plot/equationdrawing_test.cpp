@@ -141,6 +141,25 @@ TEST_F(EquationTest, BranchesAtAPoleReachThePictureEdgeAtEveryQuality) {
     }
 }
 
+TEST_F(EquationTest, ThickCurvesAreOneStrokeWithoutSeams) {
+    // Along the middle of a thick stroke every pixel has the curve's full colour: no lighter seam
+    // where two samples meet.
+    for (const int thickness : {4, 5, 6}) {
+        plot.setPlotThickness(static_cast<std::int16_t>(thickness));
+        for (const int quality : {90, 98}) {
+            plot.setQuality(static_cast<std::int16_t>(quality));
+            const QImage image = Draw("y=3*sin(x)");
+            int light = 0;
+            for (int column = 8; column < 504; ++column) {
+                const double x = (column + 0.5 - 256) / 25.6;
+                const QColor middle = image.pixelColor(column, static_cast<int>(Row(3 * std::sin(x))));
+                if (middle.red() < 250 || middle.green() > 8 || middle.blue() > 8) ++light;
+            }
+            EXPECT_EQ(light, 0) << "thickness " << thickness << " quality " << quality;
+        }
+    }
+}
+
 TEST_F(EquationTest, SteepContinuousCurvesStayJoined) {
     // Every row of the picture is crossed by the curve: no piece is left out where it is steep.
     const QImage ninth = Draw("y=x^9");
