@@ -88,7 +88,8 @@ constexpr PointHeader kPointHeaders[] = {
 
 class FunctionTabRun {
   public:
-    FunctionTabRun(PlotAllHost& host, PlotTarget& plot) : host_(host), plot_(plot), state_(Program()) {
+    FunctionTabRun(ProgramState& state, PlotAllHost& host, PlotTarget& plot)
+        : host_(host), plot_(plot), state_(state) {
         for (const DriverRow& row : host.FunctionRows()) {
             rows_.push_back(
                 {row.text.toStdString(), ParseFunctionRowTag(row.tag), row.color, row.noteVisible});
@@ -239,7 +240,7 @@ class FunctionTabRun {
 
 }  // namespace
 
-void PlotAll(PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface) {
+void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface) {
     plot.ClearEquations(true, true, true, true, true);
     plot.SetShowIntegral(true);
     host.SetStatusText(QStringLiteral("Plotting..."));
@@ -255,16 +256,16 @@ void PlotAll(PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface) {
 
     switch (host.SelectedInputTab()) {
         case 0:
-            FunctionTabRun(host, plot).Run();
+            FunctionTabRun(state, host, plot).Run();
             break;
         case 1:
             PlotInequality(host.Inequality(), plot);
             break;
         case 2:
-            PlotParametric(host.Parametric(), Program().evaluator, plot);
+            PlotParametric(host.Parametric(), state.evaluator, plot);
             break;
         case 3:
-            if (surface) PlotSurfaceInput(host.Surface(), Program().evaluator, *surface);
+            if (surface) PlotSurfaceInput(host.Surface(), state.evaluator, *surface);
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 namespace core {
 
 class PlotTarget;
+struct ProgramState;
 class SurfaceTarget;
 
 // One function row as the driver reads it.
@@ -53,6 +54,6 @@ class PlotAllHost {
 // none, and the surface is then left as it is).
 // Whatever happens, the run ends with "Ready..." in the status bar and the input tabs enabled;
 // an exception from the engine reaches the caller after that.
-void PlotAll(PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface = nullptr);
+void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface = nullptr);
 
 }  // namespace core

@@ -6,15 +6,13 @@
 
 namespace core {
 
-// The main program's module data, one instance per process, created on first use: the values of
-// the parameter rows, the window's script engine with its evaluation-error flag, and the
-// document state.
+// The main program's module data: the values of the parameter rows, the window's script engine
+// with its evaluation-error flag, and the document state. main() creates the one instance and
+// passes it to the window, which passes it to the plot-everything driver.
 struct ProgramState {
     ParameterValues parameters;
     WindowEvaluator evaluator{parameters};
     DocumentState document;
 };
-
-ProgramState& Program();
 
 }  // namespace core

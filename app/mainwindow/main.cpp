@@ -14,15 +14,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Curvetta"));
     platform::Theme::apply(app);
 
+    core::ProgramState state;
     std::unique_ptr<mainwindow::MainWindow> window;
-    core::DocumentState& document = core::Program().document;
+    core::DocumentState& document = state.document;
     const auto settings = core::OpenAppSettings();
     // The whole command line is one path, blanks and all.
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
     core::RunStartup(*settings, commandLine,
                      {
                          [&] {
-                             window = std::make_unique<mainwindow::MainWindow>();
+                             window = std::make_unique<mainwindow::MainWindow>(state);
                              window->show();
                          },
                          // Projects are opened once the project reader is part of the program.

@@ -65,15 +65,15 @@ QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, c
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), bars_(std::make_unique<platform::CommandBars>(this)) {
+MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), bars_(std::make_unique<platform::CommandBars>(this)) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
     applySettings();
 
     dispatcher_ = std::make_unique<CommandDispatcher>(
-        CommandContext{this, *plot_, *bars_, *rows_, core::Program().document, *this,
+        CommandContext{this, *plot_, *bars_, *rows_, state_.document, *this,
                        QCoreApplication::applicationDirPath(), QCoreApplication::applicationFilePath()});
     bars_->setErrorHandler([this](const QString& description) { ReportRibbonError(this, description); });
     bars_->setExecuteHandler([this](platform::CommandControl& control) { onExecute(control); });
@@ -91,7 +91,7 @@ MainWindow::MainWindow(QWidget* parent)
     CreateFileMenu(*bars_);
     rows_->Refresh_mth_Height(false);
     resize(1240, 780);
-    core::Program().document.SetFileModified(false);
+    state_.document.SetFileModified(false);
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,8 +111,7 @@ void MainWindow::buildClientArea() {
 
     rows_ = new FunctionRowList(functionPage);
     connect(rows_, &FunctionRowList::formulaEdited, this, &MainWindow::onFormulaEdited);
-    connect(rows_, &FunctionRowList::noteEdited, this,
-            [] { core::Program().document.SetFileModified(true); });
+    connect(rows_, &FunctionRowList::noteEdited, this, [this] { state_.document.SetFileModified(true); });
     connect(rows_, &FunctionRowList::rowMenuRequested, this,
             [this](int row) { openRowMenu(0, row, QCursor::pos()); });
     connect(rows_, &FunctionRowList::noteMenuRequested, this,
@@ -193,7 +192,7 @@ void MainWindow::AddFunction(bool noteVisible) {
 
 void MainWindow::PlotAll() {
     PlotAdapter adapter(*plot_);
-    core::PlotAll(*this, adapter);
+    core::PlotAll(state_, *this, adapter);
 }
 
 int MainWindow::SelectedInputTab() const {
@@ -298,7 +297,7 @@ void MainWindow::ShowTabulation(int, const QPoint&) {}
 void MainWindow::CloseInsertDialog() {}
 
 void MainWindow::onFormulaEdited(int) {
-    core::Program().document.SetFileModified(true);
+    state_.document.SetFileModified(true);
     RunReporting(this, [this] { PlotAll(); });
 }
 

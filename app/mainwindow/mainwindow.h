@@ -22,6 +22,10 @@ class StatusPane;
 enum class ScrollCode;
 }  // namespace platform
 
+namespace core {
+struct ProgramState;
+}
+
 namespace mainwindow {
 
 class CommandDispatcher;
@@ -37,7 +41,7 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
   public:
     // Creates and loads the window: settings applied to the graph, ribbon, status bar, backstage
     // menu, one empty row.
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(core::ProgramState& state, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Plot* plot() const { return plot_; }
@@ -99,6 +103,7 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    core::ProgramState& state_;
     void buildClientArea();
     void applySettings();
     void Form_Resize();

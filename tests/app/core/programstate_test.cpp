@@ -6,8 +6,7 @@ namespace core {
 namespace {
 
 TEST(ProgramState, EvaluatorReadsTheProgramsParameters) {
-    ProgramState& program = Program();
-    EXPECT_EQ(&program, &Program());
+    ProgramState program;
     program.parameters.Store("a", "2");
     EXPECT_EQ(program.evaluator.EvaluateExpression("3*a"), 6);
     program.parameters.Clear();

@@ -36,13 +36,15 @@ namespace {
 class MainWindowTest : public TempSettings {
   protected:
     std::unique_ptr<MainWindow> Open() {
-        auto window = std::make_unique<MainWindow>();
+        auto window = std::make_unique<MainWindow>(state);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
     static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
-    static core::DocumentState& Document() { return core::Program().document; }
+    core::DocumentState& Document() { return state.document; }
+
+    core::ProgramState state;
 
     ScriptedPrompt prompt;
 };

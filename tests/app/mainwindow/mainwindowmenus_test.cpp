@@ -24,7 +24,7 @@ class MainWindowMenusTest : public TempSettings {
   protected:
     void SetUp() override {
         TempSettings::SetUp();
-        w = std::make_unique<MainWindow>();
+        w = std::make_unique<MainWindow>(state);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         w->AddFunction(false);
@@ -32,16 +32,17 @@ class MainWindowMenusTest : public TempSettings {
         for (int i = 0; i < 3; ++i)
             w->rows()->row(i)->writeFormula(QStringLiteral("y=x+%1").arg(i + 1));
         w->PlotAll();
-        core::Program().document.SetFileModified(false);
+        state.document.SetFileModified(false);
     }
     void TearDown() override {
         w.reset();
-        core::Program().document.SetFileModified(false);
+        state.document.SetFileModified(false);
     }
     platform::CommandControl& Item(int id) { return *w->commandBars()->contextMenu(0)->findControl(id); }
     QString Drawn(int id) const { return w->plot()->Storage().Equation(id).EqText; }
 
     ScriptedPrompt prompt;
+    core::ProgramState state;
     std::unique_ptr<MainWindow> w;
 };
 
@@ -63,7 +64,7 @@ TEST_F(MainWindowMenusTest, TheOptionsButtonDressesTheRowMenuAndRemoveRedraws) {
     EXPECT_EQ(Drawn(1), "y=x+2");
     EXPECT_EQ(Drawn(2), "y=x+3");
     EXPECT_TRUE(Drawn(3).isEmpty());
-    EXPECT_TRUE(core::Program().document.FileModified());
+    EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(prompt.messages.empty());
 }
 
@@ -75,7 +76,7 @@ TEST_F(MainWindowMenusTest, MovingRowsRedrawsAndATargetOutsideDoesNothing) {
     w->MoveFunctionDown(2);
     w->MoveFunctionUp(0);
     EXPECT_EQ(Drawn(1), "y=x+3");  // nothing redrawn
-    EXPECT_FALSE(core::Program().document.FileModified());
+    EXPECT_FALSE(state.document.FileModified());
 
     // The last row through the window's remove: redrawn only when asked.
     w->RemoveFunction(2, false);

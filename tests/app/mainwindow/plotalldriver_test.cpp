@@ -68,7 +68,7 @@ class PlotAllTest : public ::testing::Test {
         plot.calls.clear();
         surface.calls.clear();
         host.told.clear();
-        core::PlotAll(host, plot, &surface);
+        core::PlotAll(state, host, plot, &surface);
     }
     // The calls after the start that every run shares (clearing and the six switches).
     QStringList AfterStart() const { return plot.calls.mid(8); }
@@ -85,6 +85,7 @@ class PlotAllTest : public ::testing::Test {
     }
 
     FakeHost host;
+    core::ProgramState state;
     RecordingPlot plot;
     RecordingSurface surface;
 };
@@ -331,7 +332,7 @@ TEST_F(PlotAllTest, AFailingDrawingStillEndsTheRunReady) {
         void RePlot() override { throw std::runtime_error("Division by zero"); }
     } failing;
     host.Add("y=x");
-    EXPECT_THROW(core::PlotAll(host, failing), std::runtime_error);
+    EXPECT_THROW(core::PlotAll(state, host, failing), std::runtime_error);
     EXPECT_EQ(host.told.mid(host.told.size() - 2), (QStringList{"status Ready...", "tabs on"}));
 }
 
@@ -445,7 +446,7 @@ TEST_F(PlotAllTest, ThreeDTabWithoutAViewEndsReadyAndOtherTabsDrawNothing) {
         host.tab = tab;
         plot.calls.clear();
         host.told.clear();
-        core::PlotAll(host, plot);
+        core::PlotAll(state, host, plot);
         EXPECT_EQ(plot.calls.size(), 8) << "only the start of the run";
         EXPECT_EQ(host.told, (QStringList{"status Plotting...", "tabs off", "status Ready...", "tabs on"}));
     }
