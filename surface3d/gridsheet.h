@@ -1,0 +1,29 @@
+#pragma once
+
+#include "surface3d/surfacemesh.h"
+
+#include <optional>
+#include <vector>
+
+namespace surface3d {
+
+// Samples of a surface on a rows x columns grid, row by row; a failed sample is empty.
+struct GridSamples {
+    int rows = 0;
+    int columns = 0;
+    std::vector<std::optional<Point3>> points;
+
+    const std::optional<Point3>& At(int row, int column) const {
+        return points[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(column)];
+    }
+};
+
+// Two triangles per grid cell, only between samples that exist (so a failed sample leaves a hole), added
+// to `mesh`. With `cutAxis` 0..2 each triangle is cut to the box's interval on that axis.
+void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1);
+
+// The box around the mesh's points, each side widened by 1 both ways where the points are flat.
+Box3 FittedBox(const SurfaceMesh& mesh);
+
+}  // namespace surface3d

@@ -1,0 +1,168 @@
+#include "surface3d/meshbuilder.h"
+
+#include "surface3d/gridsheet.h"
+#include "surface3d/implicitmesh.h"
+#include "surface3d/surfaceformula.h"
+#include "surface3d/surfacehost.h"
+#include "surface3d/surfaceranges.h"
+
+#include <cmath>
+
+namespace surface3d {
+
+namespace {
+
+// Variable names of the engine per axis.
+constexpr std::array<std::string_view, 3> kAxisNames = {"x", "y", "z"};
+
+std::optional<Box3> UsableBox(const SurfaceSettings& s) {
+    const std::array<std::optional<Interval>, 3> sides = {
+        UsableInterval(s.xMin, s.xMax), UsableInterval(s.yMin, s.yMax), UsableInterval(s.zMin, s.zMax)};
+    Box3 box;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        if (!sides[axis]) return std::nullopt;
+        box.low[axis] = sides[axis]->low;
+        box.high[axis] = sides[axis]->high;
+    }
+    return box;
+}
+
+// Samples rows x columns points of `point` over two parameter intervals, reporting each row.
+bool SampleGrid(const Interval& rowRange, const Interval& columnRange, int samples,
+                const std::function<std::optional<Point3>(double, double)>& point, GridSamples& grid,
+                SurfaceHost& host) {
+    grid.rows = samples;
+    grid.columns = samples;
+    grid.points.assign(static_cast<std::size_t>(samples) * static_cast<std::size_t>(samples), std::nullopt);
+    const double last = samples - 1;
+    for (int row = 0; row < samples; ++row) {
+        const double r = rowRange.At(row / last);
+        for (int column = 0; column < samples; ++column)
+            grid.points[static_cast<std::size_t>(row * samples + column)] =
+                point(r, columnRange.At(column / last));
+        if (!host.RowDone(99.0 * (row + 1) / samples)) return false;
+    }
+    return true;
+}
+
+std::optional<Point3> Finite(const Point3& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return std::nullopt;
+    return p;
+}
+
+// Kinds 1 to 3: the dependent axis as a formula of the two others.
+BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, SurfaceHost& host, int dependent) {
+    BuildResult result;
+    const int first = dependent == 0 ? 1 : 0;
+    const int second = dependent == 2 ? 1 : 2;
+    const SurfaceFunction f(
+        engine, SurfaceFormulaText(s.Equation),
+        {kAxisNames[static_cast<std::size_t>(first)], kAxisNames[static_cast<std::size_t>(second)]});
+    if (!f.Readable()) return {BuildOutcome::Unreadable, {}};
+    const std::optional<Box3> box = UsableBox(s);
+    if (!box) return {BuildOutcome::NoRange, {}};
+    result.mesh.box = *box;
+    const auto side = [&](int axis) {
+        return Interval{box->low[static_cast<std::size_t>(axis)], box->high[static_cast<std::size_t>(axis)]};
+    };
+    GridSamples grid;
+    const bool done = SampleGrid(
+        side(first), side(second), SamplesPerSide(s.GridSize),
+        [&](double a, double b) -> std::optional<Point3> {
+            const std::optional<double> value = f.At(a, b);
+            if (!value) return std::nullopt;
+            Point3 p;
+            p[first] = a;
+            p[second] = b;
+            p[dependent] = *value;
+            return p;
+        },
+        grid, host);
+    if (!done) return {BuildOutcome::Stopped, {}};
+    AddGridSheet(grid, result.mesh, dependent);
+    return result;
+}
+
+BuildResult BuildImplicit(const SurfaceSettings& s, engine::SCForm& engine, SurfaceHost& host) {
+    BuildResult result;
+    const SurfaceFunction f(engine, ImplicitDifference(s.Equation), {"x", "y", "z"});
+    if (!f.Readable()) return {BuildOutcome::Unreadable, {}};
+    const std::optional<Box3> box = UsableBox(s);
+    if (!box) return {BuildOutcome::NoRange, {}};
+    result.mesh.box = *box;
+    const bool done = AddImplicitSurface([&](const Point3& p) { return f.At(p.x, p.y, p.z); },
+                                         SamplesPerSide(s.GridSize), result.mesh, host);
+    if (!done) return {BuildOutcome::Stopped, {}};
+    return result;
+}
+
+// Kinds 5 and 6: a sheet over two parameters, the box fitted around it.
+BuildResult BuildFitted(std::optional<Interval> rows, std::optional<Interval> columns, int gridSize,
+                        const std::function<std::optional<Point3>(double, double)>& point,
+                        SurfaceHost& host) {
+    if (!rows || !columns) return {BuildOutcome::NoRange, {}};
+    BuildResult result;
+    GridSamples grid;
+    if (!SampleGrid(*rows, *columns, SamplesPerSide(gridSize), point, grid, host))
+        return {BuildOutcome::Stopped, {}};
+    AddGridSheet(grid, result.mesh);
+    result.mesh.box = FittedBox(result.mesh);
+    result.mesh.trueProportions = true;
+    return result;
+}
+
+BuildResult BuildSpherical(const SurfaceSettings& s, engine::SCForm& engine, SurfaceHost& host) {
+    const SurfaceFunction r(engine, SurfaceFormulaText(s.Equation), {"theta", "phi"});
+    if (!r.Readable()) return {BuildOutcome::Unreadable, {}};
+    return BuildFitted(
+        UsableInterval(s.thetaMin, s.thetaMax), UsableInterval(s.phiMin, s.phiMax), s.GridSize,
+        [&](double theta, double phi) -> std::optional<Point3> {
+            const std::optional<double> radius = r.At(theta, phi);
+            if (!radius) return std::nullopt;
+            return Finite({*radius * std::sin(phi) * std::cos(theta),
+                           *radius * std::sin(phi) * std::sin(theta), *radius * std::cos(phi)});
+        },
+        host);
+}
+
+BuildResult BuildParametric(const SurfaceSettings& s, engine::SCForm& engine, SurfaceHost& host) {
+    const std::optional<std::array<std::string, 3>> parts = ParametricParts(s.Equation);
+    if (!parts) return {BuildOutcome::Unreadable, {}};
+    const std::array<SurfaceFunction, 3> f = {SurfaceFunction(engine, (*parts)[0], {"u", "v"}),
+                                              SurfaceFunction(engine, (*parts)[1], {"u", "v"}),
+                                              SurfaceFunction(engine, (*parts)[2], {"u", "v"})};
+    for (const SurfaceFunction& part : f) {
+        if (!part.Readable()) return {BuildOutcome::Unreadable, {}};
+    }
+    return BuildFitted(
+        UsableInterval(s.uMin, s.uMax), UsableInterval(s.vMin, s.vMax), s.GridSize,
+        [&](double u, double v) -> std::optional<Point3> {
+            const std::optional<double> x = f[0].At(u, v);
+            const std::optional<double> y = x ? f[1].At(u, v) : std::nullopt;
+            const std::optional<double> z = y ? f[2].At(u, v) : std::nullopt;
+            if (!z) return std::nullopt;
+            return Point3{*x, *y, *z};
+        },
+        host);
+}
+
+}  // namespace
+
+BuildResult BuildSurfaceMesh(const SurfaceSettings& settings, engine::SCForm& engine, SurfaceHost& host) {
+    switch (static_cast<SurfaceKindId>(settings.SurfaceKind)) {
+        case SurfaceKindId::YOfXZ:
+            return BuildGraph(settings, engine, host, 1);
+        case SurfaceKindId::XOfYZ:
+            return BuildGraph(settings, engine, host, 0);
+        case SurfaceKindId::Implicit:
+            return BuildImplicit(settings, engine, host);
+        case SurfaceKindId::Spherical:
+            return BuildSpherical(settings, engine, host);
+        case SurfaceKindId::Parametric:
+            return BuildParametric(settings, engine, host);
+        default:
+            return BuildGraph(settings, engine, host, 2);
+    }
+}
+
+}  // namespace surface3d

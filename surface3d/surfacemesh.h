@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace surface3d {
+
+struct Point3 {
+    double x = 0, y = 0, z = 0;
+
+    double& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
+    double operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
+};
+
+// The axis box of a drawing, one interval per axis (x, y, z).
+struct Box3 {
+    std::array<double, 3> low{-1, -1, -1};
+    std::array<double, 3> high{1, 1, 1};
+};
+
+// A built surface: triangles over world points, and the box it is drawn in. The renderer maps the box
+// onto a cube, or, when `trueProportions`, onto a block of the box's own proportions.
+struct SurfaceMesh {
+    std::vector<Point3> vertices;
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    Box3 box;
+    bool trueProportions = false;
+};
+
+}  // namespace surface3d

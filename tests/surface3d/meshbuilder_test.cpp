@@ -1,0 +1,203 @@
+#include "surface3d/meshbuilder.h"
+#include "tests/surface3d/recordinghost.h"
+
+#include "engine/scripthost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using surface3d::BuildOutcome;
+using surface3d::BuildResult;
+using surface3d::Point3;
+using surface3d::SurfaceSettings;
+
+struct MeshBuilderTest : testing::Test {
+    engine::SCForm engine;
+    RecordingHost host;
+
+    BuildResult Build(int kind, const std::string& equation,
+                      const std::function<void(SurfaceSettings&)>& adjust = {}) {
+        SurfaceSettings settings;
+        settings.SurfaceKind = kind;
+        settings.Equation = equation;
+        settings.GridSize = 1;
+        if (adjust) adjust(settings);
+        return surface3d::BuildSurfaceMesh(settings, engine, host);
+    }
+};
+
+// The vertices that triangles use.
+std::vector<Point3> UsedVertices(const surface3d::SurfaceMesh& mesh) {
+    std::vector<Point3> used;
+    for (const auto& triangle : mesh.triangles) {
+        for (std::uint32_t corner : triangle)
+            used.push_back(mesh.vertices[corner]);
+    }
+    return used;
+}
+
+double Largest(const std::vector<Point3>& points, const std::function<double(const Point3&)>& f) {
+    double largest = 0;
+    for (const Point3& p : points)
+        largest = std::max(largest, f(p));
+    return largest;
+}
+
+TEST_F(MeshBuilderTest, GraphKindsSampleTheirFormulaAndAreCutAtTheBox) {
+    struct Case {
+        int kind;
+        const char* equation;
+        std::function<double(const Point3&)> residual;  // 0 on the surface
+        int cutAxis;
+    };
+    const std::vector<Case> cases = {
+        {1, "x*y", [](const Point3& p) { return p.z - p.x * p.y; }, 2},
+        {2, "x*z", [](const Point3& p) { return p.y - p.x * p.z; }, 1},
+        {3, "y*Z", [](const Point3& p) { return p.x - p.y * p.z; }, 0},
+    };
+    for (const Case& c : cases) {
+        const BuildResult result = Build(c.kind, c.equation);
+        ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.kind;
+        const std::vector<Point3> used = UsedVertices(result.mesh);
+        ASSERT_FALSE(used.empty());
+        // On the surface (a cut point lies on a chord between samples: close, not exact) ...
+        EXPECT_LT(Largest(used, [&](const Point3& p) { return std::abs(c.residual(p)); }), 0.1) << c.kind;
+        // ... never outside the box, and reaching its faces where the surface leaves it.
+        EXPECT_LE(Largest(used, [&](const Point3& p) { return std::abs(p[c.cutAxis]); }), 2.0) << c.kind;
+        EXPECT_EQ(Largest(used, [&](const Point3& p) { return p[c.cutAxis]; }), 2.0) << c.kind;
+        EXPECT_EQ(Largest(used, [&](const Point3& p) { return -p[c.cutAxis]; }), 2.0) << c.kind;
+    }
+}
+
+TEST_F(MeshBuilderTest, FailedSamplesLeaveHolesWithNoTriangleAcrossThem) {
+    // Outside the unit disc the root fails: nothing may be drawn there, not even a triangle reaching out.
+    const BuildResult result = Build(1, "sqrt(1-x^2-y^2)");
+    ASSERT_EQ(result.outcome, BuildOutcome::Built);
+    const std::vector<Point3> used = UsedVertices(result.mesh);
+    ASSERT_GT(used.size(), 100U);
+    EXPECT_LE(Largest(used, [](const Point3& p) { return p.x * p.x + p.y * p.y; }), 1.0);
+    // log fails at and below 0, and 1/0 overflows: the same.
+    for (const char* formula : {"log(x)", "1/(x-x)"}) {
+        const BuildResult holes = Build(1, formula);
+        ASSERT_EQ(holes.outcome, BuildOutcome::Built);
+        for (const Point3& p : UsedVertices(holes.mesh))
+            ASSERT_GT(p.x, 0.0) << formula;
+    }
+}
+
+TEST_F(MeshBuilderTest, ImplicitUnitSphereWithAndWithoutItsEqualsSign) {
+    for (const char* equation : {"x^2+y^2+z^2=1", "x^2+y^2+z^2-1", "1=x^2+y^2+z^2"}) {
+        const BuildResult result = Build(4, equation);
+        ASSERT_EQ(result.outcome, BuildOutcome::Built) << equation;
+        const std::vector<Point3> used = UsedVertices(result.mesh);
+        ASSERT_GT(used.size(), 1000U);
+        // The lattice step is 4/49; interpolated points lie within a fraction of it.
+        EXPECT_LT(Largest(used, [](const Point3& p) { return std::abs(std::hypot(p.x, p.y, p.z) - 1); }),
+                  0.03)
+            << equation;
+        EXPECT_GT(Largest(used, [](const Point3& p) { return p.z; }), 0.95);
+        EXPECT_GT(Largest(used, [](const Point3& p) { return -p.x; }), 0.95);
+    }
+}
+
+TEST_F(MeshBuilderTest, ImplicitTextWithoutZIsAGraphOfZ) {
+    const BuildResult result = Build(4, "x^2-y");
+    ASSERT_EQ(result.outcome, BuildOutcome::Built);
+    const std::vector<Point3> used = UsedVertices(result.mesh);
+    ASSERT_FALSE(used.empty());
+    EXPECT_LT(Largest(used, [](const Point3& p) { return std::abs(p.z - (p.x * p.x - p.y)); }), 0.1);
+}
+
+TEST_F(MeshBuilderTest, SphericalUnitSphereIsBuiltWholeInAFittedBox) {
+    const BuildResult result = Build(5, "1", [](SurfaceSettings& s) {
+        s.thetaMin = 0;
+        s.thetaMax = 2 * M_PI;
+        s.phiMin = 0;
+        s.phiMax = M_PI;
+        s.xMin = s.yMin = s.zMin = -10;  // the box plays no part
+    });
+    ASSERT_EQ(result.outcome, BuildOutcome::Built);
+    const std::vector<Point3> used = UsedVertices(result.mesh);
+    EXPECT_LT(Largest(used, [](const Point3& p) { return std::abs(std::hypot(p.x, p.y, p.z) - 1); }), 1e-9);
+    EXPECT_TRUE(result.mesh.trueProportions);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(result.mesh.box.low[static_cast<std::size_t>(axis)], -1, 5e-3) << axis;
+        EXPECT_NEAR(result.mesh.box.high[static_cast<std::size_t>(axis)], 1, 5e-3) << axis;
+    }
+    // The panel's own polar text, in editor markup.
+    EXPECT_EQ(Build(5, "2*f..var..symb+q..symb").outcome, BuildOutcome::Built);
+}
+
+TEST_F(MeshBuilderTest, ParametricSurfaceNeedsThreeReadableParts) {
+    const BuildResult result = Build(6, "u:u*v:u+v");
+    ASSERT_EQ(result.outcome, BuildOutcome::Built);
+    EXPECT_EQ(result.mesh.triangles.size(), 2U * 49 * 49);
+    const std::array<double, 3> high = {2, 4, 4};
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        EXPECT_DOUBLE_EQ(result.mesh.box.low[axis], 0) << axis;
+        EXPECT_DOUBLE_EQ(result.mesh.box.high[axis], high[axis]) << axis;
+    }
+    // A flat extent is widened as equal bounds are.
+    const BuildResult flat = Build(6, "u:v:0");
+    EXPECT_EQ(flat.mesh.box.low[2], -1);
+    EXPECT_EQ(flat.mesh.box.high[2], 1);
+    for (const char* bad : {"u:v", "u:v:w:1", "u:v:(", "u:v:"})
+        EXPECT_EQ(Build(6, bad).outcome, BuildOutcome::Unreadable) << bad;
+}
+
+TEST_F(MeshBuilderTest, UnreadableFormulasAndUnusableBoundsBuildNothing) {
+    for (int kind : {1, 2, 3, 4, 5})
+        EXPECT_EQ(Build(kind, "x+*(").outcome, BuildOutcome::Unreadable) << kind;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Build(1, "x", [&](SurfaceSettings& s) { s.zMax = nan; }).outcome, BuildOutcome::NoRange);
+    EXPECT_EQ(Build(4, "x=1", [&](SurfaceSettings& s) { s.yMin = -INFINITY; }).outcome,
+              BuildOutcome::NoRange);
+    EXPECT_EQ(Build(5, "1", [&](SurfaceSettings& s) { s.phiMax = nan; }).outcome, BuildOutcome::NoRange);
+    EXPECT_EQ(Build(6, "u:v:1", [&](SurfaceSettings& s) { s.uMin = INFINITY; }).outcome,
+              BuildOutcome::NoRange);
+}
+
+TEST_F(MeshBuilderTest, ReversedBoundsAreOrderedAndEqualOnesWidened) {
+    const BuildResult ordered =
+        Build(1, "x+y", [](SurfaceSettings& s) { s.xMin = -1, s.xMax = 1, s.yMin = 2, s.yMax = 2; });
+    const BuildResult reversed =
+        Build(1, "x+y", [](SurfaceSettings& s) { s.xMin = 1, s.xMax = -1, s.yMin = 2, s.yMax = 2; });
+    ASSERT_EQ(ordered.outcome, BuildOutcome::Built);
+    EXPECT_EQ(reversed.mesh.box.low, ordered.mesh.box.low);
+    EXPECT_EQ(reversed.mesh.box.high, ordered.mesh.box.high);
+    EXPECT_EQ(reversed.mesh.triangles.size(), ordered.mesh.triangles.size());
+    EXPECT_EQ(ordered.mesh.box.low[1], 1);
+    EXPECT_EQ(ordered.mesh.box.high[1], 3);
+}
+
+TEST_F(MeshBuilderTest, ReportsEveryRowBelowAHundredAndStopsWhenTold) {
+    for (int kind : {1, 4, 5, 6}) {
+        host = RecordingHost();
+        Build(kind, kind == 6 ? "u:v:1" : "1");
+        ASSERT_EQ(host.percents.size(), 50U) << kind;
+        EXPECT_TRUE(std::is_sorted(host.percents.begin(), host.percents.end()));
+        EXPECT_LT(host.percents.back(), 100);
+    }
+    host = RecordingHost();
+    host.stopAfterRows = 3;
+    EXPECT_EQ(Build(1, "x").outcome, BuildOutcome::Stopped);
+    EXPECT_EQ(host.percents.size(), 3U);
+}
+
+TEST_F(MeshBuilderTest, GridSizeIsClampedToItsSixSizes) {
+    const auto rows = [&](int grid) {
+        host = RecordingHost();
+        Build(1, "x", [grid](SurfaceSettings& s) { s.GridSize = grid; });
+        return host.percents.size();
+    };
+    EXPECT_EQ(rows(0), 50U);
+    EXPECT_EQ(rows(2), 75U);
+    EXPECT_EQ(rows(9), 200U);
+}
+
+}  // namespace
