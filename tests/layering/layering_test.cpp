@@ -16,6 +16,7 @@ std::vector<IncludeRule> TreeRules() {
         {"plot/render", "the drawing library stands alone, without the widget's files",
          Matching(R"("plot/(?!render/))")},
         {"plot/curves", "drawing code never reaches the widget", Matching(R"("plot/plot\.h")")},
+        {"surface3d", "the 3D widget stands apart from the Plot widget", Matching(R"("plot/plot\.h")")},
         {"app/core", "the core has no widgets", HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR)},
         {"app/core", "the core has no widgets", Matching(R"("(plot/plot\.h|app/mainwindow/|app/dialogs/))")},
         {"platform", "the platform layer knows neither engine nor graphs", Matching(R"("(engine|plot)/)")},
