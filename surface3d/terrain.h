@@ -1,0 +1,120 @@
+#pragma once
+
+#include "surface3d/surfacecamera.h"
+#include "surface3d/surfacemesh.h"
+#include "surface3d/surfacerenderer.h"
+#include "surface3d/surfacesettings.h"
+
+#include "plot/render/renderguard.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace engine {
+class SCForm;
+}
+
+// The 3D surface widget. A host sets the properties, calls StartEngine once and PlotSurface to draw; the
+// widget builds the surface on its own script engine, draws it shaded in a labelled box, and turns it
+// under the mouse (left drag about the screen's x and y axes, right drag about the box's z axis).
+// Several may live at once: each keeps its own engine, surface and view.
+class Terrain : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Terrain(QWidget* parent = nullptr);
+    ~Terrain() override;
+
+    // --- Properties: read back exactly what was set; nothing is checked or drawn when they change. ---
+    QString Equation() const { return QString::fromStdString(settings_.Equation); }
+    void setEquation(const QString& value) { settings_.Equation = value.toStdString(); }
+    int SurfaceKind() const { return settings_.SurfaceKind; }
+    void setSurfaceKind(int value) { settings_.SurfaceKind = value; }
+    int GridSize() const { return settings_.GridSize; }
+    void setGridSize(int value) { settings_.GridSize = value; }
+    double Zoom() const { return settings_.Zoom; }
+    void setZoom(double value) { settings_.Zoom = value; }
+    double xMin() const { return settings_.xMin; }
+    void setXMin(double value) { settings_.xMin = value; }
+    double xMax() const { return settings_.xMax; }
+    void setXMax(double value) { settings_.xMax = value; }
+    double yMin() const { return settings_.yMin; }
+    void setYMin(double value) { settings_.yMin = value; }
+    double yMax() const { return settings_.yMax; }
+    void setYMax(double value) { settings_.yMax = value; }
+    double zMin() const { return settings_.zMin; }
+    void setZMin(double value) { settings_.zMin = value; }
+    double zMax() const { return settings_.zMax; }
+    void setZMax(double value) { settings_.zMax = value; }
+    double uMin() const { return settings_.uMin; }
+    void setUMin(double value) { settings_.uMin = value; }
+    double uMax() const { return settings_.uMax; }
+    void setUMax(double value) { settings_.uMax = value; }
+    double vMin() const { return settings_.vMin; }
+    void setVMin(double value) { settings_.vMin = value; }
+    double vMax() const { return settings_.vMax; }
+    void setVMax(double value) { settings_.vMax = value; }
+    double thetaMin() const { return settings_.thetaMin; }
+    void setThetaMin(double value) { settings_.thetaMin = value; }
+    double thetaMax() const { return settings_.thetaMax; }
+    void setThetaMax(double value) { settings_.thetaMax = value; }
+    double phiMin() const { return settings_.phiMin; }
+    void setPhiMin(double value) { settings_.phiMin = value; }
+    double phiMax() const { return settings_.phiMax; }
+    void setPhiMax(double value) { settings_.phiMax = value; }
+
+    // --- Methods ---
+    // Prepares the widget's script engine; later calls do nothing. Until then nothing is drawn.
+    void StartEngine();
+    // Keeps the properties as they stand and queues a drawing of the surface they describe; returns at
+    // once. Calls before the drawing runs come to one drawing with the last settings.
+    void PlotSurface();
+    // Queues a drawing of the kept surface at the widget's size and the current Zoom (building it first
+    // when PlotSurface came before StartEngine).
+    void RefreshView();
+    // Writes the view shown, at the widget's size: Format 1 PNG, 2 JPG at quality 100, 3 BMP. Returns
+    // whether the file was written, with a description of a failure (another format is one).
+    bool SaveSurfaceAsPicture(const QString& Path, int Format, QString* description = nullptr);
+
+    // The picture last drawn; a null image before the first.
+    QImage Picture() const { return picture_; }
+
+  signals:
+    // Percent done while a drawing builds its surface; the last of a drawing is 100.
+    void Progress(double Value);
+    // The drawing has ended (after its Progress of 100).
+    void Finished();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    class BuildHost;
+
+    void QueueDrawing();
+    void Draw();
+    // Builds the kept surface from the settings; false when the drawing was stopped.
+    bool Build(plot::RenderGuard& guard);
+    surface3d::SurfaceScene Scene() const;
+    // The view as it stands, drawn at the widget's size without yielding.
+    QImage ShownView();
+
+    surface3d::SurfaceSettings settings_;
+    std::unique_ptr<engine::SCForm> engine_;
+    // The kept surface; shared with a drawing that is running.
+    std::shared_ptr<const surface3d::SurfaceMesh> mesh_;
+    QString message_;
+    bool meshStale_ = true;
+    bool queued_ = false;
+    bool drawing_ = false;
+    surface3d::SurfaceCamera camera_;
+    surface3d::SurfaceRenderer renderer_;
+    QImage picture_;
+    plot::RenderSerial serial_;
+    QPoint lastMouse_;
+};
