@@ -12,37 +12,32 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace mainwindow {
 
 using namespace rowgeometry;
 
 namespace {
 
-// What removing and moving carry from one position to another; the rest stays with the position.
-struct RowContent {
-    QString formula;
-    qint32 color = 0;
-    QString tag;
-    QString note;
-    bool noteShown = false;
-};
-
-RowContent ReadContent(const FunctionRow& row) {
-    return {row.editor()->text(), row.colorPicker()->color(), row.tag(), row.note()->textRTF(),
-            !row.note()->isHidden()};
+// What removing, moving and loading carry from one position to another is a project's row; the
+// caption and the base colour stay with the position.
+core::ProjectRow ReadContent(const FunctionRow& row) {
+    return {row.colorPicker()->color(), row.editor()->text(), row.tag(), !row.note()->isHidden(),
+            row.note()->textRTF()};
 }
 
 // A program write: the editor's guard and blocked signals keep the change handlers quiet.
-void WriteContent(FunctionRow& row, const RowContent& content) {
-    row.writeFormula(content.formula);
+void WriteContent(FunctionRow& row, const core::ProjectRow& content) {
+    row.writeFormula(content.markup);
     {
         const QSignalBlocker quiet(row.colorPicker());
         row.colorPicker()->setColor(content.color);
     }
-    row.setTag(content.tag);
+    row.setTag(content.options);
     {
         const QSignalBlocker quiet(row.note());
-        row.note()->setTextRTF(content.note);
+        row.note()->setTextRTF(content.noteRtf);
     }
     row.note()->setVisible(content.noteShown);
 }
@@ -83,38 +78,65 @@ FunctionRow* FunctionRowList::createRow(int index) {
 }
 
 void FunctionRowList::AddFunction(bool noteVisible) {
-    const int index = count();
-    if (index >= kMaxRows) {
+    if (count() >= kMaxRows) {
         platform::prompt().message(window(), QStringLiteral("Max Function - [Info-0004]"),
                                    QStringLiteral("The maximum number of functions is 110."),
                                    platform::PromptIcon::Warning, platform::PromptButtons::Ok);
         return;
     }
+    FunctionRow* row = appendRow();
+    row->writeFormula(QString());
+    row->note()->setVisible(noteVisible);
+    Refresh_mth_Height(true);
+}
+
+// A new last row in the next colour after the one above it.
+FunctionRow* FunctionRowList::appendRow() {
     FunctionRow* previous = rows_.back();
-    FunctionRow* row = createRow(index);
+    FunctionRow* row = createRow(count());
     const auto color = static_cast<qint32>(
         core::GetNextColor(static_cast<engine::OleColor>(previous->colorPicker()->baseColor())));
     row->colorPicker()->setColor(color);
     row->colorPicker()->setBaseColor(color);
-    row->writeFormula(QString());
-    row->note()->setVisible(noteVisible);
     rows_.push_back(row);
-    Refresh_mth_Height(true);
+    return row;
+}
+
+std::vector<core::ProjectRow> FunctionRowList::Rows() const {
+    std::vector<core::ProjectRow> contents;
+    contents.reserve(rows_.size());
+    for (const FunctionRow* row : rows_)
+        contents.push_back(ReadContent(*row));
+    return contents;
+}
+
+void FunctionRowList::SetRows(const std::vector<core::ProjectRow>& contents) {
+    const auto wanted = static_cast<int>(std::clamp<std::size_t>(contents.size(), 1, kMaxRows));
+    while (count() > wanted)
+        dropLastRow();
+    while (count() < wanted)
+        appendRow();
+    for (int i = 0; i < wanted && i < static_cast<int>(contents.size()); ++i)
+        WriteContent(*rows_[static_cast<size_t>(i)], contents[static_cast<size_t>(i)]);
+    activeFunctionIndex_ = 0;
+    {
+        const QSignalBlocker quiet(scroll_);
+        scroll_->setValue(0);
+    }
+    Refresh_mth_Height(false);
 }
 
 FunctionRowList::Removal FunctionRowList::RemoveFunction(int index) {
     if (index < 0) return Removal::None;
     const int last = count() - 1;
     if (last == 0) {
-        WriteContent(*rows_[0], {QString(), 255, QString::fromLatin1(core::kDefaultFunctionRowTag),
-                                 QStringLiteral("Your note here."), false});
+        core::ProjectRow cleared;
+        cleared.noteRtf = QStringLiteral("Your note here.");
+        WriteContent(*rows_[0], cleared);
         Refresh_mth_Height(false);
         return Removal::Cleared;
     }
-    std::vector<RowContent> snapshot;
-    snapshot.reserve(rows_.size());
-    for (const FunctionRow* row : rows_)
-        snapshot.push_back(ReadContent(*row));
+    const std::vector<core::ProjectRow> snapshot = Rows();
     dropLastRow();
     for (int i = last - 1; i >= index; --i)
         WriteContent(*rows_[static_cast<size_t>(i)], snapshot[static_cast<size_t>(i) + 1]);
@@ -139,8 +161,8 @@ bool FunctionRowList::MoveFunctionTo(int from, int to) {
     FunctionRow* source = row(from);
     FunctionRow* target = row(to);
     if (!source || !target) return false;
-    const RowContent fromContent = ReadContent(*source);
-    const RowContent toContent = ReadContent(*target);
+    const core::ProjectRow fromContent = ReadContent(*source);
+    const core::ProjectRow toContent = ReadContent(*target);
     WriteContent(*source, toContent);
     WriteContent(*target, fromContent);
     Refresh_mth_Height(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/projectdata.h"
+
 #include <QGroupBox>
 #include <QPoint>
 #include <QString>
@@ -40,6 +42,13 @@ class FunctionRowList : public QGroupBox {
     // index names no row.
     bool MoveFunctionTo(int from, int to);
 
+    // The contents of the rows (formula, colour, options tag, note and whether it is shown).
+    std::vector<core::ProjectRow> Rows() const;
+    // Replaces the contents of every row in one pass, as loading a project does: rows made or
+    // dropped without yielding, contents written without change handling, the list at its top,
+    // one layout. An empty list leaves row 0 as it is; rows after the 110th are not made.
+    void SetRows(const std::vector<core::ProjectRow>& contents);
+
     // Lays out every row again; with scrollToEnd the list is scrolled to its end.
     void Refresh_mth_Height(bool scrollToEnd);
     // Marks the selected row and no other.
@@ -60,6 +69,7 @@ class FunctionRowList : public QGroupBox {
 
   private:
     FunctionRow* createRow(int index);
+    FunctionRow* appendRow();
     void dropLastRow();
     void onFormulaChanged(FunctionRow* row);
 

@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
                              window = std::make_unique<mainwindow::MainWindow>(state);
                              window->show();
                          },
-                         // Projects are opened once the project reader is part of the program.
-                         [](const QString&) { return false; },
+                         [&](const QString& path) { return window && window->LoadProject(path); },
                          [&](const QString& path) { document.SetCurrentFilePath(path.toStdString()); },
                          [&](bool modified) { document.SetFileModified(modified); },
                      });

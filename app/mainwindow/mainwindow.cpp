@@ -66,7 +66,10 @@ QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, c
 }  // namespace
 
 MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), bars_(std::make_unique<platform::CommandBars>(this)) {
+    : QMainWindow(parent),
+      state_(state),
+      bars_(std::make_unique<platform::CommandBars>(this)),
+      projectCommands_(*this, state.document, state.parameters) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
@@ -284,9 +287,6 @@ void MainWindow::OpenDocument(const QUrl& url) {
 }
 
 // Services whose dialogs or subsystems come later: until then the command does nothing.
-void MainWindow::OpenThisFile() {}
-void MainWindow::SaveThisFile() {}
-void MainWindow::SaveProject(const QString&) {}
 void MainWindow::SaveSurfacePicture(const QString&, ImageFormat) {}
 void MainWindow::ShowFullScreen() {}
 void MainWindow::ShowRangeDialog(RangeDialogMode, const QPoint&) {}

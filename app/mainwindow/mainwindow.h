@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/core/plotalldriver.h"
+#include "app/core/projectdata.h"
+#include "app/mainwindow/projectcommands.h"
+#include "app/mainwindow/projectwindow.h"
 #include "app/mainwindow/windowservices.h"
 
 #include <QMainWindow>
@@ -35,7 +38,7 @@ class FunctionRowList;
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
 // marks the project modified and redraws the graph through the plot-everything driver. Every
 // command of the bars goes through one dispatcher, which reaches the window through its services.
-class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowServices {
+class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowServices, public ProjectWindow {
     Q_OBJECT
 
   public:
@@ -70,6 +73,17 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     void MoveFunctionUp(int index) { MoveFunctionTo(index, index - 1); }
     void MoveFunctionDown(int index) { MoveFunctionTo(index, index + 1); }
 
+    // Opens the project at path as start-up does for the command line; false, and nothing
+    // changed, when it cannot be read.
+    bool LoadProject(const QString& path);
+    ProjectCommands& projectCommands() { return projectCommands_; }
+
+    // What the project commands read and write. Inputs whose controls the window does not have
+    // keep the values last loaded.
+    core::ProjectData CollectProject() const override;
+    void ApplyProject(const core::ProjectData& project) override;
+    QWidget* DialogParent() override;
+
     // The services the command dispatcher calls.
     void OpenThisFile() override;
     void SaveThisFile() override;
@@ -101,6 +115,8 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Asks about unsaved changes; a cancel, or a save that failed, keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     core::ProgramState& state_;
@@ -132,6 +148,8 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     QToolButton* btnReset_ = nullptr;
     QToolButton* btnLock_ = nullptr;
     QString menuFunctionTag_;
+    core::ProjectData keptProject_;
+    ProjectCommands projectCommands_;
 };
 
 }  // namespace mainwindow

@@ -171,12 +171,7 @@ void StartRibbon(platform::CommandBars& bars, const Plot& plot) {
     quick.addButton(cmd::Open, QStringLiteral("open"), QStringLiteral("open"));
     quick.addButton(cmd::Save, QStringLiteral("Save"), QStringLiteral("save"));
 
-    if (platform::CommandControl* back = bars.findControl(cmd::BackColor)) {
-        back->setColor(platform::oleToColor(static_cast<qint32>(plot.BackgroundColor())));
-    }
-    if (platform::CommandControl* axis = bars.findControl(cmd::AxisColor)) {
-        axis->setColor(platform::oleToColor(static_cast<qint32>(plot.AxisColor())));
-    }
+    ShowGraphValues(bars, plot);
     SetChecked(bars, cmd::ShowAxis, plot.ShowAxis());
     SetChecked(bars, cmd::ShowGrid, plot.ShowGrid());
     SetChecked(bars, cmd::ShowOuterFrame, plot.ShowOuterFrame());
@@ -184,15 +179,32 @@ void StartRibbon(platform::CommandBars& bars, const Plot& plot) {
     SetChecked(bars, cmd::ShowMouseCoordinates, plot.ShowMouseCordinate());
     SetChecked(bars, cmd::TransparentBackground, plot.TransparentBackground());
     SetChecked(bars, cmd::ShowTips, plot.ShowTips());
+    if (platform::CommandControl* zoom = bars.ribbonBar()->findControl(cmd::ZoomAxis)) {
+        zoom->setCaption(QStringLiteral("Zoom: X and Y"));
+    }
+}
+
+void ShowGraphValues(platform::CommandBars& bars, const Plot& plot) {
+    if (platform::CommandControl* back = bars.findControl(cmd::BackColor)) {
+        back->setColor(platform::oleToColor(static_cast<qint32>(plot.BackgroundColor())));
+    }
+    if (platform::CommandControl* axis = bars.findControl(cmd::AxisColor)) {
+        axis->setColor(platform::oleToColor(static_cast<qint32>(plot.AxisColor())));
+    }
     const auto setValue = [&](int textId, int sliderId, int value) {
         if (platform::CommandControl* text = bars.findControl(textId)) text->setText(QString::number(value));
         if (platform::CommandControl* slider = bars.findControl(sliderId)) slider->setPos(value);
     };
     setValue(cmd::QualityText, cmd::QualitySlider, plot.Quality());
     setValue(cmd::ThicknessText, cmd::ThicknessSlider, plot.PlotThickness());
-    if (platform::CommandControl* zoom = bars.ribbonBar()->findControl(cmd::ZoomAxis)) {
-        zoom->setCaption(QStringLiteral("Zoom: X and Y"));
-    }
+    const platform::StatusBar& status = *bars.statusBar();
+    const auto setPane = [&](int textId, const QString& caption, int sliderId, int value) {
+        if (platform::StatusPane* text = status.pane(textId)) text->setText(caption + QString::number(value));
+        if (platform::StatusPane* slider = status.pane(sliderId)) slider->setValue(value);
+    };
+    setPane(cmd::PaneThickness, QStringLiteral("Thickness: "), cmd::PaneThicknessSlider,
+            plot.PlotThickness());
+    setPane(cmd::PaneQuality, QStringLiteral("Quality: "), cmd::PaneQualitySlider, plot.Quality());
 }
 
 void CreateFileMenu(platform::CommandBars& bars) {

@@ -16,6 +16,8 @@ void BuildRibbon(platform::CommandBars& bars);
 // the graph as the settings left it.
 void StartRibbon(platform::CommandBars& bars, const Plot& plot);
 
+// Shows the graph's colours, quality and thickness on the ribbon and the status bar.
+void ShowGraphValues(platform::CommandBars& bars, const Plot& plot);
 // The backstage File menu: its commands and its page tabs, "&Info" first shown.
 void CreateFileMenu(platform::CommandBars& bars);
 

@@ -1,0 +1,149 @@
+#include "app/mainwindow/projectcommands.h"
+
+#include "app/core/documentstate.h"
+#include "app/core/parametervalues.h"
+#include "app/core/projectencoding.h"
+#include "app/core/projectfile.h"
+#include "app/core/projectparser.h"
+#include "app/core/projectwriter.h"
+#include "app/mainwindow/projectwindow.h"
+#include "platform/prompt/prompt.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace mainwindow {
+
+namespace {
+
+const QString kSaveFilter = QStringLiteral(
+    "Curvetta Project File(*.cvp) |*.cvp|KWAD Project File(*.Kwad) |*.kwad|Function(*.Fun) |*.fun|Text "
+    "files(*.txt)|*.txt| All files(*.*)| *.*");
+const QString kOpenFilter = QStringLiteral(
+    "All supported files (*.cvp, *.Kwad)|*.cvp;*.Kwad|Curvetta Project File(*.cvp) |*.cvp|KWAD Project "
+    "File(*.Kwad) |*.kwad|Function File(*.Fun) |*.fun|Text files(*.txt)|*.txt| All files(*.*)| *.*");
+
+void ShowError(QWidget* parent, const QString& title, const QString& description,
+               platform::PromptIcon icon = platform::PromptIcon::Warning) {
+    if (description.isEmpty()) return;
+    platform::prompt().message(parent, title, description, icon, platform::PromptButtons::Ok);
+}
+
+QString Capitalised(const QString& pattern) {
+    QString result = pattern.toLower();
+    for (QChar& c : result) {
+        if (c.isLetter()) {
+            c = c.toUpper();
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+QString QtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& given : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = given.trimmed();
+            for (const QString& form : {pattern.toLower(), Capitalised(pattern), pattern.toUpper()}) {
+                if (!patterns.contains(form)) patterns << form;
+            }
+        }
+        entries << parts[i].trimmed() + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return entries.join(QLatin1String(";;"));
+}
+
+ProjectCommands::ProjectCommands(ProjectWindow& window, core::DocumentState& document,
+                                 core::ParameterValues& parameters)
+    : window_(window), document_(document), parameters_(parameters) {}
+
+bool ProjectCommands::SaveProject(const QString& path) {
+    const auto error = core::WriteProjectFile(path, core::WriteProject(window_.CollectProject()));
+    if (error) {
+        ShowError(window_.DialogParent(), QStringLiteral("Err-[0010]"), *error);
+        if (!QFileInfo::exists(path)) {
+            ShowError(window_.DialogParent(), QStringLiteral("Err-[0011]"),
+                      QStringLiteral("Could not save the file."), platform::PromptIcon::Critical);
+        }
+        return false;
+    }
+    document_.SetFileModified(false);
+    return true;
+}
+
+bool ProjectCommands::LoadProject(const QString& path) {
+    const core::ProjectFileRead read = core::ReadProjectFile(path);
+    if (!read.bytes) {
+        ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"), read.error);
+        return false;
+    }
+    const core::ProjectParse parse =
+        core::ParseProject(core::DecodeProjectBytes(*read.bytes), window_.CollectProject());
+    if (!parse.project) {
+        ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"), parse.fault.Description());
+        return false;
+    }
+    parameters_.Clear();
+    window_.ApplyProject(*parse.project);
+    document_.SetFileModified(false);
+    return true;
+}
+
+bool ProjectCommands::SaveThisFile() {
+    for (;;) {
+        const QString path = platform::prompt().saveFileName(
+            window_.DialogParent(), QStringLiteral("Save Project..."),
+            QString::fromStdString(document_.CurrentFilePath()), QtFileFilter(kSaveFilter), nullptr);
+        if (path.isEmpty()) return false;
+        if (QFileInfo::exists(path)) {
+            const platform::PromptAnswer answer = platform::prompt().message(
+                window_.DialogParent(), QStringLiteral("Overwrite - [Msg-0003]"),
+                QStringLiteral("File is already exsit, overwrite the file?"), platform::PromptIcon::Question,
+                platform::PromptButtons::YesNoCancel);
+            if (answer == platform::PromptAnswer::No) continue;
+            if (answer != platform::PromptAnswer::Yes) return false;
+        }
+        if (!SaveProject(path)) return false;
+        document_.SetCurrentFilePath(path.toStdString());
+        return true;
+    }
+}
+
+bool ProjectCommands::OpenThisFile() {
+    if (!MayDiscardChanges()) return false;
+    const QString path = platform::prompt().openFileName(
+        window_.DialogParent(), QStringLiteral("Open Project..."),
+        QString::fromStdString(document_.CurrentFilePath()), QtFileFilter(kOpenFilter), nullptr);
+    if (path.isEmpty() || !LoadProject(path)) return false;
+    document_.SetCurrentFilePath(path.toStdString());
+    return true;
+}
+
+bool ProjectCommands::Save() {
+    if (document_.CurrentFilePath().empty()) return SaveThisFile();
+    if (!document_.FileModified()) return true;
+    return SaveProject(QString::fromStdString(document_.CurrentFilePath()));
+}
+
+bool ProjectCommands::MayDiscardChanges() {
+    if (!document_.FileModified()) return true;
+    switch (platform::prompt().message(window_.DialogParent(), QStringLiteral("Unsaved file - [Msg-0006]"),
+                                       QStringLiteral("Do you want to save changes you made?"),
+                                       platform::PromptIcon::Question,
+                                       platform::PromptButtons::YesNoCancel)) {
+        case platform::PromptAnswer::Yes:
+            return Save();
+        case platform::PromptAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace mainwindow

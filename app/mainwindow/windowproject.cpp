@@ -1,0 +1,97 @@
+// The main window as the project commands see it: its inputs collected into a project, a project
+// put into its controls, and the project services of the command dispatcher and of closing.
+#include "app/mainwindow/errorreport.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/ribboncontent.h"
+#include "plot/plot.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace mainwindow {
+
+namespace {
+
+// A program write of a control: its signals are held, so no change handler runs.
+template <typename Control, typename Write>
+void Quietly(Control* control, Write&& write) {
+    const QSignalBlocker quiet(control);
+    write(*control);
+}
+
+}  // namespace
+
+core::ProjectData MainWindow::CollectProject() const {
+    core::ProjectData project = keptProject_;
+    project.quality = plot_->Quality();
+    project.thickness = plot_->PlotThickness();
+    project.integralMin = integralMin_->text();
+    project.integralMax = integralMax_->text();
+    project.xMin = plot_->xMin();
+    project.xMax = plot_->xMax();
+    project.yMin = plot_->yMin();
+    project.yMax = plot_->yMax();
+    project.axisColor = static_cast<std::int32_t>(plot_->AxisColor());
+    project.backColor = static_cast<std::int32_t>(plot_->BackgroundColor());
+    project.locked = btnLock_->isChecked();
+    project.tab = tabInput_->currentIndex();
+    project.rows = rows_->Rows();
+    return project;
+}
+
+void MainWindow::ApplyProject(const core::ProjectData& project) {
+    keptProject_ = project;
+    plot_->setQuality(project.quality);
+    plot_->setPlotThickness(project.thickness);
+    plot_->setXMin(project.xMin);
+    plot_->setXMax(project.xMax);
+    plot_->setYMin(project.yMin);
+    plot_->setYMax(project.yMax);
+    plot_->setAxisColor(static_cast<OleColor>(project.axisColor));
+    plot_->setBackgroundColor(static_cast<OleColor>(project.backColor));
+    Quietly(btnLock_, [&](QToolButton& lock) { lock.setChecked(project.locked); });
+    plot_->setPanEnabled(!btnLock_->isChecked());
+    Quietly(integralMin_, [&](QLineEdit& box) { box.setText(project.integralMin); });
+    Quietly(integralMax_, [&](QLineEdit& box) { box.setText(project.integralMax); });
+    if (project.tab >= 0 && project.tab < tabInput_->count()) {
+        Quietly(tabInput_, [&](QTabWidget& tabs) { tabs.setCurrentIndex(project.tab); });
+    }
+    rows_->SetRows(project.rows);
+    ShowGraphValues(*bars_, *plot_);
+    Form_Resize();
+    RunReporting(this, [this] { PlotAll(); });
+}
+
+QWidget* MainWindow::DialogParent() {
+    return this;
+}
+
+bool MainWindow::LoadProject(const QString& path) {
+    return projectCommands_.LoadProject(path);
+}
+
+void MainWindow::OpenThisFile() {
+    projectCommands_.OpenThisFile();
+}
+
+void MainWindow::SaveThisFile() {
+    projectCommands_.SaveThisFile();
+}
+
+void MainWindow::SaveProject(const QString& path) {
+    projectCommands_.SaveProject(path);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (projectCommands_.MayDiscardChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace mainwindow

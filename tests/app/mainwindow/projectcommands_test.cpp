@@ -1,0 +1,328 @@
+#include "app/mainwindow/projectcommands.h"
+
+#include "app/core/documentstate.h"
+#include "app/core/parametervalues.h"
+#include "app/core/projectwriter.h"
+#include "app/mainwindow/projectwindow.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace mainwindow {
+namespace {
+
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+// The window as the commands see it: a project held in memory.
+class FakeProjectWindow : public ProjectWindow {
+  public:
+    core::ProjectData project;
+    int applied = 0;
+
+    core::ProjectData CollectProject() const override { return project; }
+    void ApplyProject(const core::ProjectData& loaded) override {
+        project = loaded;
+        ++applied;
+    }
+    QWidget* DialogParent() override { return nullptr; }
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class ProjectCommandsTest : public ::testing::Test {
+  protected:
+    ProjectCommandsTest() {
+        window.project.rows.front().markup = QStringLiteral("y=x^2");
+        parameters.Store("a", "3");
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString CurrentPath() const { return QString::fromStdString(document.CurrentFilePath()); }
+    void SetDocument(const QString& path, bool modified) {
+        document.SetCurrentFilePath(path.toStdString());
+        document.SetFileModified(modified);
+    }
+    QStringList Titles() const {
+        QStringList titles;
+        for (const auto& message : prompt.messages)
+            titles << message.title;
+        return titles;
+    }
+    bool ParametersCleared() const { return parameters.Value(0).empty(); }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    FakeProjectWindow window;
+    core::DocumentState document;
+    core::ParameterValues parameters;
+    ProjectCommands commands{window, document, parameters};
+};
+
+TEST_F(ProjectCommandsTest, SaveAsAsksForAPathAndKeepsIt) {
+    SetDocument(QString(), true);
+    prompt.fileNames = {Path("new.cvp")};
+    EXPECT_TRUE(commands.SaveThisFile());
+    EXPECT_EQ(prompt.fileDialogTitles, QStringList{QStringLiteral("Save Project...")});
+    EXPECT_EQ(prompt.fileDialogStarts, QStringList{QString()});
+    EXPECT_TRUE(prompt.messages.empty());  // a new file: no question
+    EXPECT_EQ(Contents(Path("new.cvp")), core::WriteProject(window.project));
+    EXPECT_EQ(CurrentPath(), Path("new.cvp"));
+    EXPECT_FALSE(document.FileModified());
+}
+
+TEST_F(ProjectCommandsTest, SaveAsOverAnExistingFileAsksFirst) {
+    struct Case {
+        const char* name;
+        std::deque<PromptAnswer> answers;
+        int dialogs;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"Yes replaces the file", {PromptAnswer::Yes}, 1, true},
+        {"No opens the dialog again on the current path", {PromptAnswer::No, PromptAnswer::Yes}, 2, true},
+        {"Cancel saves nothing", {PromptAnswer::Cancel}, 1, false},
+    };
+    for (const Case& c : cases) {
+        Write(Path("old.cvp"), "old");
+        SetDocument(Path("current.cvp"), true);
+        prompt.messages.clear();
+        prompt.fileDialogStarts.clear();
+        prompt.answers = c.answers;
+        prompt.fileNames = {Path("old.cvp"), Path("old.cvp")};
+        EXPECT_EQ(commands.SaveThisFile(), c.replaced) << c.name;
+        ASSERT_EQ(prompt.messages.size(), c.answers.size()) << c.name;
+        EXPECT_EQ(prompt.messages.front().title, QStringLiteral("Overwrite - [Msg-0003]"));
+        EXPECT_EQ(prompt.messages.front().text, QStringLiteral("File is already exsit, overwrite the file?"));
+        EXPECT_EQ(prompt.messages.front().icon, PromptIcon::Question);
+        EXPECT_EQ(prompt.messages.front().buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompt.fileDialogStarts, QStringList(c.dialogs, Path("current.cvp"))) << c.name;
+        EXPECT_EQ(Contents(Path("old.cvp")) == "old", !c.replaced) << c.name;
+        EXPECT_EQ(CurrentPath(), c.replaced ? Path("old.cvp") : Path("current.cvp")) << c.name;
+        EXPECT_EQ(document.FileModified(), !c.replaced) << c.name;
+        prompt.fileNames.clear();
+    }
+}
+
+TEST_F(ProjectCommandsTest, CancellingADialogChangesNothing) {
+    SetDocument(Path("a.cvp"), true);
+    EXPECT_FALSE(commands.SaveThisFile());
+    SetDocument(Path("a.cvp"), false);
+    EXPECT_FALSE(commands.OpenThisFile());
+    EXPECT_EQ(prompt.fileDialogTitles,
+              (QStringList{QStringLiteral("Save Project..."), QStringLiteral("Open Project...")}));
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(window.applied, 0);
+    EXPECT_EQ(CurrentPath(), Path("a.cvp"));
+    EXPECT_FALSE(QFile::exists(Path("a.cvp")));
+}
+
+TEST_F(ProjectCommandsTest, SaveRewritesOnlyAChangedProjectAndAsksForAPathWhenUntitled) {
+    Write(Path("kept.cvp"), "unchanged");
+    SetDocument(Path("kept.cvp"), false);
+    EXPECT_TRUE(commands.Save());
+    EXPECT_EQ(Contents(Path("kept.cvp")), "unchanged");
+
+    document.SetFileModified(true);
+    EXPECT_TRUE(commands.Save());
+    EXPECT_EQ(Contents(Path("kept.cvp")), core::WriteProject(window.project));
+    EXPECT_FALSE(document.FileModified());
+    EXPECT_TRUE(prompt.fileDialogTitles.isEmpty());
+
+    SetDocument(QString(), false);
+    EXPECT_FALSE(commands.Save());  // the dialog, cancelled
+    EXPECT_EQ(prompt.fileDialogTitles, QStringList{QStringLiteral("Save Project...")});
+}
+
+TEST_F(ProjectCommandsTest, AFailedSaveSaysWhyAndKeepsFlagPathAndOldFile) {
+    Write(Path("blocker"), "x");
+    QDir(dir.path()).mkdir(QStringLiteral("folder.cvp"));
+    struct Case {
+        QString path;
+        QStringList titles;
+    };
+    const Case cases[] = {
+        // No file at the path afterwards: both boxes.
+        {Path("blocker") + QStringLiteral("/new.cvp"),
+         {QStringLiteral("Err-[0010]"), QStringLiteral("Err-[0011]")}},
+        // Something stays at the path: only the first.
+        {Path("folder.cvp"), {QStringLiteral("Err-[0010]")}},
+    };
+    for (const Case& c : cases) {
+        prompt.messages.clear();
+        SetDocument(Path("current.cvp"), true);
+        EXPECT_FALSE(commands.SaveProject(c.path));
+        EXPECT_EQ(Titles(), c.titles) << c.path.toStdString();
+        EXPECT_FALSE(prompt.messages.front().text.isEmpty());
+        EXPECT_EQ(prompt.messages.front().icon, PromptIcon::Warning);
+        if (c.titles.size() > 1) {
+            EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Could not save the file."));
+            EXPECT_EQ(prompt.messages[1].icon, PromptIcon::Critical);
+        }
+        EXPECT_TRUE(document.FileModified());
+        EXPECT_EQ(CurrentPath(), Path("current.cvp"));
+    }
+    EXPECT_EQ(Contents(Path("blocker")), "x");
+
+    // Save As into such a folder keeps the old path too.
+    prompt.messages.clear();
+    prompt.fileNames = {Path("blocker") + QStringLiteral("/new.cvp")};
+    EXPECT_FALSE(commands.SaveThisFile());
+    EXPECT_EQ(CurrentPath(), Path("current.cvp"));
+}
+
+TEST_F(ProjectCommandsTest, LoadingPutsTheFileIntoTheWindowAndClearsParameters) {
+    core::ProjectData saved;
+    saved.tab = 2;  // parameters go also when the project opens on another tab than the rows
+    saved.rows = {core::ProjectRow{}, core::ProjectRow{}};
+    saved.rows[1].markup = QStringLiteral("a=2");
+    Write(Path("saved.cvp"), core::WriteProject(saved));
+    SetDocument(Path("other.cvp"), true);
+
+    EXPECT_TRUE(commands.LoadProject(Path("saved.cvp")));
+    EXPECT_EQ(window.applied, 1);
+    EXPECT_EQ(window.project, saved);
+    EXPECT_TRUE(ParametersCleared());
+    EXPECT_FALSE(document.FileModified());
+    EXPECT_EQ(CurrentPath(), Path("other.cvp"));  // the path is the caller's
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(ProjectCommandsTest, AFileThatCannotBeReadChangesNothing) {
+    Write(Path("bad-number.cvp"), "\"\r\n[Quality]=50\r\n[3D][xMin]=wide\r\n");
+    Write(Path("gap.cvp"),
+          "[Function](0)=[255:y=x:False,False,False,True,True,0:False]\n"
+          "[Function](2)=[255:y=2x:False,False,False,True,True,0:False]\n");
+    Write(Path("open-note.cvp"), "[Function](0)=[1:a:b:False]\r\n[Note](0)\r\n{\\rtf1 x}\r\n");
+    struct Case {
+        QString path;
+        QString description;  // empty: the system's, whatever it says
+    };
+    const Case cases[] = {
+        {Path("bad-number.cvp"), QStringLiteral("Line 3: [3D][xMin] \"wide\" is not a number.")},
+        {Path("gap.cvp"), QStringLiteral("Line 2: function row 2 is out of order: row 1 was expected.")},
+        {Path("open-note.cvp"), QStringLiteral("Line 2: the note of row 0 has no [EndNote] line.")},
+        {Path("missing.cvp"), QString()},
+        {dir.path(), QString()},
+    };
+    const core::ProjectData before = window.project;
+    for (const Case& c : cases) {
+        prompt.messages.clear();
+        SetDocument(Path("current.cvp"), true);
+        EXPECT_FALSE(commands.LoadProject(c.path)) << c.path.toStdString();
+        ASSERT_EQ(Titles(), QStringList{QStringLiteral("Err-[0014]")}) << c.path.toStdString();
+        EXPECT_EQ(prompt.messages.front().icon, PromptIcon::Warning);
+        if (!c.description.isEmpty()) EXPECT_EQ(prompt.messages.front().text, c.description);
+        EXPECT_FALSE(prompt.messages.front().text.isEmpty());
+        EXPECT_EQ(window.applied, 0);
+        EXPECT_EQ(window.project, before);
+        EXPECT_FALSE(ParametersCleared());
+        EXPECT_TRUE(document.FileModified());
+        EXPECT_EQ(CurrentPath(), Path("current.cvp"));
+    }
+}
+
+TEST_F(ProjectCommandsTest, OpenAsksAboutUnsavedWorkBeforeItsDialog) {
+    Write(Path("other.cvp"), core::WriteProject(core::ProjectData{}));
+    struct Case {
+        const char* name;
+        std::deque<PromptAnswer> answers;
+        QStringList dialogs;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"Cancel keeps the project", {PromptAnswer::Cancel}, {}, false},
+        {"No drops the changes", {PromptAnswer::No}, {QStringLiteral("Open Project...")}, true},
+        // Untitled: Yes asks for a path first; cancelling that keeps the project.
+        {"Yes with a cancelled save", {PromptAnswer::Yes}, {QStringLiteral("Save Project...")}, false},
+    };
+    for (const Case& c : cases) {
+        prompt.messages.clear();
+        prompt.fileDialogTitles.clear();
+        window.applied = 0;
+        SetDocument(QString(), true);
+        prompt.answers = c.answers;
+        prompt.fileNames = c.opened ? std::deque<QString>{Path("other.cvp")} : std::deque<QString>{QString()};
+        EXPECT_EQ(commands.OpenThisFile(), c.opened) << c.name;
+        ASSERT_FALSE(prompt.messages.empty()) << c.name;
+        EXPECT_EQ(prompt.messages.front().title, QStringLiteral("Unsaved file - [Msg-0006]"));
+        EXPECT_EQ(prompt.messages.front().text, QStringLiteral("Do you want to save changes you made?"));
+        EXPECT_EQ(prompt.messages.front().icon, PromptIcon::Question);
+        EXPECT_EQ(prompt.messages.front().buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(prompt.fileDialogTitles, c.dialogs) << c.name;
+        EXPECT_EQ(window.applied, c.opened ? 1 : 0) << c.name;
+        EXPECT_EQ(CurrentPath(), c.opened ? Path("other.cvp") : QString()) << c.name;
+        EXPECT_EQ(document.FileModified(), !c.opened) << c.name;
+    }
+}
+
+TEST_F(ProjectCommandsTest, OpenOfAMalformedFileKeepsThePath) {
+    Write(Path("bad.cvp"), "[Plot][Lock]=perhaps\r\n");
+    SetDocument(Path("current.cvp"), false);
+    prompt.fileNames = {Path("bad.cvp")};
+    EXPECT_FALSE(commands.OpenThisFile());
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Err-[0014]")});
+    EXPECT_EQ(CurrentPath(), Path("current.cvp"));
+}
+
+TEST_F(ProjectCommandsTest, TheCloseQuestionGoesOnOnlyWhenTheWorkIsSafeOrDropped) {
+    Write(Path("blocker"), "x");
+    struct Case {
+        const char* name;
+        QString path;
+        bool modified;
+        std::deque<PromptAnswer> answers;
+        bool goesOn;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unmodified: no question", Path("p.cvp"), false, {}, true, false},
+        {"Yes saves to the path without a dialog", Path("p.cvp"), true, {PromptAnswer::Yes}, true, true},
+        {"Yes with a failing save stays",
+         Path("blocker") + QStringLiteral("/p.cvp"),
+         true,
+         {PromptAnswer::Yes},
+         false,
+         false},
+        {"No goes on without saving", Path("p.cvp"), true, {PromptAnswer::No}, true, false},
+        {"Cancel stays", Path("p.cvp"), true, {PromptAnswer::Cancel}, false, false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Path("p.cvp"));
+        prompt.messages.clear();
+        SetDocument(c.path, c.modified);
+        prompt.answers = c.answers;
+        EXPECT_EQ(commands.MayDiscardChanges(), c.goesOn) << c.name;
+        EXPECT_EQ(prompt.messages.empty(), !c.modified) << c.name;
+        EXPECT_EQ(QFile::exists(Path("p.cvp")), c.saved) << c.name;
+        EXPECT_EQ(document.FileModified(), c.modified && !c.saved) << c.name;
+        EXPECT_TRUE(prompt.fileDialogTitles.isEmpty()) << c.name;
+    }
+}
+
+TEST(QtFileFilter, KeepsTheNamesAndOffersEveryLetterCase) {
+    EXPECT_EQ(QtFileFilter(QStringLiteral("Curvetta Project File(*.cvp) |*.cvp|KWAD Project File(*.Kwad) "
+                                          "|*.kwad|Text files(*.txt)|*.txt| All files(*.*)| *.*")),
+              QStringLiteral("Curvetta Project File(*.cvp) (*.cvp *.Cvp *.CVP);;"
+                             "KWAD Project File(*.Kwad) (*.kwad *.Kwad *.KWAD);;"
+                             "Text files(*.txt) (*.txt *.Txt *.TXT);;All files(*.*) (*.*)"));
+    EXPECT_EQ(QtFileFilter(QStringLiteral("All supported files (*.cvp, *.Kwad)|*.cvp;*.Kwad")),
+              QStringLiteral("All supported files (*.cvp, *.Kwad) (*.cvp *.Cvp *.CVP *.kwad *.Kwad *.KWAD)"));
+}
+
+}  // namespace
+}  // namespace mainwindow

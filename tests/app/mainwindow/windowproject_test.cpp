@@ -1,0 +1,164 @@
+#include "app/core/programstate.h"
+#include "app/mainwindow/commandids.h"
+#include "app/mainwindow/functionrow.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/mainwindow.h"
+#include "platform/colorpicker/colorpicker.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
+#include "platform/mathedit/mathedit.h"
+#include "platform/richtext/richtextbox.h"
+#include "plot/plot.h"
+#include "settings_fixture.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using mainwindow::MainWindow;
+
+namespace {
+
+class WindowProjectTest : public TempSettings {
+  protected:
+    std::unique_ptr<MainWindow> Open() {
+        auto window = std::make_unique<MainWindow>(state);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    core::ProgramState& State() { return state; }
+    static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
+
+    // A window with three rows, a formatted note, an eight-field options tag, a formula holding
+    // ":" and non-ASCII text, and every setting away from its default.
+    static void Fill(MainWindow& w) {
+        w.AddFunction(false);
+        w.AddFunction(false);
+        mainwindow::FunctionRowList& rows = *w.rows();
+        rows.row(0)->writeFormula(QStringLiteral("y=x^2"));
+        rows.row(1)->setTag(QStringLiteral("False,True,False,True,True,0,x,y"));
+        rows.row(1)->note()->setTextRTF(
+            QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\r\n\\f0 plain \\b bold\\b0\\par\r\n\\i "
+                           "second\\i0\\par\r\n}"));
+        rows.row(1)->note()->show();
+        rows.row(2)->writeFormula(QStringLiteral("f(x)=a:\u03b8\u00b2"));
+        rows.row(2)->colorPicker()->setColor(0x123456);
+        w.integralMin()->setText(QStringLiteral("-1"));
+        w.integralMax()->setText(QStringLiteral("\u03c0"));
+        w.plot()->setQuality(40);
+        w.plot()->setPlotThickness(5);
+        w.plot()->setXMin(-3.5);
+        w.plot()->setYMax(12);
+        w.plot()->setAxisColor(0x00FF00);
+        w.findChild<QToolButton*>(QStringLiteral("btnLock"))->setChecked(true);
+        w.tabInput()->setCurrentIndex(1);
+    }
+
+    core::ProgramState state;
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
+    core::ProjectData saved;
+    {
+        auto first = Open();
+        Fill(*first);
+        saved = first->CollectProject();
+        ASSERT_TRUE(first->projectCommands().SaveProject(Path("three rows.cvp")));
+    }
+
+    auto second = Open();
+    State().document.SetFileModified(true);
+    ASSERT_TRUE(second->LoadProject(Path("three rows.cvp")));
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(second->CollectProject(), saved);
+    EXPECT_FALSE(State().document.FileModified());
+
+    // The controls show what was loaded.
+    mainwindow::FunctionRowList& rows = *second->rows();
+    EXPECT_EQ(rows.count(), 3);
+    EXPECT_TRUE(rows.row(1)->editor()->isHidden());
+    EXPECT_FALSE(rows.row(1)->note()->isHidden());
+    EXPECT_EQ(rows.row(1)->note()->toPlainText(), QStringLiteral("plain bold\nsecond"));
+    EXPECT_FALSE(rows.row(2)->editor()->isHidden());
+    EXPECT_EQ(rows.row(2)->editor()->text(), QStringLiteral("f(x)=a:\u03b8\u00b2"));
+    EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneQuality), QStringLiteral("Quality: 40"));
+    EXPECT_EQ(second->commandBars()->statusBar()->pane(mainwindow::cmd::PaneQualitySlider)->value(), 40);
+    EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneThickness), QStringLiteral("Thickness: 5"));
+    EXPECT_FALSE(second->plot()->PanEnabled());
+    EXPECT_EQ(second->tabInput()->currentIndex(), 1);
+    EXPECT_EQ(second->integralMax()->text(), QStringLiteral("\u03c0"));
+}
+
+TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
+    auto window = Open();
+    Fill(*window);
+    {
+        QFile file(Path("one row.cvp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Tab]=2\r\n[Function](0)=[255:a=5:False,False,False,True,True,0:False]\r\n");
+    }
+    State().parameters.Store("a", "3");
+    ASSERT_TRUE(window->LoadProject(Path("one row.cvp")));
+    EXPECT_EQ(window->rows()->count(), 1);
+    EXPECT_EQ(window->rows()->row(0)->editor()->text(), QStringLiteral("a=5"));
+    EXPECT_EQ(window->tabInput()->currentIndex(), 2);
+    EXPECT_EQ(State().parameters.Value(0), "");  // the rows were not drawn on this tab
+    // Keys the file does not hold keep the window's values.
+    EXPECT_EQ(window->plot()->Quality(), 40);
+    EXPECT_EQ(window->integralMin()->text(), QStringLiteral("-1"));
+}
+
+TEST_F(WindowProjectTest, AMalformedFileLeavesTheWindowAsItWas) {
+    auto window = Open();
+    Fill(*window);
+    State().parameters.Store("b", "7");
+    State().document.SetCurrentFilePath(Path("current.cvp").toStdString());
+    State().document.SetFileModified(true);
+    const core::ProjectData before = window->CollectProject();
+    {
+        QFile file(Path("bad.cvp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Quality]=99\r\n[Function](0)=[1:y=1:False,False,False,True,True,0:False]\r\n[3D][zMin]="
+            "low\r\n");
+    }
+    EXPECT_FALSE(window->LoadProject(Path("bad.cvp")));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages.front().title, QStringLiteral("Err-[0014]"));
+    EXPECT_EQ(prompt.messages.front().text, QStringLiteral("Line 3: [3D][zMin] \"low\" is not a number."));
+    EXPECT_EQ(window->CollectProject(), before);
+    EXPECT_EQ(State().parameters.Value(1), "7");
+    EXPECT_EQ(State().document.CurrentFilePath(), Path("current.cvp").toStdString());
+    EXPECT_TRUE(State().document.FileModified());
+}
+
+TEST_F(WindowProjectTest, ClosingAModifiedProjectAsksAndCanStay) {
+    auto window = Open();
+    State().document.SetCurrentFilePath(std::string());
+    State().document.SetFileModified(true);
+    prompt.answers = {platform::PromptAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    // Yes on an untitled project asks for a path; cancelling that keeps the window too.
+    prompt.answers = {platform::PromptAnswer::Yes};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompt.fileDialogTitles, QStringList{QStringLiteral("Save Project...")});
+    EXPECT_TRUE(State().document.FileModified());
+    prompt.answers = {platform::PromptAnswer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompt.messages.size(), 3u);
+    for (const auto& message : prompt.messages)
+        EXPECT_EQ(message.title, QStringLiteral("Unsaved file - [Msg-0006]"));
+    State().document.SetFileModified(false);
+}
+
+}  // namespace
