@@ -1,5 +1,3 @@
-# The project file benchmark: every project_*.cpp of this folder.
+# The project file benchmark: every project_*.cpp of this folder, the codec and the main window.
 file(GLOB project_bench_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/project_*.cpp)
-if(project_bench_sources)
-    curvetta_add_bench(project_bench SOURCES ${project_bench_sources} LIBS curvetta_appcore)
-endif()
+curvetta_add_bench(project_bench SOURCES ${project_bench_sources} LIBS curvetta_mainwindow)

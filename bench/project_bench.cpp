@@ -8,52 +8,12 @@
 #include "app/core/projectencoding.h"
 #include "app/core/projectparser.h"
 #include "app/core/projectwriter.h"
+#include "bench/project_sample.h"
 
 namespace {
 
-core::ProjectData Project110() {
-    core::ProjectData project;
-    project.quality = 100;
-    project.thickness = 3;
-    project.integralMin = QStringLiteral("-1");
-    project.integralMax = QStringLiteral("1");
-    project.xMin = -6.5;
-    project.xMax = 6.5;
-    project.yMin = -4.25;
-    project.yMax = 4.25;
-    project.locked = true;
-    project.rows.clear();
-    for (int k = 0; k < core::kMaxProjectRows; ++k) {
-        project.rows.push_back({
-            255 + 256 * k,
-            QStringLiteral("y=sin(x)+%1").arg(k),
-            QStringLiteral("False,False,False,True,True,0"),
-            k % 2 == 1,
-            QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil Segoe UI;}}\r\n"
-                           "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
-                           "\\pard\\f0\\fs24 \\b Row %1\\b0  shifts the sine up\\par\r\n"
-                           "\\cf1 by %1 units\\cf0\\par\r\n"
-                           "\\i see the grid\\i0\\par\r\n}")
-                .arg(k),
-        });
-    }
-    project.inequality = {
-        1,    QStringLiteral(">="), QStringLiteral("<"), QStringLiteral("y=x"), QStringLiteral("y=-x"), 255,
-        65280};
-    project.parametric = {QStringLiteral("Polar"),  16711935,
-                          QStringLiteral("cos(t)"), QStringLiteral("sin(t)"),
-                          QStringLiteral("0"),      QStringLiteral("2*pi")};
-    project.surface.tab = 2;
-    project.surface.zoom = QStringLiteral("1.5");
-    project.surface.grid = QStringLiteral("Grid: 75x75");
-    project.surface.function = QStringLiteral("z=x*y");
-    project.surface.paraZ = QStringLiteral("u*v");
-    project.surface.thetaMax = QStringLiteral("pi");
-    return project;
-}
-
 const core::ProjectData& Project() {
-    static const core::ProjectData project = Project110();
+    static const core::ProjectData project = bench::Project110();
     return project;
 }
 
@@ -110,5 +70,3 @@ void BM_ProjectSplitBaseline110(benchmark::State& state) {
 BENCHMARK(BM_ProjectSplitBaseline110);
 
 }  // namespace
-
-BENCHMARK_MAIN();
