@@ -1,5 +1,6 @@
 #include "engine/numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -39,6 +40,21 @@ std::string NumberText(double value) {
     for (char& c : out) {
         if (c == 'e') c = 'E';
     }
+    return out;
+}
+
+std::string DecimalText(double value, int decimals) {
+    if (!std::isfinite(value)) return NumberText(value);
+    // The largest double has 309 digits before the point.
+    std::array<char, 340> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, kDigits));
+    std::string out(text.data(), result.ptr);
+    if (out.find('.') != std::string::npos) {
+        out.erase(out.find_last_not_of('0') + 1);
+        if (out.back() == '.') out.pop_back();
+    }
+    if (out == "-0") out = "0";
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/rootfinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -28,6 +29,9 @@ int ProductSign(double a, double b) {
     return sign(a) * sign(b);
 }
 
+constexpr double kCheckLimit = 5e-4;            // the tools' check: |f| at the bisection's result ...
+constexpr double kCheckBracketFraction = 1e-3;  // ... or this fraction of the larger bracket value
+
 class RootScan {
   public:
     RootScan(const RootScanOptions& options, SCForm& host, std::shared_ptr<ScriptSlot> function,
@@ -37,11 +41,13 @@ class RootScan {
           function_(std::move(function)),
           derivative_(std::move(derivative)) {}
 
-    std::string Run(double xFrom, double xTo, double step) {
+    RootScanResult Run(double xFrom, double xTo, double step) {
         if (!std::isfinite(xFrom) || !std::isfinite(xTo) || !std::isfinite(step) ||
             std::fabs(step) > std::numeric_limits<float>::max()) {
-            return std::string(ErrorDescription(kInvalidProcedureCall));
+            return Failed(ErrorDescription(kInvalidProcedureCall));
         }
+        xFrom_ = xFrom;
+        xTo_ = xTo;
         const double s = static_cast<float>(step);
         bool& failed = host_.SolverMath().Error;
         failed = false;
@@ -50,17 +56,16 @@ class RootScan {
         double xPrev = 0;
         double yPrev = 0;
         double slopePrev = 0;
+        bool goOn = true;
         do {
             rejected_ = false;
             const double y = Value(*function_, x);
             if (x > xFrom) {
                 slope = (y - yPrev) / (x - xPrev);
-                if (!std::isfinite(slope)) return std::string(ErrorDescription(kOverflow));
+                if (!std::isfinite(slope)) return Failed(ErrorDescription(kOverflow));
                 if (ProductSign(yPrev, y) < 0) {
                     failed = false;
-                    const double root = RoundToDecimals(Bisect(*function_, xPrev, x, yPrev, y, false), 6);
-                    const double check = Value(*function_, root);
-                    if (RoundToDecimals(check, 3) == 0 && !failed && !rejected_) Append(root);
+                    SignChange(xPrev, x, yPrev, y);
                     failed = false;
                 }
                 if (ProductSign(slopePrev, slope) < 0 && ProductSign(yPrev, slopePrev) <= 0 &&
@@ -76,18 +81,50 @@ class RootScan {
                     failed = false;
                 }
             }
-            if (failure_) return failure_->description;
+            if (failure_) return Failed(failure_->description);
             xPrev = x;
             yPrev = y;
             slopePrev = slope;
             x += s;
-            if (options_.afterSample) options_.afterSample();
-            if (x <= xPrev && x <= xTo) return std::string(ErrorDescription(kInvalidProcedureCall));
-        } while (x <= xTo);
-        return list_.empty() ? std::string(options_.noRootsText) : list_;
+            if (options_.afterSample && !options_.afterSample()) {
+                result_.status = RootScanStatus::Cancelled;
+                return std::move(result_);
+            }
+            // The closed range goes on to the first sample past xTo.
+            goOn = options_.closedRange ? xPrev <= xTo : x <= xTo;
+            if (x <= xPrev && goOn) return Failed(ErrorDescription(kInvalidProcedureCall));
+        } while (goOn);
+        result_.status = result_.roots.empty() ? RootScanStatus::NoRoots : RootScanStatus::Roots;
+        return std::move(result_);
     }
 
   private:
+    RootScanResult Failed(std::string_view description) {
+        result_.status = RootScanStatus::Error;
+        result_.errorText = std::string(description);
+        return std::move(result_);
+    }
+
+    // Bisects a sign change of the function between two samples; lists it as a root when the function
+    // is near 0 there, as a pole when it grew towards the middle.
+    void SignChange(double a, double b, double fa, double fb) {
+        const double found = Bisect(*function_, a, b, fa, fb, false);
+        if (rejected_) {
+            if (InRange(RoundToDecimals(found, 6))) result_.rejectedPoles.push_back(RoundToDecimals(found, 6));
+            return;
+        }
+        const double root = RoundToDecimals(found, 6);
+        bool nearZero = false;
+        if (options_.bracketRelativeCheck) {
+            const double check = std::fabs(Value(*function_, found));
+            nearZero = check <= kCheckLimit ||
+                       check <= kCheckBracketFraction * std::max(std::fabs(fa), std::fabs(fb));
+        } else {
+            nearZero = RoundToDecimals(Value(*function_, root), 3) == 0;
+        }
+        if (nearZero && !host_.SolverMath().Error) Append(root);
+    }
+
     // The slot's value at x; a failed run counts as 0 and sets the solver's flag. A slot that did not
     // compile ends the scan with its error.
     double Value(ScriptSlot& slot, double x) {
@@ -105,15 +142,13 @@ class RootScan {
     }
 
     // Halves [a, b] towards the sign change down to the bisection width, measured from a (or, for the
-    // derivative, as b - a). Marks the candidate rejected when the function grows towards the middle: a pole.
+    // derivative, as b - a). Marks the candidate rejected when the function grows towards the middle (a
+    // pole), and goes on halving to locate it.
     double Bisect(ScriptSlot& slot, double a, double b, double fa, double fb, bool measureWhole) {
         for (int halving = 0; halving < kMaxHalvings; ++halving) {
             const double m = (a + b) / 2;
             const double fm = Value(slot, m);
-            if (std::fabs(fm) > std::fabs(fa) && std::fabs(fm) > std::fabs(fb)) {
-                rejected_ = true;
-                return 0;
-            }
+            if (std::fabs(fm) > std::fabs(fa) && std::fabs(fm) > std::fabs(fb)) rejected_ = true;
             const double width = measureWhole ? b - a : m - a;
             if (!(width >= kBisectionWidth) || m == a || m == b) return m;
             if (ProductSign(fm, fa) >= 0) {
@@ -127,35 +162,53 @@ class RootScan {
         return (a + b) / 2;
     }
 
+    bool InRange(double x) const { return !options_.closedRange || (x >= xFrom_ && x <= xTo_); }
+
     void Append(double root) {
-        if (!list_.empty()) list_ += ",";
-        if (options_.blankBeforeNonNegative && !(root < 0)) list_ += " ";
-        list_ += NumberText(root);
+        if (InRange(root)) result_.roots.push_back(root);
     }
 
     const RootScanOptions& options_;
     SCForm& host_;
     std::shared_ptr<ScriptSlot> function_;
     std::shared_ptr<ScriptSlot> derivative_;
+    double xFrom_ = 0;
+    double xTo_ = 0;
     bool rejected_ = false;
     std::optional<ScriptError> failure_;
-    std::string list_;
+    RootScanResult result_;
 };
+
+std::string RootText(double root, const RootScanOptions& options) {
+    std::string text = options.blankBeforeNonNegative && !(root < 0) ? " " : "";
+    return text + (options.fixedDecimals ? DecimalText(root, 6) : NumberText(root));
+}
+
+// lhs=rhs as lhs-(rhs).
+std::string DifferenceText(std::string_view equation) {
+    const std::size_t split = equation.find('=');
+    std::string text(equation.substr(0, split));
+    text.append("-(").append(equation.substr(split + 1)).append(")");
+    return text;
+}
 
 }  // namespace
 
-RootScanOptions ToolRootScan(std::function<void()> afterSample) {
+RootScanOptions ToolRootScan(std::function<bool()> afterSample) {
     RootScanOptions options;
     options.normalizer = &ToolNormalizer();
     options.afterSample = std::move(afterSample);
     options.noRootsText = "No sollution found!";
     options.blankBeforeNonNegative = true;
+    options.fixedDecimals = true;
+    options.closedRange = true;
+    options.bracketRelativeCheck = true;
     return options;
 }
 
-std::string FindRoots(std::string_view text, double xFrom, double xTo, double step, SCForm& host,
-                      const RootScanOptions& options) {
-    if (text.empty() || text.front() == '=') return {};
+RootScanResult ScanRoots(std::string_view text, double xFrom, double xTo, double step, SCForm& host,
+                         const RootScanOptions& options) {
+    if (text.empty() || text.front() == '=') return {RootScanStatus::InvalidText, {}, {}, {}};
     const NormalizerProfile& profile = *options.normalizer;
     const std::string solverText = NormalizeExpression(text, false, profile);
     const std::string derivative =
@@ -163,6 +216,35 @@ std::string FindRoots(std::string_view text, double xFrom, double xTo, double st
     std::shared_ptr<ScriptSlot> function = host.Init(solverText, kFunctionSlot);
     std::shared_ptr<ScriptSlot> slope = host.Init(derivative, kDerivativeSlot);
     return RootScan(options, host, std::move(function), std::move(slope)).Run(xFrom, xTo, step);
+}
+
+RootScanResult ScanEquation(std::string_view equation, double xFrom, double xTo, double step, SCForm& host,
+                            const RootScanOptions& options) {
+    if (CountOf(equation, "=") != 1.0) return {RootScanStatus::InvalidText, {}, {}, {}};
+    return ScanRoots(DifferenceText(equation), xFrom, xTo, step, host, options);
+}
+
+std::string FindRoots(std::string_view text, double xFrom, double xTo, double step, SCForm& host,
+                      const RootScanOptions& options) {
+    const RootScanResult result = ScanRoots(text, xFrom, xTo, step, host, options);
+    switch (result.status) {
+        case RootScanStatus::Roots: {
+            std::string list;
+            for (const double root : result.roots) {
+                if (!list.empty()) list += ",";
+                list += RootText(root, options);
+            }
+            return list;
+        }
+        case RootScanStatus::NoRoots:
+            return std::string(options.noRootsText);
+        case RootScanStatus::Error:
+            return result.errorText;
+        case RootScanStatus::InvalidText:
+        case RootScanStatus::Cancelled:
+            break;
+    }
+    return {};
 }
 
 const RootFinder& EngineRootFinder() {
@@ -175,10 +257,7 @@ const RootFinder& EngineRootFinder() {
 std::string SolveEquation(std::string_view equation, double xFrom, double xTo, double step,
                           const RootFinder& finder) {
     if (CountOf(equation, "=") != 1.0) return {};
-    const std::size_t split = equation.find('=');
-    std::string text(equation.substr(0, split));
-    text.append("-(").append(equation.substr(split + 1)).append(")");
-    return finder(text, xFrom, xTo, step);
+    return finder(DifferenceText(equation), xFrom, xTo, step);
 }
 
 }  // namespace engine

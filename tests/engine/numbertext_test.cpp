@@ -79,3 +79,19 @@ TEST(NumberTextTest, LeadingNumberReadsLikeVal) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(DecimalTextTest, FixedDecimalsWithoutExponentOrTrailingZeros) {
+    const std::vector<TextCase> cases = {
+        {-0.000005, "-0.000005"},        {0.25, "0.25"}, {3, "3"},       {-0.0000004, "0"}, {-0.0, "0"},
+        {1e20, "100000000000000000000"}, {2.5e-7, "0"},  {-1.5, "-1.5"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(DecimalText(c.value, 6), c.text) << c.text;
+    EXPECT_EQ(DecimalText(1.23456, 2), "1.23");
+}
+
+}  // namespace
+}  // namespace engine

@@ -70,9 +70,12 @@ TEST(SolveEquation, FailuresBecomeTheirDescription) {
 
 TEST(FindRoots, ToolScanListsWithBlanksAndYields) {
     int samples = 0;
-    const RootScanOptions tool = ToolRootScan([&samples] { ++samples; });
+    const RootScanOptions tool = ToolRootScan([&samples] {
+        ++samples;
+        return true;
+    });
     EXPECT_EQ(FindRoots("x^2-1", -10, 10, 0.01, SCForm::Instance(), tool), "-1, 1");
-    EXPECT_EQ(samples, 2002);
+    EXPECT_EQ(samples, 2003);  // one sample past the end of the range
     EXPECT_EQ(FindRoots("1/x", -10, 10, 0.01, SCForm::Instance(), tool), "No sollution found!");
     EXPECT_EQ(FindRoots("x^2+1", -10, 10, 0.01, SCForm::Instance(), tool), "No sollution found!");
     EXPECT_EQ(FindRoots("x^2", -10, 10, 0.01, SCForm::Instance(), tool), " 0");
@@ -89,6 +92,7 @@ TEST(FindRoots, NestedScanFromTheHookDoesNotDisturbTheOuterOne) {
     RootScanOptions options;
     options.afterSample = [&inner] {
         if (inner.empty()) inner = FindRoots("x-5", -10, 10, 0.1, SCForm::Instance());
+        return true;
     };
     EXPECT_EQ(FindRoots("x^2-2", -10, 10, 0.1, SCForm::Instance(), options), "-1.414214,1.414214");
     EXPECT_EQ(inner, "5");
@@ -128,6 +132,100 @@ TEST(NumericValue, ValidatedTextsRunOnTheEngine) {
     EXPECT_TRUE(SolverMath().Error);
     SolverMath().Error = false;
     EXPECT_EQ(NumericValue("sqrt(4)", SCForm::Instance(), ToolNormalizer()), 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+RootScanResult ToolScan(std::string_view text, double xFrom, double xTo) {
+    SCForm host;
+    return ScanRoots(text, xFrom, xTo, 0.01, host, ToolRootScan({}));
+}
+
+struct ToolScanCase {
+    const char* text;
+    double xFrom;
+    double xTo;
+    std::vector<double> roots;
+};
+
+// Roots the engine's scan loses and the tools' scan keeps: steep roots (checked at the bisection's own
+// result, against the bracket), and roots on either end of the range (one sample past xTo, roots outside
+// the range dropped).
+TEST(ScanRoots, ToolScanKeepsSteepRootsAndCoversTheClosedRange) {
+    const std::vector<ToolScanCase> cases = {
+        {"exp(x)-3000", -10, 10, {8.006368}},
+        {"800*x^3-2400*x", -10, 10, {-1.732051, 0, 1.732051}},
+        {"x-5", 0, 5, {5}},
+        {"x+3.001", -3, 3, {}},
+        {"x-2", 2, 5, {2}},
+        {"x^2-1", -10, 10, {-1, 1}},
+        {"x^2", -10, 10, {0}},
+        {"(x-1)^2", -10, 10, {1}},
+        {"2*x+1E-05", -1, 1, {-0.000005}},
+    };
+    for (const ToolScanCase& c : cases) {
+        const RootScanResult result = ToolScan(c.text, c.xFrom, c.xTo);
+        EXPECT_EQ(result.roots, c.roots) << c.text;
+        EXPECT_EQ(result.status, c.roots.empty() ? RootScanStatus::NoRoots : RootScanStatus::Roots) << c.text;
+    }
+    // The engine's own scan keeps its rules.
+    EXPECT_EQ(FindRoots("x-5", 0, 5, 0.01, SCForm::Instance()), "no roots found");
+}
+
+TEST(ScanRoots, SineGivesTheMultiplesOfPi) {
+    const RootScanResult result = ToolScan("sin(x)", -10, 10);
+    ASSERT_EQ(result.roots.size(), 7u);
+    for (std::size_t i = 0; i < result.roots.size(); ++i) {
+        EXPECT_NEAR(result.roots[i], (static_cast<double>(i) - 3) * 3.14159265358979, 5e-7);
+    }
+    EXPECT_TRUE(result.rejectedPoles.empty());
+}
+
+TEST(ScanRoots, PolesAcrossASignChangeAreRejectedAndLocated) {
+    const RootScanResult pole = ToolScan("1/(x-1)", -10, 10);
+    EXPECT_EQ(pole.status, RootScanStatus::NoRoots);
+    EXPECT_EQ(pole.rejectedPoles, std::vector<double>{1});
+
+    const RootScanResult tan = ToolScan("tan(x)", -2, 2);
+    EXPECT_EQ(tan.roots, std::vector<double>{0});
+    EXPECT_EQ(tan.rejectedPoles, (std::vector<double>{-1.570796, 1.570796}));
+
+    // No sign change across the pole of 1/x^2: nothing to reject.
+    EXPECT_TRUE(ToolScan("1/x^2", -10, 10).rejectedPoles.empty());
+}
+
+TEST(ScanRoots, StatusTellsInvalidTextErrorsAndCancelling) {
+    SCForm host;
+    const RootScanOptions tool = ToolRootScan({});
+    EXPECT_EQ(ScanRoots("", -1, 1, 0.01, host, tool).status, RootScanStatus::InvalidText);
+    EXPECT_EQ(ScanRoots("=x", -1, 1, 0.01, host, tool).status, RootScanStatus::InvalidText);
+    EXPECT_EQ(ScanEquation("x=1=2", -1, 1, 0.01, host, tool).status, RootScanStatus::InvalidText);
+    EXPECT_EQ(ScanEquation("x-1", -1, 1, 0.01, host, tool).status, RootScanStatus::InvalidText);
+    EXPECT_EQ(ScanEquation("x=0.5", -1, 1, 0.01, host, tool).roots, std::vector<double>{0.5});
+
+    const RootScanResult broken = ScanRoots("x+)", -1, 1, 0.01, host, tool);
+    EXPECT_EQ(broken.status, RootScanStatus::Error);
+    EXPECT_EQ(broken.errorText, "Type mismatch");
+    EXPECT_TRUE(broken.roots.empty());
+
+    // The hook stops the scan at once; what was found so far is kept.
+    int samples = 0;
+    const RootScanOptions stopping = ToolRootScan([&samples] { return ++samples < 1200; });
+    const RootScanResult cancelled = ScanRoots("x", -10, 10, 0.01, host, stopping);
+    EXPECT_EQ(cancelled.status, RootScanStatus::Cancelled);
+    EXPECT_EQ(samples, 1200);
+    EXPECT_EQ(cancelled.roots, std::vector<double>{0});
+    EXPECT_EQ(FindRoots("x", -10, 10, 0.01, host, stopping), "");
+}
+
+TEST(FindRoots, ToolListWritesFixedDecimals) {
+    SCForm host;
+    EXPECT_EQ(FindRoots("2*x+1E-05", -1, 1, 0.01, host, ToolRootScan({})), "-0.000005");
+    EXPECT_EQ(FindRoots("x-0.25", -1, 1, 0.01, host, ToolRootScan({})), " 0.25");
 }
 
 }  // namespace
