@@ -1,0 +1,305 @@
+#include "tools/analysis/functionanalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/tools/analysis/recordinggraph.h"
+
+namespace analysis {
+namespace {
+
+using Rows = std::vector<std::pair<RowIcon, std::string>>;
+
+// One Pointwell window's worth of state around the core: the graph, the list, the range boxes and the host.
+struct Pointwell {
+    RecordingGraph graph;
+    RecordingList list;
+    RangeTexts range;
+    engine::SCForm host;
+    FunctionAnalysis analysis{graph, list, range, host, [] { return true; }};
+
+    Rows RowsShown() const {
+        Rows rows;
+        for (const auto& [index, row] : list.rows)
+            rows.emplace_back(row.icon, row.text);
+        return rows;
+    }
+};
+
+AnalysisInput Input(std::string formula, bool first = false, bool second = false) {
+    return {std::move(formula), first, second};
+}
+
+struct AnalysisCase {
+    const char* formula;
+    Rows rows;
+    const char* summary;
+};
+
+TEST(Intercepts, RowsAndSummaries) {
+    const std::vector<AnalysisCase> cases = {
+        {"sin(x)",
+         {{RowIcon::YIntercept, "y-intercept at: (0,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-9.425,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-6.283,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-3.142,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (0,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (3.142,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (6.283,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (9.425,0)"}},
+         "8 intercept point(s) were found."},
+        {"x^2+1", {{RowIcon::YIntercept, "y-intercept at: (0,1)"}}, "1 intercept point were found."},
+        {"x/3+1",
+         {{RowIcon::YIntercept, "y-intercept at: (0,1)"}, {RowIcon::XIntercept, "x-intercept at: (-3,0)"}},
+         "2 intercept point(s) were found."},
+        {"sqr(x)-1",
+         {{RowIcon::YIntercept, "y-intercept at: (0,-1)"}, {RowIcon::XIntercept, "x-intercept at: (1,0)"}},
+         "2 intercept point(s) were found."},
+        // No value at 0: the x-intercepts start in row 0.
+        {"1/x-1", {{RowIcon::XIntercept, "x-intercept at: (1,0)"}}, "1 intercept point(s) were found."},
+        {"1/x", {}, "No intercept point were found!"},
+        // The unrounded value of f(0).
+        {"x+1/3",
+         {{RowIcon::YIntercept, "y-intercept at: (0,0.333333333333333)"},
+          {RowIcon::XIntercept, "x-intercept at: (-0.333,0)"}},
+         "2 intercept point(s) were found."},
+    };
+    for (const AnalysisCase& c : cases) {
+        Pointwell pointwell;
+        EXPECT_EQ(pointwell.analysis.Intercepts(Input(c.formula)), AnalysisOutcome::Finished);
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+        EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
+        EXPECT_EQ(pointwell.graph.replots, 1) << c.formula;
+    }
+}
+
+TEST(Intercepts, PointsAndCurves) {
+    Pointwell pointwell;
+    pointwell.analysis.Intercepts(Input("x^2-4"));
+    ASSERT_EQ(pointwell.graph.points.size(), 3u);
+    const auto& points = pointwell.graph.points;
+    EXPECT_EQ(points.at(1).y, -4);
+    EXPECT_EQ(points.at(1).color, kYInterceptColor);
+    EXPECT_EQ(points.at(2).x, -2);
+    EXPECT_EQ(points.at(3).x, 2);
+    EXPECT_EQ(points.at(3).color, kXInterceptColor);
+    ASSERT_EQ(pointwell.graph.curves.size(), 1u);
+    EXPECT_EQ(pointwell.graph.curves.at(1).equation, "y=x^2-4");
+    EXPECT_EQ(pointwell.graph.curves.at(1).color, kFunctionBlack);
+    EXPECT_EQ(pointwell.graph.curves.at(1).colouring, CurveColouring::Plain);
+}
+
+TEST(Intercepts, DerivativeCurvesFollowTheCheckBoxes) {
+    Pointwell pointwell;
+    pointwell.analysis.Intercepts(Input("x^3", true, true));
+    ASSERT_EQ(pointwell.graph.curves.size(), 3u);
+    EXPECT_EQ(pointwell.graph.curves.at(2).color, kFirstDerivativeColor);
+    EXPECT_EQ(pointwell.graph.curves.at(3).color, kSecondDerivativeColor);
+    // The curves' texts are derivatives: check them by value.
+    const std::string first = pointwell.graph.curves.at(2).equation.substr(2);
+    const std::string second = pointwell.graph.curves.at(3).equation.substr(2);
+    EXPECT_DOUBLE_EQ(pointwell.host.EvaluateAt(first, "x", 2), 12);
+    EXPECT_DOUBLE_EQ(pointwell.host.EvaluateAt(second, "x", 2), 12);
+
+    pointwell.analysis.Intercepts(Input("x^3", false, true));
+    EXPECT_EQ(pointwell.graph.curves.count(2), 0u);
+    EXPECT_EQ(pointwell.graph.curves.count(3), 1u);
+    pointwell.analysis.Intercepts(Input("x^3"));
+    EXPECT_EQ(pointwell.graph.curves.size(), 1u);
+}
+
+// A solve that fails is not an intercept: no root at 0, the no-root summary, the failure as its tool tip.
+TEST(Intercepts, FailedSolveShowsNoRoots) {
+    Pointwell pointwell;
+    pointwell.analysis.Intercepts(Input("x+)"));
+    EXPECT_TRUE(pointwell.list.rows.empty());
+    EXPECT_TRUE(pointwell.graph.points.empty());
+    EXPECT_EQ(pointwell.list.summary, "No intercept point were found!");
+    EXPECT_EQ(pointwell.list.toolTip, "Type mismatch");
+
+    // An "=" in f: the y-intercept row when f(0) has a value, but no roots.
+    pointwell.analysis.Intercepts(Input("x=1"));
+    for (const auto& [index, row] : pointwell.list.rows)
+        EXPECT_NE(row.icon, RowIcon::XIntercept) << row.text;
+    EXPECT_EQ(pointwell.graph.points.count(2), 0u);
+}
+
+// The range is grown to bring the y-intercept into view, above or below, whatever the signs.
+TEST(Intercepts, RangeGrowsToShowTheYIntercept) {
+    struct GrowthCase {
+        const char* formula;
+        RangeTexts boxes;
+        double yMin;
+        double yMax;
+    };
+    const std::vector<GrowthCase> cases = {
+        {"x+20", {}, -10, 24},
+        {"x-20", {}, -24, 10},
+        {"x-5", {"-10", "10", "-30", "-20"}, -30, -4},
+        {"x+5", {"-10", "10", "10", "20"}, 4, 20},
+        {"x+3", {}, -10, 10},
+    };
+    for (const GrowthCase& c : cases) {
+        Pointwell pointwell;
+        pointwell.range = c.boxes;
+        pointwell.analysis.Intercepts(Input(c.formula));
+        EXPECT_DOUBLE_EQ(pointwell.graph.range.yMin, c.yMin) << c.formula;
+        EXPECT_DOUBLE_EQ(pointwell.graph.range.yMax, c.yMax) << c.formula;
+        EXPECT_EQ(pointwell.range.yMax, c.boxes.yMax) << "the boxes keep their texts: " << c.formula;
+    }
+}
+
+TEST(IncreaseDecrease, RowsAndSummaries) {
+    const std::vector<AnalysisCase> cases = {
+        {"x^2+5",
+         {{RowIcon::Decreasing, "decreasing at: ]-10,0["},
+          {RowIcon::Increasing, "increasing at: ]0,10["},
+          {RowIcon::LocalMinimum, "min local at: (0,5)"}},
+         "1 critical point(s) were found."},
+        {"4-x^2",
+         {{RowIcon::Increasing, "increasing at: ]-10,0["},
+          {RowIcon::Decreasing, "decreasing at: ]0,10["},
+          {RowIcon::LocalMaximum, "max local at: (0,4)"}},
+         "1 critical point(s) were found."},
+        {"x", {{RowIcon::Increasing, "increasing at: ]-10,10["}}, "No critical points were found!"},
+        {"3", {{RowIcon::None, "contstant at: ]-10,10["}}, "No critical points were found!"},
+        // A critical point where f' keeps its sign: its interval and point, no extremum, still counted.
+        {"x^3",
+         {{RowIcon::Increasing, "increasing at: ]-10,0["}, {RowIcon::Increasing, "increasing at: ]0,10["}},
+         "1 critical point(s) were found."},
+        {"(x-2)^3",
+         {{RowIcon::Increasing, "increasing at: ]-10,2["}, {RowIcon::Increasing, "increasing at: ]2,10["}},
+         "1 critical point(s) were found."},
+        // A pole across which f' changes sign bounds the intervals, with no row of its own.
+        {"1/(x-1)^2",
+         {{RowIcon::Increasing, "increasing at: ]-10,1["}, {RowIcon::Decreasing, "decreasing at: ]1,10["}},
+         "No critical points were found!"},
+        {"x+)", {}, "No critical points were found!"},
+    };
+    for (const AnalysisCase& c : cases) {
+        Pointwell pointwell;
+        EXPECT_EQ(pointwell.analysis.IncreaseDecrease(Input(c.formula)), AnalysisOutcome::Finished);
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+        EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
+    }
+}
+
+TEST(IncreaseDecrease, SineHasSixExtremaWithTheirPoints) {
+    Pointwell pointwell;
+    pointwell.analysis.IncreaseDecrease(Input("sin(x)"));
+    const Rows rows = pointwell.RowsShown();
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows[0], (std::pair{RowIcon::Decreasing, std::string("decreasing at: ]-10,-7.854[")}));
+    EXPECT_EQ(rows[1], (std::pair{RowIcon::Increasing, std::string("increasing at: ]-7.854,-4.712[")}));
+    EXPECT_EQ(rows[2], (std::pair{RowIcon::LocalMinimum, std::string("min local at: (-7.854,-1)")}));
+    EXPECT_EQ(rows[4], (std::pair{RowIcon::LocalMaximum, std::string("max local at: (-4.712,1)")}));
+    EXPECT_EQ(rows[12], (std::pair{RowIcon::LocalMaximum, std::string("max local at: (7.854,1)")}));
+    EXPECT_EQ(pointwell.list.summary, "6 critical point(s) were found.");
+    // Each critical point carries the index of its extremum row.
+    std::vector<int> ids;
+    for (const auto& [id, point] : pointwell.graph.points) {
+        ids.push_back(id);
+        EXPECT_EQ(point.color, kCriticalPointColor);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(pointwell.graph.curves.at(1).colouring, CurveColouring::ByFirstDerivative);
+    EXPECT_EQ(pointwell.graph.curves.at(1).color, kFunctionBySign);
+    EXPECT_EQ(pointwell.range.yMax, "10");
+}
+
+TEST(IncreaseDecrease, WritesTheGrownRangeBackOnlyWithCriticalPoints) {
+    Pointwell pointwell;
+    pointwell.analysis.IncreaseDecrease(Input("20-(x-1)^2"));
+    EXPECT_DOUBLE_EQ(pointwell.graph.range.yMax, 24);
+    EXPECT_EQ(pointwell.range.yMax, "24");
+    EXPECT_EQ(pointwell.range.xMin, "-10");
+
+    pointwell.range = {"-10", "10", "-2.5", "7.12345"};
+    pointwell.analysis.IncreaseDecrease(Input("x^2"));
+    EXPECT_EQ(pointwell.range.yMax, "7.123");  // rounded to 3 decimals
+    pointwell.range = {"-10", "10", "-2.5", "7.12345"};
+    pointwell.analysis.IncreaseDecrease(Input("x"));
+    EXPECT_EQ(pointwell.range.yMax, "7.12345");
+}
+
+TEST(Concavity, RowsAndSummaries) {
+    const std::vector<AnalysisCase> cases = {
+        {"x^3",
+         {{RowIcon::Convex, "convex at: ]-10,0["},
+          {RowIcon::Concave, "concave at: ]0,10["},
+          {RowIcon::Inflection, "infliction at: (0,0)"}},
+         "1 infliction point(s) were found."},
+        // f'' touches 0 without changing sign: no inflection, none counted.
+        {"x^4",
+         {{RowIcon::Concave, "concave at: ]-10,0["}, {RowIcon::Concave, "concave at: ]0,10["}},
+         "No infliction points were found!"},
+        {"(x+1)^4",
+         {{RowIcon::Concave, "concave at: ]-10,-1["}, {RowIcon::Concave, "concave at: ]-1,10["}},
+         "No infliction points were found!"},
+        {"x^5/20-x^4/6",
+         {{RowIcon::Convex, "convex at: ]-10,0["},
+          {RowIcon::Convex, "convex at: ]0,2["},
+          {RowIcon::Concave, "concave at: ]2,10["},
+          {RowIcon::Inflection, "infliction at: (2,-1.067)"}},
+         "1 infliction point(s) were found."},
+        {"x^2", {{RowIcon::Concave, "concave at: ]-10,10["}}, "No infliction points were found!"},
+        {"x", {}, "No infliction points were found!"},
+        // A pole of f'' across which it changes sign bounds the intervals.
+        {"1/x",
+         {{RowIcon::Convex, "convex at: ]-10,0["}, {RowIcon::Concave, "concave at: ]0,10["}},
+         "No infliction points were found!"},
+        {"x+)", {}, "No infliction points were found!"},
+    };
+    for (const AnalysisCase& c : cases) {
+        Pointwell pointwell;
+        EXPECT_EQ(pointwell.analysis.Concavity(Input(c.formula)), AnalysisOutcome::Finished);
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+        EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
+        EXPECT_FALSE(pointwell.list.outOfOrder) << c.formula;
+    }
+}
+
+TEST(Concavity, SineAndThePointsOfItsInflections) {
+    Pointwell pointwell;
+    pointwell.analysis.Concavity(Input("sin(x)"));
+    const Rows rows = pointwell.RowsShown();
+    ASSERT_EQ(rows.size(), 15u);
+    EXPECT_EQ(rows[0], (std::pair{RowIcon::Convex, std::string("convex at: ]-10,-9.425[")}));
+    EXPECT_EQ(rows[2], (std::pair{RowIcon::Inflection, std::string("infliction at: (-9.425,0)")}));
+    EXPECT_EQ(pointwell.list.summary, "7 infliction point(s) were found.");
+    EXPECT_EQ(pointwell.graph.points.size(), 7u);
+    EXPECT_EQ(pointwell.graph.points.begin()->first, 3);  // the inflection row's index + 1
+    EXPECT_EQ(pointwell.graph.curves.at(1).colouring, CurveColouring::BySecondDerivative);
+    EXPECT_EQ(pointwell.graph.replots, 2);  // the increase and decrease analysis first
+}
+
+TEST(Concavity, StartsFromTheRangeTheIncreaseAndDecreaseAnalysisLeft) {
+    Pointwell pointwell;
+    pointwell.analysis.Concavity(Input("20-(x-1)^2"));
+    EXPECT_EQ(pointwell.range.yMax, "24");
+    EXPECT_DOUBLE_EQ(pointwell.graph.range.yMax, 24);
+    EXPECT_EQ(pointwell.RowsShown(), (Rows{{RowIcon::Convex, "convex at: ]-10,10["}}));
+}
+
+// The hook stops a scan; the analysis then leaves the graph and the list as they are.
+TEST(Analyses, CancelledScanEndsTheAnalysisAtOnce) {
+    for (const int samplesBeforeCancel : {5, 2500}) {
+        RecordingGraph graph;
+        RecordingList list;
+        RangeTexts range;
+        engine::SCForm host;
+        int samples = 0;
+        FunctionAnalysis analysis(graph, list, range, host, [&] { return ++samples < samplesBeforeCancel; });
+        EXPECT_EQ(analysis.Concavity(Input("x^3")), AnalysisOutcome::Cancelled);
+        EXPECT_EQ(list.summary, samplesBeforeCancel < 2000 ? "....." : "1 critical point(s) were found.");
+        EXPECT_EQ(graph.replots, samplesBeforeCancel < 2000 ? 0 : 1);
+        samples = samplesBeforeCancel - 3;
+        EXPECT_EQ(analysis.Intercepts(Input("x")), AnalysisOutcome::Cancelled);
+    }
+}
+
+}  // namespace
+}  // namespace analysis

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/analysis/analysisgraph.h"
+#include "tools/analysis/resultlist.h"
+
+namespace analysis {
+
+// Keeps what an analysis stores on the graph, as the graph would hold it (an id replaces its earlier
+// curve or point).
+class RecordingGraph : public AnalysisGraph {
+  public:
+    struct Curve {
+        std::string equation;
+        engine::OleColor color = 0;
+        CurveColouring colouring = CurveColouring::Plain;
+    };
+    struct Point {
+        double x = 0;
+        double y = 0;
+        engine::OleColor color = 0;
+    };
+
+    GraphRange Range() const override { return range; }
+    void SetRange(const GraphRange& r) override { range = r; }
+    void Clear() override {
+        curves.clear();
+        points.clear();
+    }
+    void AddCurve(int id, const std::string& equation, engine::OleColor color,
+                  CurveColouring colouring) override {
+        curves[id] = {equation, color, colouring};
+    }
+    void AddPoint(int id, double x, double y, engine::OleColor color) override { points[id] = {x, y, color}; }
+    void RePlot() override { ++replots; }
+
+    GraphRange range;
+    std::map<int, Curve> curves;
+    std::map<int, Point> points;
+    int replots = 0;
+};
+
+// Keeps the rows an analysis shows; a hidden row 0 has no entry.
+class RecordingList : public ResultList {
+  public:
+    struct Row {
+        RowIcon icon = RowIcon::None;
+        std::string text;
+    };
+
+    void Clear() override { rows.clear(); }
+    void SetRow(int index, RowIcon icon, const std::string& text) override {
+        if (!rows.empty() && index > rows.rbegin()->first + 1) outOfOrder = true;
+        rows[index] = {icon, text};
+    }
+    void SetSummary(const std::string& text, const std::string& tip) override {
+        summary = text;
+        toolTip = tip;
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& [index, row] : rows)
+            texts.push_back(row.text);
+        return texts;
+    }
+    std::vector<RowIcon> Icons() const {
+        std::vector<RowIcon> icons;
+        for (const auto& [index, row] : rows)
+            icons.push_back(row.icon);
+        return icons;
+    }
+
+    std::map<int, Row> rows;
+    std::string summary = ".....";
+    std::string toolTip;
+    bool outOfOrder = false;
+};
+
+}  // namespace analysis

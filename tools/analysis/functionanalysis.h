@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/rootfinder.h"
+#include "engine/scripthost.h"
+#include "tools/analysis/analysisgraph.h"
+#include "tools/analysis/rangetexts.h"
+#include "tools/analysis/resultlist.h"
+
+namespace analysis {
+
+// What the window hands to an analysis: the formula editor's text as it stands and the derivative check
+// boxes.
+struct AnalysisInput {
+    std::string formula;
+    bool firstDerivative = false;
+    bool secondDerivative = false;
+};
+
+enum class AnalysisOutcome { Finished, Cancelled };
+
+// Colours of the curves and points (OLE colours).
+inline constexpr engine::OleColor kFunctionBlack = 0;
+inline constexpr engine::OleColor kFunctionBySign = 255;
+inline constexpr engine::OleColor kFirstDerivativeColor = 8421631;
+inline constexpr engine::OleColor kSecondDerivativeColor = 12632319;
+inline constexpr engine::OleColor kYInterceptColor = 65280;
+inline constexpr engine::OleColor kXInterceptColor = 255;
+inline constexpr engine::OleColor kCriticalPointColor = 0;
+
+// The three analyses of one function: intercepts, increase and decrease with local extrema, concavity with
+// inflection points. Each starts from the range boxes, draws on the graph and fills the result list. The
+// scans run on `host` and call `afterSample` after every sample; when it returns false the analysis stops
+// where it is and reports Cancelled.
+class FunctionAnalysis {
+  public:
+    FunctionAnalysis(AnalysisGraph& graph, ResultList& list, RangeTexts& range, engine::SCForm& host,
+                     std::function<bool()> afterSample);
+
+    AnalysisOutcome Intercepts(const AnalysisInput& input);
+    // Writes the graph's range back into the range boxes when it finds critical points.
+    AnalysisOutcome IncreaseDecrease(const AnalysisInput& input);
+    // Runs IncreaseDecrease first, and then starts again from the range it left.
+    AnalysisOutcome Concavity(const AnalysisInput& input);
+
+    static constexpr double kScanStep = 0.01;
+
+  private:
+    // The range from the boxes, no curves or points, an empty result list.
+    void ClearAll();
+    // A formula that does not compile has no intervals: the summary says none were found, with the
+    // compiler's message as its tool tip.
+    bool Uncompilable(const std::string& normalized, const char* summary);
+    void AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized);
+    // Widens the y range by a fifth of |y| beyond a point (x, y) that lies above or below it.
+    void GrowRangeFor(double y);
+    engine::RootScanResult Scan(const std::string& text);
+    double ValueAt(const std::string& text, double x);
+    std::string Normalized(const std::string& formula) const;
+    std::string DerivativeOf(const std::string& text);
+
+    AnalysisGraph& graph_;
+    ResultList& list_;
+    RangeTexts& range_;
+    engine::SCForm& host_;
+    std::function<bool()> afterSample_;
+};
+
+}  // namespace analysis
