@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/analysis/analysisgraph.h"
+
+class Plot;
+
+namespace analysis {
+
+// The analyses' graph over the window's Plot: curves as equations solved for y, points filled on the
+// Cartesian grid.
+class PlotGraph : public AnalysisGraph {
+  public:
+    explicit PlotGraph(Plot& plot) : plot_(plot) {}
+
+    GraphRange Range() const override;
+    void SetRange(const GraphRange& range) override;
+    void Clear() override;
+    void AddCurve(int id, const std::string& equation, engine::OleColor color,
+                  CurveColouring colouring) override;
+    void AddPoint(int id, double x, double y, engine::OleColor color) override;
+    void RePlot() override;
+
+  private:
+    Plot& plot_;
+};
+
+}  // namespace analysis

@@ -1,0 +1,231 @@
+#include "tools/analysis/pointwellwindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/mainwindow/twips.h"
+#include "platform/commandbars/commandicons.h"
+#include "platform/mathedit/mathedit.h"
+#include "plot/plot.h"
+#include "tools/analysis/plotgraph.h"
+#include "tools/analysis/resultrows.h"
+#include "tools/analysis/twipplacement.h"
+
+namespace analysis {
+
+namespace {
+
+const QString kFontFamily = QStringLiteral("Times New Roman");
+constexpr double kWindowPointSize = 14.25;
+constexpr int kBoxPointSize = 11;
+constexpr int kButtonPointSize = 8;
+const QString kFaultStyle = QStringLiteral("background-color: rgb(255, 0, 0);");
+
+QGroupBox* Group(const QString& caption, const TwipRect& place, QWidget* parent) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(PixelRect(place));
+    return group;
+}
+
+// A large button whose caption wraps over several lines.
+QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setGeometry(PixelRect(place));
+    button->setToolTip(caption);
+    button->setAccessibleName(caption);
+    auto* label = new QLabel(caption, button);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setFont(QFont(label->font().family(), kButtonPointSize));
+    auto* layout = new QVBoxLayout(button);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(label);
+    return button;
+}
+
+QLineEdit* RangeBox(const QString& text, const TwipRect& place, QWidget* parent) {
+    auto* box = new QLineEdit(text, parent);
+    box->setGeometry(PixelRect(place));
+    box->setFont(QFont(kFontFamily, kBoxPointSize));
+    return box;
+}
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+}  // namespace
+
+PointwellWindow::PointwellWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Pointwell"));
+    setWindowIcon(platform::CommandIcons::icon(QStringLiteral("tool-pointwell")));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    QFont font(kFontFamily);
+    font.setPointSizeF(kWindowPointSize);
+    font.setItalic(true);
+    setFont(font);
+    resize(mainwindow::PixelsFromTwips(design::kWindowWidth),
+           mainwindow::PixelsFromTwips(design::kWindowHeight));
+
+    BuildInputGroup();
+    BuildEvaluateGroup();
+    BuildGraphGroup();
+}
+
+PointwellWindow::~PointwellWindow() = default;
+
+void PointwellWindow::BuildInputGroup() {
+    inputGroup_ = Group(QStringLiteral("Input:"), design::kInputGroup, this);
+    auto* label = new QLabel(QStringLiteral(" f(x) = "), inputGroup_);
+    label->setGeometry(PixelRect(design::kFxLabel));
+    formula_ = new platform::MathEdit(inputGroup_);
+    formula_->setGeometry(PixelRect(design::kFxEditor));
+    formula_->setText(QStringLiteral("sin(x)"));
+
+    interceptButton_ =
+        AnalysisButton(QStringLiteral("Find Intercept Points"), design::kInterceptButton, inputGroup_);
+    increaseButton_ = AnalysisButton(QStringLiteral("Find Increase and Decrease intervals"),
+                                     design::kIncreaseButton, inputGroup_);
+    concavityButton_ = AnalysisButton(QStringLiteral("Find Concave and Convex intervals"),
+                                      design::kConcavityButton, inputGroup_);
+    connect(interceptButton_, &QPushButton::clicked, this, [this] { Run(&FunctionAnalysis::Intercepts); });
+    connect(increaseButton_, &QPushButton::clicked, this,
+            [this] { Run(&FunctionAnalysis::IncreaseDecrease); });
+    connect(concavityButton_, &QPushButton::clicked, this, [this] { Run(&FunctionAnalysis::Concavity); });
+
+    progress_ = new QProgressBar(inputGroup_);
+    progress_->setGeometry(PixelRect(design::kProgressBar));
+    progress_->setRange(0, 0);  // a marquee: the solve's progress is not known
+    progress_->setTextVisible(false);
+    progress_->hide();
+}
+
+void PointwellWindow::BuildEvaluateGroup() {
+    evaluateGroup_ = Group(QStringLiteral("Evaualte:"), design::kEvaluateGroup, this);
+    results_ = new ResultRows(evaluateGroup_);
+    results_->setGeometry(PixelRect(design::kTable));
+}
+
+void PointwellWindow::BuildGraphGroup() {
+    graphGroup_ = Group(QStringLiteral("Graph:"), design::kGraphGroup, this);
+    const QFont boxFont(kFontFamily, kBoxPointSize);
+    firstDerivative_ = new QCheckBox(QStringLiteral("Plot &First Derivative"), graphGroup_);
+    firstDerivative_->setGeometry(PixelRect(design::kFirstDerivativeBox));
+    firstDerivative_->setFont(boxFont);
+    secondDerivative_ = new QCheckBox(QStringLiteral("Plot &Second Derivative"), graphGroup_);
+    secondDerivative_->setGeometry(PixelRect(design::kSecondDerivativeBox));
+    secondDerivative_->setFont(boxFont);
+    // Either box shows the intercepts again, with the derivative curves as the boxes now say.
+    connect(firstDerivative_, &QCheckBox::clicked, this, [this] { Run(&FunctionAnalysis::Intercepts); });
+    connect(secondDerivative_, &QCheckBox::clicked, this, [this] { Run(&FunctionAnalysis::Intercepts); });
+
+    auto* rangeGroup = Group(QString(), design::kRangeGroup, graphGroup_);
+    auto* xLabel = new QLabel(QStringLiteral("x:                   to"), rangeGroup);
+    xLabel->setGeometry(PixelRect(design::kXLabel));
+    auto* yLabel = new QLabel(QStringLiteral("y:                   to"), rangeGroup);
+    yLabel->setGeometry(PixelRect(design::kYLabel));
+    xMin_ = RangeBox(QStringLiteral("-10"), design::kXMinBox, rangeGroup);
+    xMax_ = RangeBox(QStringLiteral("10"), design::kXMaxBox, rangeGroup);
+    yMin_ = RangeBox(QStringLiteral("-10"), design::kYMinBox, rangeGroup);
+    yMax_ = RangeBox(QStringLiteral("10"), design::kYMaxBox, rangeGroup);
+    for (QLineEdit* box : {xMin_, xMax_, yMin_, yMax_})
+        box->installEventFilter(this);
+
+    plot_ = new Plot(graphGroup_);
+    plot_->setGeometry(PixelRect(design::kPlot));
+    plot_->setPlotThickness(2);
+    plot_->setPanEnabled(false);
+    graph_ = std::make_unique<PlotGraph>(*plot_);
+}
+
+void PointwellWindow::Run(Analysis analysis) {
+    if (solving_ || closeRequested_) return;
+    if (!ShowRangeFaults()) return;
+    RangeTexts range = ReadBoxes();
+    const AnalysisInput input{formula_->text().toStdString(), firstDerivative_->isChecked(),
+                              secondDerivative_->isChecked()};
+    const QPointer<PointwellWindow> self(this);
+    SetSolving(true);
+    FunctionAnalysis core(*graph_, *results_, range, host_, [this] { return yield_(); });
+    const AnalysisOutcome outcome = (core.*analysis)(input);
+    if (self == nullptr) return;
+    SetSolving(false);
+    if (outcome == AnalysisOutcome::Finished) ShowRange(range);
+    // A close asked for during the solve waits until the analysis has unwound.
+    if (closeRequested_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void PointwellWindow::SetSolving(bool solving) {
+    solving_ = solving;
+    if (solving) yield_.Reset();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             interceptButton_, increaseButton_, concavityButton_, firstDerivative_, secondDerivative_}) {
+        control->setEnabled(!solving);
+    }
+    formula_->setReadOnly(solving);
+    for (QLineEdit* box : {xMin_, xMax_, yMin_, yMax_})
+        box->setReadOnly(solving);
+    progress_->setVisible(solving);
+}
+
+RangeTexts PointwellWindow::ReadBoxes() const {
+    return {Text(xMin_), Text(xMax_), Text(yMin_), Text(yMax_)};
+}
+
+void PointwellWindow::ShowRange(const RangeTexts& texts) {
+    xMin_->setText(QString::fromStdString(texts.xMin));
+    xMax_->setText(QString::fromStdString(texts.xMax));
+    yMin_->setText(QString::fromStdString(texts.yMin));
+    yMax_->setText(QString::fromStdString(texts.yMax));
+    ShowRangeFaults();
+}
+
+bool PointwellWindow::ShowRangeFaults() {
+    const RangeFaults faults = CheckRange(ReadBoxes());
+    for (QLineEdit* box : {xMin_, xMax_})
+        box->setStyleSheet(faults.x ? kFaultStyle : QString());
+    for (QLineEdit* box : {yMin_, yMax_})
+        box->setStyleSheet(faults.y ? kFaultStyle : QString());
+    return !faults.Any();
+}
+
+void PointwellWindow::closeEvent(QCloseEvent* event) {
+    if (solving_) {
+        closeRequested_ = true;
+        yield_.Cancel();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void PointwellWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const ResizedLayout layout =
+        LayoutForSize(mainwindow::TwipsFromPixels(width()), mainwindow::TwipsFromPixels(height()));
+    graphGroup_->setGeometry(PixelRect(layout.graphGroup));
+    plot_->setGeometry(PixelRect(layout.plot));
+    evaluateGroup_->setGeometry(PixelRect(layout.evaluateGroup));
+    results_->setGeometry(PixelRect(layout.table));
+}
+
+bool PointwellWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusOut && box != nullptr && !box->isReadOnly()) {
+        box->setText(QString::fromStdString(CleanRangeText(Text(box))));
+        ShowRangeFaults();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace analysis

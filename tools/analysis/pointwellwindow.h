@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "engine/scripthost.h"
+#include "tools/analysis/functionanalysis.h"
+#include "tools/analysis/rangetexts.h"
+#include "tools/analysis/scanyield.h"
+
+class Plot;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace platform {
+class MathEdit;
+}
+
+namespace analysis {
+
+class PlotGraph;
+class ResultRows;
+
+// Pointwell's window: f(x) in a formula editor, three analyses, the graph with its range boxes and the
+// result list. While an analysis solves, the window stays live but takes no new input: the buttons and
+// check boxes are disabled and the editor and range boxes read-only. Closing it then cancels the solve;
+// the window closes once the analysis has unwound.
+class PointwellWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PointwellWindow(QWidget* parent = nullptr);
+    ~PointwellWindow() override;
+
+    // The controls, for tests.
+    platform::MathEdit* FormulaEditor() const { return formula_; }
+    QPushButton* InterceptButton() const { return interceptButton_; }
+    QPushButton* IncreaseButton() const { return increaseButton_; }
+    QPushButton* ConcavityButton() const { return concavityButton_; }
+    QCheckBox* FirstDerivativeBox() const { return firstDerivative_; }
+    QCheckBox* SecondDerivativeBox() const { return secondDerivative_; }
+    QLineEdit* XMinBox() const { return xMin_; }
+    QLineEdit* XMaxBox() const { return xMax_; }
+    QLineEdit* YMinBox() const { return yMin_; }
+    QLineEdit* YMaxBox() const { return yMax_; }
+    QProgressBar* Progress() const { return progress_; }
+    ResultRows* Results() const { return results_; }
+    Plot* Graph() const { return plot_; }
+    QGroupBox* GraphGroup() const { return graphGroup_; }
+    QGroupBox* EvaluateGroup() const { return evaluateGroup_; }
+    bool Solving() const { return solving_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    using Analysis = AnalysisOutcome (FunctionAnalysis::*)(const AnalysisInput&);
+
+    void BuildInputGroup();
+    void BuildEvaluateGroup();
+    void BuildGraphGroup();
+    void Run(Analysis analysis);
+    void SetSolving(bool solving);
+    RangeTexts ReadBoxes() const;
+    void ShowRange(const RangeTexts& texts);
+    // Marks the pairs of range boxes that do not give min < max; true when all are fine.
+    bool ShowRangeFaults();
+
+    engine::SCForm host_{};
+    ScanYield yield_;
+    bool solving_ = false;
+    bool closeRequested_ = false;
+
+    QGroupBox* inputGroup_ = nullptr;
+    platform::MathEdit* formula_ = nullptr;
+    QPushButton* interceptButton_ = nullptr;
+    QPushButton* increaseButton_ = nullptr;
+    QPushButton* concavityButton_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QGroupBox* evaluateGroup_ = nullptr;
+    ResultRows* results_ = nullptr;
+    QGroupBox* graphGroup_ = nullptr;
+    QCheckBox* firstDerivative_ = nullptr;
+    QCheckBox* secondDerivative_ = nullptr;
+    QLineEdit* xMin_ = nullptr;
+    QLineEdit* xMax_ = nullptr;
+    QLineEdit* yMin_ = nullptr;
+    QLineEdit* yMax_ = nullptr;
+    Plot* plot_ = nullptr;
+    std::unique_ptr<PlotGraph> graph_;
+};
+
+}  // namespace analysis

@@ -1,0 +1,36 @@
+#include "tools/analysis/windowgeometry.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr double kRightStrip = 1185;
+constexpr double kBottomMargin = 120;
+constexpr double kInnerMargin = 60;
+
+}  // namespace
+
+TwipRect RowIconPlace(int row) {
+    TwipRect place = design::kRowIcon;
+    place.top += row * (design::kRowIcon.height + design::kRowGap);
+    return place;
+}
+
+TwipRect RowTextPlace(int row) {
+    TwipRect place = design::kRowText;
+    place.top = RowIconPlace(row).top + (design::kRowText.top - design::kRowIcon.top);
+    return place;
+}
+
+ResizedLayout LayoutForSize(double innerWidth, double innerHeight) {
+    ResizedLayout layout{design::kGraphGroup, design::kPlot, design::kEvaluateGroup, design::kTable};
+    layout.graphGroup.width = innerWidth - layout.graphGroup.left - kRightStrip;
+    layout.graphGroup.height = innerHeight - layout.graphGroup.top - kBottomMargin;
+    layout.plot.width = layout.graphGroup.width - layout.plot.left - kInnerMargin;
+    layout.plot.height = layout.graphGroup.height - layout.plot.top - kInnerMargin;
+    layout.evaluateGroup.height = innerHeight - layout.evaluateGroup.top - kBottomMargin;
+    layout.table.height = layout.evaluateGroup.height - layout.table.top - kInnerMargin;
+    return layout;
+}
+
+}  // namespace analysis
