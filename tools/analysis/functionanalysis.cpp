@@ -84,10 +84,10 @@ AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
     AddDerivativeCurves(input, normalized);
 
     const GraphRange range = graph_.Range();
-    const std::vector<Boundary> boundaries = BoundariesOf(scan);
-    const Evaluate slopeAt = [&](double x) { return ValueAt(slope, x); };
-    const double first = ProbeFirstInterval(boundaries, range.xMin, range.xMax, slopeAt);
-    const double firstEnd = boundaries.empty() ? range.xMax : boundaries.front().x;
+    const SignProbes signs =
+        ProbeSigns(scan, range.xMin, range.xMax, [&](double x) { return ValueAt(slope, x); });
+    const double first = signs.first;
+    const double firstEnd = signs.firstEnd;
     if (first > 0) {
         list_.SetRow(0, RowIcon::Increasing, IntervalText("increasing at: ]", range.xMin, firstEnd));
     } else if (first < 0) {
@@ -97,7 +97,7 @@ AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
     }
 
     int row = 1;
-    for (const ProbedBoundary& probed : ProbeBoundaries(boundaries, range.xMin, range.xMax, slopeAt)) {
+    for (const ProbedBoundary& probed : signs.boundaries) {
         const double x = probed.boundary.x;
         if (probed.right > 0) {
             list_.SetRow(row, RowIcon::Increasing, IntervalText("increasing at: ]", x, probed.intervalEnd));
@@ -139,10 +139,10 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
     AddDerivativeCurves(input, normalized);
 
     const GraphRange range = graph_.Range();
-    const std::vector<Boundary> boundaries = BoundariesOf(scan);
-    const Evaluate bendAt = [&](double x) { return ValueAt(bend, x); };
-    const double first = ProbeFirstInterval(boundaries, range.xMin, range.xMax, bendAt);
-    const double firstEnd = boundaries.empty() ? range.xMax : boundaries.front().x;
+    const SignProbes signs =
+        ProbeSigns(scan, range.xMin, range.xMax, [&](double x) { return ValueAt(bend, x); });
+    const double first = signs.first;
+    const double firstEnd = signs.firstEnd;
     if (first > 0) {
         list_.SetRow(0, RowIcon::Concave, IntervalText("concave at: ]", range.xMin, firstEnd));
     } else if (first < 0) {
@@ -151,7 +151,7 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
 
     int row = 1;
     int inflections = 0;
-    for (const ProbedBoundary& probed : ProbeBoundaries(boundaries, range.xMin, range.xMax, bendAt)) {
+    for (const ProbedBoundary& probed : signs.boundaries) {
         const double x = probed.boundary.x;
         if (probed.right > 0) {
             list_.SetRow(row, RowIcon::Concave, IntervalText("concave at: ]", x, probed.intervalEnd));

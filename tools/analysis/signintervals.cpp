@@ -36,6 +36,14 @@ std::vector<ProbedBoundary> ProbeBoundaries(const std::vector<Boundary>& boundar
     return probed;
 }
 
+SignProbes ProbeSigns(const engine::RootScanResult& scan, double xMin, double xMax,
+                      const Evaluate& derivative) {
+    const std::vector<Boundary> boundaries = BoundariesOf(scan);
+    return {ProbeFirstInterval(boundaries, xMin, xMax, derivative),
+            boundaries.empty() ? xMax : boundaries.front().x,
+            ProbeBoundaries(boundaries, xMin, xMax, derivative)};
+}
+
 bool SignChanges(const ProbedBoundary& probed) {
     return (probed.left < 0 && probed.right > 0) || (probed.left > 0 && probed.right < 0);
 }

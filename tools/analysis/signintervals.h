@@ -34,6 +34,16 @@ double ProbeFirstInterval(const std::vector<Boundary>& boundaries, double xMin, 
 std::vector<ProbedBoundary> ProbeBoundaries(const std::vector<Boundary>& boundaries, double xMin, double xMax,
                                             const Evaluate& derivative);
 
+// Everything an interval analysis reads of a derivative: its value left of the first boundary (or across
+// the whole range) with that interval's end, and each boundary probed.
+struct SignProbes {
+    double first = 0;
+    double firstEnd = 0;
+    std::vector<ProbedBoundary> boundaries;
+};
+SignProbes ProbeSigns(const engine::RootScanResult& scan, double xMin, double xMax,
+                      const Evaluate& derivative);
+
 // Whether the values on the two sides have opposite signs.
 bool SignChanges(const ProbedBoundary& probed);
 
