@@ -24,20 +24,20 @@ const char* Function(const benchmark::State& state) {
 
 // The structured scan with the tools' rules and the window's hook (no events pending).
 void BM_ToolScan(benchmark::State& state) {
-    engine::SCForm host;
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
     analysis::ScanYield yield;
     const engine::RootScanOptions options = engine::ToolRootScan([&yield] { return yield(); });
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::ScanRoots(Function(state), kFrom, kTo, kStep, options, host));
+        benchmark::DoNotOptimize(engine::ScanRoots(Function(state), kFrom, kTo, kStep, host, options));
     }
 }
 BENCHMARK(BM_ToolScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // The engine's own scan of the same text, as the main program runs it.
 void BM_EngineScan(benchmark::State& state) {
-    engine::SCForm host;
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::FindRoots(Function(state), kFrom, kTo, kStep, {}, host));
+        benchmark::DoNotOptimize(engine::FindRoots(Function(state), kFrom, kTo, kStep, host));
     }
 }
 BENCHMARK(BM_EngineScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
@@ -64,7 +64,7 @@ class NullList : public analysis::ResultList {
 
 // The three analyses through the core: four scans (f, f' twice, f'') with their rows.
 void BM_PointwellFull(benchmark::State& state) {
-    engine::SCForm host;
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
     analysis::ScanYield yield;
     NullGraph graph;
     NullList list;

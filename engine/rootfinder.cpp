@@ -110,7 +110,8 @@ class RootScan {
     void SignChange(double a, double b, double fa, double fb) {
         const double found = Bisect(*function_, a, b, fa, fb, false);
         if (rejected_) {
-            if (InRange(RoundToDecimals(found, 6))) result_.rejectedPoles.push_back(RoundToDecimals(found, 6));
+            if (InRange(RoundToDecimals(found, 6)))
+                result_.rejectedPoles.push_back(RoundToDecimals(found, 6));
             return;
         }
         const double root = RoundToDecimals(found, 6);

@@ -213,8 +213,8 @@ void FunctionAnalysis::GrowRangeFor(double y) {
 
 engine::RootScanResult FunctionAnalysis::Scan(const std::string& text) {
     const GraphRange range = graph_.Range();
-    return engine::ScanEquation(text + "=0", range.xMin, range.xMax, kScanStep,
-                                engine::ToolRootScan(afterSample_), host_);
+    return engine::ScanEquation(text + "=0", range.xMin, range.xMax, kScanStep, host_,
+                                engine::ToolRootScan(afterSample_));
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {
@@ -226,7 +226,7 @@ std::string FunctionAnalysis::Normalized(const std::string& formula) const {
 }
 
 std::string FunctionAnalysis::DerivativeOf(const std::string& text) {
-    return engine::DerivativeOf(text, engine::ToolNormalizer(), host_);
+    return engine::DerivativeOf(text, host_, {&engine::ToolNormalizer()});
 }
 
 }  // namespace analysis

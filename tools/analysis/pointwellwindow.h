@@ -74,7 +74,9 @@ class PointwellWindow : public QWidget {
     // Marks the pairs of range boxes that do not give min < max; true when all are fine.
     bool ShowRangeFaults();
 
-    engine::SCForm host_{};
+    // The tool's own engine with the programs' library; the scans and evaluations of every analysis run on
+    // it.
+    engine::SCForm host_{engine::MathFunctions::MemberSet::Program};
     ScanYield yield_;
     bool solving_ = false;
     bool closeRequested_ = false;

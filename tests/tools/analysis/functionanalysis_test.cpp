@@ -18,7 +18,7 @@ struct Pointwell {
     RecordingGraph graph;
     RecordingList list;
     RangeTexts range;
-    engine::SCForm host;
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
     FunctionAnalysis analysis{graph, list, range, host, [] { return true; }};
 
     Rows RowsShown() const {
@@ -61,6 +61,11 @@ TEST(Intercepts, RowsAndSummaries) {
         // No value at 0: the x-intercepts start in row 0.
         {"1/x-1", {{RowIcon::XIntercept, "x-intercept at: (1,0)"}}, "1 intercept point(s) were found."},
         {"1/x", {}, "No intercept point were found!"},
+        // log is natural, lg base 10; a root on the range's end counts.
+        {"log(x)-1",
+         {{RowIcon::XIntercept, "x-intercept at: (2.718,0)"}},
+         "1 intercept point(s) were found."},
+        {"lg(x)-1", {{RowIcon::XIntercept, "x-intercept at: (10,0)"}}, "1 intercept point(s) were found."},
         // The unrounded value of f(0).
         {"x+1/3",
          {{RowIcon::YIntercept, "y-intercept at: (0,0.333333333333333)"},
@@ -290,7 +295,7 @@ TEST(Analyses, CancelledScanEndsTheAnalysisAtOnce) {
         RecordingGraph graph;
         RecordingList list;
         RangeTexts range;
-        engine::SCForm host;
+        engine::SCForm host{engine::MathFunctions::MemberSet::Program};
         int samples = 0;
         FunctionAnalysis analysis(graph, list, range, host, [&] { return ++samples < samplesBeforeCancel; });
         EXPECT_EQ(analysis.Concavity(Input("x^3")), AnalysisOutcome::Cancelled);
