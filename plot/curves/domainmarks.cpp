@@ -4,7 +4,9 @@
 #include "engine/rootfinder.h"
 #include "plot/curves/curvesampler.h"
 #include "plot/curves/pointdrawing.h"
+#include "plot/render/plotrender.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -13,7 +15,10 @@ namespace plot {
 
 namespace {
 
+// The root finder's step: 0.01 world units, but never more than kRootStepsPerPixel steps per pixel
+// of the view, so that a wide view is scanned in a bounded time.
 constexpr double kRootStep = 0.01;
+constexpr double kRootStepsPerPixel = 4;
 
 // The roots of a root list, or none when the search gave no list of numbers.
 std::vector<double> RootsOf(const std::string& list) {
@@ -30,8 +35,9 @@ std::vector<double> RootsOf(const std::string& list) {
     return roots;
 }
 
-std::vector<double> Solve(const std::string& lhs, const std::string& rhs, double from, double to) {
-    return RootsOf(engine::SolveEquation(lhs + "=" + rhs, from, to, kRootStep));
+std::vector<double> Solve(const std::string& lhs, const std::string& rhs, double from, double to,
+                          double step) {
+    return RootsOf(engine::SolveEquation(lhs + "=" + rhs, from, to, step));
 }
 
 // A part of a condition read along the curve: x becomes the curve's text for a curve x = f(y);
@@ -61,6 +67,8 @@ void DrawDomainMarks(PlotRender& render, const DomainCondition& condition, const
         PointRecord point{ofX ? along : *value, ofX ? *value : along, color, filled, true};
         DrawPoint(render, point);
     };
+    const double step =
+        std::max(kRootStep, (to - from) / (kRootStepsPerPixel * std::max(1.0, render.ScaleWidth())));
     const bool chain = condition.kind == DomainCondition::Kind::Chain;
     const bool single =
         condition.kind == DomainCondition::Kind::Less || condition.kind == DomainCondition::Kind::Greater;
@@ -69,15 +77,15 @@ void DrawDomainMarks(PlotRender& render, const DomainCondition& condition, const
         if (condition.hi) mark(*condition.hi, condition.upperInclusive);
     } else if (chain && ofY && condition.middle != "x") {
         const std::string middle = AlongCurve(condition.middle, formula, kind);
-        for (double r : Solve(AlongCurve(condition.lower, formula, kind), middle, from, to)) {
+        for (double r : Solve(AlongCurve(condition.lower, formula, kind), middle, from, to, step)) {
             mark(r, condition.lowerInclusive);
         }
-        for (double r : Solve(AlongCurve(condition.upper, formula, kind), middle, from, to)) {
+        for (double r : Solve(AlongCurve(condition.upper, formula, kind), middle, from, to, step)) {
             mark(r, condition.upperInclusive);
         }
     } else if (single && !condition.constantRange) {
         for (double r : Solve(AlongCurve(condition.left, formula, kind),
-                              AlongCurve(condition.right, formula, kind), from, to)) {
+                              AlongCurve(condition.right, formula, kind), from, to, step)) {
             mark(r, condition.lowerInclusive);
         }
     }

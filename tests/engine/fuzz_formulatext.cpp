@@ -1,5 +1,6 @@
 // Feeds arbitrary formula text to the pre-processing, the normalisers, the validator, the derivative and
 // the root finder: none may crash, hang or trip a sanitizer.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,13 +13,23 @@
 
 namespace {
 
-constexpr std::size_t kMaxLength = 400;
+constexpr std::size_t kMaxLength = 4096;
+constexpr std::size_t kHeader = 2;
+// Steps of the root searches over their range, whatever its width.
+constexpr double kRootSteps = 40;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > kMaxLength) return 0;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (size < kHeader || size > kMaxLength) return 0;
+    // The root searches' range from the first two bytes: a width from 2^-20 to 2^43 about a centre
+    // from -2^31 to 2^31.
+    const double width = std::ldexp(1.0, data[0] % 64 - 20);
+    const double centre =
+        (data[1] & 1 ? -1.0 : 1.0) * std::ldexp(static_cast<double>(data[1] >> 1), data[1] % 25);
+    const double low = centre - width / 2;
+    const double high = centre + width / 2;
+    const std::string text(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
 
     const std::string prepared = engine::PrepareFormula(text);
     engine::ExpandRangeInequality(prepared);
@@ -31,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Derivative(text, engine::SCForm::Instance(), {&engine::ToolNormalizer()});
 
     const std::string equation = text.find('=') == std::string::npos ? text + "=0" : text;
-    engine::SolveEquation(equation, -10, 10, 0.5);
-    engine::FindRoots(text, -3, 3, 0.25, engine::SCForm::Instance(), engine::ToolRootScan({}));
+    engine::SolveEquation(equation, low, high, width / kRootSteps);
+    engine::FindRoots(text, low, high, width / kRootSteps, engine::SCForm::Instance(),
+                      engine::ToolRootScan({}));
     return 0;
 }
