@@ -10,43 +10,56 @@ namespace {
 
 QMessageBox::Icon toQt(PromptIcon icon) {
     switch (icon) {
-        case PromptIcon::Information: return QMessageBox::Information;
-        case PromptIcon::Warning: return QMessageBox::Warning;
-        case PromptIcon::Critical: return QMessageBox::Critical;
-        case PromptIcon::Question: return QMessageBox::Question;
-        case PromptIcon::None: break;
+        case PromptIcon::Information:
+            return QMessageBox::Information;
+        case PromptIcon::Warning:
+            return QMessageBox::Warning;
+        case PromptIcon::Critical:
+            return QMessageBox::Critical;
+        case PromptIcon::Question:
+            return QMessageBox::Question;
+        case PromptIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons toQt(PromptButtons buttons) {
     switch (buttons) {
-        case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case PromptButtons::Ok: break;
+        case PromptButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case PromptButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case PromptButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case PromptButtons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
 
 class QtPrompt final : public Prompt {
-public:
+  public:
     PromptAnswer message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
                          PromptButtons buttons) override {
         QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
         switch (box.exec()) {
-            case QMessageBox::Yes: return PromptAnswer::Yes;
-            case QMessageBox::No: return PromptAnswer::No;
-            case QMessageBox::Ok: return PromptAnswer::Ok;
-            default: return PromptAnswer::Cancel;
+            case QMessageBox::Yes:
+                return PromptAnswer::Yes;
+            case QMessageBox::No:
+                return PromptAnswer::No;
+            case QMessageBox::Ok:
+                return PromptAnswer::Ok;
+            default:
+                return PromptAnswer::Cancel;
         }
     }
-    QString openFileName(QWidget* parent, const QString& title, const QString& directory, const QString& filter,
-                         QString* selectedFilter) override {
+    QString openFileName(QWidget* parent, const QString& title, const QString& directory,
+                         const QString& filter, QString* selectedFilter) override {
         return QFileDialog::getOpenFileName(parent, title, directory, filter, selectedFilter);
     }
-    QString saveFileName(QWidget* parent, const QString& title, const QString& directory, const QString& filter,
-                         QString* selectedFilter) override {
+    QString saveFileName(QWidget* parent, const QString& title, const QString& directory,
+                         const QString& filter, QString* selectedFilter) override {
         // The callers ask their own overwrite question where they need one.
         return QFileDialog::getSaveFileName(parent, title, directory, filter, selectedFilter,
                                             QFileDialog::DontConfirmOverwrite);
@@ -73,9 +86,13 @@ Prompt* installed = nullptr;
 
 }  // namespace
 
-Prompt& prompt() { return installed ? *installed : qtPrompt(); }
+Prompt& prompt() {
+    return installed ? *installed : qtPrompt();
+}
 
-void setPrompt(Prompt* replacement) { installed = replacement; }
+void setPrompt(Prompt* replacement) {
+    installed = replacement;
+}
 
 void showMessage(QWidget* parent, const QString& title, const QString& text, PromptIcon icon) {
     prompt().message(parent, title, text, icon, PromptButtons::Ok);

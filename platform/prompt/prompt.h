@@ -17,7 +17,7 @@ enum class PromptAnswer { Ok, Cancel, Yes, No };
 // Every message box and file, colour or font dialog of the suite goes through the installed
 // prompt, so that headless tests can answer them. The default shows Qt's dialogs.
 class Prompt {
-public:
+  public:
     virtual ~Prompt() = default;
 
     virtual PromptAnswer message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
