@@ -1,0 +1,66 @@
+#include "tools/solvers/nestwork/compositeevaluator.h"
+
+#include <gtest/gtest.h>
+
+namespace nestwork {
+namespace {
+
+const Definitions kDesign = {"x", "x+1", "sin(x)", "h(x)/g(x)"};
+
+struct Case {
+    const char* expression;
+    Definitions definitions;
+    const char* shown;
+};
+
+TEST(CompositeEvaluatorTest, EvaluatesNestedCallsOfTheUserFunctions) {
+    const Case cases[] = {
+        {"f(g(2))+h(pi/2)", kDesign, "4"},
+        {"f(g(h(0)))", kDesign, "1"},
+        {"k(pi/2)", kDesign, "0.38898"},
+        {"1/3", kDesign, "0.33333"},
+        {"-0.000001", kDesign, "0"},
+        {"F(G(2))", kDesign, "3"},
+        // k calls h and g, each with its own binding of x.
+        {"k(1)", kDesign, "0.42074"},
+    };
+    CompositeEvaluator evaluator;
+    for (const Case& c : cases)
+        EXPECT_EQ(evaluator.Evaluate(c.expression, c.definitions), c.shown) << c.expression;
+}
+
+TEST(CompositeEvaluatorTest, BindsTheArgumentInsteadOfPastingIt) {
+    const Case cases[] = {
+        {"f(-3)", {"x^2", "x", "x", "x"}, "9"},
+        {"h(1)", {"x", "x", "exp(x)", "x"}, "2.71828"},
+        {"f(3)", {"X*2", "x", "x", "x"}, "6"},
+        // x is the caller's again after a nested call returns.
+        {"f(2)", {"g(x*10)+x", "x", "x", "x"}, "22"},
+        // The argument goes in as its 15-digit text would.
+        {"f(1/3)*3", {"x", "x", "x", "x"}, "1"},
+    };
+    CompositeEvaluator evaluator;
+    for (const Case& c : cases)
+        EXPECT_EQ(evaluator.Evaluate(c.expression, c.definitions), c.shown) << c.expression;
+}
+
+TEST(CompositeEvaluatorTest, FailsForErrorsAnywhereAndForEndlessRecursion) {
+    const Case cases[] = {
+        {"sqrt(-1)", kDesign, kFailText},
+        {"k(-1)", kDesign, kFailText},
+        {"f(1)", {"g(x)", "f(x)", "x", "x"}, kFailText},
+        {"f(1)", {"f(x)+1", "x", "x", "x"}, kFailText},
+        {"f(1)", {"\"text\"", "x", "x", "x"}, kFailText},
+        {"f(1)", {"", "x", "x", "x"}, kFailText},
+        {"f(1)", {"sqrt(-x)", "x", "x", "x"}, kFailText},
+        {"f(", kDesign, kFailText},
+        {"q(1)", kDesign, kFailText},
+    };
+    CompositeEvaluator evaluator;
+    for (const Case& c : cases)
+        EXPECT_EQ(evaluator.Evaluate(c.expression, c.definitions), c.shown) << c.expression;
+    EXPECT_EQ(evaluator.Evaluate("f(g(2))+h(pi/2)", kDesign), "4") << "the engine works on after failures";
+}
+
+}  // namespace
+}  // namespace nestwork

@@ -1,0 +1,57 @@
+#include "tools/solvers/areamark/simpsonintegral.h"
+
+#include <gtest/gtest.h>
+
+namespace areamark {
+namespace {
+
+struct Case {
+    const char* integrand;
+    const char* upper;
+    const char* lower;
+    const char* shown;
+};
+
+TEST(SimpsonIntegralTest, MatchesKnownIntegrals) {
+    const Case cases[] = {
+        {"x", "1", "-1", "0"},
+        {"x^2", "1", "0", "0.3333"},
+        {"x^2", "0", "1", "-0.3333"},
+        {"x", "1", "1", "0"},
+        {"sin(x)", "pi", "0", "2"},
+        {"exp(x)", "1", "0", "1.7183"},
+        {"sqrt(1-x^2)", "1", "-1", "1.5708"},
+        {"X^3", "2", "0", "4"},
+        // The weight is exactly 1, also far from 0.
+        {"1", "2e9+100", "2e9", "100"},
+        {"-1e-9", "1", "0", "0"},
+    };
+    SimpsonIntegral integral;
+    for (const Case& c : cases) {
+        EXPECT_EQ(integral.Evaluate(c.integrand, c.upper, c.lower), c.shown)
+            << c.integrand << " from " << c.lower << " to " << c.upper;
+    }
+}
+
+TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
+    const Case cases[] = {
+        {"1/x", "1", "-1", kFailText},       // the node 0 alone fails
+        {"1/(x-0.5)", "1", "0", kFailText},  // the middle node fails
+        {"sqrt(-x)", "1", "-1", kFailText},  // domain errors of the math functions
+        {"ln(x)", "1", "0", kFailText},      // only the first node fails
+        {"x", "2*(", "0", kFailText},        // a bound that is no expression
+        {"x", "1", "sqrt(-1)", kFailText},  {"x", "x", "0", kFailText},  // a bound depending on the last
+                                                                         // run's x
+        {"x", "1", "2*X", kFailText},       {"x^", "1", "0", kFailText}, {"\"a\"", "1", "0", kFailText},
+        {"x^2", "1e200", "0", kFailText},  // not a finite number
+    };
+    SimpsonIntegral integral;
+    for (const Case& c : cases) {
+        EXPECT_EQ(integral.Evaluate(c.integrand, c.upper, c.lower), c.shown)
+            << c.integrand << " from " << c.lower << " to " << c.upper;
+    }
+    EXPECT_EQ(integral.Evaluate("x^2", "1", "0"), "0.3333") << "it works on after failures";
+}
+
+}  // namespace
+}  // namespace areamark

@@ -1,0 +1,39 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/mathedit/mathedit.h"
+#include "tools/solvers/areamark/areamarkwindow.h"
+#include "tools/solvers/nestwork/nestworkwindow.h"
+
+namespace {
+
+TEST(NestworkWindowTest, EvaluateShowsTheValueOfTheCurrentTexts) {
+    nestwork::NestworkWindow window;
+    EXPECT_EQ(window.resultBox()->text(), "4");
+    window.expressionBox()->setText(QStringLiteral("f(-3)+k(0)"));
+    window.functionBox(0)->setText(QStringLiteral("x^2"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdSolve")), Qt::LeftButton);
+    EXPECT_EQ(window.resultBox()->text(), "9");
+    window.functionBox(2)->setText(QStringLiteral("k(x)"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdSolve")), Qt::LeftButton);
+    EXPECT_EQ(window.resultBox()->text(), "Fail!");
+}
+
+TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
+    areamark::AreamarkWindow window;
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
+    EXPECT_EQ(window.resultBox()->text(), "0");
+    window.integrandEditor()->setText(QStringLiteral("sin(x)"));
+    window.upperBox()->setText(QStringLiteral("pi"));
+    window.lowerBox()->setText(QStringLiteral("0"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
+    EXPECT_EQ(window.resultBox()->text(), "2");
+    window.lowerBox()->setText(QStringLiteral("x"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
+    EXPECT_EQ(window.resultBox()->text(), "Fail!");
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "tools/solvers/vertexa/vertexawindow.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scripted_prompt.h"
+#include "tools/solvers/common/toolwindow.h"
+#include "tools/solvers/vertexa/trianglefigure.h"
+
+namespace vertexa {
+namespace {
+
+class VertexaWindowTest : public ::testing::Test {
+  protected:
+    void Type(const BoxTexts& texts) {
+        for (int i = 0; i < kBoxCount; ++i)
+            window.box(static_cast<Box>(i))->setText(QString::fromStdString(texts[i]));
+    }
+    void Click(const char* button) {
+        QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    QString Area() const { return window.findChild<QLabel*>(QStringLiteral("Area_s"))->text(); }
+    std::vector<Segment> RedSegments() const {
+        std::vector<Segment> red;
+        for (int i = 0; i < kSegmentCount; ++i) {
+            const QColor color = window.figure()->segmentColor(static_cast<Segment>(i));
+            if (color == QColor(255, 0, 0))
+                red.push_back(static_cast<Segment>(i));
+            else
+                EXPECT_EQ(color, QColor(0, 0, 0));
+        }
+        return red;
+    }
+
+    ScriptedPrompt prompt;
+    VertexaWindow window;
+};
+
+TEST_F(VertexaWindowTest, CalculateFillsTheBoxesAndTheArea) {
+    Type({"3", "4", "", "", ""});
+    Click("Calc");
+    EXPECT_EQ(window.box(kSideC)->text(), "5");
+    EXPECT_EQ(window.box(kAngleA)->text(), "53");
+    EXPECT_EQ(window.box(kAngleB)->text(), "37");
+    EXPECT_EQ(Area(), " 6");
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(VertexaWindowTest, HypotenuseShorterThanSideAShowsTheMessage) {
+    Type({"5", "", "3", "", ""});
+    Click("Calc");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, "Vertexa");
+    EXPECT_EQ(prompt.messages[0].text, " is not equal to \"C\"");
+    EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::None);
+    EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::Ok);
+    EXPECT_EQ(window.box(kSideB)->text(), "");
+    EXPECT_EQ(Area(), " 0");
+}
+
+TEST_F(VertexaWindowTest, UnusableBoxesStayRedUntilTheNextCalculateOrClear) {
+    Type({"1", "", "", "95", ""});
+    Click("Calc");
+    EXPECT_TRUE(solvers::IsMarkedInvalid(*window.box(kAngleA)));
+    EXPECT_FALSE(solvers::IsMarkedInvalid(*window.box(kSideA)));
+    EXPECT_EQ(window.box(kSideB)->text(), "") << "nothing solved";
+    EXPECT_EQ(Area(), " 0");
+    EXPECT_TRUE(prompt.messages.empty());
+
+    window.box(kAngleA)->setText(QStringLiteral("45"));
+    Click("Calc");
+    EXPECT_FALSE(solvers::IsMarkedInvalid(*window.box(kAngleA)));
+    EXPECT_EQ(window.box(kSideB)->text(), "1");
+
+    Type({"-1", "2", "", "", ""});
+    Click("Calc");
+    EXPECT_TRUE(solvers::IsMarkedInvalid(*window.box(kSideA)));
+    Click("Empt");
+    for (int i = 0; i < kBoxCount; ++i) {
+        EXPECT_EQ(window.box(static_cast<Box>(i))->text(), "");
+        EXPECT_FALSE(solvers::IsMarkedInvalid(*window.box(static_cast<Box>(i))));
+    }
+}
+
+TEST_F(VertexaWindowTest, PointerOverABoxOrTheRightAngleHighlightsItsPart) {
+    EXPECT_EQ(RedSegments(), std::vector<Segment>{kSegmentA}) << "side a at start";
+    const struct {
+        QWidget* widget;
+        std::vector<Segment> red;
+    } cases[] = {
+        {window.box(kSideB), {kSegmentB}},
+        {window.box(kSideC), {kSegmentC}},
+        {window.box(kAngleA), {kAngleMarkA}},
+        {window.box(kAngleB), {kAngleMarkB}},
+        {window.findChild<QLabel*>(QStringLiteral("L_A_B")), {kRightMarkTop, kRightMarkSide}},
+        {window.box(kSideA), {kSegmentA}},
+    };
+    for (const auto& c : cases) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(c.widget, &enter);
+        EXPECT_EQ(RedSegments(), c.red) << c.widget->objectName().toStdString();
+    }
+    // Moving over the label after another part was lit lights the right angle again.
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(window.box(kSideC), &enter);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(window.findChild<QLabel*>(QStringLiteral("L_A_B")), &move);
+    EXPECT_EQ(RedSegments(), (std::vector<Segment>{kRightMarkTop, kRightMarkSide}));
+}
+
+}  // namespace
+}  // namespace vertexa

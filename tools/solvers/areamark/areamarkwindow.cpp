@@ -1,0 +1,84 @@
+#include "tools/solvers/areamark/areamarkwindow.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/mathedit/mathedit.h"
+#include "tools/solvers/common/toolwindow.h"
+
+namespace areamark {
+
+namespace {
+
+using solvers::TwipsRect;
+
+QFont FormulaFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(21.75);
+    font.setItalic(true);
+    return font;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(TwipsRect(left, top, 0, 0).topLeft());
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    return box;
+}
+
+}  // namespace
+
+AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
+    solvers::SetUpToolWindow(*this, QStringLiteral("Areamark"), QStringLiteral("tool-areamark"));
+    solvers::FixToolWindowSize(*this, 6525, 5100);
+    setFont(QFont(QStringLiteral("Arial"), 12));
+
+    auto* group = new QGroupBox(this);
+    group->setGeometry(TwipsRect(90, 0, 6375, 4425));
+    PlaceLabel(group, QStringLiteral(" f(x) = "), 300, 570, FormulaFont());
+    integrand_ = new platform::MathEdit(group);
+    integrand_->setObjectName(QStringLiteral("mthFx"));
+    integrand_->setGeometry(TwipsRect(1680, 570, 4455, 1455));
+    integrand_->setText(QStringLiteral("x"));
+
+    // The integral sign between the bounds.
+    QFont signFont(QStringLiteral("Times New Roman"));
+    signFont.setPixelSize(TwipsRect(0, 0, 0, 1920).height());
+    QLabel* sign = PlaceLabel(group, QStringLiteral("\u222B"), 810, 2400, signFont);
+    sign->setGeometry(TwipsRect(810, 2400, 480, 1920));
+    sign->setAlignment(Qt::AlignCenter);
+
+    upper_ = MakeBox(group, "txtMax", QStringLiteral("1"), TwipsRect(1350, 2520, 795, 375));
+    lower_ = MakeBox(group, "txtMin", QStringLiteral("-1"), TwipsRect(1290, 3840, 795, 375));
+    PlaceLabel(group, QStringLiteral("f(x) dx = "), 1560, 3090, FormulaFont());
+    result_ = MakeBox(group, "txtSolve", QStringLiteral("0"), TwipsRect(3180, 3180, 1995, 405));
+
+    auto* solve = new QPushButton(QStringLiteral("&Evaluate"), this);
+    solve->setObjectName(QStringLiteral("btnSolve"));
+    solve->setGeometry(TwipsRect(4920, 4500, 1545, 525));
+    connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
+}
+
+void AreamarkWindow::evaluate() {
+    const std::string text = integral_.Evaluate(integrand_->text().toStdString(),
+                                                upper_->text().toStdString(), lower_->text().toStdString());
+    result_->setText(QString::fromStdString(text));
+}
+
+void AreamarkWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) integrand_->setFocus();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace areamark

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "tools/solvers/areamark/areamarkwindow.h"
+#include "tools/solvers/common/toolwindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    solvers::SetUpToolApplication(app);
+    areamark::AreamarkWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/solvers/common/toolengine.h"
+
+namespace areamark {
+
+// What the result box shows when the integral cannot be trusted.
+inline constexpr char kFailText[] = "Fail!";
+
+// The definite integral of a formula in x by the composite Simpson rule over 1000 subintervals; the
+// bounds are expressions without x (pi/2).
+class SimpsonIntegral {
+  public:
+    static constexpr int kIntervals = 1000;
+
+    // The integral from lower to upper rounded to 4 decimals, or "Fail!" when a bound or any node fails
+    // (a script error or a math function's domain error) or the result is not a finite number.
+    std::string Evaluate(std::string_view integrand, std::string_view upper, std::string_view lower);
+
+  private:
+    bool EvaluateBound(std::string_view text, double& out);
+    bool Integrate(std::string_view integrand, double upper, double lower, double& out);
+
+    solvers::ToolEngine tool_;
+};
+
+}  // namespace areamark

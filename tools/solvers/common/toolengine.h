@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/mathfunctions.h"
+#include "engine/scriptengine.h"
+
+namespace solvers {
+
+// The script engine of a tool that evaluates formulas: the programs' math library published as "Math"
+// with its members global (domain errors set the tool's evaluation-error flag), and the constants pi and e.
+class ToolEngine {
+  public:
+    ToolEngine();
+    ToolEngine(const ToolEngine&) = delete;
+    ToolEngine& operator=(const ToolEngine&) = delete;
+
+    engine::ScriptEngine& Engine() { return engine_; }
+    bool& EvalErrorFlag() { return evalErrorFlag_; }
+
+    // Assigns pi and e again, in case an evaluation changed them.
+    void SetConstants();
+
+    // The value of an expression as a finite number; false on a script error, a value that is no
+    // number, or an infinite or undefined result. The evaluation-error flag is left to the caller.
+    bool EvaluateNumber(std::string_view expression, double& out);
+
+  private:
+    bool evalErrorFlag_ = false;
+    engine::ScriptEngine engine_;
+};
+
+}  // namespace solvers

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace solvers {
+
+// A rectangle given in twips (left, top, width, height), in pixels.
+QRect TwipsRect(int left, int top, int width, int height);
+
+// The look every tool window shares: white background and the tool's icon
+// (resources/icons/<iconName>.svg).
+void SetUpToolWindow(QWidget& window, const QString& caption, const QString& iconName);
+
+// A window of fixed size (in twips) with a close button but no minimise or maximise buttons.
+void FixToolWindowSize(QWidget& window, int widthTwips, int heightTwips);
+
+// The start of every tool program: the application with the suite's theme.
+void SetUpToolApplication(QApplication& application);
+
+// Marks a box whose input is unusable (red background), or clears the mark.
+void MarkInvalid(QWidget& box, bool invalid);
+bool IsMarkedInvalid(const QWidget& box);
+
+}  // namespace solvers

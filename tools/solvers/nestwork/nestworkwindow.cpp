@@ -1,0 +1,81 @@
+#include "tools/solvers/nestwork/nestworkwindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "tools/solvers/common/toolwindow.h"
+
+namespace nestwork {
+
+namespace {
+
+using solvers::TwipsRect;
+
+struct FunctionRow {
+    const char* name;
+    const char* caption;
+    const char* design;
+    int top;
+};
+constexpr std::array<FunctionRow, 4> kRows = {{
+    {"txtFx", " f(x) = ", "x", 420},
+    {"txtGx", " g(x) = ", "x+1", 1050},
+    {"txtHx", " h(x) = ", "sin(x)", 1650},
+    {"txtKx", " k(x) = ", "h(x)/g(x)", 2250},
+}};
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    return box;
+}
+
+void PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(TwipsRect(left, top, 0, 0).topLeft());
+    label->adjustSize();
+}
+
+}  // namespace
+
+NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
+    solvers::SetUpToolWindow(*this, QStringLiteral("Nestwork"), QStringLiteral("tool-nestwork"));
+    solvers::FixToolWindowSize(*this, 7440, 4590);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(14.25);
+    font.setItalic(true);
+    setFont(font);
+
+    auto* equation = new QGroupBox(QStringLiteral("Equation:"), this);
+    equation->setGeometry(TwipsRect(30, 30, 7335, 1575));
+    expression_ =
+        MakeBox(equation, "txtFunction", QStringLiteral("f(g(2))+h(pi/2)"), TwipsRect(120, 330, 7095, 555));
+    PlaceLabel(equation, QStringLiteral("Result:"), 180, 1080);
+    result_ = MakeBox(equation, "txtResult", QStringLiteral("4"), TwipsRect(1200, 1050, 2625, 435));
+    auto* solve = new QPushButton(QStringLiteral("&Evaluate"), equation);
+    solve->setObjectName(QStringLiteral("cmdSolve"));
+    solve->setGeometry(TwipsRect(6030, 960, 1185, 495));
+    connect(solve, &QPushButton::clicked, this, &NestworkWindow::evaluate);
+
+    auto* input = new QGroupBox(QStringLiteral("Input:"), this);
+    input->setGeometry(TwipsRect(60, 1650, 7305, 2835));
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const FunctionRow& row = kRows[i];
+        PlaceLabel(input, QString::fromLatin1(row.caption), 180, row.top + 60);
+        functions_[i] =
+            MakeBox(input, row.name, QString::fromLatin1(row.design), TwipsRect(1050, row.top, 6045, 435));
+    }
+}
+
+void NestworkWindow::evaluate() {
+    Definitions definitions;
+    for (std::size_t i = 0; i < functions_.size(); ++i)
+        definitions[i] = functions_[i]->text().toStdString();
+    result_->setText(
+        QString::fromStdString(evaluator_.Evaluate(expression_->text().toStdString(), definitions)));
+}
+
+}  // namespace nestwork

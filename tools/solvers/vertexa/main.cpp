@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "tools/solvers/common/toolwindow.h"
+#include "tools/solvers/vertexa/vertexawindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    solvers::SetUpToolApplication(app);
+    vertexa::VertexaWindow window;
+    window.show();
+    return QApplication::exec();
+}

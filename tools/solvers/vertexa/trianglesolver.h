@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vertexa {
+
+// The five boxes of a right triangle with its right angle at C: the legs a (A to C) and b (C to B), the
+// hypotenuse c, and the angles A and B in degrees.
+enum Box : int { kSideA, kSideB, kSideC, kAngleA, kAngleB, kBoxCount };
+using BoxTexts = std::array<std::string, kBoxCount>;
+
+struct TriangleResult {
+    BoxTexts boxes;                         // the box texts after solving
+    std::array<bool, kBoxCount> invalid{};  // given quantities that keep the triangle from being solved
+    bool hypotenuseNotLongest = false;      // a and c given with c not longer than a
+    std::string area = " 0";                // the area label's text
+};
+
+// Solves the triangle from the first pair of given quantities that selects a case. Both must be numbers,
+// sides above 0 and angles strictly between 0 and 90; otherwise nothing is solved and they are marked
+// invalid. The given pair is never rewritten; computed sides show 4 decimals, angles computed from sides
+// whole degrees, and 90 minus a given angle its exact difference. The area of an unsolved triangle is 0.
+TriangleResult SolveTriangle(const BoxTexts& boxes);
+
+}  // namespace vertexa

@@ -1,0 +1,150 @@
+#include "tools/solvers/vertexa/vertexawindow.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/prompt/prompt.h"
+#include "tools/solvers/common/toolwindow.h"
+#include "tools/solvers/vertexa/trianglefigure.h"
+
+namespace vertexa {
+
+namespace {
+
+using solvers::TwipsRect;
+
+struct BoxPlace {
+    const char* name;
+    const char* caption;
+    int labelLeft, labelTop;
+    QRect box;
+    HighlightSource source;
+};
+
+const std::array<BoxPlace, kBoxCount>& BoxPlaces() {
+    static const std::array<BoxPlace, kBoxCount> places = {{
+        {"S_a", "a = ", 480, 3900, TwipsRect(1080, 3840, 1935, 375), HighlightSource::SideA},
+        {"S_b", "b = ", 480, 4500, TwipsRect(1080, 4440, 1935, 375), HighlightSource::SideB},
+        {"S_c", "c =", 480, 5100, TwipsRect(1080, 5040, 1935, 375), HighlightSource::SideC},
+        {"A_A", "A = ", 3720, 3900, TwipsRect(4110, 3810, 1935, 375), HighlightSource::AngleA},
+        {"A_B", "B = ", 3720, 4500, TwipsRect(4110, 4440, 1935, 375), HighlightSource::AngleB},
+    }};
+    return places;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(TwipsRect(left, top, 0, 0).topLeft());
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+}  // namespace
+
+VertexaWindow::VertexaWindow(QWidget* parent) : QWidget(parent) {
+    solvers::SetUpToolWindow(*this, QStringLiteral("Vertexa"), QStringLiteral("tool-vertexa"));
+    solvers::FixToolWindowSize(*this, 6240, 7005);
+    setFont(QFont(QStringLiteral("Arial")));
+    buildControls();
+}
+
+void VertexaWindow::buildControls() {
+    auto* group = new QGroupBox(this);
+    group->setGeometry(TwipsRect(180, 30, 5985, 2985));
+    figure_ = new TriangleFigure(group);
+    figure_->setGeometry(0, 0, group->width(), group->height());
+
+    QFont headingFont(QStringLiteral("Times New Roman"));
+    headingFont.setPointSizeF(15.75);
+    for (const auto& [text, left] : {std::pair{"Sides", 1440}, std::pair{"Angles", 4560}}) {
+        QLabel* heading = MakeLabel(this, QString::fromLatin1(text), left, 3180);
+        heading->setFont(headingFont);
+        heading->adjustSize();
+    }
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setGeometry(TwipsRect(240, 3660, 5880, 15));
+
+    for (int i = 0; i < kBoxCount; ++i) {
+        const BoxPlace& place = BoxPlaces()[i];
+        MakeLabel(this, QString::fromLatin1(place.caption), place.labelLeft, place.labelTop);
+        boxes_[i] = new QLineEdit(this);
+        boxes_[i]->setObjectName(QString::fromLatin1(place.name));
+        boxes_[i]->setGeometry(place.box);
+        watchPointer(boxes_[i], place.source);
+    }
+    QLabel* rightAngle = MakeLabel(this, QStringLiteral("C =       90"), 3720, 5100);
+    rightAngle->setObjectName(QStringLiteral("L_A_B"));
+    rightAngle->resize(TwipsRect(0, 0, 2175, 255).size());
+    watchPointer(rightAngle, HighlightSource::RightAngle);
+
+    QFont areaFont(QStringLiteral("Arial"));
+    areaFont.setPointSizeF(15.75);
+    MakeLabel(this, QStringLiteral("Area = "), 420, 5820)->setFont(areaFont);
+    area_ = MakeLabel(this, QStringLiteral(" 0"), 1530, 5820);
+    area_->setObjectName(QStringLiteral("Area_s"));
+    area_->setFont(areaFont);
+    area_->adjustSize();
+
+    connect(MakeButton(this, "Empt", QStringLiteral("Clea&r"), TwipsRect(90, 6420, 1125, 495)),
+            &QPushButton::clicked, this, &VertexaWindow::clear);
+    connect(MakeButton(this, "Command1", QStringLiteral("Clo&se"), TwipsRect(2190, 6420, 1965, 495)),
+            &QPushButton::clicked, this, &QWidget::close);
+    connect(MakeButton(this, "Calc", QStringLiteral("&Calculate"), TwipsRect(4200, 6420, 1965, 495)),
+            &QPushButton::clicked, this, &VertexaWindow::calculate);
+}
+
+void VertexaWindow::watchPointer(QWidget* widget, HighlightSource source) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    pointerSources_.insert(widget, source);
+}
+
+void VertexaWindow::calculate() {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i)
+        texts[i] = boxes_[i]->text().toStdString();
+    const TriangleResult result = SolveTriangle(texts);
+    for (int i = 0; i < kBoxCount; ++i) {
+        boxes_[i]->setText(QString::fromStdString(result.boxes[i]));
+        solvers::MarkInvalid(*boxes_[i], result.invalid[i]);
+    }
+    if (result.hypotenuseNotLongest) {
+        platform::prompt().message(this, QStringLiteral("Vertexa"), QStringLiteral(" is not equal to \"C\""),
+                                   platform::PromptIcon::None, platform::PromptButtons::Ok);
+    }
+    area_->setText(QString::fromStdString(result.area));
+    area_->adjustSize();
+}
+
+void VertexaWindow::clear() {
+    for (QLineEdit* box : boxes_) {
+        box->clear();
+        solvers::MarkInvalid(*box, false);
+    }
+}
+
+bool VertexaWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        const auto found = pointerSources_.constFind(watched);
+        if (found != pointerSources_.constEnd()) figure_->setHighlight(HighlightFor(*found));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VertexaWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) boxes_[kSideA]->setFocus();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace vertexa
