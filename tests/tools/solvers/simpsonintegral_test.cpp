@@ -40,9 +40,12 @@ TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
         {"sqrt(-x)", "1", "-1", kFailText},  // domain errors of the math functions
         {"ln(x)", "1", "0", kFailText},      // only the first node fails
         {"x", "2*(", "0", kFailText},        // a bound that is no expression
-        {"x", "1", "sqrt(-1)", kFailText},  {"x", "x", "0", kFailText},  // a bound depending on the last
-                                                                         // run's x
-        {"x", "1", "2*X", kFailText},       {"x^", "1", "0", kFailText}, {"\"a\"", "1", "0", kFailText},
+        {"x", "1", "sqrt(-1)", kFailText},
+        {"x", "x", "0", kFailText},  // a bound depending on the last
+                                     // run's x
+        {"x", "1", "2*X", kFailText},
+        {"x^", "1", "0", kFailText},
+        {"\"a\"", "1", "0", kFailText},
         {"x^2", "1e200", "0", kFailText},  // not a finite number
     };
     SimpsonIntegral integral;

@@ -13,6 +13,8 @@ namespace areamark {
 
 namespace {
 
+using solvers::PlaceBox;
+using solvers::PlaceLabel;
 using solvers::TwipsRect;
 
 QFont FormulaFont() {
@@ -20,21 +22,6 @@ QFont FormulaFont() {
     font.setPointSizeF(21.75);
     font.setItalic(true);
     return font;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const QString& text, int left, int top, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->move(TwipsRect(left, top, 0, 0).topLeft());
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
 }
 
 }  // namespace
@@ -46,7 +33,8 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
 
     auto* group = new QGroupBox(this);
     group->setGeometry(TwipsRect(90, 0, 6375, 4425));
-    PlaceLabel(group, QStringLiteral(" f(x) = "), 300, 570, FormulaFont());
+    const QFont formulaFont = FormulaFont();
+    PlaceLabel(group, QStringLiteral(" f(x) = "), 300, 570, &formulaFont);
     integrand_ = new platform::MathEdit(group);
     integrand_->setObjectName(QStringLiteral("mthFx"));
     integrand_->setGeometry(TwipsRect(1680, 570, 4455, 1455));
@@ -55,18 +43,17 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     // The integral sign between the bounds.
     QFont signFont(QStringLiteral("Times New Roman"));
     signFont.setPixelSize(TwipsRect(0, 0, 0, 1920).height());
-    QLabel* sign = PlaceLabel(group, QStringLiteral("\u222B"), 810, 2400, signFont);
+    QLabel* sign = PlaceLabel(group, QStringLiteral("\u222B"), 810, 2400, &signFont);
     sign->setGeometry(TwipsRect(810, 2400, 480, 1920));
     sign->setAlignment(Qt::AlignCenter);
 
-    upper_ = MakeBox(group, "txtMax", QStringLiteral("1"), TwipsRect(1350, 2520, 795, 375));
-    lower_ = MakeBox(group, "txtMin", QStringLiteral("-1"), TwipsRect(1290, 3840, 795, 375));
-    PlaceLabel(group, QStringLiteral("f(x) dx = "), 1560, 3090, FormulaFont());
-    result_ = MakeBox(group, "txtSolve", QStringLiteral("0"), TwipsRect(3180, 3180, 1995, 405));
+    upper_ = PlaceBox(group, "txtMax", QStringLiteral("1"), TwipsRect(1350, 2520, 795, 375));
+    lower_ = PlaceBox(group, "txtMin", QStringLiteral("-1"), TwipsRect(1290, 3840, 795, 375));
+    PlaceLabel(group, QStringLiteral("f(x) dx = "), 1560, 3090, &formulaFont);
+    result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), TwipsRect(3180, 3180, 1995, 405));
 
-    auto* solve = new QPushButton(QStringLiteral("&Evaluate"), this);
-    solve->setObjectName(QStringLiteral("btnSolve"));
-    solve->setGeometry(TwipsRect(4920, 4500, 1545, 525));
+    QPushButton* solve =
+        solvers::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), TwipsRect(4920, 4500, 1545, 525));
     connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
 }
 

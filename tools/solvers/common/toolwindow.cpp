@@ -1,7 +1,10 @@
 #include "tools/solvers/common/toolwindow.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "app/mainwindow/twips.h"
@@ -20,6 +23,28 @@ constexpr char kInvalidStyle[] = "background-color: rgb(255, 0, 0);";
 QRect TwipsRect(int left, int top, int width, int height) {
     using mainwindow::PixelsFromTwips;
     return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
+}
+
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips, const QFont* font) {
+    auto* label = new QLabel(text, parent);
+    if (font != nullptr) label->setFont(*font);
+    label->move(TwipsRect(leftTwips, topTwips, 0, 0).topLeft());
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* PlaceBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
 }
 
 void SetUpToolWindow(QWidget& window, const QString& caption, const QString& iconName) {

@@ -4,12 +4,23 @@
 #include <QString>
 
 class QApplication;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace solvers {
 
 // A rectangle given in twips (left, top, width, height), in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
+
+// Controls placed in twips: an auto-sized label (in the parent's font unless given one), an edit box and
+// a push button, the latter two named for tests and the pointer's lookups.
+QLabel* PlaceLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips,
+                   const QFont* font = nullptr);
+QLineEdit* PlaceBox(QWidget* parent, const char* name, const QString& text, const QRect& place);
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, const QRect& place);
 
 // The look every tool window shares: white background and the tool's icon
 // (resources/icons/<iconName>.svg).

@@ -11,6 +11,8 @@ namespace nestwork {
 
 namespace {
 
+using solvers::PlaceBox;
+using solvers::PlaceLabel;
 using solvers::TwipsRect;
 
 struct FunctionRow {
@@ -26,19 +28,6 @@ constexpr std::array<FunctionRow, 4> kRows = {{
     {"txtKx", " k(x) = ", "h(x)/g(x)", 2250},
 }};
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    return box;
-}
-
-void PlaceLabel(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->move(TwipsRect(left, top, 0, 0).topLeft());
-    label->adjustSize();
-}
-
 }  // namespace
 
 NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
@@ -52,12 +41,11 @@ NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
     auto* equation = new QGroupBox(QStringLiteral("Equation:"), this);
     equation->setGeometry(TwipsRect(30, 30, 7335, 1575));
     expression_ =
-        MakeBox(equation, "txtFunction", QStringLiteral("f(g(2))+h(pi/2)"), TwipsRect(120, 330, 7095, 555));
+        PlaceBox(equation, "txtFunction", QStringLiteral("f(g(2))+h(pi/2)"), TwipsRect(120, 330, 7095, 555));
     PlaceLabel(equation, QStringLiteral("Result:"), 180, 1080);
-    result_ = MakeBox(equation, "txtResult", QStringLiteral("4"), TwipsRect(1200, 1050, 2625, 435));
-    auto* solve = new QPushButton(QStringLiteral("&Evaluate"), equation);
-    solve->setObjectName(QStringLiteral("cmdSolve"));
-    solve->setGeometry(TwipsRect(6030, 960, 1185, 495));
+    result_ = PlaceBox(equation, "txtResult", QStringLiteral("4"), TwipsRect(1200, 1050, 2625, 435));
+    QPushButton* solve = solvers::PlaceButton(equation, "cmdSolve", QStringLiteral("&Evaluate"),
+                                              TwipsRect(6030, 960, 1185, 495));
     connect(solve, &QPushButton::clicked, this, &NestworkWindow::evaluate);
 
     auto* input = new QGroupBox(QStringLiteral("Input:"), this);
@@ -66,7 +54,7 @@ NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
         const FunctionRow& row = kRows[i];
         PlaceLabel(input, QString::fromLatin1(row.caption), 180, row.top + 60);
         functions_[i] =
-            MakeBox(input, row.name, QString::fromLatin1(row.design), TwipsRect(1050, row.top, 6045, 435));
+            PlaceBox(input, row.name, QString::fromLatin1(row.design), TwipsRect(1050, row.top, 6045, 435));
     }
 }
 

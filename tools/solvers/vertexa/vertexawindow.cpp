@@ -14,6 +14,8 @@ namespace vertexa {
 
 namespace {
 
+using solvers::PlaceButton;
+using solvers::PlaceLabel;
 using solvers::TwipsRect;
 
 struct BoxPlace {
@@ -35,20 +37,6 @@ const std::array<BoxPlace, kBoxCount>& BoxPlaces() {
     return places;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    label->move(TwipsRect(left, top, 0, 0).topLeft());
-    label->adjustSize();
-    return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    return button;
-}
-
 }  // namespace
 
 VertexaWindow::VertexaWindow(QWidget* parent) : QWidget(parent) {
@@ -67,9 +55,7 @@ void VertexaWindow::buildControls() {
     QFont headingFont(QStringLiteral("Times New Roman"));
     headingFont.setPointSizeF(15.75);
     for (const auto& [text, left] : {std::pair{"Sides", 1440}, std::pair{"Angles", 4560}}) {
-        QLabel* heading = MakeLabel(this, QString::fromLatin1(text), left, 3180);
-        heading->setFont(headingFont);
-        heading->adjustSize();
+        PlaceLabel(this, QString::fromLatin1(text), left, 3180, &headingFont);
     }
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
@@ -77,30 +63,26 @@ void VertexaWindow::buildControls() {
 
     for (int i = 0; i < kBoxCount; ++i) {
         const BoxPlace& place = BoxPlaces()[i];
-        MakeLabel(this, QString::fromLatin1(place.caption), place.labelLeft, place.labelTop);
-        boxes_[i] = new QLineEdit(this);
-        boxes_[i]->setObjectName(QString::fromLatin1(place.name));
-        boxes_[i]->setGeometry(place.box);
+        PlaceLabel(this, QString::fromLatin1(place.caption), place.labelLeft, place.labelTop);
+        boxes_[i] = solvers::PlaceBox(this, place.name, QString(), place.box);
         watchPointer(boxes_[i], place.source);
     }
-    QLabel* rightAngle = MakeLabel(this, QStringLiteral("C =       90"), 3720, 5100);
+    QLabel* rightAngle = PlaceLabel(this, QStringLiteral("C =       90"), 3720, 5100);
     rightAngle->setObjectName(QStringLiteral("L_A_B"));
     rightAngle->resize(TwipsRect(0, 0, 2175, 255).size());
     watchPointer(rightAngle, HighlightSource::RightAngle);
 
     QFont areaFont(QStringLiteral("Arial"));
     areaFont.setPointSizeF(15.75);
-    MakeLabel(this, QStringLiteral("Area = "), 420, 5820)->setFont(areaFont);
-    area_ = MakeLabel(this, QStringLiteral(" 0"), 1530, 5820);
+    PlaceLabel(this, QStringLiteral("Area = "), 420, 5820, &areaFont);
+    area_ = PlaceLabel(this, QStringLiteral(" 0"), 1530, 5820, &areaFont);
     area_->setObjectName(QStringLiteral("Area_s"));
-    area_->setFont(areaFont);
-    area_->adjustSize();
 
-    connect(MakeButton(this, "Empt", QStringLiteral("Clea&r"), TwipsRect(90, 6420, 1125, 495)),
+    connect(PlaceButton(this, "Empt", QStringLiteral("Clea&r"), TwipsRect(90, 6420, 1125, 495)),
             &QPushButton::clicked, this, &VertexaWindow::clear);
-    connect(MakeButton(this, "Command1", QStringLiteral("Clo&se"), TwipsRect(2190, 6420, 1965, 495)),
+    connect(PlaceButton(this, "Command1", QStringLiteral("Clo&se"), TwipsRect(2190, 6420, 1965, 495)),
             &QPushButton::clicked, this, &QWidget::close);
-    connect(MakeButton(this, "Calc", QStringLiteral("&Calculate"), TwipsRect(4200, 6420, 1965, 495)),
+    connect(PlaceButton(this, "Calc", QStringLiteral("&Calculate"), TwipsRect(4200, 6420, 1965, 495)),
             &QPushButton::clicked, this, &VertexaWindow::calculate);
 }
 
