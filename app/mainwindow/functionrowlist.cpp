@@ -67,6 +67,8 @@ FunctionRow* FunctionRowList::createRow(int index) {
     connect(row, &FunctionRow::selected, this, &FunctionRowList::setActiveFunctionIndex);
     connect(row->editor(), &platform::MathEdit::textChanged, this, [this, row] { onFormulaChanged(row); });
     connect(row->note(), &QTextEdit::textChanged, this, [this, index] { emit noteEdited(index); });
+    connect(row->editor(), &platform::MathEdit::focusReceived, this,
+            [this, index](Qt::FocusReason reason) { emit editorFocused(index, reason); });
     connect(row->note(), &platform::RichTextBox::contextClicked, this,
             [this, index](const QPoint& pos) { emit noteMenuRequested(index, pos); });
     connect(row->moreButton(), &QToolButton::clicked, this, [this, index] {

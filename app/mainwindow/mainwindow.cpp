@@ -137,20 +137,10 @@ void MainWindow::buildClientArea() {
         button->setFont(font);
         controlsLayout->addWidget(button);
     }
-    connect(cmdAddFunction_, &QPushButton::clicked, this, [this] { AddFunction(false); });
-
-    grpIntegralRange_ = new QGroupBox(QStringLiteral("Integral"), functionPage);
-    grpIntegralRange_->setObjectName(QStringLiteral("grp_IntegralRange"));
-    auto* integralLayout = new QHBoxLayout(grpIntegralRange_);
-    integralLayout->setContentsMargins(6, 2, 6, 4);
-    integralMin_ = new QLineEdit(grpIntegralRange_);
-    integralMin_->setObjectName(QStringLiteral("mnu_Integral_min"));
-    integralMax_ = new QLineEdit(grpIntegralRange_);
-    integralMax_->setObjectName(QStringLiteral("mnu_Integral_max"));
-    integralLayout->addWidget(new QLabel(QStringLiteral("from"), grpIntegralRange_));
-    integralLayout->addWidget(integralMin_);
-    integralLayout->addWidget(new QLabel(QStringLiteral("to"), grpIntegralRange_));
-    integralLayout->addWidget(integralMax_);
+    connect(cmdAddFunction_, &QPushButton::clicked, this, [this] {
+        AddFunction(false);
+        CloseInsertDialog();
+    });
 
     plot_ = new Plot(rszControls_);
     plot_->setObjectName(QStringLiteral("Plot"));
@@ -173,6 +163,7 @@ void MainWindow::buildClientArea() {
     btnLock_ = GraphButton(rszControls_, "btnLock", style()->standardIcon(QStyle::SP_DialogNoButton),
                            QStringLiteral("Lock panning and zooming"));
     btnLock_->setCheckable(true);
+    buildInputs();
 }
 
 void MainWindow::applySettings() {
@@ -193,9 +184,9 @@ void MainWindow::AddFunction(bool noteVisible) {
     cmdAddFunction_->setFocus();
 }
 
-void MainWindow::PlotAll() {
+void MainWindow::PlotAll(core::SurfaceTarget* surface) {
     PlotAdapter adapter(*plot_);
-    core::PlotAll(state_, *this, adapter);
+    core::PlotAll(state_, *this, adapter, surface);
 }
 
 int MainWindow::SelectedInputTab() const {
@@ -214,21 +205,20 @@ std::vector<core::DriverRow> MainWindow::FunctionRows() const {
 }
 
 QString MainWindow::IntegralMinText() const {
-    return integralMin_->text();
+    return panels_->integralMinText();
 }
 QString MainWindow::IntegralMaxText() const {
-    return integralMax_->text();
+    return panels_->integralMaxText();
 }
 
-// The inequality, parametric and 3D panels come next; until then their tabs hold nothing.
 core::InequalityInput MainWindow::Inequality() const {
-    return {};
+    return panels_->inequality();
 }
 core::ParametricInput MainWindow::Parametric() const {
-    return {};
+    return panels_->parametric();
 }
 core::SurfaceInput MainWindow::Surface() const {
-    return {};
+    return panels_->surface();
 }
 
 bool MainWindow::ViewSwitchChecked(int commandId) const {
@@ -264,8 +254,8 @@ void MainWindow::CloseWindow() {
     close();
 }
 
-void MainWindow::RunPlotAll(bool) {
-    PlotAll();
+void MainWindow::RunPlotAll(bool withSurface) {
+    PlotAll(withSurface ? SurfaceView() : nullptr);
 }
 
 bool MainWindow::SurfaceTabSelected() const {
@@ -294,6 +284,7 @@ void MainWindow::ShowContact() {}
 void MainWindow::ShowMoveTo(int) {}
 void MainWindow::ShowPointList(int, const QPoint&) {}
 void MainWindow::ShowTabulation(int, const QPoint&) {}
+void MainWindow::OpenInsertDialog() {}
 void MainWindow::CloseInsertDialog() {}
 
 void MainWindow::onFormulaEdited(int) {

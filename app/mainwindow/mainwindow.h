@@ -4,6 +4,8 @@
 #include "app/core/projectdata.h"
 #include "app/mainwindow/projectcommands.h"
 #include "app/mainwindow/projectwindow.h"
+#include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/tabswitch.h"
 #include "app/mainwindow/windowservices.h"
 
 #include <QMainWindow>
@@ -38,7 +40,12 @@ class FunctionRowList;
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
 // marks the project modified and redraws the graph through the plot-everything driver. Every
 // command of the bars goes through one dispatcher, which reaches the window through its services.
-class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowServices, public ProjectWindow {
+class MainWindow : public QMainWindow,
+                   public core::PlotAllHost,
+                   public WindowServices,
+                   public ProjectWindow,
+                   private InputPanelsHost,
+                   private InputTabView {
     Q_OBJECT
 
   public:
@@ -52,8 +59,13 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     platform::CommandBars* commandBars() const { return bars_.get(); }
     platform::RibbonBar* RibbonBar() const;
     QTabWidget* tabInput() const { return tabInput_; }
-    QLineEdit* integralMin() const { return integralMin_; }
-    QLineEdit* integralMax() const { return integralMax_; }
+    QLineEdit* integralMin() const { return panels_->mnu_Integral_min; }
+    QLineEdit* integralMax() const { return panels_->mnu_Integral_max; }
+    InputPanels* inputPanels() const { return panels_; }
+    QToolButton* lockButton() const { return btnLock_; }
+    QToolButton* rangeButton() const { return btnSetting_; }
+    // The formula field that had the focus last: the field the insert dialog edits.
+    const InputFocus& inputFocus() const { return inputFocus_; }
     QPushButton* addFunctionButton() const { return cmdAddFunction_; }
     QToolButton* resetButton() const { return btnReset_; }
     // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
@@ -62,8 +74,14 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
 
     // Appends a row (at most 110) and gives the focus to the add button.
     void AddFunction(bool noteVisible);
-    // Runs the plot-everything driver on the window's graph. Throws what the engine throws.
-    void PlotAll();
+    // Runs the plot-everything driver on the window's graph, and on the 3D view when one is given.
+    // Throws what the engine throws.
+    void PlotAll(core::SurfaceTarget* surface = nullptr);
+    // Selects an input tab as the program does (a project being opened): the view follows and
+    // nothing is drawn. An index outside the tabs is ignored.
+    void SelectInputTab(int index);
+    // Enables or disables the ribbon's commands that only act on the 2D graph.
+    void Change3D(bool enable) override;
     // Removes a row (or clears the only one); with replot the graph is redrawn when a row went.
     void RemoveFunction(int index, bool replot) override;
     // Exchanges two rows, closes the insert dialog and redraws; a target outside the rows does
@@ -131,6 +149,31 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
     void CloseInsertDialog();
 
+    // Input panels, graph buttons and tab switching (mainwindowinputs.cpp).
+    void buildInputs();
+    void onRowEditorFocused(int index, Qt::FocusReason reason);
+    void onLock();
+    void onRangeButton();
+    void onClearAll();
+    void OpenInsertDialog();
+    void MarkModified() override;
+    void ReplotGraph() override;
+    void ReplotAll() override;
+    bool CanEvaluate(const QString& text) override;
+    double EvaluateExpression(const QString& text) override;
+    void FormulaFieldEntered(int kind, int index) override;
+    core::SurfaceTarget* SurfaceView() override;
+    void RepaintEditors() override;
+    void Replot() override;
+    void SetNavigationEnabled(bool on) override;
+    void Show3DView(bool on) override;
+    void ShowProgress(bool on) override;
+    void HideZoomOk() override;
+    void StartSurfaceEngine() override;
+    void SetGraphButtonsDark(bool dark) override;
+    void FocusZoom() override;
+    void Relayout() override;
+
     std::unique_ptr<platform::CommandBars> bars_;
     std::unique_ptr<CommandDispatcher> dispatcher_;
     QWidget* rszControls_ = nullptr;
@@ -140,8 +183,6 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     QGroupBox* grpIntegralRange_ = nullptr;
     QPushButton* cmdAddFunction_ = nullptr;
     QPushButton* cmdClearAllFunction_ = nullptr;
-    QLineEdit* integralMin_ = nullptr;
-    QLineEdit* integralMax_ = nullptr;
     Plot* plot_ = nullptr;
     QToolButton* btnSetting_ = nullptr;
     QToolButton* btnFullScreen_ = nullptr;
@@ -150,6 +191,10 @@ class MainWindow : public QMainWindow, public core::PlotAllHost, public WindowSe
     QString menuFunctionTag_;
     core::ProjectData keptProject_;
     ProjectCommands projectCommands_;
+    InputPanels* panels_ = nullptr;
+    InputFocus inputFocus_;
+    bool selectingTab_ = false;  // the program is selecting an input tab
+    bool surfaceStarted_ = false;
 };
 
 }  // namespace mainwindow

@@ -183,7 +183,7 @@ void MathEdit::mousePressEvent(QMouseEvent* event) {
 void MathEdit::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    emit focusReceived();
+    emit focusReceived(event->reason());
 }
 
 void MathEdit::focusOutEvent(QFocusEvent* event) {

@@ -58,7 +58,7 @@ class MathEdit : public QWidget {
 
   signals:
     void textChanged(const QString& markup);
-    void focusReceived();
+    void focusReceived(Qt::FocusReason reason);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,196 @@
+// The main window's input panels, the buttons beside the graph and the switch between the input
+// tabs.
+#include "app/core/plottarget.h"
+#include "app/core/programstate.h"
+#include "app/mainwindow/commandids.h"
+#include "app/mainwindow/errorreport.h"
+#include "app/mainwindow/focushold.h"
+#include "app/mainwindow/functionrow.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/twips.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/commandcontrol.h"
+#include "platform/mathedit/mathedit.h"
+#include "platform/prompt/prompt.h"
+#include "plot/plot.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace mainwindow {
+
+namespace {
+
+constexpr int kSurfaceTab = 3;
+// The width the range dialog grows to: placed this far left of the range button, it ends beside it.
+constexpr double kRangeDialogWidth = 3210;
+
+// The ribbon's commands that only act on the 2D graph; ids the ribbon lacks are skipped.
+constexpr int kGraphOnlyCommands[] = {cmd::ShowAxis,
+                                      cmd::ShowGrid,
+                                      cmd::ShowNumbers,
+                                      cmd::ShowOuterFrame,
+                                      cmd::ShowTips,
+                                      cmd::TransparentBackground,
+                                      cmd::ShowMouseCoordinates,
+                                      1043,
+                                      cmd::DefaultRange};
+// The ribbon's navigation commands: they move the 2D graph, which the 3D tab hides.
+constexpr int kNavigationCommands[] = {cmd::ZoomIn,  cmd::ZoomOut,  cmd::ZoomAxis, cmd::ResetRange,
+                                       cmd::PanLeft, cmd::PanRight, cmd::PanUp,    cmd::PanDown};
+
+}  // namespace
+
+void MainWindow::buildInputs() {
+    panels_ = new InputPanels(*tabInput_, *tabInput_->widget(0), *this);
+    grpIntegralRange_ = panels_->grp_IntegralRange;
+    connect(tabInput_, &QTabWidget::currentChanged, this,
+            [this](int index) { SwitchInputTab(*this, index, selectingTab_, surfaceStarted_); });
+    connect(rows_, &FunctionRowList::editorFocused, this, &MainWindow::onRowEditorFocused);
+    connect(btnLock_, &QToolButton::clicked, this, &MainWindow::onLock);
+    connect(btnSetting_, &QToolButton::clicked, this, &MainWindow::onRangeButton);
+    connect(btnFullScreen_, &QToolButton::clicked, this, [this] { ShowFullScreen(); });
+    connect(cmdClearAllFunction_, &QPushButton::clicked, this, &MainWindow::onClearAll);
+}
+
+void MainWindow::SelectInputTab(int index) {
+    if (index < 0 || index >= tabInput_->count()) return;
+    selectingTab_ = true;
+    tabInput_->setCurrentIndex(index);
+    selectingTab_ = false;
+}
+
+void MainWindow::Change3D(bool enable) {
+    for (int id : kGraphOnlyCommands) {
+        if (platform::CommandControl* control = bars_->findControl(id)) control->setEnabled(enable);
+    }
+}
+
+// --- What the panels ask of the window ---
+
+void MainWindow::MarkModified() {
+    state_.document.SetFileModified(true);
+}
+
+void MainWindow::ReplotGraph() {
+    RunReporting(this, [this] { PlotAll(); });
+}
+
+void MainWindow::ReplotAll() {
+    RunReporting(this, [this] { PlotAll(SurfaceView()); });
+}
+
+bool MainWindow::CanEvaluate(const QString& text) {
+    return state_.evaluator.CanEvaluate(text.toStdString());
+}
+
+double MainWindow::EvaluateExpression(const QString& text) {
+    return state_.evaluator.EvaluateExpression(text.toStdString());
+}
+
+void MainWindow::FormulaFieldEntered(int kind, int index) {
+    inputFocus_ = {kind, index};
+    OpenInsertDialog();
+}
+
+// The 3D view comes with its own control; until then the 3D tab draws nothing.
+core::SurfaceTarget* MainWindow::SurfaceView() {
+    return nullptr;
+}
+
+// A row editor always selects its row; the program writing it opens nothing.
+void MainWindow::onRowEditorFocused(int index, Qt::FocusReason reason) {
+    const FunctionRow* row = rows_->row(index);
+    if (!row || row->editor()->tag() == QLatin1String(kProgramChangeTag) || !EnteredByUser(reason)) return;
+    FormulaFieldEntered(kFunctionRowInput, index);
+}
+
+// --- Buttons beside the graph ---
+
+// The button has flipped its own pressed state: a pressed lock keeps the graph from panning.
+void MainWindow::onLock() {
+    plot_->setPanEnabled(!btnLock_->isChecked());
+    if (tabInput_->currentIndex() == 0) cmdAddFunction_->setFocus();
+}
+
+void MainWindow::onRangeButton() {
+    const RangeDialogMode mode =
+        tabInput_->currentIndex() == kSurfaceTab ? RangeDialogMode::SurfaceRange : RangeDialogMode::PlotRange;
+    RunReporting(this, [&] {
+        ShowRangeDialog(mode, btnSetting_->mapToGlobal(QPoint(-PixelsFromTwips(kRangeDialogWidth), 0)));
+    });
+}
+
+// Every row goes, the last first, until one empty row is left; one redraw at the end.
+void MainWindow::onClearAll() {
+    const platform::PromptAnswer answer =
+        platform::prompt().message(this, QStringLiteral("Delete All Function - [Msg-0001]"),
+                                   QStringLiteral("Are you sure you want to clear all functions?"),
+                                   platform::PromptIcon::Question, platform::PromptButtons::YesNo);
+    if (answer != platform::PromptAnswer::Yes) return;
+    RunReporting(this, [this] {
+        for (int i = rows_->count() - 1; i >= 0; --i)
+            RemoveFunction(i, false);
+        MarkModified();
+        PlotAll();
+        rows_->scrollBar()->setValue(0);
+    });
+}
+
+// --- The tab switch's steps ---
+
+void MainWindow::RepaintEditors() {
+    const int page = tabInput_->currentIndex();
+    if (page != 0) {
+        panels_->repaintEditors(page);
+        return;
+    }
+    for (int i = 0; i < rows_->count(); ++i)
+        rows_->row(i)->editor()->update();
+}
+
+void MainWindow::Replot() {
+    ReplotAll();
+}
+
+void MainWindow::SetNavigationEnabled(bool on) {
+    for (int id : kNavigationCommands) {
+        if (platform::CommandControl* control = bars_->findControl(id)) control->setEnabled(on);
+    }
+}
+
+void MainWindow::Show3DView(bool on) {
+    plot_->setVisible(!on);
+    btnLock_->setVisible(!on);
+}
+
+// The 3D progress bar comes with the 3D view.
+void MainWindow::ShowProgress(bool) {}
+
+void MainWindow::HideZoomOk() {
+    panels_->hideZoomOk();
+}
+
+void MainWindow::StartSurfaceEngine() {
+    if (core::SurfaceTarget* view = SurfaceView()) view->StartEngine();
+}
+
+void MainWindow::SetGraphButtonsDark(bool dark) {
+    const QString sheet = dark ? QStringLiteral("QToolButton { background-color: black; }") : QString();
+    btnSetting_->setStyleSheet(sheet);
+    btnFullScreen_->setStyleSheet(sheet);
+}
+
+void MainWindow::FocusZoom() {
+    panels_->focusZoom();
+}
+
+void MainWindow::Relayout() {
+    Form_Resize();
+}
+
+}  // namespace mainwindow

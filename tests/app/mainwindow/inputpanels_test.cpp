@@ -1,0 +1,371 @@
+#include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/zoomrule.h"
+#include "platform/colorpicker/colorpicker.h"
+#include "platform/mathedit/mathedit.h"
+#include "recordingplot.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using mainwindow::InputPanels;
+
+namespace {
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The window as the panels see it: a log of what they asked, and a formula rule for bounds.
+class FakePanelsHost : public mainwindow::InputPanelsHost {
+  public:
+    int modified = 0;
+    int graphReplots = 0;
+    int allReplots = 0;
+    QStringList entered;  // "kind index"
+    RecordingSurface* view = nullptr;
+
+    void MarkModified() override { ++modified; }
+    void ReplotGraph() override { ++graphReplots; }
+    void ReplotAll() override { ++allReplots; }
+    // A bound evaluates unless it is empty or ends in an operator.
+    bool CanEvaluate(const QString& text) override {
+        return !text.isEmpty() && !text.endsWith('+') && !text.endsWith('(');
+    }
+    double EvaluateExpression(const QString& text) override { return text == "2*0.5" ? 1 : text.toDouble(); }
+    void FormulaFieldEntered(int kind, int index) override {
+        entered << QStringLiteral("%1 %2").arg(kind).arg(index);
+    }
+    core::SurfaceTarget* SurfaceView() override { return view; }
+
+    void Clear() {
+        modified = graphReplots = allReplots = 0;
+        entered.clear();
+    }
+};
+
+class InputPanelsTest : public ::testing::Test {
+  protected:
+    InputPanelsTest() {
+        auto* functionPage = new QWidget;
+        tabs.addTab(functionPage, "Function");
+        for (const char* caption : {"Inequality", "Parametric", "3D"})
+            tabs.addTab(new QWidget, caption);
+        panels = new InputPanels(tabs, *functionPage, host);
+        tabs.resize(480, 600);
+        host.Clear();
+    }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        T* widget = tabs.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static QColor Back(const QWidget* box) { return box->palette().color(QPalette::Base); }
+    static void Focus(QWidget* widget, Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusIn, reason);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    QTabWidget tabs;
+    FakePanelsHost host;
+    InputPanels* panels = nullptr;
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+}  // namespace
+
+TEST_F(InputPanelsTest, FieldsStartWithTheirDefaults) {
+    const struct {
+        const char* name;
+        const char* text;
+    } editors[] = {
+        {"mthInequality0", "x"}, {"mthInequality1", "x"},      {"mthParametricX", "t"},
+        {"mthParametricY", "t"}, {"mth_3D_Function", "z=x+y"}, {"mth_3D_Polar", "2*f..var..symb+q..symb"},
+        {"mth_3D_Para_x", "u"},  {"mth_3D_Para_y", "u*v"},     {"mth_3D_Para_z", "u+v"},
+    };
+    for (const auto& e : editors)
+        EXPECT_EQ(Find<platform::MathEdit>(e.name)->text(), e.text) << e.name;
+    const struct {
+        const char* name;
+        const char* text;
+    } boxes[] = {
+        {"mnu_Integral_min", "-1"}, {"mnu_Integral_max", "1"}, {"txtThetaMin", "-pi"}, {"txtThetaMax", "pi"},
+        {"txt_thetaMin", "-2*pi"},  {"txt_thetaMax", "2*pi"},  {"txt_phiMin", "0"},    {"txt_phiMax", "pi"},
+        {"txt_3D_uMin", "0"},       {"txt_3D_uMax", "2"},      {"txt_3D_vMin", "0"},   {"txt_3D_vMax", "2"},
+        {"txt3DZoom", "1"},
+    };
+    for (const auto& b : boxes)
+        EXPECT_EQ(Find<QLineEdit>(b.name)->text(), b.text) << b.name;
+
+    EXPECT_EQ(panels->grp_IntegralRange->title(), "Integral Range:");
+    EXPECT_EQ(panels->mnu_Integral_min->toolTip(), "Lower value for definite integral.");
+    EXPECT_EQ(panels->mnu_Integral_max->toolTip(), "Upper value for definite integral.");
+    EXPECT_EQ(panels->cmb3DGrid->currentText(), "Grid: 100x100");
+    EXPECT_EQ(panels->cmb3DGrid->count(), 6);
+    EXPECT_EQ(panels->cmb3DGrid->itemText(5), "Grid: 200x200");
+    EXPECT_EQ(panels->cmbInequality[1]->itemText(3), "<=");
+    EXPECT_EQ(panels->cmbParametricType->currentText(), "Cartesian");
+    EXPECT_EQ(panels->lbl_Parametric_X->text(), "x=");
+    EXPECT_EQ(panels->lbl_Parametric_Y->text(), "y=");
+    EXPECT_EQ(panels->Tab_3D->tabText(0), "Function");
+    EXPECT_EQ(panels->Tab_3D->tabText(1), "Polar");
+    EXPECT_EQ(panels->Tab_3D->tabText(2), "Parametric");
+    EXPECT_EQ(panels->btnOK->text(), "&OK");
+    EXPECT_TRUE(panels->btnOK->isHidden());
+    EXPECT_EQ(panels->lbl_3D_Tip->text(),
+              "Tip: Use Left Click to Rotate on x,y axis, and Right Click to rotate on z axis.");
+    EXPECT_EQ(panels->InequalityLineColor->text(), "Line Color");
+    EXPECT_EQ(panels->mnuInequalityColor->text(), "Inequality Color");
+    EXPECT_EQ(panels->chkInequalityTwoEquation->text(), "and:");
+    EXPECT_FALSE(panels->chkInequalityTwoEquation->isChecked());
+    EXPECT_FALSE(panels->cmbInequality[1]->isEnabled());
+
+    // What the driver reads is what the fields show.
+    const core::SurfaceInput surface = panels->surface();
+    EXPECT_EQ(surface.page, 0);
+    EXPECT_EQ(surface.gridIndex, 2);
+    EXPECT_EQ(surface.polar, "2*f..var..symb+q..symb");
+    EXPECT_EQ(surface.zoom, "1");
+    const core::ParametricInput parametric = panels->parametric();
+    EXPECT_EQ(parametric.type, "Cartesian");
+    EXPECT_EQ(parametric.tMin, "-pi");
+    EXPECT_EQ(panels->inequality().relation[0], ">");
+    EXPECT_FALSE(panels->inequality().twoRelations);
+}
+
+TEST_F(InputPanelsTest, EditsMarkTheProjectAndOnlyTheCurveEditorsRedraw) {
+    const struct {
+        const char* what;
+        std::function<void(InputPanels&)> edit;
+        int graphReplots;
+    } cases[] = {
+        {"first relation", [](InputPanels& p) { p.mthInequality[0]->setText("x^2"); }, 1},
+        {"parametric x", [](InputPanels& p) { p.mthParametricX->setText("cos(t)"); }, 1},
+        {"parametric y", [](InputPanels& p) { p.mthParametricY->setText("sin(t)"); }, 1},
+        {"relation sign", [](InputPanels& p) { p.cmbInequality[0]->setCurrentIndex(2); }, 0},
+        {"line colour", [](InputPanels& p) { p.InequalityLineColor->setColor(0x123456); }, 0},
+        {"shade colour", [](InputPanels& p) { p.mnuInequalityColor->setColor(0x123456); }, 0},
+        {"curve colour", [](InputPanels& p) { p.colrParametric->setColor(0x123456); }, 0},
+        {"t bound", [](InputPanels& p) { p.txtThetaMax->setText("2*pi"); }, 0},
+        {"3D function", [](InputPanels& p) { p.mth_3D_Function->setText("z=x*y"); }, 0},
+        {"3D polar", [](InputPanels& p) { p.mth_3D_Polar->setText("1"); }, 0},
+        {"3D z", [](InputPanels& p) { p.mth_3D_Para_z->setText("v"); }, 0},
+        {"angle bound", [](InputPanels& p) { p.txt_phiMax->setText("pi/2"); }, 0},
+        {"parameter bound", [](InputPanels& p) { p.txt_3D_vMax->setText("3"); }, 0},
+        {"grid", [](InputPanels& p) { p.cmb3DGrid->setCurrentIndex(5); }, 0},
+    };
+    for (const auto& c : cases) {
+        host.Clear();
+        c.edit(*panels);
+        EXPECT_EQ(host.modified, 1) << c.what;
+        EXPECT_EQ(host.graphReplots, c.graphReplots) << c.what;
+        EXPECT_EQ(host.allReplots, 0) << c.what;
+    }
+
+    // The program writing an editor marks the project but draws nothing.
+    host.Clear();
+    panels->mthInequality[0]->setTag("NOT");
+    panels->mthInequality[0]->setText("2*x");
+    EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(host.graphReplots, 0);
+}
+
+TEST_F(InputPanelsTest, ChangingTheThreeDPageAlwaysRedrawsWithTheView) {
+    panels->mth_3D_Function->setTag("NOT");
+    panels->Tab_3D->setCurrentIndex(1);
+    panels->Tab_3D->setCurrentIndex(2);
+    EXPECT_EQ(host.allReplots, 2);
+    EXPECT_EQ(panels->surface().page, 2);
+}
+
+TEST_F(InputPanelsTest, SecondRelationIsSwitchedOnAndOffAndEachClickRedraws) {
+    panels->chkInequalityTwoEquation->click();
+    EXPECT_TRUE(panels->cmbInequality[1]->isEnabled());
+    EXPECT_TRUE(panels->mthInequality[1]->isEnabled());
+    EXPECT_FALSE(panels->mthInequality[1]->isReadOnly());
+    EXPECT_EQ(panels->mthInequality[1]->foreColor(), QColor(0, 0, 255));
+    EXPECT_TRUE(panels->inequality().twoRelations);
+    panels->chkInequalityTwoEquation->click();
+    EXPECT_FALSE(panels->cmbInequality[1]->isEnabled());
+    EXPECT_TRUE(panels->mthInequality[1]->isReadOnly());
+    EXPECT_EQ(panels->mthInequality[1]->foreColor(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(host.graphReplots, 2);
+    EXPECT_EQ(host.modified, 2);
+}
+
+TEST_F(InputPanelsTest, ParametricKindSetsTheLabelsAndRedrawsUnlessTheProgramWritesIt) {
+    panels->cmbParametricType->setCurrentText("Polar");
+    EXPECT_EQ(panels->lbl_Parametric_X->text(), "r=");
+    EXPECT_EQ(panels->lbl_Parametric_Y->text(), QString::fromUtf8("θ="));
+    EXPECT_EQ(host.graphReplots, 1);
+    EXPECT_EQ(host.modified, 1);
+    panels->cmbParametricType->setCurrentText("Cartesian");
+    EXPECT_EQ(panels->lbl_Parametric_Y->text(), "y=");
+
+    // Opening a project: the labels follow the kind, nothing is marked or drawn.
+    host.Clear();
+    panels->write(core::ParametricInput{"cos(t)", "2", "Polar", "0", "pi", 255});
+    EXPECT_EQ(panels->lbl_Parametric_X->text(), "r=");
+    EXPECT_EQ(host.graphReplots, 0);
+    EXPECT_EQ(panels->parametric().x, "cos(t)");
+    EXPECT_EQ(panels->parametric().color, 255);
+}
+
+TEST_F(InputPanelsTest, ProgramWritesReplotNothing) {
+    panels->write(core::InequalityInput{{"<", ">="}, {"sin(x)", "x-1"}, true, 1, 2});
+    panels->write(
+        core::SurfaceInput{1, "x=y", "1", {"a", "b", "c"}, 4, "0", "1", "2", "3", "4", "5", "6", "7", "2"});
+    EXPECT_EQ(host.graphReplots, 0);
+    EXPECT_EQ(panels->inequality().markup[1], "x-1");
+    EXPECT_TRUE(panels->cmbInequality[1]->isEnabled());
+    const core::SurfaceInput surface = panels->surface();
+    EXPECT_EQ(surface.page, 1);
+    EXPECT_EQ(surface.gridIndex, 4);
+    EXPECT_EQ(surface.parametric[2], "c");
+    EXPECT_EQ(surface.vMax, "7");
+    // The 3D page shown is the program's choice too; only the page change redraws.
+    EXPECT_EQ(host.allReplots, 1);
+}
+
+TEST_F(InputPanelsTest, ZoomRule) {
+    const struct {
+        const char* text;
+        bool valid;
+        const char* onLeaving;
+    } cases[] = {
+        {"1", true, "1"},       {"0.25", true, "0.25"}, {"3", true, "3"},    {"2.50", true, "2.5"},
+        {" 1.5 ", true, "1.5"}, {"3.01", false, "1"},   {"0.2", false, "1"}, {"", false, "1"},
+        {"abc", false, "1"},    {"2x", false, "2"},     {"-1", false, "1"},  {"1e0", true, "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mainwindow::ZoomTextValid(c.text), c.valid) << c.text;
+        EXPECT_EQ(mainwindow::ZoomTextOnLeaving(c.text), c.onLeaving) << c.text;
+    }
+
+    panels->txt3DZoom->setText("3.01");
+    EXPECT_EQ(Back(panels->txt3DZoom), kRed);
+    EXPECT_TRUE(panels->btnOK->isHidden());
+    panels->txt3DZoom->setText("0.25");
+    EXPECT_EQ(Back(panels->txt3DZoom), kWhite);
+    EXPECT_FALSE(panels->btnOK->isHidden());
+    EXPECT_EQ(host.modified, 2);
+}
+
+TEST_F(InputPanelsTest, IntegralBoundsTurnRedWhenTheyDoNotEvaluate) {
+    const QColor window = panels->mnu_Integral_min->palette().color(QPalette::Base);
+    panels->mnu_Integral_min->setText("1+");
+    EXPECT_EQ(Back(panels->mnu_Integral_min), kRed);
+    panels->mnu_Integral_min->setText("pi/2");
+    EXPECT_EQ(Back(panels->mnu_Integral_min), window);
+    panels->mnu_Integral_max->setText("");
+    EXPECT_EQ(Back(panels->mnu_Integral_max), kRed);
+    EXPECT_EQ(host.modified, 3);
+    EXPECT_EQ(host.graphReplots, 0);
+}
+
+TEST_F(InputPanelsTest, BadBoxesHoldTheFocusOnlyAgainstTabAndClicksInTheWindow) {
+    tabs.setCurrentIndex(3);
+    tabs.show();
+    QApplication::setActiveWindow(&tabs);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tabs));
+
+    // Tab out of a bad zoom: the focus comes back and the text stays.
+    panels->txt3DZoom->setFocus(Qt::OtherFocusReason);
+    panels->txt3DZoom->setText("9");
+    QTest::keyClick(panels->txt3DZoom, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panels->txt3DZoom->hasFocus());
+    EXPECT_EQ(panels->txt3DZoom->text(), "9");
+
+    // Switching the page away is never held: the leaving rule gives 1 on white.
+    tabs.setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panels->txt3DZoom->hasFocus());
+    EXPECT_EQ(panels->txt3DZoom->text(), "1");
+    EXPECT_EQ(Back(panels->txt3DZoom), kWhite);
+
+    // A valid zoom is written plainly when the focus leaves.
+    tabs.setCurrentIndex(3);
+    panels->txt3DZoom->setFocus(Qt::OtherFocusReason);
+    panels->txt3DZoom->setText("2.50");
+    panels->cmb3DGrid->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panels->txt3DZoom->text(), "2.5");
+
+    // A bad integral bound holds the focus against a click elsewhere in the window.
+    tabs.setCurrentIndex(0);
+    panels->mnu_Integral_min->setFocus(Qt::OtherFocusReason);
+    panels->mnu_Integral_min->setText("(");
+    panels->mnu_Integral_max->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(panels->mnu_Integral_min->hasFocus());
+}
+
+TEST_F(InputPanelsTest, FormulaFieldsRecordThemselvesWhenTheUserEntersThem) {
+    const struct {
+        platform::MathEdit* InputPanels::*editor;
+        const char* record;
+    } cases[] = {
+        {&InputPanels::mthParametricX, "2 1"},  {&InputPanels::mthParametricY, "2 2"},
+        {&InputPanels::mth_3D_Function, "3 1"}, {&InputPanels::mth_3D_Polar, "3 2"},
+        {&InputPanels::mth_3D_Para_x, "3 3"},   {&InputPanels::mth_3D_Para_y, "3 4"},
+        {&InputPanels::mth_3D_Para_z, "3 5"},
+    };
+    for (const auto& c : cases) {
+        host.Clear();
+        Focus(panels->*c.editor, Qt::MouseFocusReason);
+        EXPECT_EQ(host.entered, QStringList{c.record});
+    }
+    host.Clear();
+    Focus(panels->mthInequality[0], Qt::TabFocusReason);
+    Focus(panels->mthInequality[1], Qt::MouseFocusReason);
+    EXPECT_EQ(host.entered, (QStringList{"1 0", "1 1"}));
+
+    // Focus coming back with the window's activation or after a popup, or moved by the program,
+    // opens nothing.
+    host.Clear();
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::OtherFocusReason})
+        Focus(panels->mthParametricX, reason);
+    EXPECT_TRUE(host.entered.isEmpty());
+}
+
+TEST_F(InputPanelsTest, ZoomButtonZoomsTheViewAndHidesItself) {
+    ScriptedPrompt prompt;
+    panels->txt3DZoom->setText("2*0.5");
+    panels->btnOK->show();
+    panels->btnOK->click();  // no 3D view: the button only hides
+    EXPECT_TRUE(panels->btnOK->isHidden());
+
+    RecordingSurface view;
+    host.view = &view;
+    panels->btnOK->show();
+    panels->btnOK->click();
+    EXPECT_EQ(view.calls, (QStringList{"Zoom 1", "RefreshView"}));
+    EXPECT_TRUE(panels->btnOK->isHidden());
+
+    class FailingSurface : public RecordingSurface {
+        void RefreshView() override { throw std::runtime_error("The view is gone."); }
+    } failing;
+    host.view = &failing;
+    panels->btnOK->show();
+    panels->btnOK->click();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, "Ribbon error - [Err-0015]");
+    EXPECT_EQ(prompt.messages[0].text, "The view is gone.");
+    EXPECT_TRUE(panels->btnOK->isHidden());
+}

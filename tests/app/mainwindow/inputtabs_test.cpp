@@ -1,0 +1,180 @@
+#include "app/core/programstate.h"
+#include "app/mainwindow/functionrow.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/mainwindow.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/commandcontrol.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
+#include "platform/mathedit/mathedit.h"
+#include "plot/plot.h"
+#include "settings_fixture.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using mainwindow::MainWindow;
+
+namespace {
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+class InputTabsTest : public TempSettings {
+  protected:
+    void SetUp() override {
+        TempSettings::SetUp();
+        w = std::make_unique<MainWindow>(state);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    bool Enabled(int id) const { return w->commandBars()->findControl(id)->enabled(); }
+    QString Status() const { return w->commandBars()->statusBar()->pane(9000)->text(); }
+    mainwindow::InputPanels& Panels() const { return *w->inputPanels(); }
+    static void Focus(QWidget* widget, Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusIn, reason);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    ScriptedPrompt prompt;
+    core::ProgramState state;
+    std::unique_ptr<MainWindow> w;
+};
+
+// The ribbon's commands that only act on the graph, and its navigation commands.
+constexpr int kGraphOnly[] = {1087, 1088, 1090, 1089, 1124, 1086, 1092, 1034};
+constexpr int kNavigation[] = {1071, 1072, 1126, 1073, 1066, 1067, 1068, 1069};
+
+}  // namespace
+
+TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
+    w->tabInput()->setCurrentIndex(3);
+    for (int id : kGraphOnly)
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (int id : kNavigation)
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(w->plot()->isVisible());
+    EXPECT_FALSE(w->lockButton()->isVisible());
+    EXPECT_TRUE(Panels().btnOK->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Panels().txt3DZoom);
+    // Without a 3D view the run still ends as usual.
+    EXPECT_EQ(Status(), "Ready...");
+    EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
+
+    w->tabInput()->setCurrentIndex(0);
+    for (int id : kGraphOnly)
+        EXPECT_TRUE(Enabled(id)) << id;
+    for (int id : kNavigation)
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_TRUE(w->plot()->isVisible());
+    EXPECT_TRUE(w->lockButton()->isVisible());
+}
+
+TEST_F(InputTabsTest, EachTabDrawsItsOwnInputUnlessTheProgramSelectsIt) {
+    w->rows()->row(0)->writeFormula("y=x");
+    w->tabInput()->setCurrentIndex(1);
+    EXPECT_EQ(w->plot()->Storage().inequality.InqEquation, "y>x");
+    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    w->tabInput()->setCurrentIndex(2);
+    EXPECT_EQ(w->plot()->CurrentPlotType(), LastType::Parametric);
+    EXPECT_EQ(w->plot()->Storage().parametric.ParaX, "t");
+    w->tabInput()->setCurrentIndex(0);
+    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+
+    // Selected by the program (a project being opened): the view follows, nothing is drawn.
+    w->SelectInputTab(1);
+    EXPECT_EQ(w->tabInput()->currentIndex(), 1);
+    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    w->SelectInputTab(3);
+    EXPECT_FALSE(w->plot()->isVisible());
+    for (int bad : {4, -1}) {
+        w->SelectInputTab(bad);
+        EXPECT_EQ(w->tabInput()->currentIndex(), 3);
+    }
+}
+
+TEST_F(InputTabsTest, TypingARelationRedrawsAndAFailureIsReported) {
+    w->tabInput()->setCurrentIndex(1);
+    state.document.SetFileModified(false);
+    Panels().mthInequality[0]->setText("x^2");
+    EXPECT_EQ(w->plot()->Storage().inequality.InqEquation, "y>x^2");
+    EXPECT_TRUE(state.document.FileModified());
+    EXPECT_TRUE(prompt.messages.empty());
+
+    w->plot()->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
+    Panels().mthInequality[0]->setText("x");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, "Ribbon error - [Err-0015]");
+    EXPECT_EQ(Status(), "Ready...");
+}
+
+TEST_F(InputTabsTest, TheLockTogglesPanningAndGivesTheFocusBack) {
+    QTest::mouseClick(w->lockButton(), Qt::LeftButton);
+    EXPECT_TRUE(w->lockButton()->isChecked());
+    EXPECT_FALSE(w->plot()->PanEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->addFunctionButton());
+    QTest::mouseClick(w->lockButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->lockButton()->isChecked());
+    EXPECT_TRUE(w->plot()->PanEnabled());
+}
+
+TEST_F(InputTabsTest, RowEditorsRecordThemselvesUnlessTheProgramWritesThem) {
+    w->AddFunction(false);
+    w->AddFunction(false);
+    platform::MathEdit* editor = w->rows()->row(2)->editor();
+    Focus(editor, Qt::MouseFocusReason);
+    EXPECT_EQ(w->inputFocus().ActiveInputKind, 0);
+    EXPECT_EQ(w->inputFocus().ActiveInputIndex, 2);
+    EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 2);
+
+    w->rows()->row(1)->editor()->setTag("NOT");
+    Focus(w->rows()->row(1)->editor(), Qt::MouseFocusReason);
+    EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 1);
+    EXPECT_EQ(w->inputFocus().ActiveInputIndex, 2);
+
+    Focus(Panels().mth_3D_Para_y, Qt::TabFocusReason);
+    EXPECT_EQ(w->inputFocus().ActiveInputKind, 3);
+    EXPECT_EQ(w->inputFocus().ActiveInputIndex, 4);
+}
+
+TEST_F(InputTabsTest, ClearAllAsksFirstThenLeavesOneEmptyRow) {
+    for (int i = 0; i < 4; ++i)
+        w->AddFunction(false);
+    for (int i = 0; i < 5; ++i)
+        w->rows()->row(i)->writeFormula(QStringLiteral("y=%1*x").arg(i + 1));
+    w->PlotAll();
+    QPushButton* clear = w->findChild<QPushButton*>("cmdClearAllFunction");
+    ASSERT_NE(clear, nullptr);
+
+    state.document.SetFileModified(false);
+    prompt.answers = {platform::PromptAnswer::No};
+    clear->click();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, "Delete All Function - [Msg-0001]");
+    EXPECT_EQ(prompt.messages[0].text, "Are you sure you want to clear all functions?");
+    EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Question);
+    EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::YesNo);
+    EXPECT_EQ(w->rows()->count(), 5);
+    EXPECT_EQ(w->plot()->Storage().Equation(5).EqText, "y=5*x");
+    EXPECT_FALSE(state.document.FileModified());
+
+    prompt.answers = {platform::PromptAnswer::Yes};
+    clear->click();
+    ASSERT_EQ(w->rows()->count(), 1);
+    EXPECT_TRUE(w->rows()->row(0)->editor()->text().isEmpty());
+    EXPECT_EQ(w->rows()->row(0)->tag(), "False,False,False,True,True,0");
+    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    EXPECT_TRUE(w->plot()->Storage().Equation(5).EqText.isEmpty());
+    EXPECT_EQ(w->rows()->scrollBar()->value(), 0);
+    EXPECT_TRUE(state.document.FileModified());
+    EXPECT_EQ(prompt.messages.size(), 2u);
+}
