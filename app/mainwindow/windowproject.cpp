@@ -29,8 +29,8 @@ core::ProjectData MainWindow::CollectProject() const {
     core::ProjectData project = keptProject_;
     project.quality = plot_->Quality();
     project.thickness = plot_->PlotThickness();
-    project.integralMin = integralMin_->text();
-    project.integralMax = integralMax_->text();
+    project.integralMin = panels_->integralMinText();
+    project.integralMax = panels_->integralMaxText();
     project.xMin = plot_->xMin();
     project.xMax = plot_->xMax();
     project.yMin = plot_->yMin();
@@ -55,8 +55,8 @@ void MainWindow::ApplyProject(const core::ProjectData& project) {
     plot_->setBackgroundColor(static_cast<OleColor>(project.backColor));
     Quietly(btnLock_, [&](QToolButton& lock) { lock.setChecked(project.locked); });
     plot_->setPanEnabled(!btnLock_->isChecked());
-    Quietly(integralMin_, [&](QLineEdit& box) { box.setText(project.integralMin); });
-    Quietly(integralMax_, [&](QLineEdit& box) { box.setText(project.integralMax); });
+    Quietly(panels_->mnu_Integral_min, [&](QLineEdit& box) { box.setText(project.integralMin); });
+    Quietly(panels_->mnu_Integral_max, [&](QLineEdit& box) { box.setText(project.integralMax); });
     if (project.tab >= 0 && project.tab < tabInput_->count()) {
         Quietly(tabInput_, [&](QTabWidget& tabs) { tabs.setCurrentIndex(project.tab); });
     }
