@@ -1,11 +1,11 @@
 #include "app/mainwindow/functionrow.h"
 
 #include "app/core/functionrowtag.h"
-#include "app/mainwindow/twips.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/twips.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -26,7 +26,8 @@ namespace {
 constexpr int kSmallestCaptionPixels = 7;
 
 QRect TwipsToRect(double left, double top, double width, double height) {
-    return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
+    return {platform::PixelsFromTwips(left), platform::PixelsFromTwips(top), platform::PixelsFromTwips(width),
+            platform::PixelsFromTwips(height)};
 }
 
 // The row icons: a note, a row that is not drawn, a view command.
@@ -105,7 +106,7 @@ void FunctionRow::writeFormula(const QString& markup) {
 }
 
 double FunctionRow::editorHeight() const {
-    return std::max(TwipsFromPixels(editor_->sizeHint().height()), kMinEditorHeight);
+    return std::max(platform::TwipsFromPixels(editor_->sizeHint().height()), kMinEditorHeight);
 }
 
 RowLayoutInput FunctionRow::layoutInput() const {
@@ -122,10 +123,10 @@ void FunctionRow::apply(const RowLayout& layout) {
     all.select(QTextCursor::Document);
     note_->setTextCursor(all);
 
-    const int lineX0 = PixelsFromTwips(kLineLeft);
-    const int lineX1 = PixelsFromTwips(kLineRight);
-    const int lineY0 = PixelsFromTwips(kLineTop);
-    const int lineY1 = PixelsFromTwips(layout.bottomLineY);
+    const int lineX0 = platform::PixelsFromTwips(kLineLeft);
+    const int lineX1 = platform::PixelsFromTwips(kLineRight);
+    const int lineY0 = platform::PixelsFromTwips(kLineTop);
+    const int lineY1 = platform::PixelsFromTwips(layout.bottomLineY);
     lines_[0]->setGeometry(lineX0, lineY0, lineX1 - lineX0 + 1, 1);
     lines_[1]->setGeometry(lineX0, lineY1, lineX1 - lineX0 + 1, 1);
     lines_[2]->setGeometry(lineX0, lineY0, 1, lineY1 - lineY0 + 1);

@@ -3,11 +3,11 @@
 #include "app/core/functionrowtag.h"
 #include "app/core/rowcolors.h"
 #include "app/mainwindow/functionrow.h"
-#include "app/mainwindow/twips.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/twips.h"
 
 #include <QScrollBar>
 #include <QToolButton>
@@ -51,7 +51,7 @@ FunctionRowList::FunctionRowList(QWidget* parent)
     scroll_->setObjectName(QStringLiteral("scrlFunctions"));
     scroll_->setMinimum(0);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        picFunction_->move(picFunction_->x(), PixelsFromTwips(ListTopForScroll(value)));
+        picFunction_->move(picFunction_->x(), platform::PixelsFromTwips(ListTopForScroll(value)));
     });
     rows_.push_back(createRow(0));
     Refresh_mth_Height(false);
@@ -182,13 +182,14 @@ void FunctionRowList::Refresh_mth_Height(bool scrollToEnd) {
     inputs.reserve(rows_.size());
     for (const FunctionRow* row : rows_)
         inputs.push_back(row->layoutInput());
-    const ListLayout list =
-        LayOutRows(inputs, activeFunctionIndex_, TwipsFromPixels(height()), scroll_->value(), scrollToEnd);
+    const ListLayout list = LayOutRows(inputs, activeFunctionIndex_, platform::TwipsFromPixels(height()),
+                                       scroll_->value(), scrollToEnd);
     for (size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->apply(list.rows[i]);
 
-    picFunction_->setGeometry(PixelsFromTwips(kListLeft), PixelsFromTwips(list.listTop),
-                              PixelsFromTwips(kListWidth), PixelsFromTwips(list.listHeight));
+    picFunction_->setGeometry(platform::PixelsFromTwips(kListLeft), platform::PixelsFromTwips(list.listTop),
+                              platform::PixelsFromTwips(kListWidth),
+                              platform::PixelsFromTwips(list.listHeight));
     const QSignalBlocker quiet(scroll_);  // the list top is placed below, from the same value
     scroll_->setMaximum(std::max(0, static_cast<int>(list.scrollMaximum)));
     scroll_->setSingleStep(static_cast<int>(list.smallStep));
@@ -209,8 +210,9 @@ void FunctionRowList::Refresh_ActivateLines() {
 
 void FunctionRowList::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
-    scroll_->setGeometry(PixelsFromTwips(kScrollLeft), PixelsFromTwips(kScrollTop),
-                         PixelsFromTwips(kScrollWidth), std::max(0, height() - PixelsFromTwips(kScrollTop)));
+    scroll_->setGeometry(platform::PixelsFromTwips(kScrollLeft), platform::PixelsFromTwips(kScrollTop),
+                         platform::PixelsFromTwips(kScrollWidth),
+                         std::max(0, height() - platform::PixelsFromTwips(kScrollTop)));
     Refresh_mth_Height(false);
 }
 

@@ -2,8 +2,11 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/programstate.h"
+#include "app/dialogs/movetodialog.h"
+#include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/commandids.h"
+#include "app/mainwindow/dialogadapters.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
@@ -13,7 +16,6 @@
 #include "app/mainwindow/rowmenudress.h"
 #include "app/mainwindow/rowmenus.h"
 #include "app/mainwindow/sliderstep.h"
-#include "app/mainwindow/twips.h"
 #include "app/mainwindow/windowlayout.h"
 #include "app/mainwindow/windowsettings.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -25,6 +27,7 @@
 #include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/twips.h"
 #include "plot/plot.h"
 
 #include <QCoreApplication>
@@ -48,11 +51,6 @@ namespace mainwindow {
 
 namespace {
 
-QRect ToPixels(const TwipsRect& r) {
-    return {PixelsFromTwips(r.left), PixelsFromTwips(r.top), PixelsFromTwips(r.width),
-            PixelsFromTwips(r.height)};
-}
-
 QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, const QString& tip) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -69,11 +67,13 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       bars_(std::make_unique<platform::CommandBars>(this)),
-      projectCommands_(*this, state.document, state.parameters) {
+      projectCommands_(*this, state.document, state.parameters),
+      rowMover_(std::make_unique<RowMoverAdapter>(*this)) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
     applySettings();
+    plotRange_ = std::make_unique<PlotRangeAdapter>(*plot_, *this);
 
     dispatcher_ = std::make_unique<CommandDispatcher>(
         CommandContext{this, *plot_, *bars_, *rows_, state_.document, *this,
@@ -279,13 +279,24 @@ void MainWindow::OpenDocument(const QUrl& url) {
 // Services whose dialogs or subsystems come later: until then the command does nothing.
 void MainWindow::SaveSurfacePicture(const QString&, ImageFormat) {}
 void MainWindow::ShowFullScreen() {}
-void MainWindow::ShowRangeDialog(RangeDialogMode, const QPoint&) {}
 void MainWindow::ShowContact() {}
-void MainWindow::ShowMoveTo(int) {}
 void MainWindow::ShowPointList(int, const QPoint&) {}
 void MainWindow::ShowTabulation(int, const QPoint&) {}
 void MainWindow::OpenInsertDialog() {}
 void MainWindow::CloseInsertDialog() {}
+
+// The 3D range waits for the window's 3D view.
+void MainWindow::ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) {
+    if (mode == dialogs::RangeDialogMode::SurfaceRange) return;
+    auto* dialog = new dialogs::RangeDialog(mode, *plotRange_, nullptr, state_.evaluator, this);
+    dialog->move(screenPos);
+    dialog->show();
+}
+
+void MainWindow::ShowMoveTo(int row) {
+    auto* dialog = new dialogs::MoveToDialog(row, *rowMover_, state_.document, this);
+    dialog->show();
+}
 
 void MainWindow::onFormulaEdited(int) {
     state_.document.SetFileModified(true);
@@ -344,28 +355,28 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::Form_Resize() {
     if (!rszControls_) return;
-    const WindowLayout l =
-        LayOutWindow(TwipsFromPixels(rszControls_->width()), TwipsFromPixels(rszControls_->height()));
-    tabInput_->setGeometry(ToPixels(l.tabInput));
+    const WindowLayout l = LayOutWindow(platform::TwipsFromPixels(rszControls_->width()),
+                                        platform::TwipsFromPixels(rszControls_->height()));
+    tabInput_->setGeometry(platform::PixelRect(l.tabInput));
     // The groups of the Function page are placed relative to the tab control, its captions included.
     const QPoint page(2, tabInput_->tabBar()->sizeHint().height() + 1);
-    const auto onPage = [&](const TwipsRect& r) { return ToPixels(r).translated(-page); };
+    const auto onPage = [&](const TwipsRect& r) { return platform::PixelRect(r).translated(-page); };
     rows_->setGeometry(onPage(l.grpFunctions));
     grpControlFunctions_->setGeometry(onPage(l.grpControlFunctions));
     grpIntegralRange_->setGeometry(onPage(l.grpIntegralRange));
 
     // The graph redraws at its size change; a quick, coarse picture while the window is resized.
-    const QRect graph = ToPixels(l.graph);
+    const QRect graph = platform::PixelRect(l.graph);
     if (plot_->geometry() != graph) {
         const std::int16_t quality = plot_->Quality();
         plot_->setQuality(20);
         plot_->setGeometry(graph);
         plot_->setQuality(quality);
     }
-    btnSetting_->setGeometry(ToPixels(l.btnSetting));
-    btnFullScreen_->setGeometry(ToPixels(l.btnFullScreen));
-    btnReset_->setGeometry(ToPixels(l.btnReset));
-    btnLock_->setGeometry(ToPixels(l.btnLock));
+    btnSetting_->setGeometry(platform::PixelRect(l.btnSetting));
+    btnFullScreen_->setGeometry(platform::PixelRect(l.btnFullScreen));
+    btnReset_->setGeometry(platform::PixelRect(l.btnReset));
+    btnLock_->setGeometry(platform::PixelRect(l.btnLock));
     for (QWidget* button : {btnSetting_, btnFullScreen_, btnReset_, btnLock_})
         button->raise();
 }

@@ -35,6 +35,8 @@ namespace mainwindow {
 
 class CommandDispatcher;
 class FunctionRowList;
+class PlotRangeAdapter;
+class RowMoverAdapter;
 
 // The main program's window: the ribbon with its backstage File menu and quick-access bar, the
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
@@ -112,7 +114,7 @@ class MainWindow : public QMainWindow,
     void SaveSurfacePicture(const QString& path, ImageFormat format) override;
     void StartProgram(const QString& path) override;
     void OpenDocument(const QUrl& url) override;
-    void ShowRangeDialog(RangeDialogMode mode, const QPoint& screenPos) override;
+    void ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) override;
     void ShowContact() override;
     void ShowMoveTo(int row) override;
     void ShowPointList(int row, const QPoint& screenPos) override;
@@ -176,6 +178,8 @@ class MainWindow : public QMainWindow,
 
     std::unique_ptr<platform::CommandBars> bars_;
     std::unique_ptr<CommandDispatcher> dispatcher_;
+    std::unique_ptr<PlotRangeAdapter> plotRange_;
+    std::unique_ptr<RowMoverAdapter> rowMover_;
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;

@@ -6,7 +6,6 @@
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/commandtable.h"
 #include "app/mainwindow/plotadapter.h"
-#include "app/mainwindow/twips.h"
 #include "app/mainwindow/windowservices.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandbars.h"
@@ -15,6 +14,7 @@
 #include "platform/commandbars/statusbar.h"
 #include "platform/commandbars/statuspane.h"
 #include "platform/prompt/prompt.h"
+#include "platform/twips.h"
 #include "plot/plot.h"
 
 #include <QDir>
@@ -124,8 +124,9 @@ void SavePicture(const CommandContext& c, const PictureCommand& command, QString
     }
 }
 
-void OpenRangeDialog(const CommandContext& c, platform::CommandControl& control, RangeDialogMode mode) {
-    const QPoint below = control.screenRect().topLeft() + QPoint(0, PixelsFromTwips(1000));
+void OpenRangeDialog(const CommandContext& c, platform::CommandControl& control,
+                     dialogs::RangeDialogMode mode) {
+    const QPoint below = control.screenRect().topLeft() + QPoint(0, platform::PixelsFromTwips(1000));
     c.services.ShowRangeDialog(mode, below);
 }
 
@@ -236,12 +237,12 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     }
     table.Register(cmd::FullScreen, [c](CommandControl&) { c.services.ShowFullScreen(); });
     table.Register(cmd::DefaultRange, [c](CommandControl& control) {
-        OpenRangeDialog(c, control, RangeDialogMode::DefaultRange);
+        OpenRangeDialog(c, control, dialogs::RangeDialogMode::DefaultRange);
     });
     table.Register(cmd::Range, [c](CommandControl& control) {
-        OpenRangeDialog(
-            c, control,
-            c.services.SurfaceTabSelected() ? RangeDialogMode::SurfaceRange : RangeDialogMode::PlotRange);
+        OpenRangeDialog(c, control,
+                        c.services.SurfaceTabSelected() ? dialogs::RangeDialogMode::SurfaceRange
+                                                        : dialogs::RangeDialogMode::PlotRange);
     });
     table.Register(cmd::BackColor, [c](CommandControl& control) {
         SetColor(c, control, "Backcolor", &Plot::setBackgroundColor);

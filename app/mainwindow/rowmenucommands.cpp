@@ -7,13 +7,13 @@
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/rowoptions.h"
-#include "app/mainwindow/twips.h"
 #include "app/mainwindow/windowservices.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/commandbars/contextmenu.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/twips.h"
 
 #include <QRegularExpression>
 #include <QToolButton>
@@ -87,8 +87,9 @@ void SwitchNote(const CommandContext& c, platform::CommandControl& control) {
 void OpenPoints(const CommandContext& c, platform::CommandControl& control) {
     FunctionRow& row = MenuRow(c, control);
     const QString text = row.editor()->text();
-    const int left = c.rows.row(0)->moreButton()->mapToGlobal(QPoint(0, 0)).x() + PixelsFromTwips(240);
-    const int top = row.moreButton()->mapToGlobal(QPoint(0, 0)).y() + PixelsFromTwips(60);
+    const int left =
+        c.rows.row(0)->moreButton()->mapToGlobal(QPoint(0, 0)).x() + platform::PixelsFromTwips(240);
+    const int top = row.moreButton()->mapToGlobal(QPoint(0, 0)).y() + platform::PixelsFromTwips(60);
     if (!text.isEmpty() && !text.startsWith(QLatin1Char('['))) {
         c.services.ShowTabulation(row.index(), {left, top});
     } else {

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "platform/twips.h"
+
 namespace mainwindow {
 
-// A rectangle in twips.
-struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-};
+using platform::TwipsRect;
 
 // The main area between the ribbon and the status bar: input tabs on the left, the graph on the
 // right with its buttons over its corners. All in twips, relative to the main area; the rows' group

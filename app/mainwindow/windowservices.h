@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainwindow/rangedialogmode.h"
+#include "app/dialogs/rangedialogmode.h"
 #include "plot/plotenums.h"
 
 #include <QPoint>
@@ -51,7 +51,7 @@ class WindowServices {
 
     // --- Dialogs (modeless; screen positions in global pixels) ---
     virtual void ShowFullScreen() = 0;
-    virtual void ShowRangeDialog(RangeDialogMode mode, const QPoint& screenPos) = 0;
+    virtual void ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) = 0;
     virtual void ShowContact() = 0;
     virtual void ShowMoveTo(int row) = 0;
     // The point-list editor of a row (an empty row or a point list).

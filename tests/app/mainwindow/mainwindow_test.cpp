@@ -2,7 +2,6 @@
 #include "app/core/programstate.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
-#include "app/mainwindow/twips.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/backstageview.h"
 #include "platform/commandbars/commandbars.h"
@@ -12,6 +11,7 @@
 #include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/twips.h"
 #include "plot/plot.h"
 #include "settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     EXPECT_TRUE(w->addFunctionButton()->hasFocus());
 
     rows.scrollBar()->setValue(500);  // scrolling moves the inner container, 120 twips less the value
-    EXPECT_EQ(rows.container()->y(), mainwindow::PixelsFromTwips(120 - 500));
+    EXPECT_EQ(rows.container()->y(), platform::PixelsFromTwips(120 - 500));
 
     w->AddFunction(false);
     EXPECT_EQ(rows.count(), 110);

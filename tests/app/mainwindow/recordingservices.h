@@ -36,9 +36,9 @@ class RecordingServices : public mainwindow::WindowServices {
     void StartProgram(const QString& path) override { Record("StartProgram", path); }
     void OpenDocument(const QUrl& url) override { Record("OpenDocument", url.toString()); }
     void ShowFullScreen() override { Record("ShowFullScreen"); }
-    void ShowRangeDialog(mainwindow::RangeDialogMode mode, const QPoint& pos) override {
+    void ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& pos) override {
         lastScreenPos = pos;
-        Record("ShowRangeDialog", mainwindow::RangeDialogCaption(mode));
+        Record("ShowRangeDialog", dialogs::RangeDialogCaption(mode));
     }
     void ShowContact() override { Record("ShowContact"); }
     void ShowMoveTo(int row) override { Record("ShowMoveTo", QString::number(row)); }

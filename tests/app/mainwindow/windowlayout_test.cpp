@@ -1,6 +1,6 @@
 #include "app/mainwindow/windowlayout.h"
 #include "app/mainwindow/sliderstep.h"
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ TEST(WindowLayout, TabsGraphAndButtonsFollowTheArea) {
 }
 
 TEST(Twips, FifteenToThePixel) {
-    EXPECT_EQ(PixelsFromTwips(7200), 480);
-    EXPECT_EQ(PixelsFromTwips(1125), 75);
-    EXPECT_EQ(PixelsFromTwips(-380), -25);
-    EXPECT_EQ(PixelsFromTwips(0), 0);
-    EXPECT_EQ(TwipsFromPixels(24), 360);
+    EXPECT_EQ(platform::PixelsFromTwips(7200), 480);
+    EXPECT_EQ(platform::PixelsFromTwips(1125), 75);
+    EXPECT_EQ(platform::PixelsFromTwips(-380), -25);
+    EXPECT_EQ(platform::PixelsFromTwips(0), 0);
+    EXPECT_EQ(platform::TwipsFromPixels(24), 360);
 }
 
 TEST(StatusSliders, CommandsMoveWithinTheRange) {

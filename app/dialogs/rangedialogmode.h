@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace mainwindow {
+namespace dialogs {
 
 // What the range dialog edits; its caption is the mode's text.
 enum class RangeDialogMode { DefaultRange, PlotRange, SurfaceRange };
@@ -19,4 +19,4 @@ inline QString RangeDialogCaption(RangeDialogMode mode) {
     return {};
 }
 
-}  // namespace mainwindow
+}  // namespace dialogs

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+class QWindow;
+
+namespace dialogs {
+
+// Closes a popup, without applying anything, as soon as another window of this program becomes
+// active. The popup's own message boxes (windows whose transient parents lead to it) do not count.
+// A switch to another application counts only where the popup asks for it.
+class PopupCloser : public QObject {
+    Q_OBJECT
+
+  public:
+    enum class OnSwitchAway { Stay, Close };
+
+    // The popup owns the closer.
+    explicit PopupCloser(QWidget& popup, OnSwitchAway switchAway = OnSwitchAway::Stay);
+
+    // Hides the popup and deletes it once control returns to the event loop. Only the first call
+    // acts, so a close inside a close handler does nothing more.
+    void Close();
+    bool closing() const { return closing_; }
+
+    // Whether a change of the active window to active closes the popup whose window is own.
+    // No active window means the user switched to another application.
+    static bool ClosesOn(const QWindow* own, const QWindow* active, OnSwitchAway switchAway);
+
+  signals:
+    // Emitted once, as the popup hides.
+    void closed();
+
+  private:
+    void onActiveWindowChanged(QWindow* active);
+
+    QWidget& popup_;
+    OnSwitchAway switchAway_;
+    bool closing_ = false;
+};
+
+}  // namespace dialogs

@@ -1,0 +1,121 @@
+#include "app/dialogs/movetodialog.h"
+
+#include "app/core/documentstate.h"
+#include "app/dialogs/movetarget.h"
+#include "app/dialogs/popupcloser.h"
+#include "app/dialogs/rowmover.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dialogs::DecideMove;
+using dialogs::MoveDecision;
+
+TEST(DecideMove, ReadsTheLeadingNumberRoundsHalvesToEvenAndChecksTheBounds) {
+    struct Case {
+        const char* typed;
+        int row;
+        int rows;
+        MoveDecision expected;
+    };
+    const Case cases[] = {
+        {"1", 1, 3, {MoveDecision::Move, 0}},
+        {"2", 1, 3, {MoveDecision::Invalid}},  // onto itself
+        {"3", 1, 3, {MoveDecision::Move, 2}},
+        {"4", 1, 3, {MoveDecision::Invalid}},
+        {"0", 1, 3, {MoveDecision::Invalid}},
+        {"-1", 1, 3, {MoveDecision::Invalid}},
+        {"2.5", 0, 3, {MoveDecision::Move, 1}},  // halves to the even integer
+        {"3.5", 0, 5, {MoveDecision::Move, 3}},
+        {"0.5", 1, 3, {MoveDecision::Invalid}},
+        {"1.5", 0, 3, {MoveDecision::Move, 1}},
+        {"2abc", 0, 3, {MoveDecision::Move, 1}},
+        {" 3", 0, 3, {MoveDecision::Move, 2}},
+        {"abc", 0, 3, {MoveDecision::Invalid}},
+        {"", 0, 3, {MoveDecision::Invalid}},
+        {"40000", 0, 3, {MoveDecision::Invalid}},  // past any 16-bit position
+        {"1e9", 0, 3, {MoveDecision::Invalid}},
+        {"1e400", 0, 3, {MoveDecision::Invalid}},
+        {"110", 0, 110, {MoveDecision::Move, 109}},
+        {"1", 7, 3, {MoveDecision::NoSuchRow}},  // the row went while the dialog was open
+        {"1", -1, 3, {MoveDecision::NoSuchRow}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecideMove(c.typed, c.row, c.rows), c.expected) << '"' << c.typed << "\" row " << c.row;
+    }
+}
+
+class RecordingRows : public dialogs::RowMover {
+  public:
+    int count = 3;
+    QStringList moves;
+    int RowCount() const override { return count; }
+    void MoveFunctionTo(int from, int to) override { moves << QStringLiteral("%1>%2").arg(from).arg(to); }
+};
+
+struct MoveToDialogTest : testing::Test {
+    ScriptedPrompt prompt;
+    RecordingRows rows;
+    core::DocumentState document;
+
+    QPointer<dialogs::MoveToDialog> Open(int row) { return new dialogs::MoveToDialog(row, rows, document); }
+    static void Ok(dialogs::MoveToDialog& dialog, const QString& typed) {
+        dialog.positionBox()->setText(typed);
+        dialog.okButton()->click();
+    }
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(MoveToDialogTest, NamesTheRowCountAndAValidPositionMovesMarksModifiedAndCloses) {
+    QPointer<dialogs::MoveToDialog> dialog = Open(1);
+    EXPECT_EQ(dialog->label()->text(), "Move Function To (1-3):");
+    EXPECT_EQ(dialog->windowTitle(), "Move Function To...");
+    EXPECT_EQ(dialog->positionBox()->text(), "1");
+    Ok(*dialog, "3");
+    EXPECT_EQ(rows.moves, QStringList{"1>2"});
+    EXPECT_TRUE(document.FileModified());
+    EXPECT_TRUE(prompt.messages.empty());
+    Settle();
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(MoveToDialogTest, AnInvalidPositionWarnsAndStaysOpenWithTheTextAndTheFlagUnchanged) {
+    QPointer<dialogs::MoveToDialog> dialog = Open(1);
+    for (const char* typed : {"2", "4", "0", "40000", "1e9", "x"}) {
+        Ok(*dialog, typed);
+        ASSERT_FALSE(prompt.messages.empty()) << typed;
+        EXPECT_EQ(prompt.messages.back().title, "Invalid Move to [Msg-0005]");
+        EXPECT_EQ(prompt.messages.back().text, "Invalid Function Number.");
+        EXPECT_EQ(prompt.messages.back().icon, platform::PromptIcon::Warning);
+        EXPECT_EQ(dialog->positionBox()->text(), typed);
+        EXPECT_FALSE(dialog->closer().closing());
+    }
+    EXPECT_EQ(prompt.messages.size(), 6u);
+    EXPECT_TRUE(rows.moves.isEmpty());
+    EXPECT_FALSE(document.FileModified());
+    delete dialog;
+}
+
+TEST_F(MoveToDialogTest, ARowThatIsGoneOrCancelClosesWithoutMoving) {
+    QPointer<dialogs::MoveToDialog> gone = Open(5);
+    Ok(*gone, "1");
+    QPointer<dialogs::MoveToDialog> cancelled = Open(0);
+    cancelled->positionBox()->setText("2");
+    cancelled->cancelButton()->click();
+    Settle();
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(rows.moves.isEmpty());
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_FALSE(document.FileModified());
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "app/dialogs/rangedialog.h"
+
+#include "app/core/parametervalues.h"
+#include "app/core/windowevaluator.h"
+#include "app/dialogs/graphrange.h"
+#include "app/dialogs/growth.h"
+#include "app/dialogs/popupcloser.h"
+#include "platform/twips.h"
+#include "tests/app/mainwindow/recordingplot.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using dialogs::RangeBox;
+using dialogs::RangeDialog;
+using dialogs::RangeDialogMode;
+using Mode = RangeDialogMode;
+
+// A graph showing -5..5 by -3..3 with the default range -10..10, writing down every call.
+class RecordingGraph : public dialogs::GraphRange {
+  public:
+    RangeBox current{-5, 5, -3, 3};
+    RangeBox defaults;
+    QStringList calls;
+
+    RangeBox CurrentRange() const override { return current; }
+    RangeBox DefaultRange() const override { return defaults; }
+    void SetXMin(double value) override { Put("xMin", current.xMin = value); }
+    void SetXMax(double value) override { Put("xMax", current.xMax = value); }
+    void SetYMin(double value) override { Put("yMin", current.yMin = value); }
+    void SetYMax(double value) override { Put("yMax", current.yMax = value); }
+    void SetDefaultRange(const RangeBox& r) override {
+        defaults = r;
+        calls
+            << QStringLiteral("SetDefaultRange %1 %2 %3 %4").arg(r.xMin).arg(r.xMax).arg(r.yMin).arg(r.yMax);
+    }
+    void RePlot() override { calls << "RePlot"; }
+
+  private:
+    void Put(const char* member, double value) {
+        calls << QString::fromLatin1(member) + ' ' + QString::number(value);
+    }
+};
+
+struct RangeDialogTest : testing::Test {
+    core::ParameterValues parameters;
+    core::WindowEvaluator evaluator{parameters};
+    RecordingGraph graph;
+    RecordingSurface surface;
+
+    RangeDialogTest() { surface.box[4] = -1.5; }
+
+    QPointer<RangeDialog> Open(Mode mode) { return new RangeDialog(mode, graph, &surface, evaluator); }
+    static QStringList Texts(const RangeDialog& dialog, int count) {
+        QStringList texts;
+        for (int i = 0; i < count; ++i)
+            texts << dialog.box(RangeDialog::Box(i))->text();
+        return texts;
+    }
+    static void Type(RangeDialog& dialog, const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            dialog.box(RangeDialog::Box(i))->setText(texts[i]);
+    }
+    // Runs what the dialog left queued: its redraw and its deletion.
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(RangeDialogTest, EachModeFillsItsBoxesAtOpeningAndFromItsFillButton) {
+    struct Case {
+        Mode mode;
+        QString caption;
+        QString fillCaption;
+        QStringList opened;
+        QStringList filled;
+        bool zRow;
+    };
+    const Case cases[] = {
+        {Mode::PlotRange,
+         "Plot Range",
+         "Default Range",
+         {"-5", "5", "-3", "3"},
+         {"-10", "10", "-10", "10"},
+         false},
+        {Mode::DefaultRange,
+         "Default Range",
+         "Current &Rnage",
+         {"-10", "10", "-10", "10"},
+         {"-5", "5", "-3", "3"},
+         false},
+        {Mode::SurfaceRange,
+         "3D Range",
+         "Current &Rnage",
+         {"-2", "2", "-2", "2", "-1.5", "2"},
+         {"-2", "2", "-2", "2", "-2", "2"},
+         true},
+    };
+    for (const Case& c : cases) {
+        QPointer<RangeDialog> dialog = Open(c.mode);
+        EXPECT_EQ(dialog->windowTitle(), c.caption);
+        EXPECT_EQ(dialog->findChild<QLabel*>("lblRange")->text(), c.caption + ":");
+        EXPECT_EQ(dialog->fillButton()->text(), c.fillCaption);
+        EXPECT_EQ(Texts(*dialog, c.opened.size()), c.opened) << c.caption.toStdString();
+        EXPECT_EQ(!dialog->box(RangeDialog::ZMin)->isHidden(), c.zRow);
+        EXPECT_EQ(!dialog->findChild<QLabel*>("lbl_TO_Z")->isHidden(), c.zRow);
+        dialog->fillButton()->click();
+        EXPECT_EQ(Texts(*dialog, c.filled.size()), c.filled) << c.caption.toStdString();
+        EXPECT_TRUE(graph.calls.isEmpty());
+        EXPECT_TRUE(surface.calls.isEmpty());
+        delete dialog;
+    }
+}
+
+TEST_F(RangeDialogTest, DefaultModeGivesOkTheFocus) {
+    QPointer<RangeDialog> dialog = Open(Mode::DefaultRange);
+    dialog->show();
+    EXPECT_EQ(dialog->focusWidget(), dialog->okButton());
+    delete dialog;
+}
+
+TEST_F(RangeDialogTest, OkAppliesInTheModesOrderClosesAndRedrawsOnlyAfterwards) {
+    struct Case {
+        Mode mode;
+        QStringList graphAtOnce;
+        QStringList surfaceAtOnce;
+        QStringList graphLater;
+        QStringList surfaceLater;
+    };
+    const Case cases[] = {
+        {Mode::PlotRange, {"xMax 5", "xMin -5", "yMax 3", "yMin -3"}, {}, {"RePlot"}, {}},
+        {Mode::DefaultRange, {"SetDefaultRange -10 10 -10 10"}, {}, {}, {}},
+        {Mode::SurfaceRange,
+         {},
+         {"xMin -2", "xMax 2", "yMin -2", "yMax 2", "zMin -1.5", "zMax 2"},
+         {},
+         {"PlotSurface"}},
+    };
+    for (const Case& c : cases) {
+        graph.calls.clear();
+        surface.calls.clear();
+        QPointer<RangeDialog> dialog = Open(c.mode);
+        dialog->show();
+        dialog->okButton()->click();
+        EXPECT_EQ(graph.calls, c.graphAtOnce);
+        EXPECT_EQ(surface.calls, c.surfaceAtOnce);
+        EXPECT_TRUE(dialog->isHidden());
+        Settle();
+        EXPECT_FALSE(dialog);
+        EXPECT_EQ(graph.calls, c.graphAtOnce + c.graphLater);
+        EXPECT_EQ(surface.calls, c.surfaceAtOnce + c.surfaceLater);
+    }
+}
+
+TEST_F(RangeDialogTest, BoxesAreFormulasAndOneThatDoesNotEvaluateCountsAsZero) {
+    QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
+    Type(*dialog, {"-2*pi", "2pi", "no such(", "sqrt(4)+1"});
+    dialog->okButton()->click();
+    // pi is defined to 15 significant digits.
+    EXPECT_DOUBLE_EQ(graph.current.xMin, -2 * 3.14159265358979);
+    EXPECT_DOUBLE_EQ(graph.current.xMax, 2 * 3.14159265358979);
+    EXPECT_EQ(graph.current.yMin, 0);
+    EXPECT_EQ(graph.current.yMax, 3);
+    Settle();
+    EXPECT_FALSE(dialog);
+}
+
+// A range without width or reversed would meet the graph's division by its width, and a value that
+// is not a number has no place on an axis: such boxes are refused and nothing is applied.
+TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrAValueThatIsNotFinite) {
+    struct Case {
+        Mode mode;
+        QStringList typed;
+        QList<int> refused;
+    };
+    const Case cases[] = {
+        {Mode::PlotRange, {"1", "1", "-3", "3"}, {0, 1}},
+        {Mode::PlotRange, {"-5", "5", "3", "-3"}, {2, 3}},
+        {Mode::PlotRange, {"a", "b", "-3", "3"}, {0, 1}},  // both count as 0
+        {Mode::DefaultRange, {"-3", "3", "1e308*10", "-5"}, {2, 3}},  // an overflow counts as 0
+        {Mode::SurfaceRange, {"-2", "2", "-2", "2", "2", "2"}, {4, 5}},
+    };
+    for (const Case& c : cases) {
+        graph.calls.clear();
+        surface.calls.clear();
+        QPointer<RangeDialog> dialog = Open(c.mode);
+        dialog->show();
+        Type(*dialog, c.typed);
+        dialog->okButton()->click();
+        Settle();
+        ASSERT_TRUE(dialog) << c.typed.join(' ').toStdString();
+        EXPECT_FALSE(dialog->isHidden());
+        for (int i = 0; i < c.typed.size(); ++i) {
+            EXPECT_EQ(dialog->refused(RangeDialog::Box(i)), c.refused.contains(i))
+                << c.typed.join(' ').toStdString() << " box " << i;
+        }
+        EXPECT_TRUE(graph.calls.isEmpty());
+        EXPECT_TRUE(surface.calls.isEmpty());
+        delete dialog;
+    }
+}
+
+TEST_F(RangeDialogTest, ACorrectedBoxLosesItsRedAndOkThenApplies) {
+    QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
+    Type(*dialog, {"4", "2", "-3", "3"});
+    dialog->okButton()->click();
+    ASSERT_TRUE(dialog->refused(RangeDialog::XMin));
+    dialog->box(RangeDialog::XMax)->setText("8");
+    dialog->okButton()->click();
+    EXPECT_FALSE(dialog->refused(RangeDialog::XMin));
+    EXPECT_EQ(graph.calls, QStringList({"xMax 8", "xMin 4", "yMax 3", "yMin -3"}));
+    Settle();
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(RangeDialogTest, CancelClosesWithoutApplying) {
+    QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
+    dialog->show();
+    Type(*dialog, {"0", "1", "0", "1"});
+    dialog->cancelButton()->click();
+    Settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(graph.calls.isEmpty());
+}
+
+TEST_F(RangeDialogTest, GrowsToItsModesHeightWithTheButtonsFollowingTheBottomEdge) {
+    struct Case {
+        Mode mode;
+        int height;
+    };
+    for (const Case& c : {Case{Mode::PlotRange, 2175}, Case{Mode::SurfaceRange, 2670}}) {
+        QPointer<RangeDialog> dialog = Open(c.mode);
+        dialog->show();
+        auto* growth = dialog->findChild<dialogs::GrowAnimation*>();
+        ASSERT_TRUE(growth);
+        growth->Tick();
+        EXPECT_EQ(dialog->okButton()->y(), platform::PixelsFromTwips(150 - 495));
+        for (int i = 0; i < 100 && growth->running(); ++i)
+            growth->Tick();
+        EXPECT_EQ(growth->size(), (dialogs::TwipsSize{3210, c.height}));
+        EXPECT_EQ(dialog->size(), QSize(214, platform::PixelsFromTwips(c.height)));
+        for (QPushButton* b : {dialog->fillButton(), dialog->okButton(), dialog->cancelButton()})
+            EXPECT_EQ(b->y(), platform::PixelsFromTwips(c.height - 495));
+        delete dialog;
+    }
+}
+
+}  // namespace

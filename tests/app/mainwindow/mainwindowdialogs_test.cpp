@@ -1,0 +1,92 @@
+#include "app/core/programstate.h"
+#include "app/dialogs/movetodialog.h"
+#include "app/dialogs/rangedialog.h"
+#include "app/mainwindow/functionrow.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/mainwindow.h"
+#include "platform/mathedit/mathedit.h"
+#include "plot/plot.h"
+#include "settings_fixture.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using dialogs::RangeDialog;
+using mainwindow::MainWindow;
+
+namespace {
+
+class MainWindowDialogsTest : public TempSettings {
+  protected:
+    std::unique_ptr<MainWindow> Open() {
+        auto window = std::make_unique<MainWindow>(state);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    core::ProgramState state;
+    ScriptedPrompt prompt;
+};
+
+TEST_F(MainWindowDialogsTest, ThePlotRangeDialogEditsTheGraphsRangeAndRedrawsIt) {
+    auto w = Open();
+    w->plot()->SetRange(-5, 5, -3, 3);
+    w->ShowRangeDialog(dialogs::RangeDialogMode::PlotRange, w->mapToGlobal(QPoint(40, 60)));
+    QPointer<RangeDialog> dialog = w->findChild<RangeDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->box(RangeDialog::XMin)->text(), "-5");
+    dialog->box(RangeDialog::XMin)->setText("0");
+    dialog->box(RangeDialog::XMax)->setText("2*pi");
+    dialog->okButton()->click();
+    Settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(w->plot()->xMin(), 0);
+    EXPECT_DOUBLE_EQ(w->plot()->xMax(), 2 * 3.14159265358979);
+    EXPECT_EQ(w->plot()->xMin_Default(), -10);
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(MainWindowDialogsTest, TheDefaultRangeDialogChangesWhatTheResetRestores) {
+    auto w = Open();
+    w->ShowRangeDialog(dialogs::RangeDialogMode::DefaultRange, QPoint(0, 0));
+    QPointer<RangeDialog> dialog = w->findChild<RangeDialog*>();
+    ASSERT_TRUE(dialog);
+    dialog->box(RangeDialog::YMax)->setText("20");
+    dialog->okButton()->click();
+    Settle();
+    EXPECT_EQ(w->plot()->yMax_Default(), 20);
+    EXPECT_EQ(w->plot()->yMax(), 10);
+}
+
+TEST_F(MainWindowDialogsTest, TheMoveDialogExchangesRowsAndMarksTheProjectModified) {
+    auto w = Open();
+    w->AddFunction(false);
+    w->AddFunction(false);
+    const QStringList formulas{"y=1", "y=2", "y=3"};
+    for (int i = 0; i < 3; ++i)
+        w->rows()->row(i)->writeFormula(formulas[i]);
+    state.document.SetFileModified(false);
+    w->ShowMoveTo(1);
+    QPointer<dialogs::MoveToDialog> dialog = w->findChild<dialogs::MoveToDialog*>();
+    ASSERT_TRUE(dialog);
+    dialog->positionBox()->setText("3");
+    dialog->okButton()->click();
+    Settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(w->rows()->row(1)->editor()->text(), "y=3");
+    EXPECT_EQ(w->rows()->row(2)->editor()->text(), "y=2");
+    EXPECT_TRUE(state.document.FileModified());
+}
+
+}  // namespace
