@@ -2,7 +2,9 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/programstate.h"
+#include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/movetodialog.h"
+#include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/commandids.h"
@@ -278,12 +280,27 @@ void MainWindow::OpenDocument(const QUrl& url) {
 
 // Services whose dialogs or subsystems come later: until then the command does nothing.
 void MainWindow::SaveSurfacePicture(const QString&, ImageFormat) {}
-void MainWindow::ShowFullScreen() {}
 void MainWindow::ShowContact() {}
 void MainWindow::ShowPointList(int, const QPoint&) {}
 void MainWindow::ShowTabulation(int, const QPoint&) {}
 void MainWindow::OpenInsertDialog() {}
 void MainWindow::CloseInsertDialog() {}
+
+// One window at a time: a request while it is open, such as its own replay meeting the view
+// command "enterfullscreen", leaves it as it is.
+void MainWindow::ShowFullScreen() {
+    if (fullScreen_ && !fullScreen_->closer().closing()) return;
+    fullScreen_ = new dialogs::FullScreenWindow(
+        *plot_,
+        [this](Plot& plot) {
+            RunReporting(this, [this, &plot] {
+                PlotAdapter adapter(plot);
+                core::PlotAll(*this, adapter);
+            });
+        },
+        this);
+    fullScreen_->show();
+}
 
 // The 3D range waits for the window's 3D view.
 void MainWindow::ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) {

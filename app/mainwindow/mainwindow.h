@@ -9,6 +9,7 @@
 #include "app/mainwindow/windowservices.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -18,6 +19,10 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QGroupBox;
+
+namespace dialogs {
+class FullScreenWindow;
+}
 
 namespace platform {
 class CommandBars;
@@ -180,6 +185,7 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<CommandDispatcher> dispatcher_;
     std::unique_ptr<PlotRangeAdapter> plotRange_;
     std::unique_ptr<RowMoverAdapter> rowMover_;
+    QPointer<dialogs::FullScreenWindow> fullScreen_;
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;

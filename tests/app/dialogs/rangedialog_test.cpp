@@ -186,7 +186,7 @@ TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrAValueThatIsNotFinite) {
     const Case cases[] = {
         {Mode::PlotRange, {"1", "1", "-3", "3"}, {0, 1}},
         {Mode::PlotRange, {"-5", "5", "3", "-3"}, {2, 3}},
-        {Mode::PlotRange, {"a", "b", "-3", "3"}, {0, 1}},  // both count as 0
+        {Mode::PlotRange, {"a", "b", "-3", "3"}, {0, 1}},             // both count as 0
         {Mode::DefaultRange, {"-3", "3", "1e308*10", "-5"}, {2, 3}},  // an overflow counts as 0
         {Mode::SurfaceRange, {"-2", "2", "-2", "2", "2", "2"}, {4, 5}},
     };

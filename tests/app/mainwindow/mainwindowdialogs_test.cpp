@@ -1,4 +1,5 @@
 #include "app/core/programstate.h"
+#include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/movetodialog.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/functionrow.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -87,6 +89,24 @@ TEST_F(MainWindowDialogsTest, TheMoveDialogExchangesRowsAndMarksTheProjectModifi
     EXPECT_EQ(w->rows()->row(1)->editor()->text(), "y=3");
     EXPECT_EQ(w->rows()->row(2)->editor()->text(), "y=2");
     EXPECT_TRUE(state.document.FileModified());
+}
+
+TEST_F(MainWindowDialogsTest, FullScreenIsOneWindowAtATimeAndReplaysTheRows) {
+    auto w = Open();
+    w->rows()->row(0)->writeFormula("y=x");
+    w->ShowFullScreen();
+    QPointer<dialogs::FullScreenWindow> first = w->findChild<dialogs::FullScreenWindow*>();
+    ASSERT_TRUE(first);
+    w->ShowFullScreen();
+    EXPECT_EQ(w->findChildren<dialogs::FullScreenWindow*>().size(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->plot()->Storage().Equation(1).EqText, "y=x");
+    first->closeButton()->click();
+    w->ShowFullScreen();  // a fresh window once the first is closing
+    Settle();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(w->findChildren<dialogs::FullScreenWindow*>().size(), 1);
+    EXPECT_TRUE(prompt.messages.empty());
 }
 
 }  // namespace

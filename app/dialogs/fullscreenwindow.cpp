@@ -1,0 +1,97 @@
+#include "app/dialogs/fullscreenwindow.h"
+
+#include "app/dialogs/fullscreenplaces.h"
+#include "app/dialogs/popupcloser.h"
+#include "plot/plot.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace dialogs {
+
+FullScreenWindow::FullScreenWindow(const Plot& mainPlot, Replay replay, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      replay_(std::move(replay)),
+      plot_(new Plot(this)),
+      btnClose_(new QToolButton(this)),
+      pb_(new QProgressBar(this)),
+      closer_(new PopupCloser(*this, PopupCloser::OnSwitchAway::Close)) {
+    setObjectName(QStringLiteral("frmFullScreen"));
+    setWindowTitle(QString());
+    setWindowState(Qt::WindowMaximized);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    plot_->setObjectName(QStringLiteral("Plot"));
+    CopyDisplayOptions(mainPlot);
+    btnClose_->setObjectName(QStringLiteral("btnClose"));
+    btnClose_->setIcon(
+        QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/resources/icons/full-screen.svg")));
+    btnClose_->setIconSize(QSize(24, 24));
+    btnClose_->setToolTip(QStringLiteral("Exit Full Screen."));
+    btnClose_->setAutoRaise(true);
+    pb_->setObjectName(QStringLiteral("PB"));
+    pb_->setRange(0, 100);
+    pb_->setTextVisible(false);
+    pb_->setFixedSize(200, 16);
+
+    connect(btnClose_, &QToolButton::clicked, closer_, &PopupCloser::Close);
+    connect(plot_, &Plot::PlottingProgress, pb_, [this](double progress) {
+        pb_->show();
+        pb_->setValue(std::isfinite(progress) ? static_cast<int>(progress) : 0);
+    });
+    connect(plot_, &Plot::FinishPloting, pb_, &QProgressBar::hide);
+}
+
+// The range stays the graph's default one, and the background opaque.
+void FullScreenWindow::CopyDisplayOptions(const Plot& from) {
+    plot_->setQuality(from.Quality());
+    plot_->setPlotThickness(from.PlotThickness());
+    plot_->setBackgroundColor(from.BackgroundColor());
+    plot_->setAxisColor(from.AxisColor());
+    plot_->setShowAxis(from.ShowAxis());
+    plot_->setShowGrid(from.ShowGrid());
+    plot_->setShowNumbers(from.ShowNumbers());
+    plot_->setShowOuterFrame(from.ShowOuterFrame());
+    plot_->setShowTips(from.ShowTips());
+}
+
+// The replay runs once, after the window has been shown; the window may be gone by then.
+void FullScreenWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (replayed_) return;
+    replayed_ = true;
+    QTimer::singleShot(0, this, [self = QPointer<FullScreenWindow>(this)] {
+        if (self && !self->closer_->closing() && self->replay_) self->replay_(*self->plot_);
+    });
+}
+
+void FullScreenWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const FullScreenPlaces places =
+        PlaceFullScreen(platform::TwipsFromPixels(width()), platform::TwipsFromPixels(height()),
+                        platform::TwipsFromPixels(btnClose_->sizeHint().width()),
+                        platform::TwipsFromPixels(btnClose_->sizeHint().height()),
+                        platform::TwipsFromPixels(pb_->width()), platform::TwipsFromPixels(pb_->height()));
+    plot_->setGeometry(platform::PixelRect(places.graph));
+    btnClose_->setGeometry(platform::PixelRect(places.closeButton));
+    pb_->setGeometry(platform::PixelRect(places.progressBar));
+    btnClose_->raise();
+    pb_->raise();
+}
+
+void FullScreenWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    closer_->Close();
+}
+
+}  // namespace dialogs

@@ -1,0 +1,103 @@
+#include "app/dialogs/fullscreenwindow.h"
+
+#include "app/dialogs/fullscreenplaces.h"
+#include "app/dialogs/popupcloser.h"
+#include "plot/plot.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dialogs::FullScreenWindow;
+
+TEST(PlaceFullScreen, TheButtonAndTheBarKeepTheirCornersAtEverySize) {
+    for (const auto& [w, h] : {std::pair{15000.0, 9000.0}, {30000.0, 18000.0}, {3000.0, 2000.0}}) {
+        const dialogs::FullScreenPlaces p = dialogs::PlaceFullScreen(w, h, 450, 420, 3000, 240);
+        EXPECT_EQ(p.graph.width, w);
+        EXPECT_EQ(p.graph.height, h);
+        EXPECT_EQ(p.closeButton.right(), w - 120);
+        EXPECT_EQ(p.closeButton.top, 120);
+        EXPECT_EQ(p.progressBar.right(), w - 120);
+        EXPECT_EQ(p.progressBar.bottom(), h - 120);
+    }
+}
+
+struct FullScreenTest : testing::Test {
+    Plot mainPlot;
+    int replays = 0;
+
+    FullScreenTest() {
+        mainPlot.setQuality(40);
+        mainPlot.setPlotThickness(3);
+        mainPlot.setShowGrid(false);
+        mainPlot.setAxisColor(255);
+        mainPlot.SetRange(-1, 1, -2, 2);
+    }
+    QPointer<FullScreenWindow> Open() {
+        return new FullScreenWindow(mainPlot, [this](Plot&) { ++replays; });
+    }
+};
+
+TEST_F(FullScreenTest, CopiesTheDisplayOptionsButNotTheRangeAndReplaysOnceAfterShowing) {
+    QPointer<FullScreenWindow> window = Open();
+    Plot& plot = *window->plot();
+    EXPECT_EQ(plot.Quality(), 40);
+    EXPECT_EQ(plot.PlotThickness(), 3);
+    EXPECT_FALSE(plot.ShowGrid());
+    EXPECT_EQ(plot.AxisColor(), 255);
+    EXPECT_EQ(plot.xMin(), -10);
+    EXPECT_EQ(plot.yMax(), 10);
+    EXPECT_TRUE(window->windowTitle().isEmpty());
+    window->show();
+    EXPECT_EQ(replays, 0);
+    QCoreApplication::processEvents();
+    window->hide();
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replays, 1);
+    delete window;
+}
+
+TEST_F(FullScreenTest, TheBarFollowsTheDrawingAndTheButtonCloses) {
+    QPointer<FullScreenWindow> window = Open();
+    window->show();
+    QProgressBar& bar = *window->progressBar();
+    for (const QSize size : {QSize(800, 600), QSize(1200, 700)}) {
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QSize inner = window->size();
+        EXPECT_EQ(window->plot()->size(), inner);
+        EXPECT_EQ(bar.geometry().right() + 1, inner.width() - 8);
+        EXPECT_EQ(bar.geometry().bottom() + 1, inner.height() - 8);
+        EXPECT_EQ(window->closeButton()->geometry().right() + 1, inner.width() - 8);
+        EXPECT_EQ(window->closeButton()->y(), 8);
+    }
+    emit window->plot()->PlottingProgress(42);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.value(), 42);
+    emit window->plot()->FinishPloting();
+    EXPECT_FALSE(bar.isVisible());
+    window->closeButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+}
+
+TEST_F(FullScreenTest, ASwitchToAnotherApplicationClosesItAndNoReplayFollows) {
+    QPointer<FullScreenWindow> window = Open();
+    window->show();
+    emit qGuiApp->focusWindowChanged(nullptr);
+    EXPECT_TRUE(window->closer().closing());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(replays, 0);
+}
+
+}  // namespace
