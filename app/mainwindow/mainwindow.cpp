@@ -295,7 +295,7 @@ void MainWindow::ShowFullScreen() {
         [this](Plot& plot) {
             RunReporting(this, [this, &plot] {
                 PlotAdapter adapter(plot);
-                core::PlotAll(*this, adapter);
+                core::PlotAll(state_, *this, adapter);
             });
         },
         this);
