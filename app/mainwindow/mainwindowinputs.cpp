@@ -8,11 +8,11 @@
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/mainwindow/twips.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
+#include "platform/twips.h"
 #include "plot/plot.h"
 
 #include <QLineEdit>
@@ -118,10 +118,12 @@ void MainWindow::onLock() {
 }
 
 void MainWindow::onRangeButton() {
-    const RangeDialogMode mode =
-        tabInput_->currentIndex() == kSurfaceTab ? RangeDialogMode::SurfaceRange : RangeDialogMode::PlotRange;
+    const dialogs::RangeDialogMode mode = tabInput_->currentIndex() == kSurfaceTab
+                                              ? dialogs::RangeDialogMode::SurfaceRange
+                                              : dialogs::RangeDialogMode::PlotRange;
     RunReporting(this, [&] {
-        ShowRangeDialog(mode, btnSetting_->mapToGlobal(QPoint(-PixelsFromTwips(kRangeDialogWidth), 0)));
+        ShowRangeDialog(mode,
+                        btnSetting_->mapToGlobal(QPoint(-platform::PixelsFromTwips(kRangeDialogWidth), 0)));
     });
 }
 

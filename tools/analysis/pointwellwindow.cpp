@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
@@ -74,8 +74,8 @@ PointwellWindow::PointwellWindow(QWidget* parent) : QWidget(parent) {
     font.setPointSizeF(kWindowPointSize);
     font.setItalic(true);
     setFont(font);
-    resize(mainwindow::PixelsFromTwips(design::kWindowWidth),
-           mainwindow::PixelsFromTwips(design::kWindowHeight));
+    resize(platform::PixelsFromTwips(design::kWindowWidth),
+           platform::PixelsFromTwips(design::kWindowHeight));
 
     BuildInputGroup();
     BuildEvaluateGroup();
@@ -212,7 +212,7 @@ void PointwellWindow::closeEvent(QCloseEvent* event) {
 void PointwellWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ResizedLayout layout =
-        LayoutForSize(mainwindow::TwipsFromPixels(width()), mainwindow::TwipsFromPixels(height()));
+        LayoutForSize(platform::TwipsFromPixels(width()), platform::TwipsFromPixels(height()));
     graphGroup_->setGeometry(PixelRect(layout.graphGroup));
     plot_->setGeometry(PixelRect(layout.plot));
     evaluateGroup_->setGeometry(PixelRect(layout.evaluateGroup));

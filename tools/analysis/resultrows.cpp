@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 #include "tools/analysis/rowicons.h"
 #include "tools/analysis/twipplacement.h"
 #include "tools/analysis/windowgeometry.h"
@@ -85,7 +85,7 @@ void ResultRows::AddRow() {
 
 void ResultRows::SetContentHeight(double twips) {
     const int width = PixelRect(design::kTable).width();
-    content_->resize(std::max(width, content_->minimumWidth()), mainwindow::PixelsFromTwips(twips));
+    content_->resize(std::max(width, content_->minimumWidth()), platform::PixelsFromTwips(twips));
 }
 
 }  // namespace analysis

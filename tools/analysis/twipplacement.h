@@ -2,14 +2,14 @@
 
 #include <QRect>
 
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 #include "tools/analysis/windowgeometry.h"
 
 namespace analysis {
 
 // A place in twips as pixels; sizes below zero become zero.
 inline QRect PixelRect(const TwipRect& place) {
-    using mainwindow::PixelsFromTwips;
+    using platform::PixelsFromTwips;
     const int width = PixelsFromTwips(place.width);
     const int height = PixelsFromTwips(place.height);
     return {PixelsFromTwips(place.left), PixelsFromTwips(place.top), width > 0 ? width : 0,

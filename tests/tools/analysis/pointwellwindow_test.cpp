@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
@@ -115,9 +115,9 @@ TEST_F(PointwellWindowTest, ResizingMovesTheGraphsRightEdgeWithTheWindow) {
     window.show();
     window.resize(900, 600);
     QApplication::processEvents();
-    EXPECT_EQ(window.GraphGroup()->geometry().right() + 1, 900 - mainwindow::PixelsFromTwips(1185));
-    EXPECT_EQ(window.GraphGroup()->geometry().bottom() + 1, 600 - mainwindow::PixelsFromTwips(120));
-    EXPECT_EQ(window.EvaluateGroup()->width(), mainwindow::PixelsFromTwips(4695));
+    EXPECT_EQ(window.GraphGroup()->geometry().right() + 1, 900 - platform::PixelsFromTwips(1185));
+    EXPECT_EQ(window.GraphGroup()->geometry().bottom() + 1, 600 - platform::PixelsFromTwips(120));
+    EXPECT_EQ(window.EvaluateGroup()->width(), platform::PixelsFromTwips(4695));
 }
 
 // Clicks during a solve find the controls disabled and cannot start a second analysis; the first one's

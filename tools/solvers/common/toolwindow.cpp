@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/commandbars/theme.h"
 
@@ -21,7 +21,7 @@ constexpr char kInvalidStyle[] = "background-color: rgb(255, 0, 0);";
 }  // namespace
 
 QRect TwipsRect(int left, int top, int width, int height) {
-    using mainwindow::PixelsFromTwips;
+    using platform::PixelsFromTwips;
     return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
 }
 

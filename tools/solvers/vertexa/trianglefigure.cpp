@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/mainwindow/twips.h"
+#include "platform/twips.h"
 
 namespace vertexa {
 
@@ -40,7 +40,7 @@ const QColor kHighlightColor(255, 0, 0);
 const QColor kPlainColor(0, 0, 0);
 
 QPoint Pixels(int x, int y) {
-    return {mainwindow::PixelsFromTwips(x), mainwindow::PixelsFromTwips(y)};
+    return {platform::PixelsFromTwips(x), platform::PixelsFromTwips(y)};
 }
 
 }  // namespace
