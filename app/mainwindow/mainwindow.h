@@ -2,9 +2,9 @@
 
 #include "app/core/plotalldriver.h"
 #include "app/core/projectdata.h"
+#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/projectcommands.h"
 #include "app/mainwindow/projectwindow.h"
-#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/tabswitch.h"
 #include "app/mainwindow/windowservices.h"
 

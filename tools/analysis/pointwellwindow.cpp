@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/twips.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
+#include "platform/twips.h"
 #include "plot/plot.h"
 #include "tools/analysis/plotgraph.h"
 #include "tools/analysis/resultrows.h"
@@ -74,8 +74,7 @@ PointwellWindow::PointwellWindow(QWidget* parent) : QWidget(parent) {
     font.setPointSizeF(kWindowPointSize);
     font.setItalic(true);
     setFont(font);
-    resize(platform::PixelsFromTwips(design::kWindowWidth),
-           platform::PixelsFromTwips(design::kWindowHeight));
+    resize(platform::PixelsFromTwips(design::kWindowWidth), platform::PixelsFromTwips(design::kWindowHeight));
 
     BuildInputGroup();
     BuildEvaluateGroup();

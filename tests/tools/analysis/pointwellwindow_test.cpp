@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/twips.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
+#include "platform/twips.h"
 #include "plot/plot.h"
 #include "tools/analysis/resultrows.h"
 

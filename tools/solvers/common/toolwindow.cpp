@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "platform/twips.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/commandbars/theme.h"
+#include "platform/twips.h"
 
 namespace solvers {
 
