@@ -11,6 +11,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -71,18 +72,25 @@ class ColumnJoiner {
             const ColumnFunction middle = [this](double y) { return inY_.At(y); };
             const auto links = LinkRoots(
                 previous, roots, [&](double y0, double y1) { return RootsConnect(middle, y0, y1, margin_); });
+            // Whether a root of this column is already joined to a root of the previous one below it,
+            // and above it.
+            std::vector<std::array<bool, 2>> sides(roots.size(), {false, false});
             for (std::size_t i = 0; i < roots.size(); ++i) {
                 if (!links[i]) continue;
                 linked[i] = used[*links[i]] = true;
+                sides[i][previous[*links[i]] < roots[i] ? 0 : 1] = true;
                 Line(previousX, previous[*links[i]], x, roots[i]);
             }
             // A root of the previous column that no root chose goes on to its own nearest root: where
-            // a branch turns back just at this column, its two ends meet in one root there.
+            // a branch turns back just at this column, its two ends meet in one root there, one from
+            // either side.
             const auto back = LinkRoots(
                 roots, previous, [&](double y1, double y0) { return RootsConnect(middle, y0, y1, margin_); });
             for (std::size_t j = 0; j < previous.size(); ++j) {
                 if (used[j] || !back[j]) continue;
-                used[j] = linked[*back[j]] = true;
+                bool& side = sides[*back[j]][previous[j] < roots[*back[j]] ? 0 : 1];
+                if (side) continue;
+                side = used[j] = linked[*back[j]] = true;
                 Line(previousX, previous[j], x, roots[*back[j]]);
             }
         }

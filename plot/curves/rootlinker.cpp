@@ -39,6 +39,21 @@ std::vector<std::optional<std::size_t>> LinkRoots(const std::vector<double>& pre
         }
         if (connects(previous[nearest], current[i])) links[i] = nearest;
     }
+    // Two roots that take the same root are the ends of a branch turning back there only when they
+    // lie on either side of it; of several on one side, only the nearest continues it, and the others
+    // (an arm leaving past the view's edge next to a crossing, say) start branches of their own.
+    std::vector<std::optional<std::size_t>> below(previous.size());
+    std::vector<std::optional<std::size_t>> above(previous.size());
+    const auto distance = [&](std::size_t i) { return std::abs(current[i] - previous[*links[i]]); };
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (!links[i]) continue;
+        std::optional<std::size_t>& nearest =
+            current[i] < previous[*links[i]] ? below[*links[i]] : above[*links[i]];
+        if (!nearest || distance(i) < distance(*nearest)) nearest = i;
+    }
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (links[i] && below[*links[i]] != i && above[*links[i]] != i) links[i].reset();
+    }
     return links;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -441,6 +442,45 @@ TEST_F(EquationTest, ImplicitBranchesLeavingTheViewReachItsEdge) {
     // nothing strays into the empty quadrants
     EXPECT_FALSE(AnyIn(image, QRect(Column(-9), Row(9), 8 * 25.6, 8 * 25.6), IsRed));
     EXPECT_FALSE(AnyIn(image, QRect(Column(1), Row(-1), 8 * 25.6, 8 * 25.6), IsRed));
+}
+
+TEST_F(EquationTest, ImplicitArmsCrossingNearAnEdgeDrawNoInkAwayFromTheCurve) {
+    // Two arms that cross just inside the top or bottom edge leave the view next to each other:
+    // each reaches the edge, and no line joins one arm's end to the other arm.
+    struct Case {
+        QString text;
+        std::function<double(double, double)> f;
+        int edgeRow;  // the edge the arms leave through at x = -0.5 and 0.5, or -1
+    };
+    const std::vector<Case> cases = {
+        {"(y-9.5)^2=x^2", [](double x, double y) { return (y - 9.5) * (y - 9.5) - x * x; }, 0},
+        {"(y+9.5)^2=x^2", [](double x, double y) { return (y + 9.5) * (y + 9.5) - x * x; }, 511},
+        {"sin(x)=cos(y)", [](double x, double y) { return std::sin(x) - std::cos(y); }, -1},
+    };
+    for (const Case& c : cases) {
+        const QImage image = Draw(c.text, zSolvedFor::SolvedImplicit);
+        for (int row = 0; row < image.height(); ++row) {
+            for (int column = 0; column < image.width(); ++column) {
+                if (!IsRed(image.pixelColor(column, row))) continue;
+                // the curve passes within three pixels: f changes sign over the box round the pixel
+                bool negative = false;
+                bool positive = false;
+                for (int i = -3; i <= 3; i += 3) {
+                    for (int j = -3; j <= 3; j += 3) {
+                        const double v = c.f((column + i - 256) / 25.6, (256 - row - j) / 25.6);
+                        negative = negative || v <= 0;
+                        positive = positive || v >= 0;
+                    }
+                }
+                ASSERT_TRUE(negative && positive) << c.text.toStdString() << " at " << column << "," << row;
+            }
+        }
+        if (c.edgeRow < 0) continue;
+        for (double x : {-0.5, 0.5}) {
+            EXPECT_TRUE(AnyIn(image, QRect(Column(x) - 3, c.edgeRow, 7, 1), IsRed))
+                << c.text.toStdString() << " " << x;
+        }
+    }
 }
 
 TEST_F(EquationTest, ImplicitWithoutOneEqualsSignDrawsNothing) {

@@ -146,6 +146,12 @@ TEST(ImplicitScan, NearestRootIsTheOneThatConnects) {
     EXPECT_EQ(links[1], 1u);
     EXPECT_EQ(links[2], 2u);
     EXPECT_EQ(links[3], 2u);
+    // a root taken from both sides is a tip; of two on one side only the nearer continues it
+    const auto tip = plot::LinkRoots({0}, {-1, 1}, always);
+    EXPECT_TRUE(tip[0] && tip[1]);
+    const auto sameSide = plot::LinkRoots({8.98}, {9.06, 9.94}, always);
+    EXPECT_EQ(sameSide[0], 0u);
+    EXPECT_FALSE(sameSide[1]);
     const auto never = [](double, double) { return false; };
     for (const auto& link : plot::LinkRoots({1}, {1}, never))
         EXPECT_FALSE(link);
