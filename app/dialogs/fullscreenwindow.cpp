@@ -3,6 +3,7 @@
 #include "app/dialogs/fullscreenplaces.h"
 #include "app/dialogs/popupcloser.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,14 +13,16 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dialogs {
 
-FullScreenWindow::FullScreenWindow(const Plot& mainPlot, Replay replay, QWidget* parent)
+FullScreenWindow::FullScreenWindow(const Plot& mainPlot, bool surfaceShown, Replay replay, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       replay_(std::move(replay)),
       plot_(new Plot(this)),
+      terrain_(new Terrain(this)),
       btnClose_(new QToolButton(this)),
       pb_(new QProgressBar(this)),
       closer_(new PopupCloser(*this, PopupCloser::OnSwitchAway::Close)) {
@@ -33,6 +36,10 @@ FullScreenWindow::FullScreenWindow(const Plot& mainPlot, Replay replay, QWidget*
 
     plot_->setObjectName(QStringLiteral("Plot"));
     CopyDisplayOptions(mainPlot);
+    terrain_->setObjectName(QStringLiteral("Terrain"));
+    terrain_->StartEngine();
+    plot_->setVisible(!surfaceShown);
+    terrain_->setVisible(surfaceShown);
     btnClose_->setObjectName(QStringLiteral("btnClose"));
     btnClose_->setIcon(
         QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/resources/icons/full-screen.svg")));
@@ -50,6 +57,10 @@ FullScreenWindow::FullScreenWindow(const Plot& mainPlot, Replay replay, QWidget*
         pb_->setValue(std::isfinite(progress) ? static_cast<int>(progress) : 0);
     });
     connect(plot_, &Plot::FinishPloting, pb_, &QProgressBar::hide);
+    // The 3D graph's progress moves the bar and leaves it shown or hidden as it is.
+    connect(terrain_, &Terrain::Progress, pb_, [this](double progress) {
+        pb_->setValue(std::isfinite(progress) ? static_cast<int>(std::clamp(progress, 0.0, 100.0)) : 0);
+    });
 }
 
 // The range stays the graph's default one, and the background opaque.
@@ -71,7 +82,7 @@ void FullScreenWindow::showEvent(QShowEvent* event) {
     if (replayed_) return;
     replayed_ = true;
     QTimer::singleShot(0, this, [self = QPointer<FullScreenWindow>(this)] {
-        if (self && !self->closer_->closing() && self->replay_) self->replay_(*self->plot_);
+        if (self && !self->closer_->closing() && self->replay_) self->replay_(*self->plot_, *self->terrain_);
     });
 }
 
@@ -83,6 +94,8 @@ void FullScreenWindow::resizeEvent(QResizeEvent* event) {
                         platform::TwipsFromPixels(btnClose_->sizeHint().height()),
                         platform::TwipsFromPixels(pb_->width()), platform::TwipsFromPixels(pb_->height()));
     plot_->setGeometry(platform::PixelRect(places.graph));
+    terrain_->setGeometry(platform::PixelRect(places.graph));
+    terrain_->RefreshView();
     btnClose_->setGeometry(platform::PixelRect(places.closeButton));
     pb_->setGeometry(platform::PixelRect(places.progressBar));
     btnClose_->raise();

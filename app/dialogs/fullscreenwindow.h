@@ -6,27 +6,30 @@
 
 class Plot;
 class QProgressBar;
+class Terrain;
 class QToolButton;
 
 namespace dialogs {
 
 class PopupCloser;
 
-// The main window's graph alone in a maximised window, over its own Plot: the display options are
-// copied from the main graph, the range is the graph's default one, and the main window's input
-// is replayed into it once the window is shown. A bar in the bottom-right corner follows the
-// drawing. The window closes on its button or as soon as it loses activation, a switch to another
-// application included.
+// The main window's graph alone in a maximised window, over its own Plot, or its own 3D graph when
+// the main window shows its 3D input: the display options are copied from the main graph, the
+// range is the graph's default one, and the main window's input is replayed into both once the
+// window is shown. A bar in the bottom-right corner follows the drawing. The window closes on its button or
+// as soon as it loses activation, a switch to another application included.
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Replays the main window's input into the given graph; reports its own failures.
-    using Replay = std::function<void(Plot&)>;
+    // Replays the main window's input into the given graph and 3D graph; reports its own failures.
+    using Replay = std::function<void(Plot&, Terrain&)>;
 
-    FullScreenWindow(const Plot& mainPlot, Replay replay, QWidget* parent = nullptr);
+    // With surfaceShown the 3D graph fills the window in place of the graph.
+    FullScreenWindow(const Plot& mainPlot, bool surfaceShown, Replay replay, QWidget* parent = nullptr);
 
     Plot* plot() const { return plot_; }
+    Terrain* terrain() const { return terrain_; }
     QToolButton* closeButton() const { return btnClose_; }
     QProgressBar* progressBar() const { return pb_; }
     PopupCloser& closer() const { return *closer_; }
@@ -42,6 +45,7 @@ class FullScreenWindow : public QWidget {
     Replay replay_;
     bool replayed_ = false;
     Plot* plot_;
+    Terrain* terrain_;
     QToolButton* btnClose_;
     QProgressBar* pb_;
     PopupCloser* closer_;

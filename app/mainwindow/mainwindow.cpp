@@ -18,6 +18,7 @@
 #include "app/mainwindow/rowmenudress.h"
 #include "app/mainwindow/rowmenus.h"
 #include "app/mainwindow/sliderstep.h"
+#include "app/mainwindow/terrainadapter.h"
 #include "app/mainwindow/windowlayout.h"
 #include "app/mainwindow/windowsettings.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -147,7 +148,6 @@ void MainWindow::buildClientArea() {
     plot_ = new Plot(rszControls_);
     plot_->setObjectName(QStringLiteral("Plot"));
     connect(plot_, &Plot::FinishPloting, this, [this] { SetInputTabsEnabled(true); });
-    connect(plot_, &Plot::PlotMouseMove, this, &MainWindow::onPlotMouseMove);
 
     btnSetting_ =
         GraphButton(rszControls_, "btnSetting", style()->standardIcon(QStyle::SP_FileDialogDetailedView),
@@ -165,6 +165,7 @@ void MainWindow::buildClientArea() {
     btnLock_ = GraphButton(rszControls_, "btnLock", style()->standardIcon(QStyle::SP_DialogNoButton),
                            QStringLiteral("Lock panning and zooming"));
     btnLock_->setCheckable(true);
+    buildSurfaceView();
     buildInputs();
 }
 
@@ -279,7 +280,6 @@ void MainWindow::OpenDocument(const QUrl& url) {
 }
 
 // Services whose dialogs or subsystems come later: until then the command does nothing.
-void MainWindow::SaveSurfacePicture(const QString&, ImageFormat) {}
 void MainWindow::ShowContact() {}
 void MainWindow::ShowPointList(int, const QPoint&) {}
 void MainWindow::ShowTabulation(int, const QPoint&) {}
@@ -291,21 +291,20 @@ void MainWindow::CloseInsertDialog() {}
 void MainWindow::ShowFullScreen() {
     if (fullScreen_ && !fullScreen_->closer().closing()) return;
     fullScreen_ = new dialogs::FullScreenWindow(
-        *plot_,
-        [this](Plot& plot) {
-            RunReporting(this, [this, &plot] {
+        *plot_, SurfaceTabSelected(),
+        [this](Plot& plot, Terrain& terrain) {
+            RunReporting(this, [this, &plot, &terrain] {
                 PlotAdapter adapter(plot);
-                core::PlotAll(state_, *this, adapter);
+                TerrainAdapter surface(&terrain);
+                core::PlotAll(state_, *this, adapter, &surface);
             });
         },
         this);
     fullScreen_->show();
 }
 
-// The 3D range waits for the window's 3D view.
 void MainWindow::ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) {
-    if (mode == dialogs::RangeDialogMode::SurfaceRange) return;
-    auto* dialog = new dialogs::RangeDialog(mode, *plotRange_, nullptr, state_.evaluator, this);
+    auto* dialog = new dialogs::RangeDialog(mode, *plotRange_, surfaceView_.get(), state_.evaluator, this);
     dialog->move(screenPos);
     dialog->show();
 }
@@ -318,13 +317,6 @@ void MainWindow::ShowMoveTo(int row) {
 void MainWindow::onFormulaEdited(int) {
     state_.document.SetFileModified(true);
     RunReporting(this, [this] { PlotAll(); });
-}
-
-void MainWindow::onPlotMouseMove() {
-    if (plot_->xMin() != plot_->xMin_Default() || plot_->xMax() != plot_->xMax_Default() ||
-        plot_->yMin() != plot_->yMin_Default() || plot_->yMax() != plot_->yMax_Default()) {
-        btnReset_->show();
-    }
 }
 
 // The row menu is the bars' first context menu, dressed for the row; the note menu their second.
@@ -382,14 +374,7 @@ void MainWindow::Form_Resize() {
     grpControlFunctions_->setGeometry(onPage(l.grpControlFunctions));
     grpIntegralRange_->setGeometry(onPage(l.grpIntegralRange));
 
-    // The graph redraws at its size change; a quick, coarse picture while the window is resized.
-    const QRect graph = platform::PixelRect(l.graph);
-    if (plot_->geometry() != graph) {
-        const std::int16_t quality = plot_->Quality();
-        plot_->setQuality(20);
-        plot_->setGeometry(graph);
-        plot_->setQuality(quality);
-    }
+    placeGraph(l);
     btnSetting_->setGeometry(platform::PixelRect(l.btnSetting));
     btnFullScreen_->setGeometry(platform::PixelRect(l.btnFullScreen));
     btnReset_->setGeometry(platform::PixelRect(l.btnReset));

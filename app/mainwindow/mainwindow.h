@@ -14,6 +14,8 @@
 #include <memory>
 
 class Plot;
+class QProgressBar;
+class Terrain;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -42,6 +44,8 @@ class CommandDispatcher;
 class FunctionRowList;
 class PlotRangeAdapter;
 class RowMoverAdapter;
+class TerrainAdapter;
+struct WindowLayout;
 
 // The main program's window: the ribbon with its backstage File menu and quick-access bar, the
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
@@ -62,6 +66,9 @@ class MainWindow : public QMainWindow,
     ~MainWindow() override;
 
     Plot* plot() const { return plot_; }
+    // The 3D graph, shown in the graph's place on the 3D input tab, and its progress bar.
+    Terrain* terrain() const { return terrain_; }
+    QProgressBar* progressBar3D() const { return PB_3D_; }
     FunctionRowList* rows() const { return rows_; }
     platform::CommandBars* commandBars() const { return bars_.get(); }
     platform::RibbonBar* RibbonBar() const;
@@ -138,6 +145,14 @@ class MainWindow : public QMainWindow,
     void SetInputTabsEnabled(bool enabled) override;
     void ShowFullScreen() override;
 
+    // The graphs' events: a left drag that leaves the default range shows the reset button; a command
+    // of the graph's context menu brings the ribbon in line with the graph; the 3D graph's progress
+    // and end drive its progress bar.
+    void Plot_PlotMouseMove(double x, double y, short Button);
+    void Plot_PopUpClick(const QString& Control);
+    void Terrain_Progress(double Value);
+    void Terrain_Finished();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     // Asks about unsaved changes; a cancel, or a save that failed, keeps the window open.
@@ -152,7 +167,8 @@ class MainWindow : public QMainWindow,
     void onPaneClick(platform::StatusPane& pane);
     void onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos);
     void onFormulaEdited(int index);
-    void onPlotMouseMove();
+    void buildSurfaceView();
+    void placeGraph(const WindowLayout& l);
     void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
     void CloseInsertDialog();
 
@@ -194,6 +210,9 @@ class MainWindow : public QMainWindow,
     QPushButton* cmdAddFunction_ = nullptr;
     QPushButton* cmdClearAllFunction_ = nullptr;
     Plot* plot_ = nullptr;
+    Terrain* terrain_ = nullptr;
+    QProgressBar* PB_3D_ = nullptr;
+    std::unique_ptr<TerrainAdapter> surfaceView_;
     QToolButton* btnSetting_ = nullptr;
     QToolButton* btnFullScreen_ = nullptr;
     QToolButton* btnReset_ = nullptr;

@@ -8,14 +8,17 @@
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/terrainadapter.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -97,9 +100,8 @@ void MainWindow::FormulaFieldEntered(int kind, int index) {
     OpenInsertDialog();
 }
 
-// The 3D view comes with its own control; until then the 3D tab draws nothing.
 core::SurfaceTarget* MainWindow::SurfaceView() {
-    return nullptr;
+    return surfaceView_.get();
 }
 
 // A row editor always selects its row; the program writing it opens nothing.
@@ -167,11 +169,13 @@ void MainWindow::SetNavigationEnabled(bool on) {
 
 void MainWindow::Show3DView(bool on) {
     plot_->setVisible(!on);
+    terrain_->setVisible(on);
     btnLock_->setVisible(!on);
 }
 
-// The 3D progress bar comes with the 3D view.
-void MainWindow::ShowProgress(bool) {}
+void MainWindow::ShowProgress(bool on) {
+    PB_3D_->setVisible(on);
+}
 
 void MainWindow::HideZoomOk() {
     panels_->hideZoomOk();

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace mainwindow {
 
 using platform::ControlKind;
@@ -112,6 +115,33 @@ void BuildHelpTab(platform::RibbonBar& ribbon) {
     support->addButton(cmd::Contact, QStringLiteral("Contact"), QStringLiteral("contact"));
 }
 
+// The ribbon's check marks that mirror the graph's switches, in the order they are brought in line.
+struct GraphSwitch {
+    int id;
+    bool (Plot::*property)() const;
+};
+constexpr GraphSwitch kMirroredSwitches[] = {
+    {cmd::ShowAxis, &Plot::ShowAxis},
+    {cmd::ShowTips, &Plot::ShowTips},
+    {cmd::ShowGrid, &Plot::ShowGrid},
+    {cmd::ShowOuterFrame, &Plot::ShowOuterFrame},
+    {cmd::ShowMouseCoordinates, &Plot::ShowMouseCordinate},
+    {cmd::ShowNumbers, &Plot::ShowNumbers},
+    {cmd::TransparentBackground, &Plot::TransparentBackground},
+};
+
+// The zoom axis's caption and checked item per zoom of the graph.
+struct ZoomChoice {
+    ZoomAxis zoom;
+    const char* caption;
+    int item;
+};
+constexpr ZoomChoice kZoomChoices[] = {
+    {ZoomAxis::ZoomXandY, "Zoom: X and Y", cmd::ZoomXY},
+    {ZoomAxis::ZoomX, "Zoom: X", cmd::ZoomX},
+    {ZoomAxis::ZoomY, "Zoom: Y", cmd::ZoomY},
+};
+
 void SetChecked(platform::CommandBars& bars, int id, bool on) {
     if (platform::CommandControl* control = bars.findControl(id)) control->setChecked(on);
 }
@@ -172,16 +202,23 @@ void StartRibbon(platform::CommandBars& bars, const Plot& plot) {
     quick.addButton(cmd::Save, QStringLiteral("Save"), QStringLiteral("save"));
 
     ShowGraphValues(bars, plot);
-    SetChecked(bars, cmd::ShowAxis, plot.ShowAxis());
-    SetChecked(bars, cmd::ShowGrid, plot.ShowGrid());
-    SetChecked(bars, cmd::ShowOuterFrame, plot.ShowOuterFrame());
-    SetChecked(bars, cmd::ShowNumbers, plot.ShowNumbers());
-    SetChecked(bars, cmd::ShowMouseCoordinates, plot.ShowMouseCordinate());
-    SetChecked(bars, cmd::TransparentBackground, plot.TransparentBackground());
-    SetChecked(bars, cmd::ShowTips, plot.ShowTips());
-    if (platform::CommandControl* zoom = bars.ribbonBar()->findControl(cmd::ZoomAxis)) {
-        zoom->setCaption(QStringLiteral("Zoom: X and Y"));
-    }
+    MirrorGraphOnRibbon(bars, plot);
+}
+
+void MirrorGraphOnRibbon(platform::CommandBars& bars, const Plot& plot) {
+    for (const GraphSwitch& mirrored : kMirroredSwitches)
+        SetChecked(bars, mirrored.id, (plot.*mirrored.property)());
+    if (platform::CommandControl* axis = bars.findControl(cmd::AxisColor))
+        axis->setColor(platform::oleToColor(static_cast<qint32>(plot.AxisColor())));
+    if (platform::CommandControl* back = bars.findControl(cmd::BackColor))
+        back->setColor(platform::oleToColor(static_cast<qint32>(plot.BackgroundColor())));
+    const auto choice = std::find_if(std::begin(kZoomChoices), std::end(kZoomChoices),
+                                     [&](const ZoomChoice& c) { return c.zoom == plot.zoom(); });
+    if (choice == std::end(kZoomChoices)) return;
+    if (platform::CommandControl* zoom = bars.findControl(cmd::ZoomAxis))
+        zoom->setCaption(QLatin1String(choice->caption));
+    for (const ZoomChoice& c : kZoomChoices)
+        SetChecked(bars, c.item, c.item == choice->item);
 }
 
 void ShowGraphValues(platform::CommandBars& bars, const Plot& plot) {

@@ -21,6 +21,11 @@ constexpr double kGraphLeft = 7200;
 constexpr double kGraphTop = 60;
 constexpr double kGraphRightGap = 60;
 constexpr double kGraphBottomGap = 90;
+constexpr double kTerrainTop = 30;
+constexpr double kProgressWidth = 1155;
+constexpr double kProgressHeight = 225;
+constexpr double kProgressRightGap = 60;
+constexpr double kProgressBottomGap = 30;
 constexpr double kButtonWidth = 480;
 constexpr double kButtonHeight = 465;
 constexpr double kButtonRightGap = 180;
@@ -42,6 +47,9 @@ WindowLayout LayOutWindow(double areaWidth, double areaHeight) {
     l.scrollHeight = l.grpFunctions.height - kScrollTop;
 
     l.graph = {kGraphLeft, kGraphTop, areaWidth - kGraphLeft - kGraphRightGap, areaHeight - kGraphBottomGap};
+    l.terrain = {kGraphLeft, kTerrainTop, l.graph.width, l.graph.height};
+    l.pb3D = {l.terrain.right() - kProgressWidth - kProgressRightGap,
+              l.terrain.bottom() - kProgressHeight - kProgressBottomGap, kProgressWidth, kProgressHeight};
 
     l.btnSetting = {areaWidth - kButtonWidth - kButtonRightGap, l.graph.top + kButtonTopOffset, kButtonWidth,
                     kButtonHeight};

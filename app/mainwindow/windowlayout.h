@@ -7,8 +7,8 @@ namespace mainwindow {
 using platform::TwipsRect;
 
 // The main area between the ribbon and the status bar: input tabs on the left, the graph on the
-// right with its buttons over its corners. All in twips, relative to the main area; the rows' group
-// and the two groups below it are relative to the input tab control.
+// right (the 2D graph or the 3D graph) with its buttons over its corners. All in twips, relative to the main
+// area; the rows' group and the two groups below it are relative to the input tab control.
 struct WindowLayout {
     TwipsRect tabInput;
     TwipsRect grpFunctions;
@@ -16,6 +16,8 @@ struct WindowLayout {
     TwipsRect grpControlFunctions;
     TwipsRect grpIntegralRange;
     TwipsRect graph;
+    TwipsRect terrain;  // the 3D graph: in the graph's place, 30 twips from the top
+    TwipsRect pb3D;     // the 3D drawing's progress bar, in the 3D graph's bottom-right corner
     TwipsRect btnSetting;
     TwipsRect btnFullScreen;
     TwipsRect btnReset;

@@ -3,11 +3,13 @@
 #include "app/dialogs/fullscreenplaces.h"
 #include "app/dialogs/popupcloser.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -39,9 +41,13 @@ struct FullScreenTest : testing::Test {
         mainPlot.setAxisColor(255);
         mainPlot.SetRange(-1, 1, -2, 2);
     }
-    QPointer<FullScreenWindow> Open() {
-        return new FullScreenWindow(mainPlot, [this](Plot&) { ++replays; });
+    QPointer<FullScreenWindow> Open(bool surfaceShown = false) {
+        return new FullScreenWindow(mainPlot, surfaceShown, [this](Plot&, Terrain& terrain) {
+            ++replays;
+            replayedInto = &terrain;
+        });
     }
+    Terrain* replayedInto = nullptr;
 };
 
 TEST_F(FullScreenTest, CopiesTheDisplayOptionsButNotTheRangeAndReplaysOnceAfterShowing) {
@@ -87,6 +93,34 @@ TEST_F(FullScreenTest, TheBarFollowsTheDrawingAndTheButtonCloses) {
     window->closeButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
+}
+
+TEST_F(FullScreenTest, OnTheThreeDTabItsOwn3DGraphFillsTheWindowAndMovesTheBarOnly) {
+    QPointer<FullScreenWindow> window = Open(true);
+    window->show();
+    QCoreApplication::processEvents();
+    Terrain& terrain = *window->terrain();
+    EXPECT_EQ(replayedInto, &terrain);
+    EXPECT_TRUE(terrain.isVisible());
+    EXPECT_FALSE(window->plot()->isVisible());
+    EXPECT_EQ(terrain.size(), window->size());
+    QProgressBar& bar = *window->progressBar();
+    for (const bool shown : {true, false}) {
+        bar.setVisible(shown);
+        emit terrain.Progress(37);
+        EXPECT_EQ(bar.value(), 37);
+        EXPECT_EQ(bar.isVisible(), shown);
+        emit terrain.Progress(100);
+        EXPECT_EQ(bar.value(), 100);
+        EXPECT_EQ(bar.isVisible(), shown);
+    }
+    // Started at load: its first drawing ends and shows.
+    bool finished = false;
+    QObject::connect(&terrain, &Terrain::Finished, [&] { finished = true; });
+    terrain.PlotSurface();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_EQ(terrain.Picture().size(), terrain.size());
+    delete window;
 }
 
 TEST_F(FullScreenTest, ASwitchToAnotherApplicationClosesItAndNoReplayFollows) {

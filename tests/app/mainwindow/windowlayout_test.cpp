@@ -26,6 +26,16 @@ TEST(WindowLayout, TabsGraphAndButtonsFollowTheArea) {
     EXPECT_EQ(l.btnReset.top, l.btnFullScreen.bottom() + 30);
     EXPECT_EQ(l.btnLock.right(), l.graph.right() - 90);
     EXPECT_EQ(l.btnLock.bottom(), l.graph.bottom() - 60);
+
+    // The 3D graph takes the graph's place, 30 twips from the top; its progress bar keeps its corner.
+    EXPECT_EQ(l.terrain.left, 7200);
+    EXPECT_EQ(l.terrain.top, 30);
+    EXPECT_EQ(l.terrain.right(), l.graph.right());
+    EXPECT_EQ(l.terrain.height, l.graph.height);
+    EXPECT_EQ(l.pb3D.width, 1155);
+    EXPECT_EQ(l.pb3D.height, 225);
+    EXPECT_EQ(l.pb3D.right(), l.terrain.right() - 60);
+    EXPECT_EQ(l.pb3D.bottom(), l.terrain.bottom() - 30);
 }
 
 TEST(Twips, FifteenToThePixel) {

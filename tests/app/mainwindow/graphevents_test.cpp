@@ -1,0 +1,248 @@
+#include "app/core/programstate.h"
+#include "app/dialogs/fullscreenwindow.h"
+#include "app/dialogs/rangedialog.h"
+#include "app/mainwindow/commandids.h"
+#include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/surfaceprogress.h"
+#include "platform/colorpicker/colorpicker.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/commandcontrol.h"
+#include "plot/plot.h"
+#include "settings_fixture.h"
+#include "surface3d/terrain.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <limits>
+#include <stdexcept>
+
+using mainwindow::MainWindow;
+
+namespace {
+
+class GraphEventsTest : public TempSettings {
+  protected:
+    void SetUp() override {
+        TempSettings::SetUp();
+        w = std::make_unique<MainWindow>(state);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    platform::CommandControl& Control(int id) {
+        platform::CommandControl* control = w->commandBars()->findControl(id);
+        EXPECT_NE(control, nullptr) << id;
+        return *control;
+    }
+    // Waits for the next end of a drawing of the 3D graph.
+    static bool NextFinish(Terrain& terrain) {
+        bool finished = false;
+        const QMetaObject::Connection c =
+            QObject::connect(&terrain, &Terrain::Finished, [&] { finished = true; });
+        const bool came = QTest::qWaitFor([&] { return finished; }, 20000);
+        QObject::disconnect(c);
+        return came;
+    }
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ScriptedPrompt prompt;
+    core::ProgramState state;
+    std::unique_ptr<MainWindow> w;
+};
+
+}  // namespace
+
+TEST(SurfaceProgressFor, KeepsTheValueWithinTheBarAndEndsAtAHundred) {
+    struct Case {
+        double value;
+        int shown;
+        bool visible;
+    };
+    const Case cases[] = {
+        {12.5, 12, true},
+        {-20, 0, true},
+        {99.9, 99, true},
+        {100, 100, false},
+        {250, 100, false},
+        {std::numeric_limits<double>::quiet_NaN(), 0, true},
+        {std::numeric_limits<double>::infinity(), 100, false},
+    };
+    for (const Case& c : cases) {
+        const mainwindow::SurfaceProgress p = mainwindow::SurfaceProgressFor(c.value);
+        EXPECT_EQ(p.value, c.shown) << c.value;
+        EXPECT_EQ(p.visible, c.visible) << c.value;
+    }
+}
+
+TEST_F(GraphEventsTest, TheResetButtonShowsOnlyForALeftDragOffTheDefaultRangeAndStays) {
+    struct Case {
+        bool moved;
+        short button;
+        bool shown;
+    };
+    const Case cases[] = {{false, 1, false}, {true, 0, false}, {true, 2, false}, {true, 1, true}};
+    for (const Case& c : cases) {
+        w->resetButton()->hide();
+        w->plot()->ResetRangeToDefault();
+        if (c.moved) w->plot()->SetRange(-10, 10, -10, 10.5);
+        emit w->plot()->PlotMouseMove(1, 2, c.button);
+        EXPECT_EQ(w->resetButton()->isVisible(), c.shown) << c.moved << " " << c.button;
+    }
+    // Back at the defaults another way, and the range button's call with no button: it stays.
+    w->plot()->ResetRangeToDefault();
+    w->Plot_PlotMouseMove(0, 0, 0);
+    emit w->plot()->PlotMouseMove(0, 0, 1);
+    EXPECT_TRUE(w->resetButton()->isVisible());
+}
+
+TEST_F(GraphEventsTest, AContextMenuCommandBringsTheRibbonInLineWithTheGraph) {
+    Plot& plot = *w->plot();
+    plot.setShowAxis(false);
+    plot.setShowTips(true);
+    plot.setShowGrid(false);
+    plot.setShowOuterFrame(true);
+    plot.setShowMouseCordinate(true);
+    plot.setShowNumbers(false);
+    plot.setTransparentBackground(true);
+    plot.setAxisColor(0x00FF00);
+    plot.setBackgroundColor(0x102030);
+    struct Zoom {
+        ZoomAxis zoom;
+        const char* caption;
+        int checkedItem;
+    };
+    const Zoom zooms[] = {
+        {ZoomAxis::ZoomX, "Zoom: X", mainwindow::cmd::ZoomX},
+        {ZoomAxis::ZoomY, "Zoom: Y", mainwindow::cmd::ZoomY},
+        {ZoomAxis::ZoomXandY, "Zoom: X and Y", mainwindow::cmd::ZoomXY},
+        {static_cast<ZoomAxis>(7), "Zoom: X and Y", mainwindow::cmd::ZoomXY},  // unknown: left as it was
+    };
+    for (const Zoom& z : zooms) {
+        plot.setZoom(z.zoom);
+        emit plot.PopUpClick(QStringLiteral("anything"));
+        EXPECT_EQ(Control(mainwindow::cmd::ZoomAxis).caption(), z.caption);
+        for (int item : {mainwindow::cmd::ZoomX, mainwindow::cmd::ZoomY, mainwindow::cmd::ZoomXY})
+            EXPECT_EQ(Control(item).checked(), item == z.checkedItem) << z.caption << " " << item;
+    }
+    const std::pair<int, bool> marks[] = {
+        {1087, false}, {1124, true}, {1088, false}, {1089, true}, {1092, true}, {1090, false}, {1086, true},
+    };
+    for (const auto& [id, checked] : marks)
+        EXPECT_EQ(Control(id).checked(), checked) << id;
+    EXPECT_EQ(Control(mainwindow::cmd::AxisColor).color(), platform::oleToColor(0x00FF00));
+    EXPECT_EQ(Control(mainwindow::cmd::BackColor).color(), platform::oleToColor(0x102030));
+}
+
+TEST_F(GraphEventsTest, TheProgressBarFollowsTheEventsAndKeepsTheCornerOfThe3DGraph) {
+    QProgressBar& bar = *w->progressBar3D();
+    EXPECT_FALSE(bar.isVisible());
+    bar.show();
+    w->Terrain_Progress(40);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.value(), 40);
+    w->Terrain_Progress(100);
+    EXPECT_FALSE(bar.isVisible());
+    w->Terrain_Finished();  // again after the last progress: no harm
+    EXPECT_FALSE(bar.isVisible());
+    bar.show();
+    w->Terrain_Finished();
+    EXPECT_FALSE(bar.isVisible());
+
+    w->tabInput()->setCurrentIndex(3);
+    const QRect graph = w->terrain()->geometry();
+    EXPECT_EQ(graph.right() + 1 - (bar.geometry().right() + 1), 4);    // 60 twips
+    EXPECT_EQ(graph.bottom() + 1 - (bar.geometry().bottom() + 1), 2);  // 30 twips
+}
+
+TEST_F(GraphEventsTest, TheThreeDTabDrawsItsInputOnThe3DGraphAndTheBarGoesAtTheEnd) {
+    Terrain& terrain = *w->terrain();
+    EXPECT_FALSE(terrain.isVisible());
+    w->tabInput()->setCurrentIndex(3);
+    EXPECT_TRUE(terrain.isVisible());
+    EXPECT_FALSE(w->plot()->isVisible());
+    EXPECT_TRUE(w->progressBar3D()->isVisible());
+    EXPECT_EQ(terrain.Equation(), "x+y");
+    EXPECT_EQ(terrain.SurfaceKind(), 1);
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_FALSE(w->progressBar3D()->isVisible());
+    EXPECT_EQ(w->progressBar3D()->value(), 100);
+    EXPECT_EQ(terrain.Picture().size(), terrain.size());
+    EXPECT_EQ(terrain.geometry().left(), w->plot()->geometry().left());
+
+    // Back on a 2D tab the graph returns; the 3D graph keeps its settings.
+    w->tabInput()->setCurrentIndex(0);
+    EXPECT_TRUE(w->plot()->isVisible());
+    EXPECT_FALSE(terrain.isVisible());
+    EXPECT_FALSE(w->progressBar3D()->isVisible());
+}
+
+TEST_F(GraphEventsTest, TheWindowSavesThe3DPictureOrSaysWhyNot) {
+    w->tabInput()->setCurrentIndex(3);
+    ASSERT_TRUE(NextFinish(*w->terrain()));
+    const QString path = Dir() + QStringLiteral("/surface.png");
+    w->SaveSurfacePicture(path, ImageFormat::PNG);
+    EXPECT_EQ(QImage(path).size(), w->terrain()->size());
+    EXPECT_THROW(w->SaveSurfacePicture(Dir() + QStringLiteral("/x.png"), static_cast<ImageFormat>(0)),
+                 std::runtime_error);
+    EXPECT_THROW(w->SaveSurfacePicture(Dir() + QStringLiteral("/missing/x.png"), ImageFormat::PNG),
+                 std::runtime_error);
+}
+
+TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt) {
+    w->tabInput()->setCurrentIndex(3);
+    Terrain& terrain = *w->terrain();
+    ASSERT_TRUE(NextFinish(terrain));
+    w->ShowRangeDialog(dialogs::RangeDialogMode::SurfaceRange, w->mapToGlobal(QPoint(40, 60)));
+    QPointer<dialogs::RangeDialog> dialog = w->findChild<dialogs::RangeDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), "3D Range");
+    EXPECT_EQ(dialog->box(dialogs::RangeDialog::ZMin)->text(), "-2");
+    dialog->box(dialogs::RangeDialog::XMax)->setText("2*pi");
+    dialog->box(dialogs::RangeDialog::ZMin)->setText("-5");
+    const QImage before = terrain.Picture();
+    dialog->okButton()->click();
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_NEAR(terrain.xMax(), 2 * 3.141592653589793, 1e-12);
+    EXPECT_EQ(terrain.zMin(), -5);
+    EXPECT_NE(terrain.Picture(), before);
+    Settle();
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) {
+    w->tabInput()->setCurrentIndex(3);
+    w->ShowFullScreen();
+    QPointer<dialogs::FullScreenWindow> full = w->findChild<dialogs::FullScreenWindow*>();
+    ASSERT_TRUE(full);
+    Terrain& terrain = *full->terrain();
+    EXPECT_NE(&terrain, w->terrain());
+    EXPECT_TRUE(terrain.isVisibleTo(full));
+    EXPECT_FALSE(full->plot()->isVisibleTo(full));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terrain.Equation() == "x+y"; }, 5000));
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_EQ(terrain.Picture().size(), full->size());
+    full->closeButton()->click();
+    Settle();
+    EXPECT_FALSE(full);
+
+    // On a 2D tab the graph fills it.
+    w->tabInput()->setCurrentIndex(0);
+    w->ShowFullScreen();
+    full = w->findChild<dialogs::FullScreenWindow*>();
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->plot()->isVisibleTo(full));
+    EXPECT_FALSE(full->terrain()->isVisibleTo(full));
+    EXPECT_TRUE(prompt.messages.empty());
+}
