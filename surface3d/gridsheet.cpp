@@ -51,7 +51,7 @@ void AddTriangle(SurfaceMesh& mesh, const std::array<std::uint32_t, 3>& corners,
 
 }  // namespace
 
-void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis) {
+void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis, const GridJoin& joins) {
     // Vertex index of each sample that exists.
     std::vector<std::uint32_t> index(samples.points.size(), std::numeric_limits<std::uint32_t>::max());
     for (std::size_t i = 0; i < samples.points.size(); ++i) {
@@ -64,8 +64,8 @@ void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis) {
                      static_cast<std::size_t>(column)];
     };
     constexpr std::uint32_t kMissing = std::numeric_limits<std::uint32_t>::max();
-    const auto add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        if (a != kMissing && b != kMissing && c != kMissing) AddTriangle(mesh, {a, b, c}, cutAxis);
+    const auto joined = [&](int row, int column, int row2, int column2) {
+        return !joins || joins(row, column, row2, column2);
     };
     for (int row = 0; row + 1 < samples.rows; ++row) {
         for (int column = 0; column + 1 < samples.columns; ++column) {
@@ -73,8 +73,13 @@ void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis) {
             const std::uint32_t b = at(row, column + 1);
             const std::uint32_t c = at(row + 1, column);
             const std::uint32_t d = at(row + 1, column + 1);
-            add(a, b, d);
-            add(a, d, c);
+            if (a == kMissing || d == kMissing || !joined(row, column, row + 1, column + 1)) continue;
+            if (b != kMissing && joined(row, column, row, column + 1) &&
+                joined(row, column + 1, row + 1, column + 1))
+                AddTriangle(mesh, {a, b, d}, cutAxis);
+            if (c != kMissing && joined(row, column, row + 1, column) &&
+                joined(row + 1, column, row + 1, column + 1))
+                AddTriangle(mesh, {a, d, c}, cutAxis);
         }
     }
 }

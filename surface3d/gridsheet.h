@@ -2,6 +2,7 @@
 
 #include "surface3d/surfacemesh.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,9 +20,14 @@ struct GridSamples {
     }
 };
 
-// Two triangles per grid cell, only between samples that exist (so a failed sample leaves a hole), added
-// to `mesh`. With `cutAxis` 0..2 each triangle is cut to the box's interval on that axis.
-void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1);
+// Whether the sheet may join the samples at (row, column) and (row2, column2), two corners of one cell.
+using GridJoin = std::function<bool(int row, int column, int row2, int column2)>;
+
+// Two triangles per grid cell, only between samples that exist (so a failed sample leaves a hole) and,
+// with `joins`, only where every side of the triangle joins (so a break between samples leaves a gap),
+// added to `mesh`. With `cutAxis` 0..2 each triangle is cut to the box's interval on that axis.
+void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1,
+                  const GridJoin& joins = {});
 
 // The box around the mesh's points, each side widened by 1 both ways where the points are flat.
 Box3 FittedBox(const SurfaceMesh& mesh);

@@ -1,5 +1,6 @@
 #include "surface3d/meshbuilder.h"
 
+#include "surface3d/continuity.h"
 #include "surface3d/gridsheet.h"
 #include "surface3d/implicitmesh.h"
 #include "surface3d/surfaceformula.h"
@@ -65,9 +66,12 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
     const auto side = [&](int axis) {
         return Interval{box->low[static_cast<std::size_t>(axis)], box->high[static_cast<std::size_t>(axis)]};
     };
+    const Interval rows = side(first);
+    const Interval columns = side(second);
+    const int samples = SamplesPerSide(s.GridSize);
     GridSamples grid;
     const bool done = SampleGrid(
-        side(first), side(second), SamplesPerSide(s.GridSize),
+        rows, columns, samples,
         [&](double a, double b) -> std::optional<Point3> {
             const std::optional<double> value = f.At(a, b);
             if (!value) return std::nullopt;
@@ -79,7 +83,18 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
         },
         grid, host);
     if (!done) return {BuildOutcome::Stopped, {}};
-    AddGridSheet(grid, result.mesh, dependent);
+    // Neighbouring samples join unless the formula breaks between them (a pole, a jump).
+    const double last = samples - 1;
+    const auto joins = [&](int row, int column, int row2, int column2) {
+        const double a = rows.At(row / last);
+        const double b = columns.At(column / last);
+        const double a2 = rows.At(row2 / last);
+        const double b2 = columns.At(column2 / last);
+        return JoinsWithoutBreak([&](double t) { return f.At(a + t * (a2 - a), b + t * (b2 - b)); },
+                                 (*grid.At(row, column))[dependent], (*grid.At(row2, column2))[dependent],
+                                 side(dependent));
+    };
+    AddGridSheet(grid, result.mesh, dependent, joins);
     return result;
 }
 

@@ -90,6 +90,40 @@ TEST_F(MeshBuilderTest, FailedSamplesLeaveHolesWithNoTriangleAcrossThem) {
     }
 }
 
+// Whether a triangle of the mesh reaches from one side of the plane x = at to the other.
+bool JoinedAcross(const surface3d::SurfaceMesh& mesh, double at) {
+    for (const auto& triangle : mesh.triangles) {
+        bool below = false;
+        bool above = false;
+        for (std::uint32_t corner : triangle) {
+            below = below || mesh.vertices[corner].x < at;
+            above = above || mesh.vertices[corner].x > at;
+        }
+        if (below && above) return true;
+    }
+    return false;
+}
+
+TEST_F(MeshBuilderTest, PolesAndJumpsBetweenTwoSamplesAreCutNotJoined) {
+    // No sample falls on the break (x = 0 lies between two samples of the coarsest grid), so both sides
+    // are finite: the sheet must still not join them with a wall through the box.
+    struct Case {
+        const char* formula;
+        double at;  // where the formula breaks
+    };
+    const Case cases[] = {
+        {"1/x", 0}, {"1/(x-0.5)", 0.5}, {"0.05/x", 0}, {"tan(2*x)", std::atan(1.0)}, {"x/abs(x)", 0}};
+    for (const Case& c : cases) {
+        const BuildResult result = Build(1, c.formula);
+        ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.formula;
+        EXPECT_GT(result.mesh.triangles.size(), 1000U) << c.formula;
+        EXPECT_FALSE(JoinedAcross(result.mesh, c.at)) << c.formula;
+    }
+    // Steep but continuous: joined all the way through the box.
+    for (const char* formula : {"40*x", "x^3*50"})
+        EXPECT_TRUE(JoinedAcross(Build(1, formula).mesh, 0)) << formula;
+}
+
 TEST_F(MeshBuilderTest, ImplicitUnitSphereWithAndWithoutItsEqualsSign) {
     for (const char* equation : {"x^2+y^2+z^2=1", "x^2+y^2+z^2-1", "1=x^2+y^2+z^2"}) {
         const BuildResult result = Build(4, equation);

@@ -300,3 +300,35 @@ TEST(TerrainInstances, ThreeAtOnceKeepTheirOwnSurfaces) {
 }
 
 }  // namespace
+
+TEST(TerrainYields, TheLargestImplicitDrawingLetsTimersAndPostedCallsRunWhileItBuilds) {
+    Terrain terrain;
+    EventLog log(terrain);
+    terrain.resize(200, 150);
+    terrain.StartEngine();
+    terrain.setSurfaceKind(4);
+    terrain.setEquation("x^2+y^2+z^2=1");
+    terrain.setGridSize(6);
+    // A zero-timeout timer started once the drawing runs, and a call posted from its first progress
+    // report: both must get their turn between its rows, not only after it.
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    bool posted = false;
+    QObject::connect(&terrain, &Terrain::Progress, [&](double) {
+        if (ticker.isActive()) return;
+        ticker.start();
+        QTimer::singleShot(0, &terrain, [&] { posted = true; });
+    });
+    int ticksAtEnd = -1;
+    bool postedAtEnd = false;
+    QObject::connect(&terrain, &Terrain::Finished, [&] {
+        ticksAtEnd = ticks;
+        postedAtEnd = posted;
+    });
+    terrain.PlotSurface();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Finishes() == 1; }, 120000));
+    EXPECT_TRUE(postedAtEnd);
+    EXPECT_GT(ticksAtEnd, 10);
+}
