@@ -1,4 +1,3 @@
-#include "app/core/programstate.h"
 #include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commandids.h"
@@ -9,9 +8,8 @@
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "plot/plot.h"
-#include "settings_fixture.h"
 #include "surface3d/terrain.h"
-#include "tests/support/scripted_prompt.h"
+#include "window_fixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -30,14 +28,8 @@ using mainwindow::MainWindow;
 
 namespace {
 
-class GraphEventsTest : public TempSettings {
+class GraphEventsTest : public ShownWindowTest {
   protected:
-    void SetUp() override {
-        TempSettings::SetUp();
-        w = std::make_unique<MainWindow>(state);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
     platform::CommandControl& Control(int id) {
         platform::CommandControl* control = w->commandBars()->findControl(id);
         EXPECT_NE(control, nullptr) << id;
@@ -56,10 +48,6 @@ class GraphEventsTest : public TempSettings {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    ScriptedPrompt prompt;
-    core::ProgramState state;
-    std::unique_ptr<MainWindow> w;
 };
 
 }  // namespace

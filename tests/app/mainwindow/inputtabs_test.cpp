@@ -9,8 +9,7 @@
 #include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
-#include "settings_fixture.h"
-#include "tests/support/scripted_prompt.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,14 +28,8 @@ void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-class InputTabsTest : public TempSettings {
+class InputTabsTest : public ShownWindowTest {
   protected:
-    void SetUp() override {
-        TempSettings::SetUp();
-        w = std::make_unique<MainWindow>(state);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
     bool Enabled(int id) const { return w->commandBars()->findControl(id)->enabled(); }
     QString Status() const { return w->commandBars()->statusBar()->pane(9000)->text(); }
     mainwindow::InputPanels& Panels() const { return *w->inputPanels(); }
@@ -44,10 +37,6 @@ class InputTabsTest : public TempSettings {
         QFocusEvent event(QEvent::FocusIn, reason);
         QApplication::sendEvent(widget, &event);
     }
-
-    ScriptedPrompt prompt;
-    core::ProgramState state;
-    std::unique_ptr<MainWindow> w;
 };
 
 // The ribbon's commands that only act on the graph, and its navigation commands.

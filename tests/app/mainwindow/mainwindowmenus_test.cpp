@@ -9,8 +9,7 @@
 #include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
-#include "settings_fixture.h"
-#include "tests/support/scripted_prompt.h"
+#include "window_fixture.h"
 
 #include <QMenu>
 #include <QTest>
@@ -20,13 +19,10 @@ using mainwindow::MainWindow;
 
 namespace {
 
-class MainWindowMenusTest : public TempSettings {
+class MainWindowMenusTest : public ShownWindowTest {
   protected:
     void SetUp() override {
-        TempSettings::SetUp();
-        w = std::make_unique<MainWindow>(state);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ShownWindowTest::SetUp();
         w->AddFunction(false);
         w->AddFunction(false);
         for (int i = 0; i < 3; ++i)
@@ -40,10 +36,6 @@ class MainWindowMenusTest : public TempSettings {
     }
     platform::CommandControl& Item(int id) { return *w->commandBars()->contextMenu(0)->findControl(id); }
     QString Drawn(int id) const { return w->plot()->Storage().Equation(id).EqText; }
-
-    ScriptedPrompt prompt;
-    core::ProgramState state;
-    std::unique_ptr<MainWindow> w;
 };
 
 }  // namespace
