@@ -2,7 +2,6 @@
 
 #include "engine/colors.h"
 #include "engine/preprocess.h"
-#include "engine/scripthost.h"
 #include "engine/textreplace.h"
 #include "plot/curves/curvesampler.h"
 #include "plot/curves/equationdrawing.h"
@@ -10,50 +9,51 @@
 #include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
-#include <QBrush>
-#include <QImage>
-#include <QPainter>
+#include <QRect>
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace plot {
 
 namespace {
 
-constexpr double kStrokeWidth = 3;
-constexpr double kStrokeOpacity = 0.5;
-// Strokes of two inequalities that reach past an edge end this far beyond it.
-constexpr double kBeyondEdge = 10;
+// The tint is the shading colour at this opacity, laid once over every pixel of the region.
+constexpr double kTintOpacity = 0.5;
 
-// The shading strokes, drawn opaque on a layer of their own that is laid over the picture at half
-// opacity once: the painter blends a single stroke at half opacity a hundred times slower. Strokes
-// that overlap give the same tint as one.
-class ShadingLayer {
+// The region's pixels, run by run down each pixel column: a pixel belongs to it when its centre lies
+// strictly between the run's two rows. Neighbouring columns with the same run are tinted as one
+// rectangle; no pixel is tinted twice, so the tint is uniform, and none outside, so it has neither
+// gaps nor spills.
+class ColumnTint {
   public:
-    ShadingLayer(PlotSurface& surface, OleColor color) : surface_(surface), color_(color) {
-        surface.PushGroup(surface.Width(), surface.Height());
-    }
+    explicit ColumnTint(int height) : height_(height) {}
 
-    void Stroke(double x1, double y1, double x2, double y2) {
-        surface_.DrawLine(x1, y1, x2, y2, kStrokeWidth, color_, 1.0);
-    }
-
-    void LayOver() {
-        QImage layer = surface_.PopGroup().textureImage();
-        {
-            QPainter painter(&layer);
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(layer.rect(), QColor::fromRgbF(0, 0, 0, kStrokeOpacity));
+    void Add(int column, double top, double bottom) {
+        const int first = std::max(0, static_cast<int>(std::floor(Clamped(top) - 0.5)) + 1);
+        const int end = std::min(height_, static_cast<int>(std::ceil(Clamped(bottom) - 0.5)));
+        if (first >= end) return;
+        if (!rects_.empty()) {
+            QRect& last = rects_.back();
+            if (last.right() == column - 1 && last.top() == first && last.bottom() == end - 1) {
+                last.setRight(column);
+                return;
+            }
         }
-        surface_.SetSourcePattern(QBrush(layer));
-        surface_.Paint();
+        rects_.emplace_back(column, first, 1, end - first);
     }
+
+    void Fill(PlotSurface& surface, OleColor color) const { surface.TintRects(rects_, color, kTintOpacity); }
 
   private:
-    PlotSurface& surface_;
-    OleColor color_;
+    // A row beyond the picture stands for any row beyond it.
+    double Clamped(double y) const { return std::clamp(y, -1.0, height_ + 1.0); }
+
+    int height_;
+    std::vector<QRect> rects_;
 };
 
 // One inequality y>f(x), y<f(x), y>=f(x) or y<=f(x) (also written =< and =>).
@@ -87,49 +87,50 @@ void DrawBoundary(PlotRender& render, const Inequality& inequality, OleColor col
     DrawEquation(render, boundary);
 }
 
-// The shading: `strokesAt` draws the strokes of each sample of x across the view on one layer.
-bool Shade(PlotRender& render, OleColor color, double step,
-           const std::function<void(ShadingLayer&, double)>& strokesAt) {
+// Tints the region where all the inequalities hold, each pixel column at the x of its centre. The
+// samples of x every `step` give the progress and the yields; each fills the columns up to the next.
+// A failed evaluation counts as 0. Returns false when the render must stop.
+bool Shade(PlotRender& render, const std::vector<Inequality>& inequalities, OleColor color, double step) {
+    std::vector<SampleFormula> formulas;
+    bool shades = true;
+    for (const Inequality& inequality : inequalities) {
+        formulas.emplace_back(inequality.function, "x");
+        shades = shades && (inequality.direction == '>' || inequality.direction == '<');
+    }
     const RenderSettings& settings = render.Settings();
-    ShadingLayer layer(render.surface(), color);
-    const bool going = SampleEach(render, settings.xMin, settings.xMax, step, settings.xMax - settings.xMin,
-                                  true, [&](long, double x) { strokesAt(layer, x); });
-    if (going) layer.LayOver();
-    return going;
-}
-
-// The shading of one inequality: strokes from the top (or bottom) edge to the boundary.
-bool ShadeOne(PlotRender& render, const Inequality& inequality, OleColor color, double step) {
-    const double edge = inequality.direction == '>' ? 0.0 : render.ScaleHeight();
-    double previousX = 0;
-    return Shade(render, color, step, [&](ShadingLayer& layer, double x) {
-        const double sx = render.ToScreenX(x);
-        const double sy = render.ToScreenY(engine::EvaluateAt(inequality.function, "x", x));
-        if (inequality.direction == '>' || inequality.direction == '<') layer.Stroke(previousX, edge, sx, sy);
-        previousX = sx;
-    });
-}
-
-// The shading of two inequalities together: one vertical stroke per sample where both hold.
-bool ShadeTwo(PlotRender& render, const Inequality& first, const Inequality& second, OleColor color,
-              double step) {
-    const double height = render.ScaleHeight();
-    const char d1 = first.direction;
-    const char d2 = second.direction;
-    const SampleFormula firstFormula(first.function, "x");
-    const SampleFormula secondFormula(second.function, "x");
-    return Shade(render, color, step, [&](ShadingLayer& layer, double x) {
-        const double sx = render.ToScreenX(x);
-        const double f1 = firstFormula.OrZero(x);
-        const double f2 = secondFormula.OrZero(x);
-        if (d1 == '>' && d2 == '>') {
-            layer.Stroke(sx, render.ToScreenY(std::max(f1, f2)), sx, -kBeyondEdge);
-        } else if (d1 == '<' && d2 == '<') {
-            layer.Stroke(sx, render.ToScreenY(std::min(f1, f2)), sx, height + kBeyondEdge);
-        } else if ((d1 == '>' && d2 == '<' && f2 > f1) || (d1 == '<' && d2 == '>' && f1 > f2)) {
-            layer.Stroke(sx, render.ToScreenY(f1), sx, render.ToScreenY(f2));
+    const PlotTransform& transform = render.transform();
+    const int width = render.surface().Width();
+    ColumnTint tint(render.surface().Height());
+    int next = 0;  // the next pixel column to tint
+    const auto tintUpTo = [&](double end) {
+        for (; shades && next < width && next + 0.5 < end; ++next) {
+            const double x = transform.ToWorldX(next + 0.5);
+            // y holds between low and high
+            double low = -std::numeric_limits<double>::infinity();
+            double high = std::numeric_limits<double>::infinity();
+            bool known = true;
+            for (std::size_t i = 0; i < formulas.size(); ++i) {
+                const double f = formulas[i].OrZero(x);
+                known = known && !std::isnan(f);
+                if (inequalities[i].direction == '>') {
+                    low = std::max(low, f);
+                } else {
+                    high = std::min(high, f);
+                }
+            }
+            if (!known || !(low < high)) continue;
+            const double a = transform.ToScreenY(high);
+            const double b = transform.ToScreenY(low);
+            tint.Add(next, std::min(a, b), std::max(a, b));
         }
-    });
+    };
+    const double pixels = step * transform.xScale;
+    const bool going = SampleEach(render, settings.xMin, settings.xMax, step, settings.xMax - settings.xMin,
+                                  true, [&](long, double x) { tintUpTo(transform.ToScreenX(x) + pixels); });
+    if (!going) return false;
+    tintUpTo(width);
+    tint.Fill(render.surface(), color);
+    return true;
 }
 
 }  // namespace
@@ -145,12 +146,12 @@ void DrawInequality(PlotRender& render, const InequalityRecord& record) {
     const Inequality first = Read(record.InqEquation);
     if (record.InqDouble) {
         const Inequality second = Read(record.InqEquation2);
-        if (!ShadeTwo(render, first, second, shade, step)) return;
+        if (!Shade(render, {first, second}, shade, step)) return;
         DrawBoundary(render, first, line);
         if (!render.IsCurrent()) return;
         DrawBoundary(render, second, engine::LightenColor(line, 0.5F));
     } else {
-        if (!ShadeOne(render, first, shade, step)) return;
+        if (!Shade(render, {first}, shade, step)) return;
         DrawBoundary(render, first, line);
     }
     if (!render.IsCurrent()) return;

@@ -89,6 +89,14 @@ void PlotSurface::Fill() {
     path_.clear();
 }
 
+void PlotSurface::TintRects(const std::vector<QRect>& rects, OleColor color, double opacity) {
+    QPainter& painter = Active();
+    if (!painter.isActive()) return;
+    const QColor tint = ToQColor(color, opacity);
+    for (const QRect& rect : rects)
+        painter.fillRect(rect, tint);
+}
+
 bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
     const auto inside = [&](double x, double y) {
         return x >= -margin && x <= Width() + margin && y >= -margin && y <= Height() + margin;

@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRect>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace plot {
 
@@ -41,6 +43,9 @@ class PlotSurface {
     void Rectangle(double x, double y, double width, double height);
     void Arc(double cx, double cy, double radius, double a0, double a1);
     void Fill();
+    // Blends the colour at the opacity once over the whole pixels of each rectangle, without
+    // antialiasing; rectangles that do not overlap give one uniform tint.
+    void TintRects(const std::vector<QRect>& rects, OleColor color, double opacity);
     // One straight segment with flat ends.
     void DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color, double opacity);
     // A run of segments as one stroke with round joins and flat ends: thick runs show no seams at

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -208,6 +209,54 @@ TEST_F(DrawingTest, DoubleInequalities) {
     EXPECT_TRUE(IsTint(image.pixelColor(Column(0), Row(5))));
     EXPECT_TRUE(IsTint(image.pixelColor(Column(0), 1)));
     EXPECT_FALSE(IsTint(image.pixelColor(Column(0), Row(-1))));
+}
+
+TEST_F(DrawingTest, InequalityTintIsUniformAndStopsAtItsBoundaries) {
+    // Away from the boundaries every pixel of the region has one and the same tint at every quality,
+    // without stripes, and no pixel outside it is tinted, however steeply a boundary leaves the view.
+    struct Case {
+        QString text;
+        QString text2;  // empty: one inequality
+        std::function<bool(double, double)> holds;
+    };
+    const std::vector<Case> cases = {
+        {"y<x^3/20", {}, [](double x, double y) { return y < x * x * x / 20; }},
+        {"y>=tan(x)", {}, [](double x, double y) { return y >= std::tan(x); }},
+        {"y>x^2-4", "y<4-x^2", [](double x, double y) { return y > x * x - 4 && y < 4 - x * x; }},
+        {"y<x", "y<-x", [](double x, double y) { return y < x && y < -x; }},
+    };
+    const QColor tint(128, 255, 128);  // half-opaque green over white
+    for (const Case& c : cases) {
+        for (int quality : {50, 100}) {
+            plot.setQuality(static_cast<std::int16_t>(quality));
+            plot.AddInequalityEquation(c.text, kRed, kGreen, !c.text2.isEmpty(), c.text2);
+            const QImage image = Render();
+            int tinted = 0;
+            for (int row = 0; row < 512; ++row) {
+                for (int column = 0; column < 512; ++column) {
+                    // the relation at the pixel and three pixels round it
+                    int inside = 0;
+                    for (int i = -3; i <= 3; i += 3) {
+                        for (int j = -3; j <= 3; j += 3)
+                            inside += c.holds((column + 0.5 + i - 256) / 25.6, (256 - row - 0.5 - j) / 25.6);
+                    }
+                    if (inside != 0 && inside != 9) continue;
+                    const QColor pixel = image.pixelColor(column, row);
+                    // a boundary drawn at a coarse quality may pass a little off the true one: its
+                    // ink is red, over the tint or over white
+                    const bool ink = pixel.red() > tint.red() + 2 && pixel.blue() < pixel.red() - 2;
+                    const bool asTint = std::abs(pixel.red() - tint.red()) <= 1 && pixel.green() == 255 &&
+                                        std::abs(pixel.blue() - tint.blue()) <= 1;
+                    const bool untinted = pixel.green() <= pixel.red() + 2;
+                    ASSERT_TRUE(inside == 9 ? asTint || ink : untinted)
+                        << c.text.toStdString() << " " << c.text2.toStdString() << " quality " << quality
+                        << " at " << column << "," << row << ": " << pixel.name().toStdString();
+                    tinted += inside == 9;
+                }
+            }
+            EXPECT_GT(tinted, 5000) << c.text.toStdString();
+        }
+    }
 }
 
 TEST_F(DrawingTest, InequalityStepFromQuality) {
