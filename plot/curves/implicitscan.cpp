@@ -11,6 +11,9 @@ namespace {
 constexpr int kRootHalvings = 10;
 // No column is scanned in more rows than this, whatever the caller asks.
 constexpr int kMaxRows = 1 << 16;
+// The first pass samples every this many rows; only the stretches between its samples where a root
+// may hide are scanned row by row.
+constexpr int kCoarseRows = 8;
 
 std::optional<double> Finite(const ColumnFunction& f, double y) {
     const std::optional<double> v = f(y);
@@ -48,11 +51,40 @@ std::vector<double> ColumnRoots(const ColumnFunction& f, double yFrom, double yT
     rows = std::clamp(rows, 1, kMaxRows);
     const double step = (yTo - yFrom) / rows;
     if (!std::isfinite(step) || step <= 0.0) return roots;
+    const auto rowY = [&](int k) { return yFrom + k * step; };
+
+    // The coarse samples, every kCoarseRows rows and at the last row.
+    std::vector<int> at;
+    for (int k = 0; k < rows; k += kCoarseRows)
+        at.push_back(k);
+    at.push_back(rows);
+    std::vector<std::optional<double>> coarse(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i)
+        coarse[i] = Finite(f, rowY(at[i]));
+
+    // Stretch i runs from coarse sample i to i + 1. It is scanned row by row where a root may hide
+    // in it: its values change sign or fail, the values turn next to it (a tip, two roots close
+    // together, a crossing), or it is the first or the last.
+    const std::size_t stretches = at.size() - 1;
+    std::vector<bool> fine(stretches, false);
+    fine.front() = fine.back() = true;
+    for (std::size_t i = 0; i < stretches; ++i) {
+        const std::optional<double>& a = coarse[i];
+        const std::optional<double>& b = coarse[i + 1];
+        if (!a || !b || *a == 0.0 || *b == 0.0 || (*a < 0.0) != (*b < 0.0)) fine[i] = true;
+        if (i > 0 && a && b && coarse[i - 1]) {
+            const bool falling = *a <= *coarse[i - 1];
+            const bool rising = *a >= *coarse[i - 1];
+            if ((falling && *b >= *a) || (rising && *b <= *a)) fine[i - 1] = fine[i] = true;
+        }
+    }
+
+    // Row by row as a full scan would go, skipping the stretches that hold no root; a skipped stretch
+    // ends on a coarse sample, whose value carries on.
     std::optional<double> previous;
     double previousY = yFrom;
-    for (int k = 0; k <= rows; ++k) {
-        const double y = yFrom + k * step;
-        const std::optional<double> value = Finite(f, y);
+    const auto visit = [&](int k, const std::optional<double>& value) {
+        const double y = rowY(k);
         if (value && *value == 0.0) {
             roots.push_back(y);
         } else if (value && previous && *previous != 0.0 && (*value < 0.0) != (*previous < 0.0)) {
@@ -61,6 +93,14 @@ std::vector<double> ColumnRoots(const ColumnFunction& f, double yFrom, double yT
         }
         previous = value;
         previousY = y;
+    };
+    visit(0, coarse.front());
+    for (std::size_t i = 0; i < stretches; ++i) {
+        if (fine[i]) {
+            for (int k = at[i] + 1; k < at[i + 1]; ++k)
+                visit(k, Finite(f, rowY(k)));
+        }
+        visit(at[i + 1], coarse[i + 1]);
     }
     return roots;
 }
