@@ -13,9 +13,14 @@ constexpr int kHalvings = 12;
 
 }  // namespace
 
+bool PlainlyJoins(double first, double second, const Interval& shown) {
+    return std::abs(second - first) <= shown.Width() / 4 || std::max(first, second) < shown.low ||
+           std::min(first, second) > shown.high;
+}
+
 bool JoinsWithoutBreak(const std::function<std::optional<double>(double)>& along, double first, double second,
                        const Interval& shown) {
-    if (std::max(first, second) < shown.low || std::min(first, second) > shown.high) return true;
+    if (PlainlyJoins(first, second, shown)) return true;
     const double small = shown.Width() / 4;
     double t0 = 0;
     double t1 = 1;

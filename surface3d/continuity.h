@@ -14,6 +14,10 @@ namespace surface3d {
 // shown). A larger step is halved a few times, following the half that climbs more: a continuous
 // formula's step shrinks below a quarter of the box, while across a pole (1/x between two samples) or a
 // jump it stays large, or a value fails, and the samples are not joined.
+// The quick answer that settles most steps: one no larger than a quarter of the box, or wholly beyond
+// one side of it.
+bool PlainlyJoins(double first, double second, const Interval& shown);
+
 bool JoinsWithoutBreak(const std::function<std::optional<double>(double)>& along, double first, double second,
                        const Interval& shown);
 

@@ -85,14 +85,17 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
     if (!done) return {BuildOutcome::Stopped, {}};
     // Neighbouring samples join unless the formula breaks between them (a pole, a jump).
     const double last = samples - 1;
+    const Interval shown = side(dependent);
     const auto joins = [&](int row, int column, int row2, int column2) {
+        const double from = (*grid.At(row, column))[dependent];
+        const double to = (*grid.At(row2, column2))[dependent];
+        if (PlainlyJoins(from, to, shown)) return true;
         const double a = rows.At(row / last);
         const double b = columns.At(column / last);
         const double a2 = rows.At(row2 / last);
         const double b2 = columns.At(column2 / last);
-        return JoinsWithoutBreak([&](double t) { return f.At(a + t * (a2 - a), b + t * (b2 - b)); },
-                                 (*grid.At(row, column))[dependent], (*grid.At(row2, column2))[dependent],
-                                 side(dependent));
+        return JoinsWithoutBreak([&](double t) { return f.At(a + t * (a2 - a), b + t * (b2 - b)); }, from, to,
+                                 shown);
     };
     AddGridSheet(grid, result.mesh, dependent, joins);
     return result;
