@@ -57,13 +57,13 @@ void MainWindow::ApplyProject(const core::ProjectData& project) {
     plot_->setPanEnabled(!btnLock_->isChecked());
     Quietly(panels_->mnu_Integral_min, [&](QLineEdit& box) { box.setText(project.integralMin); });
     Quietly(panels_->mnu_Integral_max, [&](QLineEdit& box) { box.setText(project.integralMax); });
-    if (project.tab >= 0 && project.tab < tabInput_->count()) {
-        Quietly(tabInput_, [&](QTabWidget& tabs) { tabs.setCurrentIndex(project.tab); });
-    }
+    // Selected as the program selects a tab: the view follows (the 3D view started on the 3D tab) and
+    // the one redraw comes below.
+    SelectInputTab(project.tab);
     rows_->SetRows(project.rows);
     ShowGraphValues(*bars_, *plot_);
     Form_Resize();
-    RunReporting(this, [this] { PlotAll(); });
+    RunReporting(this, [this] { PlotAll(SurfaceView()); });
 }
 
 QWidget* MainWindow::DialogParent() {

@@ -1,3 +1,4 @@
+#include "app/core/projectdata.h"
 #include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commandids.h"
@@ -233,4 +234,16 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
     EXPECT_TRUE(full->plot()->isVisibleTo(full));
     EXPECT_FALSE(full->terrain()->isVisibleTo(full));
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DView) {
+    core::ProjectData project;
+    project.tab = 3;
+    w->ApplyProject(project);
+    Terrain& terrain = *w->terrain();
+    EXPECT_TRUE(terrain.isVisible());
+    EXPECT_FALSE(w->plot()->isVisible());
+    EXPECT_FALSE(Control(1087).enabled());
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_FALSE(terrain.Picture().isNull());
 }
