@@ -121,7 +121,7 @@ class Differentiator {
 
     std::string Differentiate(std::string_view s, bool insideBracket = false) {
         if (failed_) return {};
-        if (depth_ >= kMaxDepth) return Fail();
+        if (depth_ >= kMaxDepth) return Fail(DerivativeFailure::TooDeep);
         ++depth_;
         std::string result = Walk(s, insideBracket);
         --depth_;
@@ -129,6 +129,9 @@ class Differentiator {
     }
 
     bool Failed() const { return failed_; }
+    DerivativeFailure Failure() const { return failure_; }
+    // A part of the text that no rule reads was left out of the derivative.
+    bool LeftAGap() const { return gap_; }
 
   private:
     // What a sum or product leaves for the loop: the derivative of `inner` goes into `finish`. A sum's
@@ -140,13 +143,15 @@ class Differentiator {
     };
     using Outcome = std::variant<std::string, Frame>;
 
-    std::string Fail() {
+    std::string Fail(DerivativeFailure why) {
+        if (!failed_) failure_ = why;
         failed_ = true;
         return {};
     }
 
     std::string Check(std::string text) {
-        if (failed_ || text.size() > options_.lengthBudget) return Fail();
+        if (failed_) return {};
+        if (text.size() > options_.lengthBudget) return Fail(DerivativeFailure::TooLong);
         return text;
     }
 
@@ -154,7 +159,7 @@ class Differentiator {
     void Hold(const std::string& head) {
         if (!ContainsX(head)) return;
         held_ += head.size();
-        if (held_ > options_.lengthBudget) failed_ = true;
+        if (held_ > options_.lengthBudget) Fail(DerivativeFailure::TooLong);
     }
 
     std::string Walk(std::string_view s, bool insideBracket) {
@@ -222,6 +227,7 @@ class Differentiator {
             const std::string inner = Differentiate(s.substr(1, s.size() - 2), true);
             return insideBracket ? inner : Enclose(inner);
         }
+        gap_ = true;  // no rule reads this part: it is left out
         return std::string();
     }
 
@@ -331,6 +337,8 @@ class Differentiator {
     int depth_ = 0;
     std::size_t held_ = 0;
     bool failed_ = false;
+    bool gap_ = false;
+    DerivativeFailure failure_ = DerivativeFailure::None;
 };
 
 }  // namespace
@@ -343,12 +351,29 @@ std::string Derivative(std::string_view text, SCForm& host, const DerivativeOpti
     return DerivativeOf(text, host, options);
 }
 
-std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options) {
+namespace {
+
+// The derivative, and why it failed. Parts no rule reads are left out of the text and make it Unreadable.
+DerivativeResult Derive(std::string_view text, SCForm& host, const DerivativeOptions& options) {
     Differentiator differentiator(host, options);
     const std::string derivative =
         differentiator.Differentiate(NormalizeExpression(text, true, *options.normalizer));
-    if (differentiator.Failed()) return {};
-    return FoldSignPairs(ReplaceAll(derivative, " ", ""));
+    if (differentiator.Failed()) return {{}, differentiator.Failure()};
+    std::string folded = FoldSignPairs(ReplaceAll(derivative, " ", ""));
+    const bool unreadable = folded.empty() || differentiator.LeftAGap();
+    return {std::move(folded), unreadable ? DerivativeFailure::Unreadable : DerivativeFailure::None};
+}
+
+}  // namespace
+
+std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options) {
+    return Derive(text, host, options).text;
+}
+
+DerivativeResult TryDerivative(std::string_view text, SCForm& host, const DerivativeOptions& options) {
+    DerivativeResult result = Derive(text, host, options);
+    if (result.failure != DerivativeFailure::None) result.text.clear();
+    return result;
 }
 
 std::string Bracket(std::string_view text) {

@@ -23,9 +23,20 @@ struct DerivativeOptions {
 // does a derivative that fails: nested deeper than the rules go, or grown past the length budget (it
 // stops as soon as it passes it).
 std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
+
 std::string Derivative(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
 // On the process's host with the engine's options, as the plot library uses it.
 std::string Derivative(std::string_view text);
+
+// Why a derivative failed: no rule reads the text or a part of it (which DerivativeOf leaves out), the
+// result passed the length budget, or the text nests deeper than the rules go.
+enum class DerivativeFailure { None, Unreadable, TooLong, TooDeep };
+struct DerivativeResult {
+    std::string text;  // empty unless the derivative is complete
+    DerivativeFailure failure = DerivativeFailure::None;
+};
+// DerivativeOf, telling why it failed.
+DerivativeResult TryDerivative(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
 
 // Text helpers of the rules.
 // Leaves one bracket group (also after a function name), x and numbers >= 0 alone; brackets the rest.

@@ -166,6 +166,30 @@ TEST(Derivative, FailsWholeAtTheNestingCapAndTheLengthBudget) {
     EXPECT_TRUE(DerivativeOf("x" + Repeated("*x", 600000), host).empty());
 }
 
+// TryDerivative tells the failures apart, and a part no rule reads (which DerivativeOf leaves out) fails it.
+TEST(Derivative, TryDerivativeSaysWhyItFailed) {
+    SCForm host;
+    const DerivativeOptions eight{&EngineNormalizer(), 8};
+    const struct {
+        std::string formula;
+        const DerivativeOptions* options;
+        DerivativeFailure failure;
+    } cases[] = {
+        {"x^2+x^3", nullptr, DerivativeFailure::None},
+        {"x^2+x^3", &eight, DerivativeFailure::TooLong},
+        {Repeated("(", 1200) + "x" + Repeated(")", 1200), nullptr, DerivativeFailure::TooDeep},
+        {"x+foo(x)", nullptr, DerivativeFailure::Unreadable},
+        {"sin(x*q(x))", nullptr, DerivativeFailure::Unreadable},
+    };
+    for (const auto& c : cases) {
+        const DerivativeResult result =
+            TryDerivative(c.formula, host, c.options ? *c.options : DerivativeOptions{});
+        EXPECT_EQ(result.failure, c.failure) << c.formula.substr(0, 40);
+        EXPECT_EQ(result.text.empty(), c.failure != DerivativeFailure::None) << c.formula.substr(0, 40);
+    }
+    EXPECT_EQ(TryDerivative("x^2+x^3", host).text, "2*x+3*x^2");
+}
+
 TEST(Derivative, TextHelpers) {
     EXPECT_EQ(Bracket("(x+1)"), "(x+1)");
     EXPECT_EQ(Bracket("sin(x+1)"), "sin(x+1)");
