@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ clang libclang-rt-14-dev make
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libginac-dev pkg-config
     fonts-liberation2 locales
 )
 

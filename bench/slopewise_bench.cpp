@@ -1,0 +1,51 @@
+// The chain of derivatives up to order 20 that Slopewise computes on every edit, for nine formulas,
+// beside one derivative of the engine as the yardstick (a chain should stay within 1000 of it).
+// Counters: the order reached and the text length of each order (len01 to len20).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/derivative.h"
+#include "engine/normalize.h"
+#include "tools/solvers/slopewise/derivativechain.h"
+
+namespace {
+
+constexpr std::array<const char*, 9> kFormulas = {
+    "x^5-3*x^2",     "sin(x)", "x^2*sin(x)", "x*exp(x)",  "sqrt(x)",
+    "sin(x)*cos(x)", "tan(x)", "ln(x)",      "1/(1+x^2)",
+};
+
+void BM_Derivative(benchmark::State& state) {
+    engine::SCForm host(engine::MathFunctions::MemberSet::Program);
+    engine::DerivativeOptions options;
+    options.normalizer = &engine::ToolNormalizer();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::DerivativeOf("sin(x)^2*exp(-x/3)+x^3/(1+x^2)", host, options));
+    }
+}
+BENCHMARK(BM_Derivative)->Unit(benchmark::kMicrosecond);
+
+void BM_DerivativeChain(benchmark::State& state) {
+    const char* formula = kFormulas[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(formula);
+    engine::SCForm host(engine::MathFunctions::MemberSet::Program);
+    slopewise::DerivativeChain chain;
+    for (auto _ : state) {
+        chain = slopewise::DeriveChain(formula, slopewise::kHighestOrder, host);
+        benchmark::DoNotOptimize(chain.orders.data());
+    }
+    state.counters["order"] = static_cast<double>(chain.orders.size());
+    for (std::size_t k = 0; k < chain.orders.size(); ++k) {
+        const std::string order = std::to_string(k + 1);
+        state.counters["len" + std::string(2 - std::min<std::size_t>(order.size(), 2), '0') + order] =
+            static_cast<double>(chain.orders[k].size());
+    }
+}
+BENCHMARK(BM_DerivativeChain)->DenseRange(0, kFormulas.size() - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

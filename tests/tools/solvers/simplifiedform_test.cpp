@@ -1,0 +1,75 @@
+#include "tools/solvers/slopewise/simplifiedform.h"
+
+#include <gtest/gtest.h>
+
+#include "formulaprobe.h"
+
+namespace slopewise {
+namespace {
+
+TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
+    const struct {
+        const char* text;
+        const char* simplified;
+    } cases[] = {
+        {"3*x^2*1+0", "3*x^2"},
+        {"x+x+x", "3*x"},
+        {"2*x*x^-1", "2"},
+        {"-1*sin(x)*-1", "sin(x)"},
+        {"1/x*x^2", "x"},
+        {"0.5*x^(-0.5)", "1/(2*sqr(x))"},
+        {"sec(x)^2", "1/cos(x)^2"},
+        {"log(x)+ln(x)", "2*ln(x)"},
+        {"sqrt(x)*sqr(x)", "x"},
+        {"2^-x*2", "2/2^x"},
+        {"acot(x+x)*2", "2*acot(2*x)"},
+        {"1.5*x-0.5*x", "x"},
+        {"1E-05*x+1E-05*x", "x/50000"},
+        {"x^3-x*x+2*x^2*x", "3*x^3-x^2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SimplifiedForm(c.text), c.simplified) << c.text;
+}
+
+TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
+    FormulaProbe probe;
+    for (const char* text : {"(1+x^2)^-2*-2*x*(x^2+1)^3", "exp(x)*x+exp(x)*3", "-sin(x)*cos(x)*4+2*cos(x)^2",
+                             "x^(x)*ln(x)", "(sqr(x)+1)^2-x", "tan(x)*cot(x)+csc(x)", "-x^2",
+                             "3.14159265358979*x^2/7", "(2-x)^3", "1e-5*x+2.5e3", "atan(x)/(1+x)"}) {
+        const std::string simplified = SimplifiedForm(text);
+        for (const double x : {0.3, 0.7, 1.9}) {
+            EXPECT_NEAR(probe.At(simplified, x), probe.At(text, x), 1e-9 * (1 + std::fabs(probe.At(text, x))))
+                << text << " -> " << simplified << " at " << x;
+        }
+    }
+}
+
+// Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers or
+// to its own constants, or spend unbounded time on (2^1e9, deep nesting): all stay as written.
+TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
+    const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
+    for (const std::string& text :
+         {"", "x+", "sin(x", "x\\2", "x mod 2", "1/0", "2*(x)(", "fix(x)+", "x=1", "x/(x-x)", "ln(0)*x",
+          "csc(0)+x", "0^0+x", "sqrt(-4)*x", "asin(1)*x", "2^1e9*x", "x*1e99999", deep.c_str()}) {
+        EXPECT_EQ(SimplifiedForm(text), text);
+    }
+}
+
+// Multiplying out is skipped where it would give thousands of terms; the text still comes back equal.
+TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
+    FormulaProbe probe;
+    std::string product = "(sin(x)+1)";
+    for (int k = 2; k <= 16; ++k)
+        product += "*(sin(" + std::to_string(k) + "*x)+" + std::to_string(k) + ")";
+    for (const std::string& text : {product, std::string("(x+1)^200/(x+2)-1"), product + "/(x+1)+1/(x+3)"}) {
+        const std::string simplified = SimplifiedForm(text);
+        EXPECT_LE(simplified.size(), text.size() + 20) << text;
+        for (const double x : {0.3, 0.7}) {
+            EXPECT_NEAR(probe.At(simplified, x), probe.At(text, x), 1e-9 * (1 + std::fabs(probe.At(text, x))))
+                << text << " -> " << simplified;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace slopewise

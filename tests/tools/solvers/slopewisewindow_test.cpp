@@ -1,0 +1,109 @@
+#include "tools/solvers/slopewise/slopewisewindow.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "platform/mathedit/mathedit.h"
+
+namespace slopewise {
+namespace {
+
+class SlopewiseWindowTest : public ::testing::Test {
+  protected:
+    QString First() const { return window.firstEditor()->text(); }
+    QString Nth() const { return window.nthEditor()->text(); }
+    void TypeOrder(const QString& text) { window.orderBox()->setText(text); }
+    void LeaveOrderBox() {
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(window.orderBox(), &leave);
+    }
+
+    SlopewiseWindow window;
+};
+
+TEST_F(SlopewiseWindowTest, ShowsTheDesignTextsUntilTheFirstEdit) {
+    EXPECT_EQ(window.formulaEditor()->text(), "x");
+    EXPECT_EQ(First(), "1");
+    EXPECT_EQ(Nth(), "0");
+    EXPECT_EQ(window.orderBox()->text(), "2");
+}
+
+TEST_F(SlopewiseWindowTest, AnEditOfTheFormulaShowsItsFirstAndNthDerivative) {
+    window.formulaEditor()->setText(QStringLiteral("x^3"));
+    EXPECT_EQ(First(), "3*x^2");
+    EXPECT_EQ(Nth(), "6*x");
+    TypeOrder(QStringLiteral("3"));
+    EXPECT_EQ(Nth(), "6");
+    EXPECT_EQ(First(), "3*x^2");
+    EXPECT_TRUE(window.noteLabel()->text().isEmpty());
+}
+
+TEST_F(SlopewiseWindowTest, OrderBoxCorrectsItsTextAndRecomputes) {
+    window.formulaEditor()->setText(QStringLiteral("x^4"));
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* nth;
+    } cases[] = {
+        {"25", "20", "0"},     {"3", "3", "24*x"}, {"1", "2", "12*x^2"},    {"0", "2", "12*x^2"},
+        {"-4", "2", "12*x^2"}, {"", "", "4*x^3"},  {"1.5", "1.5", "4*x^3"},
+    };
+    for (const auto& c : cases) {
+        TypeOrder(QString::fromLatin1(c.typed));
+        EXPECT_EQ(window.orderBox()->text(), c.shown) << c.typed;
+        EXPECT_EQ(Nth(), c.nth) << c.typed;
+    }
+    LeaveOrderBox();  // 1.5 is cut to 1, which the box turns into 2
+    EXPECT_EQ(window.orderBox()->text(), "2");
+    EXPECT_EQ(Nth(), "12*x^2");
+    TypeOrder(QString());
+    LeaveOrderBox();
+    EXPECT_EQ(window.orderBox()->text(), "2");
+    TypeOrder(QStringLiteral("3.7"));
+    LeaveOrderBox();
+    EXPECT_EQ(window.orderBox()->text(), "3");
+    EXPECT_EQ(Nth(), "24*x");
+}
+
+TEST_F(SlopewiseWindowTest, EditingTheFirstDerivativeRecomputesOnlyTheNth) {
+    window.formulaEditor()->setText(QStringLiteral("x^3"));
+    window.firstEditor()->setText(QStringLiteral("sin(x)"));
+    EXPECT_EQ(Nth(), "cos(x)");
+    EXPECT_EQ(window.formulaEditor()->text(), "x^3");
+    EXPECT_EQ(First(), "sin(x)");
+}
+
+// A derivative that cannot be completed is not shown; the line under the n-th box says from which order.
+TEST_F(SlopewiseWindowTest, ADerivativeThatCannotBeCompletedIsNotShownButNamed) {
+    QString product = QStringLiteral("sin(x+1)");
+    for (int i = 2; i <= 200; ++i)
+        product += QStringLiteral("*sin(x+%1)").arg(i);
+    const QLabel* note = window.noteLabel();
+    window.formulaEditor()->setText(product);
+    EXPECT_EQ(First(), "");
+    EXPECT_EQ(Nth(), "");
+    EXPECT_EQ(note->text(), "From order 1 on the derivative is too long to show.");
+    EXPECT_GE(note->y(), window.nthEditor()->geometry().bottom());
+
+    window.formulaEditor()->setText(QStringLiteral("x^2"));
+    EXPECT_EQ(Nth(), "2");
+    EXPECT_TRUE(note->text().isEmpty());
+
+    // f' fits; the box shows order 3, past the budget from order 2 on.
+    TypeOrder(QStringLiteral("3"));
+    window.firstEditor()->setText(product);
+    EXPECT_EQ(Nth(), "");
+    EXPECT_EQ(note->text(), "From order 2 on the derivative is too long to show.");
+
+    window.formulaEditor()->setText(QStringLiteral("x+foo(x)"));
+    EXPECT_EQ(First(), "");
+    EXPECT_EQ(Nth(), "");
+    EXPECT_EQ(note->text(), "The derivative of order 1 cannot be completed.");
+}
+
+}  // namespace
+}  // namespace slopewise

@@ -1,0 +1,55 @@
+#include "tools/solvers/slopewise/derivativechain.h"
+
+#include "engine/derivative.h"
+#include "tools/solvers/slopewise/simplifiedform.h"
+
+namespace slopewise {
+
+namespace {
+
+// One application of the rules; None with the derivative in `out`, else why it failed.
+ChainStop Step(std::string_view text, engine::SCForm& host, std::string& out) {
+    const engine::DerivativeOptions options{&engine::ToolNormalizer(), kLengthBudget};
+    engine::DerivativeResult result = engine::TryDerivative(text, host, options);
+    if (result.failure == engine::DerivativeFailure::TooLong) return ChainStop::TooLong;
+    if (result.failure != engine::DerivativeFailure::None) return ChainStop::Failed;
+    out = std::move(result.text);
+    return ChainStop::None;
+}
+
+void Extend(DerivativeChain& chain, int highestOrder, engine::SCForm& host) {
+    for (int order = static_cast<int>(chain.orders.size()) + 1; order <= highestOrder; ++order) {
+        const std::string& previous = chain.orders.back();
+        const std::string input = order == 2 ? SimplifiedForm(previous) : previous;
+        std::string next;
+        chain.stop = Step(input, host, next);
+        if (chain.stop != ChainStop::None) return;
+        next = SimplifiedForm(next);
+        if (next.size() > kLengthBudget) {
+            chain.stop = ChainStop::TooLong;
+            return;
+        }
+        chain.orders.push_back(std::move(next));
+    }
+}
+
+}  // namespace
+
+DerivativeChain DeriveChain(std::string_view formula, int highestOrder, engine::SCForm& host) {
+    DerivativeChain chain;
+    std::string first;
+    chain.stop = Step(formula, host, first);
+    if (chain.stop != ChainStop::None) return chain;
+    chain.orders.push_back(std::move(first));
+    Extend(chain, highestOrder, host);
+    return chain;
+}
+
+DerivativeChain ContinueChain(std::string_view first, int highestOrder, engine::SCForm& host) {
+    DerivativeChain chain;
+    chain.orders.emplace_back(first);
+    Extend(chain, highestOrder, host);
+    return chain;
+}
+
+}  // namespace slopewise

@@ -1,0 +1,522 @@
+#include "tools/solvers/slopewise/simplifiedform.h"
+
+#include <ginac/ginac.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/numbertext.h"
+
+namespace slopewise {
+
+namespace {
+
+using GiNaC::ex;
+
+// Longer texts are left alone: the algebra's cost grows faster than the text, and a chain that keeps
+// growing meets the length budget instead of keeping the window busy.
+constexpr std::size_t kLongestInput = 6000;
+// Nothing is multiplied out or brought over one denominator that could give more terms than this.
+constexpr std::size_t kMostTerms = 2000;
+// Deepest nesting read (brackets, signs, function arguments); deeper texts stay as they are.
+constexpr int kDeepestNesting = 200;
+// Largest size in bits an exact power of numbers may have.
+constexpr long kMostPowerBits = 8000;
+// Integers up to this size print exactly; larger values and ragged fractions as 15-digit numbers.
+const GiNaC::numeric kExactLimit(1000000000000000L);
+const GiNaC::numeric kFractionLimit(1000000);
+
+struct Unreadable {};
+
+// The one x every formula is read with.
+const GiNaC::realsymbol& X() {
+    static const GiNaC::realsymbol x("x");
+    return x;
+}
+
+// Reads our formula syntax into the algebra: + - * / ^ with the script language's precedence (^ over
+// unary minus over * and /, all left to right), numbers as exact fractions, x, and function calls.
+class Reader {
+  public:
+    Reader(std::string_view text, const GiNaC::realsymbol& x) : text_(text), x_(x) {}
+
+    ex Read() {
+        ex result = Sum();
+        if (pos_ != text_.size()) throw Unreadable{};
+        return result;
+    }
+
+  private:
+    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    bool Take(char ch) {
+        if (Peek() != ch) return false;
+        ++pos_;
+        return true;
+    }
+
+    // Terms and factors are gathered first: the algebra sorts a sum or product each time it is built.
+    ex Sum() {
+        GiNaC::exvector terms{Product()};
+        for (;;) {
+            if (Take('+'))
+                terms.push_back(Product());
+            else if (Take('-'))
+                terms.push_back(-Product());
+            else
+                return terms.size() == 1 ? terms.front() : ex(GiNaC::add(terms));
+        }
+    }
+
+    ex Product() {
+        GiNaC::exvector factors{Unary()};
+        for (;;) {
+            if (Take('*'))
+                factors.push_back(Unary());
+            else if (Take('/'))
+                factors.push_back(ExactPower(Unary(), -1));
+            else
+                return factors.size() == 1 ? factors.front() : ex(GiNaC::mul(factors));
+        }
+    }
+
+    ex Unary() {
+        const Nested nested(depth_);
+        if (Take('-')) return -Unary();
+        if (Take('+')) return Unary();
+        return Power();
+    }
+
+    ex Power() {
+        ex result = Primary();
+        while (Take('^')) {
+            int sign = 1;
+            for (;;) {
+                if (Take('-'))
+                    sign = -sign;
+                else if (!Take('+'))
+                    break;
+            }
+            result = ExactPower(result, sign * Primary());
+        }
+        return result;
+    }
+
+    // The algebra works out powers of numbers exactly: 2^1e9 would never end.
+    // Poles and 0^0 are left to the script engine: the algebra reports them by throwing from half-built
+    // expressions, which it then never frees.
+    static ex ExactPower(const ex& base, const ex& exponent) {
+        if (base.is_zero() &&
+            !(GiNaC::is_a<GiNaC::numeric>(exponent) && GiNaC::ex_to<GiNaC::numeric>(exponent).is_positive()))
+            throw Unreadable{};
+        if (GiNaC::is_a<GiNaC::numeric>(base) && GiNaC::is_a<GiNaC::numeric>(exponent)) {
+            const GiNaC::numeric b = GiNaC::ex_to<GiNaC::numeric>(base);
+            const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(exponent);
+            const GiNaC::numeric bits(b.numer().int_length() + b.denom().int_length() + 1);
+            if (GiNaC::abs(n) * bits > GiNaC::numeric(kMostPowerBits)) throw Unreadable{};
+        }
+        return GiNaC::pow(base, exponent);
+    }
+
+    ex Primary() {
+        const Nested nested(depth_);
+        const char ch = Peek();
+        if (ch == '(') {
+            ++pos_;
+            ex inner = Sum();
+            if (!Take(')')) throw Unreadable{};
+            return inner;
+        }
+        if ((ch >= '0' && ch <= '9') || ch == '.') return Number();
+        if (ch >= 'a' && ch <= 'z') return Name();
+        throw Unreadable{};
+    }
+
+    // Digits with an optional point and exponent, as an exact fraction.
+    ex Number() {
+        std::string digits;
+        long scale = 0;
+        bool point = false;
+        while (pos_ < text_.size() && ((text_[pos_] >= '0' && text_[pos_] <= '9') || text_[pos_] == '.')) {
+            if (text_[pos_] == '.') {
+                if (point) throw Unreadable{};
+                point = true;
+            } else {
+                digits.push_back(text_[pos_]);
+                if (point) --scale;
+            }
+            ++pos_;
+        }
+        if (digits.empty()) throw Unreadable{};
+        if ((Peek() == 'e' || Peek() == 'E') && pos_ + 1 < text_.size()) {
+            std::size_t p = pos_ + 1;
+            int sign = 1;
+            if (text_[p] == '+' || text_[p] == '-') sign = text_[p++] == '-' ? -1 : 1;
+            const std::size_t start = p;
+            long exponent = 0;
+            while (p < text_.size() && text_[p] >= '0' && text_[p] <= '9' && exponent < 10000) {
+                exponent = exponent * 10 + (text_[p++] - '0');
+            }
+            if (p > start) {
+                if (exponent >= 10000) throw Unreadable{};
+                scale += sign * exponent;
+                pos_ = p;
+            }
+        }
+        const GiNaC::numeric mantissa(cln::cl_I(digits.c_str()));
+        return mantissa * GiNaC::pow(GiNaC::numeric(10), GiNaC::numeric(scale));
+    }
+
+    ex Name() {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && ((text_[pos_] >= 'a' && text_[pos_] <= 'z') ||
+                                       (text_[pos_] >= '0' && text_[pos_] <= '9') || text_[pos_] == '_')) {
+            ++pos_;
+        }
+        const std::string name(text_.substr(start, pos_ - start));
+        if (!Take('(')) return name == "x" ? ex(x_) : Opaque(name);
+        std::vector<ex> arguments;
+        std::vector<std::string> argumentTexts;
+        for (;;) {
+            const std::size_t argumentStart = pos_;
+            arguments.push_back(Sum());
+            argumentTexts.emplace_back(text_.substr(argumentStart, pos_ - argumentStart));
+            if (Take(')')) break;
+            if (!Take(',')) throw Unreadable{};
+        }
+        if (arguments.size() == 1) {
+            if (auto known = Known(name, arguments[0])) return *known;
+        }
+        // A function the algebra does not know: one opaque operand, its arguments simplified each.
+        std::string call = name + "(";
+        for (std::size_t i = 0; i < argumentTexts.size(); ++i) {
+            if (i > 0) call += ",";
+            call += SimplifiedForm(argumentTexts[i]);
+        }
+        return Opaque(call + ")");
+    }
+
+    static ex Logarithm(const ex& a) {
+        if (a.is_zero()) throw Unreadable{};
+        return GiNaC::log(a);
+    }
+
+    static std::optional<ex> Known(const std::string& name, const ex& u) {
+        static const std::map<std::string, std::function<ex(const ex&)>, std::less<>> kFunctions = {
+            {"sin", [](const ex& a) { return GiNaC::sin(a); }},
+            {"cos", [](const ex& a) { return GiNaC::cos(a); }},
+            {"tan", [](const ex& a) { return GiNaC::tan(a); }},
+            {"asin", [](const ex& a) { return GiNaC::asin(a); }},
+            {"acos", [](const ex& a) { return GiNaC::acos(a); }},
+            {"atan", [](const ex& a) { return GiNaC::atan(a); }},
+            {"sinh", [](const ex& a) { return GiNaC::sinh(a); }},
+            {"cosh", [](const ex& a) { return GiNaC::cosh(a); }},
+            {"tanh", [](const ex& a) { return GiNaC::tanh(a); }},
+            {"exp", [](const ex& a) { return GiNaC::exp(a); }},
+            {"ln", [](const ex& a) { return Logarithm(a); }},
+            {"log", [](const ex& a) { return Logarithm(a); }},
+            {"sqr", [](const ex& a) { return GiNaC::sqrt(a); }},
+            {"sqrt", [](const ex& a) { return GiNaC::sqrt(a); }},
+            {"sec", [](const ex& a) { return ExactPower(GiNaC::cos(a), -1); }},
+            {"csc", [](const ex& a) { return ExactPower(GiNaC::sin(a), -1); }},
+            {"cosec", [](const ex& a) { return ExactPower(GiNaC::sin(a), -1); }},
+            {"cot", [](const ex& a) { return GiNaC::cos(a) * ExactPower(GiNaC::sin(a), -1); }},
+            {"sech", [](const ex& a) { return ExactPower(GiNaC::cosh(a), -1); }},
+            {"csch", [](const ex& a) { return ExactPower(GiNaC::sinh(a), -1); }},
+            {"cosech", [](const ex& a) { return ExactPower(GiNaC::sinh(a), -1); }},
+            {"coth", [](const ex& a) { return GiNaC::cosh(a) * ExactPower(GiNaC::sinh(a), -1); }},
+        };
+        const auto found = kFunctions.find(name);
+        if (found == kFunctions.end()) return std::nullopt;
+        return found->second(u);
+    }
+
+    // A name or call that stays as written: one symbol per distinct text.
+    ex Opaque(const std::string& text) {
+        auto found = opaque_.find(text);
+        if (found == opaque_.end()) found = opaque_.emplace(text, GiNaC::realsymbol(text)).first;
+        return found->second;
+    }
+
+    // Counts one level of nesting while it lives.
+    class Nested {
+      public:
+        explicit Nested(int& depth) : depth_(depth) {
+            if (++depth_ > kDeepestNesting) throw Unreadable{};
+        }
+        ~Nested() { --depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+      private:
+        int& depth_;
+    };
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int depth_ = 0;
+    const GiNaC::realsymbol& x_;
+    std::map<std::string, GiNaC::realsymbol> opaque_;
+};
+
+// Where a printed part stands: it decides the brackets.
+enum class Place { Term, Factor, Base, Exponent };
+
+class Printer {
+  public:
+    std::string Print(const ex& e, Place place) {
+        if (GiNaC::is_a<GiNaC::numeric>(e)) return Number(GiNaC::ex_to<GiNaC::numeric>(e), place);
+        if (GiNaC::is_a<GiNaC::symbol>(e)) return GiNaC::ex_to<GiNaC::symbol>(e).get_name();
+        if (GiNaC::is_a<GiNaC::add>(e)) return Wrap(Sum(e), place != Place::Term);
+        if (GiNaC::is_a<GiNaC::mul>(e))
+            return Wrap(Product(e), place == Place::Base || place == Place::Exponent);
+        if (GiNaC::is_a<GiNaC::power>(e)) return PowerOf(e.op(0), e.op(1), place);
+        if (GiNaC::is_a<GiNaC::function>(e)) return Function(GiNaC::ex_to<GiNaC::function>(e));
+        throw Unreadable{};
+    }
+
+  private:
+    static std::string Wrap(const std::string& text, bool brackets) {
+        return brackets ? "(" + text + ")" : text;
+    }
+
+    static bool IsNegative(const ex& e) {
+        if (GiNaC::is_a<GiNaC::numeric>(e)) return GiNaC::ex_to<GiNaC::numeric>(e).is_negative();
+        if (GiNaC::is_a<GiNaC::mul>(e)) {
+            const ex coefficient = e.op(e.nops() - 1);
+            return GiNaC::is_a<GiNaC::numeric>(coefficient) &&
+                   GiNaC::ex_to<GiNaC::numeric>(coefficient).is_negative();
+        }
+        return false;
+    }
+
+    // The power of x in a term: x^3*sin(x) has 3, a term without a whole power of x 0.
+    static long DegreeInX(const ex& term) {
+        if (term.is_equal(X())) return 1;
+        if (GiNaC::is_a<GiNaC::power>(term) && term.op(0).is_equal(X()) &&
+            GiNaC::is_a<GiNaC::numeric>(term.op(1))) {
+            const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(term.op(1));
+            return n.is_integer() && GiNaC::abs(n) < GiNaC::numeric(1000000) ? n.to_long() : 0;
+        }
+        long degree = 0;
+        if (GiNaC::is_a<GiNaC::mul>(term)) {
+            for (std::size_t i = 0; i < term.nops(); ++i)
+                degree += DegreeInX(term.op(i));
+        }
+        return degree;
+    }
+
+    // Terms by falling power of x, then by their text: the same sum always prints the same, whatever
+    // order the algebra keeps it in.
+    std::string Sum(const ex& e) {
+        struct Term {
+            long degree;
+            bool negative;
+            std::string text;
+        };
+        std::vector<Term> terms;
+        for (std::size_t i = 0; i < e.nops(); ++i) {
+            const ex term = e.op(i);
+            const bool negative = IsNegative(term);
+            terms.push_back({DegreeInX(term), negative, Print(negative ? -term : term, Place::Term)});
+        }
+        std::stable_sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) {
+            return a.degree != b.degree ? a.degree > b.degree : a.text < b.text;
+        });
+        std::string out;
+        for (const Term& term : terms)
+            out += (term.negative ? "-" : out.empty() ? "" : "+") + term.text;
+        return out;
+    }
+
+    // Factors with negative exponents go below one fraction bar; the coefficient leads (24*x^2/5), powers of
+    // x come next, the other factors by their text.
+    std::string Product(const ex& e) {
+        std::vector<std::string> above;
+        std::vector<std::string> below;
+        std::vector<std::string> coefficientAbove;
+        std::vector<std::string> coefficientBelow;
+        bool negative = false;
+        for (std::size_t i = 0; i < e.nops(); ++i) {
+            const ex factor = e.op(i);
+            if (GiNaC::is_a<GiNaC::numeric>(factor)) {
+                GiNaC::numeric c = GiNaC::ex_to<GiNaC::numeric>(factor);
+                if (c.is_negative()) {
+                    negative = !negative;
+                    c = -c;
+                }
+                if (c.is_rational() && IsSmallFraction(c)) {
+                    if (c.numer() != 1) coefficientAbove.push_back(Number(c.numer(), Place::Factor));
+                    if (c.denom() != 1) coefficientBelow.push_back(Number(c.denom(), Place::Factor));
+                } else {
+                    coefficientAbove.push_back(Number(c, Place::Factor));
+                }
+                continue;
+            }
+            if (GiNaC::is_a<GiNaC::power>(factor) && IsNegative(factor.op(1))) {
+                below.push_back(PowerOf(factor.op(0), -factor.op(1), Place::Factor));
+                continue;
+            }
+            above.push_back(Print(factor, Place::Factor));
+        }
+        SortFactors(above);
+        SortFactors(below);
+        above.insert(above.begin(), coefficientAbove.begin(), coefficientAbove.end());
+        below.insert(below.begin(), coefficientBelow.begin(), coefficientBelow.end());
+        std::string out = negative ? "-" : "";
+        out += above.empty() ? "1" : Join(above);
+        if (!below.empty()) out += "/" + Wrap(Join(below), below.size() > 1);
+        return out;
+    }
+
+    static void SortFactors(std::vector<std::string>& factors) {
+        const auto isPowerOfX = [](const std::string& f) { return f == "x" || f.starts_with("x^"); };
+        std::sort(factors.begin(), factors.end(), [&](const std::string& a, const std::string& b) {
+            return isPowerOfX(a) != isPowerOfX(b) ? isPowerOfX(a) : a < b;
+        });
+    }
+
+    static std::string Join(const std::vector<std::string>& parts) {
+        std::string out;
+        for (const std::string& part : parts)
+            out += (out.empty() ? "" : "*") + part;
+        return out;
+    }
+
+    std::string PowerOf(const ex& base, const ex& exponent, Place place) {
+        if (IsNegative(exponent)) {
+            return Wrap("1/" + PowerOf(base, -exponent, Place::Factor), place != Place::Term);
+        }
+        if (exponent.is_equal(GiNaC::numeric(1, 2))) return "sqr(" + Print(base, Place::Term) + ")";
+        if (exponent.is_equal(1)) return Print(base, place);
+        const std::string text = Print(base, Place::Base) + "^" + Print(exponent, Place::Exponent);
+        return Wrap(text, place == Place::Base);
+    }
+
+    std::string Function(const GiNaC::function& f) {
+        static const std::map<std::string, std::string, std::less<>> kNames = {
+            {"sin", "sin"},   {"cos", "cos"},   {"tan", "tan"},   {"asin", "asin"},
+            {"acos", "acos"}, {"atan", "atan"}, {"sinh", "sinh"}, {"cosh", "cosh"},
+            {"tanh", "tanh"}, {"exp", "exp"},   {"log", "ln"},    {"abs", "abs"},
+        };
+        const auto found = kNames.find(f.get_name());
+        if (found == kNames.end() || f.nops() != 1) throw Unreadable{};
+        return found->second + "(" + Print(f.op(0), Place::Term) + ")";
+    }
+
+    static bool IsSmallFraction(const GiNaC::numeric& c) {
+        return GiNaC::abs(c.numer()) < kExactLimit && c.denom() < kFractionLimit;
+    }
+
+    static std::string Number(const GiNaC::numeric& c, Place place) {
+        if (!c.is_real()) throw Unreadable{};
+        std::string text;
+        if (c.is_integer() && GiNaC::abs(c) < kExactLimit) {
+            text = c.to_long() < 0 ? "-" + std::to_string(-c.to_long()) : std::to_string(c.to_long());
+        } else if (c.is_rational() && IsSmallFraction(c)) {
+            text = Number(c.numer(), Place::Factor) + "/" + Number(c.denom(), Place::Factor);
+            return Wrap(text, place != Place::Term);
+        } else {
+            const double value = c.to_double();
+            if (!std::isfinite(value)) throw Unreadable{};
+            text = engine::NumberText(value);
+        }
+        const bool needsBrackets = text.front() == '-' ? place != Place::Term
+                                   : place == Place::Exponent || place == Place::Base
+                                       ? text.find_first_of(".E") != std::string::npos
+                                       : false;
+        return Wrap(text, needsBrackets);
+    }
+};
+
+std::size_t CappedSum(std::size_t a, std::size_t b) {
+    return std::min(a + b, kMostTerms + 1);
+}
+
+std::size_t CappedProduct(std::size_t a, std::size_t b) {
+    return a != 0 && b > (kMostTerms + 1) / a ? kMostTerms + 1 : std::min(a * b, kMostTerms + 1);
+}
+
+// At most how many terms multiplying out the expression gives (more than kMostTerms reads as too many).
+// Function arguments are not multiplied out; a power of a sum to a whole exponent (either sign) is.
+std::size_t ExpandedTerms(const ex& e) {
+    if (GiNaC::is_a<GiNaC::add>(e)) {
+        std::size_t terms = 0;
+        for (std::size_t i = 0; i < e.nops(); ++i)
+            terms = CappedSum(terms, ExpandedTerms(e.op(i)));
+        return terms;
+    }
+    if (GiNaC::is_a<GiNaC::mul>(e)) {
+        std::size_t terms = 1;
+        for (std::size_t i = 0; i < e.nops(); ++i)
+            terms = CappedProduct(terms, ExpandedTerms(e.op(i)));
+        return terms;
+    }
+    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1))) {
+        const GiNaC::numeric n = GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(e.op(1)));
+        if (!n.is_integer()) return 1;
+        if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
+        const std::size_t base = ExpandedTerms(e.op(0));
+        std::size_t terms = 1;
+        for (long i = 0; i < n.to_long() && terms <= kMostTerms; ++i)
+            terms = CappedProduct(terms, base);
+        return terms;
+    }
+    return 1;
+}
+
+bool ExpandsCheaply(const ex& e) {
+    return ExpandedTerms(e) <= kMostTerms;
+}
+
+void CollectDenominatorSums(const ex& e, GiNaC::exmap& toSymbol, GiNaC::exmap& back) {
+    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::add>(e.op(0)) &&
+        GiNaC::is_a<GiNaC::numeric>(e.op(1)) && GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative() &&
+        toSymbol.find(e.op(0)) == toSymbol.end()) {
+        const GiNaC::realsymbol stand_in;
+        toSymbol[e.op(0)] = stand_in;
+        back[stand_in] = e.op(0);
+    }
+    for (std::size_t i = 0; i < e.nops(); ++i)
+        CollectDenominatorSums(e.op(i), toSymbol, back);
+}
+
+// The expression over one denominator. Sums below a fraction bar stand in as symbols meanwhile, so
+// that the algebra never multiplies out their powers to find common factors; the numerator is
+// multiplied out at the end where that is cheap.
+ex OverOneDenominator(const ex& e) {
+    GiNaC::exmap toSymbol;
+    GiNaC::exmap back;
+    CollectDenominatorSums(e, toSymbol, back);
+    if (toSymbol.empty()) return e;  // nothing to bring together
+    const ex standing = e.subs(toSymbol);
+    if (!ExpandsCheaply(standing)) return e;
+    const ex fraction = GiNaC::numer_denom(GiNaC::normal(standing));
+    ex numerator = fraction.op(0).subs(back);
+    if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
+    return numerator / fraction.op(1).subs(back);
+}
+
+}  // namespace
+
+std::string SimplifiedForm(std::string_view text) {
+    if (text.empty() || text.size() > kLongestInput) return std::string(text);
+    try {
+        const ex parsed = Reader(text, X()).Read();
+        Printer printer;
+        std::string best = printer.Print(parsed, Place::Term);
+        const auto consider = [&](const ex& candidate) {
+            std::string printed = printer.Print(candidate, Place::Term);
+            if (printed.size() < best.size()) best = std::move(printed);
+        };
+        if (ExpandsCheaply(parsed)) consider(GiNaC::expand(parsed));
+        consider(OverOneDenominator(parsed));
+        return best;
+    } catch (...) {
+        // Unreadable text, or the algebra met a pole (1/0) or another failure: the text stays.
+        return std::string(text);
+    }
+}
+
+}  // namespace slopewise

@@ -1,0 +1,192 @@
+#include "tools/solvers/slopewise/slopewisewindow.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "platform/commandbars/commandicons.h"
+#include "platform/mathedit/mathedit.h"
+#include "platform/twips.h"
+#include "tools/solvers/common/toolwindow.h"
+#include "tools/solvers/slopewise/derivativechain.h"
+#include "tools/solvers/slopewise/orderbox.h"
+#include "tools/solvers/slopewise/rowlayout.h"
+
+namespace slopewise {
+
+namespace {
+
+using platform::PixelsFromTwips;
+using platform::TwipsFromPixels;
+using solvers::TwipsRect;
+
+constexpr int kNoteGap = 120;
+
+int Twips(int pixels) {
+    return static_cast<int>(TwipsFromPixels(pixels));
+}
+
+QFont RowFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(15.75);
+    font.setItalic(true);
+    return font;
+}
+
+platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* editor = new platform::MathEdit(parent);
+    editor->setObjectName(QString::fromLatin1(name));
+    editor->setGeometry(place);
+    editor->setText(text);
+    editor->setAutoResize(true);
+    return editor;
+}
+
+QFrame* MakeSeparator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+void SetTop(QWidget* widget, int twips) {
+    widget->move(widget->x(), PixelsFromTwips(twips));
+}
+
+void Write(platform::MathEdit* editor, const std::string& text) {
+    const QSignalBlocker blocker(editor);
+    editor->setText(QString::fromStdString(text));
+}
+
+QString NoteFor(const DerivativeChain& chain, int order) {
+    if (chain.stop == ChainStop::None || chain.failedOrder() > order) return {};
+    if (chain.stop == ChainStop::TooLong) {
+        return QStringLiteral("From order %1 on the derivative is too long to show.")
+            .arg(chain.failedOrder());
+    }
+    return QStringLiteral("The derivative of order %1 cannot be completed.").arg(chain.failedOrder());
+}
+
+}  // namespace
+
+SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
+    solvers::SetUpToolWindow(*this, QStringLiteral("Slopewise"), QStringLiteral("tool-slopewise"));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(14.25);
+    font.setItalic(true);
+    setFont(font);
+
+    const QFont rowFont = RowFont();
+    formulaLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
+    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), TwipsRect(1230, 240, 750, 450));
+    formulaSeparator_ = MakeSeparator(this);
+    firstLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
+    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), TwipsRect(1230, 2100, 750, 450));
+    firstSeparator_ = MakeSeparator(this);
+    nthLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
+    orderMark_ = new QLabel(QStringLiteral("n"), this);
+    orderMark_->setGeometry(TwipsRect(420, 3600, 195, 165));
+    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), TwipsRect(1230, 3660, 750, 450));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("lblNote"));
+    note_->move(TwipsRect(1230, 0, 0, 0).topLeft());
+
+    orderLabel_ = new QLabel(QStringLiteral("n="), this);
+    orderLabel_->setGeometry(TwipsRect(180, 5400, 345, 315));
+    order_ = new QLineEdit(QStringLiteral("2"), this);
+    order_->setObjectName(QStringLiteral("txtN"));
+    order_->setGeometry(TwipsRect(660, 5340, 1065, 465));
+    order_->installEventFilter(this);
+
+    icon_ = new QToolButton(this);
+    icon_->setAutoRaise(true);
+    icon_->setIcon(platform::CommandIcons::icon(QStringLiteral("tool-slopewise")));
+    icon_->setGeometry(TwipsRect(5040, 3810, 1215, 1185));
+    icon_->setIconSize(icon_->size() * 3 / 4);
+    icon_->setFocusPolicy(Qt::NoFocus);
+
+    connect(formula_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
+    connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
+    connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::orderChanged);
+    ReArrange();
+    setWindowState(Qt::WindowMaximized);
+}
+
+void SlopewiseWindow::ReArrange() {
+    RowSizes sizes;
+    sizes.formulaTop = Twips(formula_->y());
+    sizes.formulaHeight = Twips(formula_->height());
+    sizes.firstHeight = Twips(first_->height());
+    sizes.nthHeight = Twips(nth_->height());
+    sizes.formulaLabelHeight = Twips(formulaLabel_->height());
+    const RowTops tops = ArrangeRows(sizes);
+    SetTop(formulaLabel_, tops.formulaLabel);
+    SetTop(first_, tops.firstEditor);
+    SetTop(firstLabel_, tops.firstLabel);
+    SetTop(nth_, tops.nthEditor);
+    SetTop(nthLabel_, tops.nthLabel);
+    SetTop(orderMark_, tops.orderMark);
+    SetTop(formulaSeparator_, tops.formulaSeparator);
+    SetTop(firstSeparator_, tops.firstSeparator);
+    SetTop(note_, tops.nthEditor + Twips(nth_->height()) + kNoteGap);
+}
+
+void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
+    ReArrange();
+    const int bottom = height();
+    orderLabel_->move(orderLabel_->x(),
+                      bottom - orderLabel_->height() - order_->height() / 2 + PixelsFromTwips(60));
+    order_->move(order_->x(), bottom - order_->height() - PixelsFromTwips(60));
+    for (QFrame* line : {formulaSeparator_, firstSeparator_})
+        line->setGeometry(0, line->y(), width(), 1);
+    icon_->move(width() - icon_->width() - PixelsFromTwips(60),
+                bottom - icon_->height() - PixelsFromTwips(60));
+    QWidget::resizeEvent(event);
+}
+
+bool SlopewiseWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == order_ && event->type() == QEvent::FocusOut) orderLeft();
+    return QWidget::eventFilter(watched, event);
+}
+
+int SlopewiseWindow::shownOrder() const {
+    return std::clamp(OrderOf(order_->text().toStdString()), 1, kHighestOrder);
+}
+
+void SlopewiseWindow::showChain(const DerivativeChain& chain, bool includingFirst) {
+    const int shown = shownOrder();
+    if (includingFirst) Write(first_, chain.orders.empty() ? std::string() : chain.orders.front());
+    const bool reached = static_cast<int>(chain.orders.size()) >= shown;
+    Write(nth_, reached ? chain.orders[static_cast<std::size_t>(shown - 1)] : std::string());
+    note_->setText(NoteFor(chain, shown));
+    note_->adjustSize();
+    ReArrange();
+}
+
+void SlopewiseWindow::formulaChanged() {
+    showChain(DeriveChain(formula_->text().toStdString(), shownOrder(), host_), true);
+}
+
+void SlopewiseWindow::firstChanged() {
+    showChain(ContinueChain(first_->text().toStdString(), shownOrder(), host_), false);
+}
+
+void SlopewiseWindow::orderChanged() {
+    if (const auto corrected = CorrectedOrderText(order_->text().toStdString())) {
+        const QSignalBlocker blocker(order_);
+        order_->setText(QString::fromStdString(*corrected));
+    }
+    formulaChanged();
+}
+
+void SlopewiseWindow::orderLeft() {
+    // The change handler corrects what the cut leaves (an empty box becomes 0, then 2).
+    order_->setText(QString::fromStdString(OrderTextOnLeaving(order_->text().toStdString())));
+}
+
+}  // namespace slopewise
