@@ -1,7 +1,7 @@
 #include "platform/mathedit/mathedit.h"
 
+#include "platform/mathedit/markupunits.h"
 #include "platform/mathedit/mathlayout.h"
-#include "platform/mathedit/mathsymbols.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -16,21 +16,18 @@ namespace {
 
 constexpr int kMargin = 4;
 
-// Start of the symbol name that holds `position` strictly inside it, or -1.
-int symbolAround(const QString& markup, int position) {
-    for (int start = std::max(0, position - 11); start < position; ++start) {
-        if (start + symbolNameLength(markup, start) > position) return start;
+// The printable characters of typed text; a stray half of a surrogate pair is dropped.
+QString printable(const QString& typed) {
+    QString kept;
+    for (int i = 0; i < typed.size(); ++i) {
+        if (splitsSurrogatePair(typed, i + 1)) {
+            if (QChar::isPrint(QChar::surrogateToUcs4(typed[i], typed[i + 1]))) kept += typed.mid(i, 2);
+            ++i;
+        } else if (!typed[i].isSurrogate() && typed[i].isPrint()) {
+            kept += typed[i];
+        }
     }
-    return -1;
-}
-
-// Start of the symbol name that ends at `position`, or -1.
-int symbolEndingAt(const QString& markup, int position) {
-    for (int start = std::max(0, position - 12); start < position; ++start) {
-        const auto length = symbolNameLength(markup, start);
-        if (length > 0 && start + length == position) return start;
-    }
-    return -1;
+    return kept;
 }
 
 }  // namespace
@@ -68,9 +65,7 @@ void MathEdit::setForeColor(const QColor& color) {
 }
 
 void MathEdit::setCursorPosition(int position) {
-    position = std::clamp(position, 0, int(markup_.size()));
-    if (const int start = symbolAround(markup_, position); start >= 0) position = start;
-    caret_ = position;
+    caret_ = unitBoundaryAt(markup_, position);
     update();
 }
 
@@ -99,7 +94,10 @@ void MathEdit::afterMarkupChange() {
 
 void MathEdit::replaceMarkup(int from, int to, const QString& with, int caretAfter) {
     markup_.replace(from, to - from, with);
-    caret_ = caretAfter;
+    // An edit can join characters into one unit around the caret ("q" typed before "..symb"):
+    // the caret then goes behind that unit.
+    const int start = unitBoundaryAt(markup_, caretAfter);
+    caret_ = start == caretAfter ? caretAfter : unitEndAfter(markup_, start);
     afterMarkupChange();
 }
 
@@ -125,16 +123,10 @@ void MathEdit::keyPressEvent(QKeyEvent* event) {
     const int size = int(markup_.size());
     switch (event->key()) {
         case Qt::Key_Left:
-            if (caret_ > 0) {
-                const int start = symbolEndingAt(markup_, caret_);
-                setCursorPosition(start >= 0 ? start : caret_ - 1);
-            }
+            setCursorPosition(unitStartBefore(markup_, caret_));
             return;
         case Qt::Key_Right:
-            if (caret_ < size) {
-                const auto length = symbolNameLength(markup_, caret_);
-                setCursorPosition(caret_ + int(length > 0 ? length : 1));
-            }
+            setCursorPosition(unitEndAfter(markup_, caret_));
             return;
         case Qt::Key_Home:
             setCursorPosition(0);
@@ -151,21 +143,16 @@ void MathEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Backspace) {
         if (caret_ > 0) {
-            const int start = symbolEndingAt(markup_, caret_);
-            const int from = start >= 0 ? start : caret_ - 1;
+            const int from = unitStartBefore(markup_, caret_);
             replaceMarkup(from, caret_, {}, from);
         }
         return;
     }
     if (event->key() == Qt::Key_Delete) {
-        if (caret_ < size) {
-            const auto length = symbolNameLength(markup_, caret_);
-            replaceMarkup(caret_, caret_ + int(length > 0 ? length : 1), {}, caret_);
-        }
+        if (caret_ < size) replaceMarkup(caret_, unitEndAfter(markup_, caret_), {}, caret_);
         return;
     }
-    QString typed = event->text();
-    typed.removeIf([](QChar c) { return !c.isPrint(); });
+    const QString typed = printable(event->text());
     if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         QWidget::keyPressEvent(event);
         return;

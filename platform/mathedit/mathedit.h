@@ -16,8 +16,8 @@ class MathLayout;
 // what it cannot lay out is shown as it stands.
 //
 // Typing edits the markup at the caret: printable characters are inserted, Backspace and Delete
-// remove one markup unit (a symbol name such as "q..symb" is one unit), the arrow keys, Home and
-// End move the caret, and a click places it.
+// remove one markup unit (a symbol name such as "q..symb" is one unit, so is a character made of
+// two UTF-16 code units), the arrow keys, Home and End move the caret, and a click places it.
 class MathEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

@@ -1,5 +1,6 @@
 #include "platform/mathedit/mathlayout.h"
 
+#include "platform/mathedit/markupunits.h"
 #include "platform/mathedit/mathparser.h"
 
 #include <QFontMetricsF>
@@ -264,7 +265,8 @@ int MathLayout::positionAt(double x) const {
         consider(atom.rect.left(), atom.begin);
         if (isLiteral(atom)) {
             for (int position = atom.begin + 1; position < atom.end; ++position) {
-                consider(advanceTo(atom, position), position);
+                if (!splitsSurrogatePair(atom.text, position - atom.begin))
+                    consider(advanceTo(atom, position), position);
             }
         }
         consider(atom.rect.right(), atom.end);

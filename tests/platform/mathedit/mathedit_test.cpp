@@ -3,6 +3,7 @@
 #include "platform/mathedit/mathlayout.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,6 +129,58 @@ TEST(MathEdit, TypingEditsTheMarkupAtTheCaret) {
     EXPECT_EQ(editor.cursorPosition(), 0);
     QTest::keyClick(&editor, Qt::Key_End);
     EXPECT_EQ(editor.cursorPosition(), 7);
+    // Units are read from the start, as the formula is: here the name is "q..symb", not "b..symb".
+    editor.setText("q..symb..symb");
+    editor.setCursorPosition(7);
+    EXPECT_EQ(editor.cursorPosition(), 7);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor.text(), "..symb");
+    // Typing a letter before "..symb" makes a symbol name: the caret goes behind it.
+    QTest::keyClick(&editor, Qt::Key_Home);
+    QTest::keyClicks(&editor, "q");
+    EXPECT_EQ(editor.cursorPosition(), 7);
+}
+
+// A character outside the basic plane is two UTF-16 code units; the caret never stands between them.
+TEST(MathEdit, ACharacterOfTwoCodeUnitsIsOneUnit) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString high = smile.left(1);
+    const auto type = [](MathEdit& editor, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&editor, &press);
+    };
+    MathEdit editor;
+    editor.show();
+    editor.setFocus();
+
+    editor.setText("x" + smile + "y");
+    editor.setCursorPosition(2);  // between the halves
+    EXPECT_EQ(editor.cursorPosition(), 1);
+    QTest::keyClick(&editor, Qt::Key_Right);
+    EXPECT_EQ(editor.cursorPosition(), 3);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    EXPECT_EQ(editor.cursorPosition(), 1);
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    EXPECT_EQ(editor.text(), "xy");
+
+    editor.setText("x" + smile);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor.text(), "x");
+    type(editor, smile);
+    EXPECT_EQ(editor.text(), "x" + smile);
+    EXPECT_EQ(editor.cursorPosition(), 3);
+    // A stray half is no character: typing it changes nothing.
+    type(editor, high);
+    type(editor, smile.right(1) + "1");
+    EXPECT_EQ(editor.text(), "x" + smile + "1");
+
+    // A half that stands alone in the markup is a unit of its own.
+    editor.setText("a" + high + "b");
+    editor.setCursorPosition(3);
+    QTest::keyClick(&editor, Qt::Key_Left);
+    EXPECT_EQ(editor.cursorPosition(), 2);
+    QTest::keyClick(&editor, Qt::Key_Backspace);
+    EXPECT_EQ(editor.text(), "ab");
 }
 
 TEST(MathEdit, ReadOnlyEditorIgnoresTyping) {
@@ -206,6 +259,15 @@ TEST(MathLayout, CaretWalksLeftToRightThroughPlainText) {
         EXPECT_EQ(layout.positionAt(x), position);
     }
     EXPECT_EQ(layout.reading(), "ab+12=c");
+}
+
+TEST(MathLayout, ClicksNeverLandBetweenTheHalvesOfACharacter) {
+    const QString text = QString::fromUtf8("command==>[\xF0\x9F\x98\x80\xF0\x9D\x91\xA5]");
+    const platform::MathLayout layout(text, QFont("Serif", 14));
+    for (double x = 0; x < layout.size().width(); x += 0.5) {
+        const int position = layout.positionAt(x);
+        EXPECT_FALSE(text[position].isLowSurrogate()) << position;
+    }
 }
 
 TEST(MathLayout, AnExponentOfAnExponentSitsClearlyHigher) {
