@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -37,6 +38,8 @@ struct GroupState {
     int color = 0;
     int unicodeSkip = 1;
     bool firstInGroup = true;  // nothing has been read in this group yet (destination words)
+    bool starred = false;      // the group opened with \*, and its destination word is still to come
+    bool listLabel = false;    // inside a list item's label (\listtext, \pntext)
 };
 
 struct FontEntry {
@@ -76,12 +79,20 @@ QChar specialCharacter(QStringView word) {
         {"tab", u'\t'},         {"emdash", u'\u2014'},  {"endash", u'\u2013'},    {"bullet", u'\u2022'},
         {"lquote", u'\u2018'},  {"rquote", u'\u2019'},  {"ldblquote", u'\u201C'}, {"rdblquote", u'\u201D'},
         {"emspace", u'\u2003'}, {"enspace", u'\u2002'}, {"qmspace", u'\u2005'},   {"line", u'\u2028'},
-        {"cell", u'\t'},
     };
     for (const auto& special : kSpecials) {
         if (word == QLatin1StringView(special.word)) return QChar(special.character);
     }
     return {};
+}
+
+// Text joins the last run when it has the same format.
+void addRun(std::vector<RtfRun>& runs, QStringView text, const RtfCharFormat& format) {
+    if (!runs.empty() && runs.back().format == format) {
+        runs.back().text += text;
+    } else {
+        runs.push_back({text.toString(), format});
+    }
 }
 
 class Reader {
@@ -104,6 +115,8 @@ class Reader {
     void colorTableWord(const Token& token);
 
     void appendText(QStringView text);
+    void appendLabel();
+    void endTableRow();
     void newParagraph();
     void flushBytes();
     void finishFontName();
@@ -115,7 +128,10 @@ class Reader {
     RtfContent content_;
     std::vector<GroupState> stack_{GroupState{}};
     std::size_t overflowDepth_ = 0;
-    int skipCount_ = 0;  // characters still to skip after \uN
+    int skipCount_ = 0;           // characters still to skip after \uN
+    std::vector<RtfRun> label_;   // the list label being read
+    bool cellJustEnded_ = false;  // the last text read is the tab of a \cell
+    int footnoteAnchors_ = 0;
 
     int defaultFont_ = -1;
     int documentCodePage_ = kDefaultCodePage;
@@ -160,6 +176,7 @@ RtfContent Reader::run() {
     }
     flushBytes();
     finishFontName();
+    if (!label_.empty()) appendLabel();  // a label cut short by the end of the text
     // The \par that ends the last paragraph does not open another one.
     if (content_.paragraphs.size() > 1 && content_.paragraphs.back().runs.empty()) {
         content_.paragraphs.pop_back();
@@ -175,6 +192,7 @@ void Reader::openGroup() {
     }
     GroupState inner = state();
     inner.firstInGroup = true;
+    inner.starred = false;
     stack_.push_back(inner);
 }
 
@@ -186,12 +204,20 @@ void Reader::closeGroup() {
     }
     if (stack_.size() <= 1) return;  // a stray closing brace
     if (state().destination == Destination::FontTable) finishFontName();
+    const bool labelEnds = state().listLabel && !stack_[stack_.size() - 2].listLabel;
     stack_.pop_back();
+    if (labelEnds) appendLabel();
 }
 
 void Reader::controlWord(const Token& token) {
     const bool first = state().firstInGroup;
     state().firstInGroup = false;
+    if (std::exchange(state().starred, false) && token.word == u"fldrslt") {
+        // A field's result is the text shown, starred or not (some word processors star every
+        // link's result): it reads as the field around it does.
+        state().destination = stack_.size() > 1 ? stack_[stack_.size() - 2].destination : Destination::Text;
+        return;
+    }
     if (state().destination == Destination::Skipped) {
         if (token.word == u"bin") lexer_.skip(token.parameter);
         return;
@@ -216,6 +242,10 @@ void Reader::controlWord(const Token& token) {
         state().destination = Destination::Skipped;
         return;
     }
+    if (first && (token.word == u"listtext" || token.word == u"pntext")) {
+        state().listLabel = true;
+        return;
+    }
     switch (state().destination) {
         case Destination::Text:
             textWord(token);
@@ -235,8 +265,11 @@ void Reader::controlSymbol(QChar symbol) {
     const bool first = state().firstInGroup;
     state().firstInGroup = false;
     if (symbol == '*') {
-        // Optional destinations: none of them holds text that we show.
-        if (first) state().destination = Destination::Skipped;
+        // Optional destinations: none but a field's result holds text that we show.
+        if (first) {
+            state().destination = Destination::Skipped;
+            state().starred = true;
+        }
         return;
     }
     switch (symbol.unicode()) {
@@ -326,7 +359,16 @@ void Reader::textWord(const Token& token) {
     }
     if (const QChar special = specialCharacter(word); !special.isNull()) {
         appendText(QStringView(&special, 1));
-    } else if (word == u"par" || word == u"page" || word == u"sect" || word == u"row") {
+    } else if (word == u"cell") {
+        // Cells are separated by a tab; the row's end is a paragraph's end (see endTableRow).
+        appendText(u"\t");
+        cellJustEnded_ = true;
+    } else if (word == u"row") {
+        endTableRow();
+    } else if (word == u"chftn") {
+        // The automatic number of a footnote's anchor.
+        appendText(QString::number(++footnoteAnchors_));
+    } else if (word == u"par" || word == u"page" || word == u"sect") {
         newParagraph();
     } else if (word == u"plain") {
         s.font = defaultFont_;
@@ -404,16 +446,35 @@ void Reader::appendText(QStringView text) {
         }
         if (c == QChar::ObjectReplacementCharacter || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
             continue;
-        auto& runs = content_.paragraphs.back().runs;
-        if (!runs.empty() && runs.back().format == format) {
-            runs.back().text += c;
-        } else {
-            runs.push_back({QString(c), format});
-        }
+        cellJustEnded_ = false;
+        addRun(state().listLabel ? label_ : content_.paragraphs.back().runs, QStringView(&c, 1), format);
     }
 }
 
+// A list label goes before its item's text unless it is only blanks (some word processors write
+// a label of a tab before every heading).
+void Reader::appendLabel() {
+    std::vector<RtfRun> label = std::exchange(label_, {});
+    const bool blank = std::all_of(label.begin(), label.end(), [](const RtfRun& run) {
+        return std::all_of(run.text.begin(), run.text.end(), [](QChar c) { return c.isSpace(); });
+    });
+    if (blank) return;
+    for (const auto& run : label)
+        addRun(content_.paragraphs.back().runs, run.text, run.format);
+}
+
+// A row's last cell ends the row, not one more cell: its tab goes.
+void Reader::endTableRow() {
+    auto& runs = content_.paragraphs.back().runs;
+    if (cellJustEnded_ && !runs.empty()) {
+        runs.back().text.chop(1);
+        if (runs.back().text.isEmpty()) runs.pop_back();
+    }
+    newParagraph();
+}
+
 void Reader::newParagraph() {
+    cellJustEnded_ = false;
     content_.paragraphs.emplace_back();
 }
 

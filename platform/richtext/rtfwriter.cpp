@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kMaxHalfPoints = 3276;
 
-// Text as 7-bit RTF: RTF's own characters escaped, the rest as \uN with "?" for older readers.
+// Text as 7-bit RTF: RTF's own characters escaped, the rest as \uN with a "?" for older readers,
+// written as the escape \'3f: some lenient readers take a bare "?" for the first character of the
+// text after it and drop that character instead.
 void appendEscaped(QString& out, QStringView text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -27,7 +29,8 @@ void appendEscaped(QString& out, QStringView text) {
         } else if (u < 0x80) {
             out += c;
         } else {
-            out += QLatin1String("\\u") + QString::number(u > 32767 ? int(u) - 65536 : int(u)) + '?';
+            out += QLatin1String("\\u") + QString::number(u > 32767 ? int(u) - 65536 : int(u)) +
+                   QLatin1String("\\'3f");
         }
     }
 }

@@ -49,6 +49,18 @@ TEST(RtfReader, KeepsTheTextOfHandWrittenSamples) {
         {R"({\rtf1{\info{\title T}{\author A}}x{\header head}y})", "xy"},
         {R"({\rtf1 {\*\unknowndestination hidden {nested}}shown})", "shown"},
         {R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt link}}})", "link"},
+        {R"({\rtf1 {\field{\*\fldinst HYPERLINK "http://x"}{\*\fldrslt{\ul link}}} after})", "link after"},
+        {R"({\rtf1 {\*\fldinst {\*\fldrslt hidden}}x})", "x"},
+        {R"({\rtf1 {\*\fldrslt}{\*\unknown {\fldrslt hidden}}x})", "x"},
+        // list labels, footnote anchors and tables
+        {R"({\rtf1 {\listtext    \tab}Heading\par {\listtext\pard\plain \tab}Next})", "Heading\nNext"},
+        {R"({\rtf1 {\listtext 1.\tab}Item\par {\pntext\f1\'b7\tab}Bullet})", "1.\tItem\n·\tBullet"},
+        {R"({\rtf1 {\listtext 2)", "2"},
+        {R"({\rtf1 Text{\super\chftn}{\footnote{\super\chftn} note} more{\super\chftn}{\*\footnote\chftn x}})",
+         "Text1 more2"},
+        {R"({\rtf1 \trowd\cellx1\cellx2 a\cell b\cell\row c\cell \cell\row})", "a\tb\nc\t"},
+        {R"({\rtf1 \pard\intbl a\cell b\cell\pard\intbl{\trowd\cellx1\cellx2\row}\pard after\par})",
+         "a\tb\nafter"},
         {R"({\rtf1 pic{\pict\wmetafile8 0a0b0c}ture})", "picture"},
         {R"({\rtf1 a\bin3 x}yb})", "ab"},
         // unknown control words are skipped with their parameter and delimiter

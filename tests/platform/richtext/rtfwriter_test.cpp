@@ -43,6 +43,9 @@ TEST(RtfWriter, WriteThenReadKeepsTextAndFormatting) {
     const QString rtf = platform::writeRtf(content, "Times New Roman");
     for (const QChar c : rtf)
         ASSERT_LT(c.unicode(), 0x80) << "the RTF must be 7-bit";
+    // The fallback after \uN is an escape: lenient readers must not take it for text.
+    EXPECT_TRUE(rtf.contains(QLatin1String("\\u952\\'3f"))) << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains('?')) << rtf.toStdString();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.endsWith("}"));
     EXPECT_EQ(platform::readRtf(rtf), content) << rtf.toStdString();
