@@ -1,5 +1,7 @@
 #include "platform/commandbars/theme.h"
 
+#include "platform/commandbars/commandicons.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -111,6 +113,9 @@ void Theme::apply(QApplication& application) {
     palette.setColor(QPalette::ToolTipText, QColor(0x22, 0x28, 0x31));
     application.setPalette(palette);
     application.setStyleSheet(QString::fromUtf8(kStyleSheet));
+    // Our icon on every window; a window with an icon of its own (a tool's) keeps that one, and
+    // dialogs show their window's.
+    application.setWindowIcon(CommandIcons::icon(QStringLiteral("curvetta")));
 }
 
 const char* Theme::styleSheet() {

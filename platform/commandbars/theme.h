@@ -4,8 +4,8 @@ class QApplication;
 
 namespace platform {
 
-// The look of every window of the suite: Qt's Fusion style, a light palette and our style
-// sheet. All colours and metrics of the bars live in theme.cpp.
+// The look of every window of the suite: Qt's Fusion style, a light palette, our style sheet and
+// our icon. All colours and metrics of the bars live in theme.cpp.
 class Theme {
   public:
     static void apply(QApplication& application);

@@ -7,6 +7,7 @@
 #include "tests/platform/commandbars/barsfixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -35,6 +36,19 @@ TEST_F(ThemeTest, FusionWithOurStyleSheetAppliesWithoutComplaint) {
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(platform::Theme::styleSheet()));
     EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
     qApp->setStyleSheet(QString());
+}
+
+TEST_F(ThemeTest, EveryWindowAndDialogShowsOurIcon) {
+    platform::CommandIcons::setDirectory(CURVETTA_SOURCE_ICONS);
+    platform::Theme::apply(*qApp);
+    const QImage ours = platform::CommandIcons::icon("curvetta").pixmap(24).toImage();
+    EXPECT_FALSE(ours.isNull());
+    QDialog dialog(window.get());
+    EXPECT_EQ(window->windowIcon().pixmap(24).toImage(), ours);
+    EXPECT_EQ(dialog.windowIcon().pixmap(24).toImage(), ours);
+    qApp->setStyleSheet(QString());
+    qApp->setWindowIcon(QIcon());
+    platform::CommandIcons::setDirectory(QString());
 }
 
 TEST(CommandIconsTest, EveryIconOfOurSetIsAValidDrawing) {
