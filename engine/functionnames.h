@@ -15,6 +15,7 @@ inline constexpr std::array<std::string_view, 44> kFunctionNames = {
     "sec",   "cot",   "rnd",   "abs",   "xlog",  "sqrt",  "sqr",  "log10", "ln",    "loga", "deg",
     "der",   "exp",   "int",   "yy",    "fact",  "fix",   "log",  "sgn",   "xroot", "lg",   "const"};
 
+// The engine's profile of name masking (engine/namemasks.h).
 // Replaces each table name, slot by slot, by its placeholder "*_n_".
 std::string ProtectFunctionNames(std::string_view text);
 

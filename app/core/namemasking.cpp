@@ -1,12 +1,22 @@
 #include "app/core/namemasking.h"
 
 #include "app/core/keywordtables.h"
-#include "engine/textreplace.h"
+#include "engine/namemasks.h"
 
 namespace core {
 
+namespace {
+
+// The main program's tokens have a blank after the underscore: "*_ n_".
+const engine::NameMaskProfile& MainProgramNameMasks() {
+    static const engine::NameMaskProfile profile{FunctionKeywords, "_ "};
+    return profile;
+}
+
+}  // namespace
+
 std::string BareNameToken(int slot) {
-    return "_ " + std::to_string(slot) + "_";
+    return engine::BareMaskToken(MainProgramNameMasks(), slot);
 }
 std::string NameToken(int slot) {
     return "*" + BareNameToken(slot);
@@ -16,28 +26,15 @@ std::string TrailedNameToken(int slot) {
 }
 
 std::string MaskFunctionNames(std::string_view text) {
-    std::string result(text);
-    for (int slot = 0; slot < static_cast<int>(FunctionKeywords.size()); ++slot)
-        result = engine::ReplaceAll(result, FunctionKeywords[slot], NameToken(slot));
-    return result;
+    return engine::MaskNames(text, MainProgramNameMasks());
 }
 
 std::string UnmaskFunctionNames(std::string_view text, bool keepStars) {
-    std::string result(text);
-    const int slots = static_cast<int>(FunctionKeywords.size());
-    if (!keepStars) {
-        for (int slot = 0; slot < slots; ++slot) {
-            result = engine::ReplaceAll(result, NameToken(slot), FunctionKeywords[slot]);
-            result = engine::ReplaceAll(result, TrailedNameToken(slot), FunctionKeywords[slot]);
-        }
-    }
-    for (int slot = 0; slot < slots; ++slot)
-        result = engine::ReplaceAll(result, TrailedNameToken(slot), FunctionKeywords[slot]);
-    return result;
+    return engine::UnmaskNames(text, MainProgramNameMasks(), keepStars);
 }
 
 std::string ReplaceVariable(std::string_view text, std::string_view name, std::string_view value) {
-    return UnmaskFunctionNames(engine::ReplaceAll(MaskFunctionNames(text), name, value), false);
+    return engine::ReplaceOutsideNames(text, name, value, MainProgramNameMasks());
 }
 
 bool ContainsVariable(std::string_view text, std::string_view variable) {

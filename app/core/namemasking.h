@@ -5,8 +5,9 @@
 
 namespace core {
 
-// Masking hides every function keyword behind the token of its slot n: "*_ n_" (star-led).
-// The same core followed by a star, "_ n_*", is the trailed form; "_ n_" alone is a bare token.
+// The main program's profile of name masking (engine/namemasks.h): the keywords of
+// FunctionKeywords behind the token of their slot n, "*_ n_" (star-led). The same core followed by
+// a star, "_ n_*", is the trailed form; "_ n_" alone is a bare token.
 std::string NameToken(int slot);
 std::string TrailedNameToken(int slot);
 std::string BareNameToken(int slot);
