@@ -336,9 +336,11 @@ void MainWindow::onExecute(platform::CommandControl& control) {
     dispatcher_->Execute(control);
 }
 
+// The Replot pane redraws the selected tab's input, the 3D view included, whose bar then follows it.
 void MainWindow::onPaneClick(platform::StatusPane& pane) {
     if (pane.text() != QLatin1String("Replot")) return;
-    PlotAll();
+    RunReporting(this, [this] { PlotAll(SurfaceView()); });
+    if (SurfaceTabSelected()) ShowProgress(true);
 }
 
 void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos) {

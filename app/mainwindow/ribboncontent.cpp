@@ -146,6 +146,12 @@ void SetChecked(platform::CommandBars& bars, int id, bool on) {
     if (platform::CommandControl* control = bars.findControl(id)) control->setChecked(on);
 }
 
+// The check marks of the graph's switches as the graph has them.
+void ShowGraphSwitches(platform::CommandBars& bars, const Plot& plot) {
+    for (const GraphSwitch& mirrored : kMirroredSwitches)
+        SetChecked(bars, mirrored.id, (plot.*mirrored.property)());
+}
+
 // A backstage page until its own content is built.
 QWidget* Page(const QString& title) {
     auto* page = new QWidget;
@@ -202,12 +208,14 @@ void StartRibbon(platform::CommandBars& bars, const Plot& plot) {
     quick.addButton(cmd::Save, QStringLiteral("Save"), QStringLiteral("save"));
 
     ShowGraphValues(bars, plot);
-    MirrorGraphOnRibbon(bars, plot);
+    ShowGraphSwitches(bars, plot);
+    // At start the caption is the default one, whatever zoom the graph holds.
+    if (platform::CommandControl* zoom = bars.findControl(cmd::ZoomAxis))
+        zoom->setCaption(QStringLiteral("Zoom: X and Y"));
 }
 
 void MirrorGraphOnRibbon(platform::CommandBars& bars, const Plot& plot) {
-    for (const GraphSwitch& mirrored : kMirroredSwitches)
-        SetChecked(bars, mirrored.id, (plot.*mirrored.property)());
+    ShowGraphSwitches(bars, plot);
     if (platform::CommandControl* axis = bars.findControl(cmd::AxisColor))
         axis->setColor(platform::oleToColor(static_cast<qint32>(plot.AxisColor())));
     if (platform::CommandControl* back = bars.findControl(cmd::BackColor))

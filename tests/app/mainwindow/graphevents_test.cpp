@@ -8,6 +8,8 @@
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 #include "window_fixture.h"
@@ -246,4 +248,15 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DView) {
     EXPECT_FALSE(Control(1087).enabled());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_FALSE(terrain.Picture().isNull());
+}
+
+TEST_F(GraphEventsTest, TheReplotPaneRedrawsThe3DViewAndShowsItsBar) {
+    w->tabInput()->setCurrentIndex(3);
+    Terrain& terrain = *w->terrain();
+    ASSERT_TRUE(NextFinish(terrain));
+    ASSERT_FALSE(w->progressBar3D()->isVisible());
+    w->commandBars()->statusBar()->pane(mainwindow::cmd::PaneReplot)->click();
+    EXPECT_TRUE(w->progressBar3D()->isVisible());
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_FALSE(w->progressBar3D()->isVisible());
 }
