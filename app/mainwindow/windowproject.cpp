@@ -5,6 +5,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/ribboncontent.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -40,6 +41,12 @@ core::ProjectData MainWindow::CollectProject() const {
     project.locked = btnLock_->isChecked();
     project.tab = tabInput_->currentIndex();
     project.rows = rows_->Rows();
+    project.surface.xMin = terrain_->xMin();
+    project.surface.xMax = terrain_->xMax();
+    project.surface.yMin = terrain_->yMin();
+    project.surface.yMax = terrain_->yMax();
+    project.surface.zMin = terrain_->zMin();
+    project.surface.zMax = terrain_->zMax();
     return project;
 }
 
@@ -57,6 +64,12 @@ void MainWindow::ApplyProject(const core::ProjectData& project) {
     plot_->setPanEnabled(!btnLock_->isChecked());
     Quietly(panels_->mnu_Integral_min, [&](QLineEdit& box) { box.setText(project.integralMin); });
     Quietly(panels_->mnu_Integral_max, [&](QLineEdit& box) { box.setText(project.integralMax); });
+    terrain_->setXMin(project.surface.xMin);
+    terrain_->setXMax(project.surface.xMax);
+    terrain_->setYMin(project.surface.yMin);
+    terrain_->setYMax(project.surface.yMax);
+    terrain_->setZMin(project.surface.zMin);
+    terrain_->setZMax(project.surface.zMax);
     // Selected as the program selects a tab: the view follows (the 3D view started on the 3D tab) and
     // the one redraw comes below.
     SelectInputTab(project.tab);

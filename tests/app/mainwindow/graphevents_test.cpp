@@ -238,9 +238,15 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DView) {
+TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInItsBox) {
     core::ProjectData project;
     project.tab = 3;
+    project.surface.xMin = -1;
+    project.surface.xMax = 3;
+    project.surface.yMin = -4;
+    project.surface.yMax = 0.5;
+    project.surface.zMin = -6;
+    project.surface.zMax = 7;
     w->ApplyProject(project);
     Terrain& terrain = *w->terrain();
     EXPECT_TRUE(terrain.isVisible());
@@ -248,6 +254,16 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DView) {
     EXPECT_FALSE(Control(1087).enabled());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_FALSE(terrain.Picture().isNull());
+    const std::pair<double, double> box[] = {{terrain.xMin(), -1}, {terrain.xMax(), 3},
+                                             {terrain.yMin(), -4}, {terrain.yMax(), 0.5},
+                                             {terrain.zMin(), -6}, {terrain.zMax(), 7}};
+    for (const auto& [read, written] : box)
+        EXPECT_EQ(read, written);
+
+    // Saved back from the 3D view's box as it stands.
+    terrain.setZMax(9);
+    EXPECT_EQ(w->CollectProject().surface.zMax, 9);
+    EXPECT_EQ(w->CollectProject().surface.yMin, -4);
 }
 
 TEST_F(GraphEventsTest, TheReplotPaneRedrawsThe3DViewAndShowsItsBar) {
