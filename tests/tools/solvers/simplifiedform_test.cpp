@@ -26,6 +26,10 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"1.5*x-0.5*x", "x"},
         {"1E-05*x+1E-05*x", "x/50000"},
         {"x^3-x*x+2*x^2*x", "3*x^3-x^2"},
+        // Folded constants to 15 digits read as the fractions they round, other numbers as they stand.
+        {"0.333333333333333*x-x/3", "0"},
+        {"-0.142857142857143*x^2", "-x^2/7"},
+        {"0.0174532925199433*x", "0.0174532925199433*x"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SimplifiedForm(c.text), c.simplified) << c.text;

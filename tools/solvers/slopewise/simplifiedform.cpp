@@ -27,6 +27,9 @@ constexpr long kMostPowerBits = 8000;
 // Integers up to this size print exactly; larger values and ragged fractions as 15-digit numbers.
 const GiNaC::numeric kExactLimit(1000000000000000L);
 const GiNaC::numeric kFractionLimit(1000000);
+// Numbers with this many significant digits may be roundings of fractions, within this relative error.
+constexpr std::size_t kRoundedDigits = 13;
+const GiNaC::numeric kRoundingError(1, 100000000000000L);
 
 struct Unreadable {};
 
@@ -165,7 +168,33 @@ class Reader {
             }
         }
         const GiNaC::numeric mantissa(cln::cl_I(digits.c_str()));
-        return mantissa * GiNaC::pow(GiNaC::numeric(10), GiNaC::numeric(scale));
+        const GiNaC::numeric value = mantissa * GiNaC::pow(GiNaC::numeric(10), GiNaC::numeric(scale));
+        return RoundedFraction(value, digits.size() - digits.find_first_not_of('0'));
+    }
+
+    // The rules print constants they fold to 15 digits: 0.333333333333333 stands for 1/3. A number of that
+    // many digits within its rounding of a fraction with a small denominator reads as the fraction.
+    static GiNaC::numeric RoundedFraction(const GiNaC::numeric& value, std::size_t significantDigits) {
+        if (significantDigits < kRoundedDigits || value.is_integer()) return value;
+        const double target = std::fabs(value.to_double());
+        if (!std::isfinite(target) || target > 1e9) return value;
+        // Convergents p/q of the continued fraction of the value.
+        double rest = target;
+        double p0 = 0, p1 = 1, q0 = 1, q1 = 0;
+        for (int step = 0; step < 40; ++step) {
+            const double whole = std::floor(rest);
+            const double p = whole * p1 + p0;
+            const double q = whole * q1 + q0;
+            if (q > kFractionLimit.to_double()) break;
+            const GiNaC::numeric fraction =
+                GiNaC::numeric(static_cast<long>(p)) / GiNaC::numeric(static_cast<long>(q));
+            if (GiNaC::abs(GiNaC::abs(value) - fraction) <= GiNaC::abs(value) * kRoundingError)
+                return value.is_negative() ? -fraction : fraction;
+            if (rest == whole) break;
+            rest = 1 / (rest - whole);
+            p0 = p1, p1 = p, q0 = q1, q1 = q;
+        }
+        return value;
     }
 
     ex Name() {
@@ -457,11 +486,15 @@ std::size_t ExpandedTerms(const ex& e) {
         const GiNaC::numeric n = GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(e.op(1)));
         if (!n.is_integer()) return 1;
         if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
+        // A power n of a sum of t terms has at most as many terms as there are monomials of degree n in t
+        // variables, (n + t - 1) choose (t - 1).
         const std::size_t base = ExpandedTerms(e.op(0));
-        std::size_t terms = 1;
-        for (long i = 0; i < n.to_long() && terms <= kMostTerms; ++i)
-            terms = CappedProduct(terms, base);
-        return terms;
+        if (base > kMostTerms) return kMostTerms + 1;
+        const double power = n.to_double();
+        double terms = 1;
+        for (std::size_t i = 1; i < base && terms <= kMostTerms; ++i)
+            terms = terms * (power + static_cast<double>(i)) / static_cast<double>(i);
+        return terms > kMostTerms ? kMostTerms + 1 : static_cast<std::size_t>(terms);
     }
     return 1;
 }
