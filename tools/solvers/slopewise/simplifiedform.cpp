@@ -468,7 +468,8 @@ std::size_t CappedProduct(std::size_t a, std::size_t b) {
 }
 
 // At most how many terms multiplying out the expression gives (more than kMostTerms reads as too many).
-// Function arguments are not multiplied out; a power of a sum to a whole exponent (either sign) is.
+// Function arguments and the bases of negative powers are not multiplied out; a positive whole power of
+// a sum is.
 std::size_t ExpandedTerms(const ex& e) {
     if (GiNaC::is_a<GiNaC::add>(e)) {
         std::size_t terms = 0;
@@ -483,8 +484,8 @@ std::size_t ExpandedTerms(const ex& e) {
         return terms;
     }
     if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1))) {
-        const GiNaC::numeric n = GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(e.op(1)));
-        if (!n.is_integer()) return 1;
+        const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e.op(1));
+        if (!n.is_integer() || !n.is_positive()) return 1;
         if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
         // A power n of a sum of t terms has at most as many terms as there are monomials of degree n in t
         // variables, (n + t - 1) choose (t - 1).
@@ -515,6 +516,16 @@ void CollectDenominatorSums(const ex& e, GiNaC::exmap& toSymbol, GiNaC::exmap& b
         CollectDenominatorSums(e.op(i), toSymbol, back);
 }
 
+bool HasDenominatorSums(const ex& e) {
+    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::add>(e.op(0)) &&
+        GiNaC::is_a<GiNaC::numeric>(e.op(1)) && GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative())
+        return true;
+    for (std::size_t i = 0; i < e.nops(); ++i) {
+        if (HasDenominatorSums(e.op(i))) return true;
+    }
+    return false;
+}
+
 // The expression over one denominator. Sums below a fraction bar stand in as symbols meanwhile, so
 // that the algebra never multiplies out their powers to find common factors; the numerator is
 // multiplied out at the end where that is cheap.
@@ -543,8 +554,12 @@ std::string SimplifiedForm(std::string_view text) {
             std::string printed = printer.Print(candidate, Place::Term);
             if (printed.size() < best.size()) best = std::move(printed);
         };
-        if (ExpandsCheaply(parsed)) consider(GiNaC::expand(parsed));
-        consider(OverOneDenominator(parsed));
+        // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the
+        // form over one denominator is tried, which multiplies out its numerator.
+        if (HasDenominatorSums(parsed))
+            consider(OverOneDenominator(parsed));
+        else if (ExpandsCheaply(parsed))
+            consider(GiNaC::expand(parsed));
         return best;
     } catch (...) {
         // Unreadable text, or the algebra met a pole (1/0) or another failure: the text stays.
