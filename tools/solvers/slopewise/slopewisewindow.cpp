@@ -94,6 +94,7 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), TwipsRect(1230, 3660, 750, 450));
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
+    note_->setWordWrap(true);
     note_->move(TwipsRect(1230, 0, 0, 0).topLeft());
 
     orderLabel_ = new QLabel(QStringLiteral("n="), this);
@@ -133,7 +134,10 @@ void SlopewiseWindow::ReArrange() {
     SetTop(orderMark_, tops.orderMark);
     SetTop(formulaSeparator_, tops.formulaSeparator);
     SetTop(firstSeparator_, tops.firstSeparator);
-    SetTop(note_, tops.nthEditor + Twips(nth_->height()) + kNoteGap);
+    // The note wraps within the window.
+    const int noteWidth = std::max(1, width() - note_->x() - PixelsFromTwips(kNoteGap));
+    note_->setGeometry(note_->x(), PixelsFromTwips(tops.nthEditor + Twips(nth_->height()) + kNoteGap),
+                       noteWidth, note_->heightForWidth(noteWidth));
 }
 
 void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
@@ -164,7 +168,6 @@ void SlopewiseWindow::showChain(const DerivativeChain& chain, bool includingFirs
     const bool reached = static_cast<int>(chain.orders.size()) >= shown;
     Write(nth_, reached ? chain.orders[static_cast<std::size_t>(shown - 1)] : std::string());
     note_->setText(NoteFor(chain, shown));
-    note_->adjustSize();
     ReArrange();
 }
 
