@@ -69,10 +69,12 @@ TEST_F(DerivativeChainTest, StopsAtAnOrderTheRulesCannotComplete) {
     }
 }
 
-// Every order reaches 20 inside the budget and evaluates like a central difference of the one before.
+// Every order reaches 20 inside the budget and evaluates like a central difference of the one before (the
+// last three: folded constants such as 0.333333333333333, fractional powers, a rational function).
 TEST_F(DerivativeChainTest, EachOrderDerivesThePreviousOneUpToTwenty) {
-    for (const char* formula : {"x^5-3*x^2", "sin(x)", "x^2*sin(x)", "x*exp(x)", "sqrt(x)", "sin(x)*cos(x)",
-                                "tan(x)", "ln(x)", "1/(1+x^2)"}) {
+    for (const char* formula :
+         {"x^5-3*x^2", "sin(x)", "x^2*sin(x)", "x*exp(x)", "sqrt(x)", "sin(x)*cos(x)", "tan(x)", "ln(x)",
+          "1/(1+x^2)", "exp(-x/3)*sin(x/7)", "x^(1/3)", "(x^2+1)^10/(x-3)^5"}) {
         const DerivativeChain chain = DeriveChain(formula, kHighestOrder, host);
         ASSERT_EQ(chain.stop, ChainStop::None)
             << formula << " stopped at order " << chain.failedOrder() << " after "
