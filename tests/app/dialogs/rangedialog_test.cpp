@@ -6,7 +6,7 @@
 #include "app/dialogs/growth.h"
 #include "app/dialogs/popupcloser.h"
 #include "platform/twips.h"
-#include "tests/app/mainwindow/recordingplot.h"
+#include "tests/app/core/recordingplot.h"
 
 #include <QCoreApplication>
 #include <QLabel>

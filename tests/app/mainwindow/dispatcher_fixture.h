@@ -11,7 +11,7 @@
 #include "platform/commandbars/contextmenu.h"
 #include "plot/plot.h"
 #include "recordingservices.h"
-#include "settings_fixture.h"
+#include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 #include "app/mainwindow/zoomrule.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
-#include "recordingplot.h"
+#include "tests/app/core/recordingplot.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
-#include "settings_fixture.h"
+#include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
-#include "settings_fixture.h"
+#include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QLineEdit>

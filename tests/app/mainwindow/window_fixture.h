@@ -2,7 +2,7 @@
 
 #include "app/core/programstate.h"
 #include "app/mainwindow/mainwindow.h"
-#include "settings_fixture.h"
+#include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
 #include "plot/plot.h"
-#include "settings_fixture.h"
+#include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QFile>

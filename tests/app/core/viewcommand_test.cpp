@@ -1,6 +1,6 @@
 #include "app/core/viewcommand.h"
 #include "app/core/functionrowtag.h"
-#include "recordingplot.h"
+#include "tests/app/core/recordingplot.h"
 
 #include <gtest/gtest.h>
 

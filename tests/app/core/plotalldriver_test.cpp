@@ -1,6 +1,6 @@
 #include "app/core/plotalldriver.h"
 #include "app/core/programstate.h"
-#include "recordingplot.h"
+#include "tests/app/core/recordingplot.h"
 
 #include <gtest/gtest.h>
 
