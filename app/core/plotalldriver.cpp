@@ -7,6 +7,7 @@
 #include "app/core/namemasking.h"
 #include "app/core/plaintext.h"
 #include "app/core/plottarget.h"
+#include "app/core/pointlist.h"
 #include "app/core/programstate.h"
 #include "app/core/viewcommand.h"
 
@@ -70,20 +71,6 @@ struct Row {
     FunctionRowTag tag;
     double color;
     bool noteVisible;
-};
-
-// How a point list's header orders its pairs.
-struct PointHeader {
-    std::string_view name;
-    bool swapped;
-    ParaType grid;
-};
-
-constexpr PointHeader kPointHeaders[] = {
-    {"x,y", false, ParaType::Cartesian},
-    {"y,x", true, ParaType::Cartesian},
-    {"r,theta", false, ParaType::Polar},
-    {"theta,r", true, ParaType::Polar},
 };
 
 class FunctionTabRun {
@@ -171,16 +158,16 @@ class FunctionTabRun {
         std::string t = Substitute(TranslateMathText(row.text, false));
         std::erase(t, '[');
         std::erase(t, ']');
-        const PointHeader* header = nullptr;
-        for (const PointHeader& candidate : kPointHeaders) {
-            if (StartsWith(t, candidate.name)) {
+        const PointListHeader* header = nullptr;
+        for (const PointListHeader& candidate : kPointListHeaders) {
+            if (StartsWith(t, candidate.translated)) {
                 header = &candidate;
                 break;
             }
         }
         if (!header) return;
-        RemoveAll(t, std::string(header->name) + ";");
-        if (TrimBlanks(t).empty() || t == header->name) return;  // only the header: no point
+        RemoveAll(t, std::string(header->translated) + ";");
+        if (TrimBlanks(t).empty() || t == header->translated) return;  // only the header: no point
 
         const std::vector<std::string> pairs = Split(t, ";");
         for (const std::string& pair : pairs) {
@@ -190,8 +177,9 @@ class FunctionTabRun {
             const auto a = Evaluate(std::string_view(pair).substr(0, comma));
             const auto b = Evaluate(std::string_view(pair).substr(comma + 1));
             if (!a || !b) continue;
-            plot_.AddPoint(pointCounter_, header->swapped ? *b : *a, header->swapped ? *a : *b, header->grid,
-                           row.color, row.tag.showPoint);
+            plot_.AddPoint(pointCounter_, header->swapped ? *b : *a, header->swapped ? *a : *b,
+                           header->polar ? ParaType::Polar : ParaType::Cartesian, row.color,
+                           row.tag.showPoint);
         }
     }
 
