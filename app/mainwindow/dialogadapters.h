@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/graphrange.h"
+#include "app/dialogs/inserttarget.h"
 #include "app/dialogs/rowmover.h"
 
 class Plot;
@@ -37,6 +38,30 @@ class RowMoverAdapter : public dialogs::RowMover {
 
     int RowCount() const override;
     void MoveFunctionTo(int from, int to) override;
+
+  private:
+    MainWindow& window_;
+};
+
+// The window's formula fields as the point list editor, the tabulation and the insert dialog read
+// and write them. Writing a field runs its change handling: the project is marked modified and
+// the graph redrawn, a failure of which is reported in the window's error box.
+class InputFieldsAdapter : public dialogs::InsertTarget {
+  public:
+    explicit InputFieldsAdapter(MainWindow& window) : window_(window) {}
+
+    int RowCount() const override;
+    QString RowText(int row) const override;
+    void SetRowText(int row, const QString& markup) override;
+    QString InequalityOperator(int relation) const override;
+    QString InequalityText(int relation) const override;
+    void WriteInequality(int relation, const QString& op, const QString& markup) override;
+    QString ParametricText(bool x) const override;
+    void WriteParametric(bool x, const QString& markup) override;
+    QString SurfaceText(int field) const override;
+    void WriteSurface(int field, const QString& markup) override;
+    void Focus(dialogs::InsertFocus control) override;
+    std::optional<QString> GetDerivative(const QString& equation) override;
 
   private:
     MainWindow& window_;

@@ -225,6 +225,12 @@ void InputPanels::buildSurfacePage(QWidget& page) {
         connect(editor, &platform::MathEdit::textChanged, this, [this] { host_.MarkModified(); });
 }
 
+platform::MathEdit* InputPanels::surfaceField(int field) const {
+    const std::array<platform::MathEdit*, 5> fields{mth_3D_Function, mth_3D_Polar, mth_3D_Para_x,
+                                                    mth_3D_Para_y, mth_3D_Para_z};
+    return field >= 1 && field <= 5 ? fields[static_cast<size_t>(field - 1)] : nullptr;
+}
+
 void InputPanels::buildSurfaceFunctionPage(QWidget& page) {
     auto* layout = new QVBoxLayout(&page);
     mth_3D_Function = formulaField(page, "mth_3D_Function", QStringLiteral("z=x+y"), kSurfaceInput, 1);

@@ -76,6 +76,10 @@ class InputPanels : public QObject {
     void write(const core::ParametricInput& input);
     void write(const core::SurfaceInput& input);
 
+    // The 3D formula field by its number: 1 function, 2 polar, 3 to 5 parametric x, y and z; nothing
+    // for another number.
+    platform::MathEdit* surfaceField(int field) const;
+
     // Repaints the formula editors of the given input page.
     void repaintEditors(int page);
     // Hides the zoom's apply button (entering the 3D page).

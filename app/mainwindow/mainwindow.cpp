@@ -6,6 +6,7 @@
 #include "app/dialogs/movetodialog.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rangedialog.h"
+#include "app/dialogs/tabulationdialog.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/dialogadapters.h"
@@ -71,7 +72,8 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
       state_(state),
       bars_(std::make_unique<platform::CommandBars>(this)),
       projectCommands_(*this, state.document, state.parameters),
-      rowMover_(std::make_unique<RowMoverAdapter>(*this)) {
+      rowMover_(std::make_unique<RowMoverAdapter>(*this)),
+      inputFields_(std::make_unique<InputFieldsAdapter>(*this)) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
     buildClientArea();
@@ -281,10 +283,6 @@ void MainWindow::OpenDocument(const QUrl& url) {
 
 // Services whose dialogs or subsystems come later: until then the command does nothing.
 void MainWindow::ShowContact() {}
-void MainWindow::ShowPointList(int, const QPoint&) {}
-void MainWindow::ShowTabulation(int, const QPoint&) {}
-void MainWindow::OpenInsertDialog() {}
-void MainWindow::CloseInsertDialog() {}
 
 // One window at a time: a request while it is open, such as its own replay meeting the view
 // command "enterfullscreen", leaves it as it is.
@@ -312,6 +310,38 @@ void MainWindow::ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& sc
 void MainWindow::ShowMoveTo(int row) {
     auto* dialog = new dialogs::MoveToDialog(row, *rowMover_, state_.document, this);
     dialog->show();
+}
+
+// The insert dialog comes next: until then entering a field opens nothing.
+void MainWindow::OpenInsertDialog() {}
+void MainWindow::CloseInsertDialog() {}
+
+void MainWindow::ShowPointList(int row, const QPoint& screenPos) {
+    OpenPointList(row, screenPos);
+}
+
+// The editor the dialog opens takes its place.
+void MainWindow::ShowTabulation(int row, const QPoint& screenPos) {
+    auto* dialog = new dialogs::TabulationDialog(
+        row, *inputFields_, state_.evaluator,
+        [this, screenPos](const dialogs::PointListParameter& parameter) {
+            OpenPointList(parameter, screenPos);
+        },
+        this);
+    dialog->move(screenPos);
+    dialog->show();
+}
+
+void MainWindow::OpenPointList(const dialogs::PointListParameter& parameter, const QPoint& screenPos) {
+    if (!pointList_ || pointList_->closing()) {
+        pointList_ = new dialogs::PointListEditor(*inputFields_, state_.evaluator, this);
+        pointList_->move(screenPos);
+    }
+    pointList_->Open(parameter);
+    if (pointList_->closing()) return;
+    pointList_->show();
+    pointList_->raise();
+    pointList_->activateWindow();
 }
 
 void MainWindow::onFormulaEdited(int) {

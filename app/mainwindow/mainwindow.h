@@ -2,6 +2,7 @@
 
 #include "app/core/plotalldriver.h"
 #include "app/core/projectdata.h"
+#include "app/dialogs/pointlisteditor.h"
 #include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/projectcommands.h"
 #include "app/mainwindow/projectwindow.h"
@@ -42,6 +43,7 @@ namespace mainwindow {
 
 class CommandDispatcher;
 class FunctionRowList;
+class InputFieldsAdapter;
 class PlotRangeAdapter;
 class RowMoverAdapter;
 class TerrainAdapter;
@@ -171,6 +173,8 @@ class MainWindow : public QMainWindow,
     void placeGraph(const WindowLayout& l);
     void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
     void CloseInsertDialog();
+    // The one point list editor, loaded afresh for the parameter when it is open already.
+    void OpenPointList(const dialogs::PointListParameter& parameter, const QPoint& screenPos);
 
     // Input panels, graph buttons and tab switching (mainwindowinputs.cpp).
     void buildInputs();
@@ -201,7 +205,9 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<CommandDispatcher> dispatcher_;
     std::unique_ptr<PlotRangeAdapter> plotRange_;
     std::unique_ptr<RowMoverAdapter> rowMover_;
+    std::unique_ptr<InputFieldsAdapter> inputFields_;
     QPointer<dialogs::FullScreenWindow> fullScreen_;
+    QPointer<dialogs::PointListEditor> pointList_;
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;

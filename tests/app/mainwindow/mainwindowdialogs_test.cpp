@@ -1,7 +1,9 @@
 #include "app/core/programstate.h"
 #include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/movetodialog.h"
+#include "app/dialogs/pointlisteditor.h"
 #include "app/dialogs/rangedialog.h"
+#include "app/dialogs/tabulationdialog.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
@@ -107,6 +109,46 @@ TEST_F(MainWindowDialogsTest, FullScreenIsOneWindowAtATimeAndReplaysTheRows) {
     EXPECT_FALSE(first);
     EXPECT_EQ(w->findChildren<dialogs::FullScreenWindow*>().size(), 1);
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFormulaByTheList) {
+    auto w = Open();
+    w->AddFunction(false);
+    w->rows()->row(1)->writeFormula("y=2x");
+    state.document.SetFileModified(false);
+    w->ShowTabulation(1, w->mapToGlobal(QPoint(10, 10)));
+    QPointer<dialogs::TabulationDialog> tabulation = w->findChild<dialogs::TabulationDialog*>();
+    ASSERT_TRUE(tabulation);
+    EXPECT_EQ(tabulation->windowTitle(), "1");
+    tabulation->fromBox()->setText("0");
+    tabulation->toBox()->setText("2");
+    tabulation->stepBox()->setText("1");
+    tabulation->evaluateButton()->click();
+    Settle();
+    EXPECT_FALSE(tabulation);
+
+    QPointer<dialogs::PointListEditor> editor = w->findChild<dialogs::PointListEditor*>();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowTitle(), "1");
+    // The row menu's points command meets the open editor: it reloads for the other row.
+    w->rows()->row(0)->writeFormula("[x,y;5,6]");
+    w->ShowPointList(0, QPoint(0, 0));
+    EXPECT_EQ(w->findChildren<dialogs::PointListEditor*>().size(), 1);
+    EXPECT_EQ(editor->firstCell(0)->text(), "5");
+    w->ShowTabulation(1, QPoint(0, 0));
+    w->findChild<dialogs::TabulationDialog*>()->stepBox()->setText("4");
+    w->findChild<dialogs::TabulationDialog*>()->evaluateButton()->click();
+    ASSERT_EQ(editor->pointRows(), 3);
+    editor->okButton()->click();
+    Settle();
+    EXPECT_FALSE(editor);
+    EXPECT_EQ(w->rows()->row(1)->editor()->text(), "[x,y;-4,-8;0,0;4,8]");
+    EXPECT_TRUE(state.document.FileModified());
 }
 
 }  // namespace

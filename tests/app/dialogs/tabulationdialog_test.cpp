@@ -1,0 +1,126 @@
+#include "app/dialogs/tabulationdialog.h"
+
+#include "app/core/parametervalues.h"
+#include "app/core/windowevaluator.h"
+#include "platform/mathedit/mathedit.h"
+#include "tests/app/dialogs/recordingfunctionrows.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dialogs::TabulationDialog;
+
+struct TabulationDialogTest : testing::Test {
+    ScriptedPrompt prompt;
+    RecordingFunctionRows rows;
+    core::ParameterValues parameters;
+    core::WindowEvaluator evaluator{parameters};
+    std::vector<dialogs::PointListParameter> opened;
+
+    QPointer<TabulationDialog> Open(const QString& formula, int row = 0) {
+        while (rows.texts.size() <= row)
+            rows.texts << QString();
+        rows.texts[row] = formula;
+        return new TabulationDialog(row, rows, evaluator,
+                                    [this](const dialogs::PointListParameter& p) { opened.push_back(p); });
+    }
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(TabulationDialogTest, CountFollowsTheBoxesAndTurnsRedOutsideOneToFifty) {
+    QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=sin(x)"));
+    EXPECT_EQ(dialog->windowTitle(), "0");
+    EXPECT_EQ(dialog->countLabel()->text(), "Number of points: 17");
+    EXPECT_FALSE(dialog->countRefused());
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* step;
+        const char* label;
+        bool refused;
+    };
+    // The boxes are written From, To, Step, and every change counts again.
+    const Case cases[] = {
+        {"0", "50", "1", "Number of points: 51", true},
+        {"0", "49", "1", "Number of points: 50", false},
+        {"-pi", "pi", "pi", "Number of points: 7", true},  // a step that is no number: the text stays
+        {"0", "2*pi", "1", "Number of points: 7", false},
+        {"-4", "4", "-0.5", "Number of points: -15", true},
+        {"4", "-4", "-0.5", "Number of points: 17", false},
+        {"0", "1", "0", "Number of points: -1", true},     // the count of step -0.5 stays
+        {"zz+", "3", " 1", "Number of points: 4", false},  // a From that fails counts as 0
+    };
+    for (const Case& c : cases) {
+        dialog->fromBox()->setText(QString::fromLatin1(c.from));
+        dialog->toBox()->setText(QString::fromLatin1(c.to));
+        dialog->stepBox()->setText(QString::fromLatin1(c.step));
+        EXPECT_EQ(dialog->countLabel()->text(), c.label) << c.from << " " << c.to << " " << c.step;
+        EXPECT_EQ(dialog->countRefused(), c.refused) << c.from << " " << c.to << " " << c.step;
+        EXPECT_EQ(dialog->countLabel()->palette().color(QPalette::WindowText),
+                  c.refused ? QColor(255, 0, 0) : QColor(Qt::black));
+    }
+    Settle();
+}
+
+TEST_F(TabulationDialogTest, EvaluateRefusesARedCountAndOtherwiseHandsTheSpecToTheEditor) {
+    QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=sin(x)"), 2);
+    dialog->toBox()->setText(QStringLiteral("50"));
+    dialog->fromBox()->setText(QStringLiteral("0"));
+    dialog->stepBox()->setText(QStringLiteral("1"));
+    dialog->evaluateButton()->click();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, "Point Evaluator - [Msg-0008]");
+    EXPECT_EQ(prompt.messages[0].text, "Number of point must be 50 or less.");
+    EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Warning);
+    EXPECT_FALSE(dialog->closing());
+    EXPECT_TRUE(opened.empty());
+
+    dialog->toBox()->setText(QStringLiteral("2*pi"));
+    dialog->evaluateButton()->click();
+    ASSERT_EQ(opened.size(), 1u);
+    const auto* spec = std::get_if<core::TabulationSpec>(&opened[0]);
+    ASSERT_TRUE(spec);
+    EXPECT_EQ(core::TabulationSpecText(*spec), "2;sin(x);y;0;6.28318530717958;1");
+    EXPECT_TRUE(dialog->closing());
+    Settle();
+}
+
+TEST_F(TabulationDialogTest, TableOpensTheEditorOnTheRowAndARowThatWentOpensNothing) {
+    QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=x"), 1);
+    dialog->tableButton()->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(std::get<int>(opened[0]), 1);
+    EXPECT_TRUE(dialog->closing());
+
+    dialog = Open(QStringLiteral("y=x"), 1);
+    rows.texts.removeLast();
+    dialog->evaluateButton()->click();
+    dialog = Open(QStringLiteral("y=x"), 1);
+    rows.texts.removeLast();
+    dialog->tableButton()->click();
+    EXPECT_EQ(opened.size(), 1u);
+    Settle();
+}
+
+TEST_F(TabulationDialogTest, ShowsTheFormulaWithoutItsConditionReadAfreshOnActivation) {
+    QPointer<TabulationDialog> dialog = Open(QStringLiteral("declare(y=x^2,domain(x,0,5,0))"));
+    EXPECT_EQ(dialog->equation()->text(), "y=x^2");
+    rows.texts[0] = QStringLiteral("y=2q..symb");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(dialog, &activate);
+    EXPECT_EQ(dialog->equation()->text(), "y=2q..symb");
+    dialog->cancelButton()->click();
+    EXPECT_TRUE(dialog->closing());
+    EXPECT_TRUE(opened.empty());
+    Settle();
+}
+
+}  // namespace
