@@ -53,8 +53,10 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
     for (const std::string& text :
-         {"", "x+", "sin(x", "x\\2", "x mod 2", "1/0", "2*(x)(", "fix(x)+", "x=1", "x/(x-x)", "ln(0)*x",
-          "csc(0)+x", "0^0+x", "sqrt(-4)*x", "asin(1)*x", "2^1e9*x", "x*1e99999", deep.c_str()}) {
+         {"",          "x+",         "sin(x",     "x\\2",    "x mod 2",   "1/0",
+          "2*(x)(",    "fix(x)+",    "x=1",       "x/(x-x)", "ln(0)*x",   "csc(0)+x",
+          "0^0+x",     "sqrt(-4)*x", "asin(1)*x", "2^1e9*x", "x*1e99999", "2^.2^-.2^8^2666250200*x",
+          "(2*x)^1e9", deep.c_str()}) {
         EXPECT_EQ(SimplifiedForm(text), text);
     }
 }
@@ -73,6 +75,10 @@ TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
                 << text << " -> " << simplified;
         }
     }
+    // Powers that would be multiplied out inside a base, or through the whole number in a symbolic exponent.
+    for (const char* text :
+         {"((h/x+s+r)^451-x)^x", "(h+1)^(x+1536-h2)^5-x", "sin((h/x+s+r)^451+x/(x+1))/(x+2)"})
+        EXPECT_LE(SimplifiedForm(text).size(), std::string_view(text).size() + 20) << text;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <ginac/ginac.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,7 +24,9 @@ constexpr std::size_t kMostTerms = 2000;
 // Deepest nesting read (brackets, signs, function arguments); deeper texts stay as they are.
 constexpr int kDeepestNesting = 200;
 // Largest size in bits an exact power of numbers may have.
-constexpr long kMostPowerBits = 8000;
+constexpr double kMostPowerBits = 8000;
+// Largest root of a number the algebra is asked to work out.
+const GiNaC::numeric kLargestRoot(1000);
 // Integers up to this size print exactly; larger values and ragged fractions as 15-digit numbers.
 const GiNaC::numeric kExactLimit(1000000000000000L);
 const GiNaC::numeric kFractionLimit(1000000);
@@ -113,13 +116,29 @@ class Reader {
         if (base.is_zero() &&
             !(GiNaC::is_a<GiNaC::numeric>(exponent) && GiNaC::ex_to<GiNaC::numeric>(exponent).is_positive()))
             throw Unreadable{};
-        if (GiNaC::is_a<GiNaC::numeric>(base) && GiNaC::is_a<GiNaC::numeric>(exponent)) {
-            const GiNaC::numeric b = GiNaC::ex_to<GiNaC::numeric>(base);
-            const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(exponent);
-            const GiNaC::numeric bits(b.numer().int_length() + b.denom().int_length() + 1);
-            if (GiNaC::abs(n) * bits > GiNaC::numeric(kMostPowerBits)) throw Unreadable{};
-        }
+        if (GiNaC::is_a<GiNaC::numeric>(exponent) &&
+            PowerBits(base, GiNaC::ex_to<GiNaC::numeric>(exponent)) > kMostPowerBits)
+            throw Unreadable{};
         return GiNaC::pow(base, exponent);
+    }
+
+    // The size in bits of the numbers the algebra works out raising `base` to `n`: it raises numbers
+    // exactly, within products too, and merges powers of powers ((2^0.2)^8 is 2^1.6).
+    static double PowerBits(const ex& base, const GiNaC::numeric& n) {
+        if (GiNaC::is_a<GiNaC::numeric>(base)) {
+            const GiNaC::numeric b = GiNaC::ex_to<GiNaC::numeric>(base);
+            if (n.denom() > kLargestRoot) return INFINITY;
+            return static_cast<double>(b.numer().int_length() + b.denom().int_length() + 1) *
+                   GiNaC::abs(n).to_double();
+        }
+        if (GiNaC::is_a<GiNaC::power>(base) && GiNaC::is_a<GiNaC::numeric>(base.op(1)))
+            return PowerBits(base.op(0), n * GiNaC::ex_to<GiNaC::numeric>(base.op(1)));
+        double bits = 0;
+        if (GiNaC::is_a<GiNaC::mul>(base)) {
+            for (std::size_t i = 0; i < base.nops(); ++i)
+                bits = std::max(bits, PowerBits(base.op(i), n));
+        }
+        return bits;
     }
 
     ex Primary() {
@@ -468,8 +487,8 @@ std::size_t CappedProduct(std::size_t a, std::size_t b) {
 }
 
 // At most how many terms multiplying out the expression gives (more than kMostTerms reads as too many).
-// Function arguments and the bases of negative powers are not multiplied out; a positive whole power of
-// a sum is.
+// Multiplying out also works on the base of every power and, on the way to one denominator, on function
+// arguments: those must stay within the bound too, but only a positive whole power of a sum multiplies.
 std::size_t ExpandedTerms(const ex& e) {
     if (GiNaC::is_a<GiNaC::add>(e)) {
         std::size_t terms = 0;
@@ -483,19 +502,25 @@ std::size_t ExpandedTerms(const ex& e) {
             terms = CappedProduct(terms, ExpandedTerms(e.op(i)));
         return terms;
     }
-    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1))) {
+    if (GiNaC::is_a<GiNaC::power>(e)) {
+        const std::size_t base = ExpandedTerms(e.op(0));
+        if (base > kMostTerms || ExpandedTerms(e.op(1)) > kMostTerms) return kMostTerms + 1;
+        // A sum to a power with a symbol: the algebra multiplies out the whole number its exponent holds,
+        // (h+1)^(x+7680) included.
+        if (!GiNaC::is_a<GiNaC::numeric>(e.op(1))) return base > 1 ? kMostTerms + 1 : 1;
         const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e.op(1));
         if (!n.is_integer() || !n.is_positive()) return 1;
         if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
         // A power n of a sum of t terms has at most as many terms as there are monomials of degree n in t
         // variables, (n + t - 1) choose (t - 1).
-        const std::size_t base = ExpandedTerms(e.op(0));
-        if (base > kMostTerms) return kMostTerms + 1;
         const double power = n.to_double();
         double terms = 1;
         for (std::size_t i = 1; i < base && terms <= kMostTerms; ++i)
             terms = terms * (power + static_cast<double>(i)) / static_cast<double>(i);
         return terms > kMostTerms ? kMostTerms + 1 : static_cast<std::size_t>(terms);
+    }
+    for (std::size_t i = 0; i < e.nops(); ++i) {
+        if (ExpandedTerms(e.op(i)) > kMostTerms) return kMostTerms + 1;
     }
     return 1;
 }
