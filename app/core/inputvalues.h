@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -24,6 +25,13 @@ struct ParametricInput {
     QString tMax;
     double color = 0;
 };
+
+// The 3D tab's grid sizes as its list shows them; SurfaceInput::gridIndex counts in this list.
+inline const QStringList& SurfaceGridTexts() {
+    static const QStringList texts{"Grid: 50x50",   "Grid: 75x75",   "Grid: 100x100",
+                                   "Grid: 125x125", "Grid: 150x150", "Grid: 200x200"};
+    return texts;
+}
 
 // What the 3D tab holds, on all three of its pages.
 struct SurfaceInput {

@@ -1,5 +1,7 @@
 #include "app/core/projectwriter.h"
 
+#include "app/core/programversion.h"
+
 #include "engine/numbertext.h"
 
 #include <QStringEncoder>
@@ -158,7 +160,7 @@ QByteArray WriteProject(const ProjectData& project) {
     ContentBuilder out(ExpectedSize(project));
     out.line() << "{</[File] <Start>}";
     out.line() << "Curvetta Project File.    DO NOT EDIT!";
-    out.line() << "File Version: 1.3";
+    out.line() << "File Version: " << kVersionMajor << "." << kVersionMinor;
 
     out.header("[Setting]");
     Key(out, "[Quality]=", project.quality);

@@ -11,7 +11,7 @@ namespace dialogs {
 GrowAnimation::GrowAnimation(QWidget& window, const GrowthSteps& steps)
     : QObject(&window), window_(window), steps_(steps) {
     Apply();
-    timer_.setInterval(1);
+    timer_.setInterval(steps.intervalMs);
     connect(&timer_, &QTimer::timeout, this, &GrowAnimation::Tick);
     timer_.start();
 }
@@ -24,6 +24,7 @@ void GrowAnimation::Tick() {
     }
     size_ = next;
     Apply();
+    emit resized();
 }
 
 // A window cannot be smaller than a pixel.

@@ -15,23 +15,27 @@ struct TwipsSize {
 };
 
 // How a popup grows open: every tick each side below its final size grows by its step (and may
-// pass it by less than a step); a side at or past its final size is set to it.
+// pass it by less than a step); a side at or past its final size is set to it, or, where the
+// popup keeps the overshoot, stays at the first step at or past it.
 struct GrowthSteps {
     TwipsSize final;
     int widthStep = 0;
     int heightStep = 0;
+    int intervalMs = 1;
+    bool keepOvershoot = false;
 };
 
-constexpr int GrowSide(int current, int step, int final) {
-    return current < final ? current + step : final;
+constexpr int GrowSide(int current, int step, int final, bool keepOvershoot = false) {
+    if (current < final) return current + step;
+    return keepOvershoot ? current : final;
 }
 
 constexpr TwipsSize GrowTick(TwipsSize current, const GrowthSteps& steps) {
-    return {GrowSide(current.width, steps.widthStep, steps.final.width),
-            GrowSide(current.height, steps.heightStep, steps.final.height)};
+    return {GrowSide(current.width, steps.widthStep, steps.final.width, steps.keepOvershoot),
+            GrowSide(current.height, steps.heightStep, steps.final.height, steps.keepOvershoot)};
 }
 
-// Grows a window's client area from nothing, one tick a millisecond. The size is kept in twips
+// Grows a window's client area from nothing, one tick every interval. The size is kept in twips
 // here, so pixel rounding never slows the growth; the timer stops once a tick changes nothing.
 class GrowAnimation : public QObject {
     Q_OBJECT
@@ -44,6 +48,10 @@ class GrowAnimation : public QObject {
     bool running() const { return timer_.isActive(); }
     // One step of the animation, as the timer runs it.
     void Tick();
+
+  signals:
+    // The window has taken a new size.
+    void resized();
 
   private:
     void Apply();

@@ -24,8 +24,6 @@ namespace mainwindow {
 namespace {
 
 const QStringList kRelations{">", "<", ">=", "<="};
-const QStringList kGridSizes{"Grid: 50x50",   "Grid: 75x75",   "Grid: 100x100",
-                             "Grid: 125x125", "Grid: 150x150", "Grid: 200x200"};
 constexpr int kDefaultGridIndex = 2;
 
 // Colours of the second relation's editor while it takes part and while it does not.
@@ -293,7 +291,7 @@ void InputPanels::buildSurfaceParametricPage(QWidget& page) {
 
 void InputPanels::buildSurfaceCommon(QWidget& page) {
     auto* row = new QHBoxLayout;
-    cmb3DGrid = Combo(page, "cmb3DGrid", kGridSizes, kDefaultGridIndex);
+    cmb3DGrid = Combo(page, "cmb3DGrid", core::SurfaceGridTexts(), kDefaultGridIndex);
     connect(cmb3DGrid, &QComboBox::currentIndexChanged, this, [this] { host_.MarkModified(); });
     txt3DZoom = new QLineEdit(QStringLiteral("1"), &page);
     txt3DZoom->setObjectName(QStringLiteral("txt3DZoom"));

@@ -2,11 +2,14 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/programstate.h"
+#include "app/core/webaddresses.h"
+#include "app/dialogs/contactwindow.h"
 #include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/movetodialog.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/dialogs/tabulationdialog.h"
+#include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/dialogadapters.h"
@@ -96,7 +99,8 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     // The focus goes back to the add button whenever the row menu closes.
     connect(bars_->contextMenu(0)->menu(), &QMenu::aboutToHide, this, [this] { FocusAddButton(); });
     StartRibbon(*bars_, *plot_);
-    CreateFileMenu(*bars_);
+    CreateFileMenu(*bars_,
+                   MakeBackstagePages(QCoreApplication::applicationDirPath() + QStringLiteral("/resources")));
     rows_->Refresh_mth_Height(false);
     resize(1240, 780);
     state_.document.SetFileModified(false);
@@ -273,6 +277,22 @@ void MainWindow::StartProgram(const QString& path) {
             QStringLiteral("The program %1 could not be started.").arg(path).toStdString());
 }
 
+// One contact window at a time; it closes itself when another window of ours becomes active.
+void MainWindow::ShowContact() {
+    if (contact_) {
+        contact_->raise();
+        return;
+    }
+    const std::unique_ptr<QSettings> settings = core::OpenAppSettings();
+    contact_ = new dialogs::ContactWindow(
+        core::WebPageAddress(*settings, core::WebPage::WebSite),
+        core::WebPageAddress(*settings, core::WebPage::Social),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/resources/pictures/contact.jpg"),
+        [](const QUrl& url) { QDesktopServices::openUrl(url); }, this);
+    contact_->show();
+    contact_->activateWindow();
+}
+
 void MainWindow::OpenDocument(const QUrl& url) {
     if (!QDesktopServices::openUrl(url)) {
         throw std::runtime_error(QStringLiteral("%1 could not be opened.")
@@ -280,9 +300,6 @@ void MainWindow::OpenDocument(const QUrl& url) {
                                      .toStdString());
     }
 }
-
-// Services whose dialogs or subsystems come later: until then the command does nothing.
-void MainWindow::ShowContact() {}
 
 // One window at a time: a request while it is open, such as its own replay meeting the view
 // command "enterfullscreen", leaves it as it is.

@@ -25,7 +25,8 @@ class QGroupBox;
 
 namespace dialogs {
 class FullScreenWindow;
-}
+class ContactWindow;
+}  // namespace dialogs
 
 namespace platform {
 class CommandBars;
@@ -208,6 +209,7 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<InputFieldsAdapter> inputFields_;
     QPointer<dialogs::FullScreenWindow> fullScreen_;
     QPointer<dialogs::PointListEditor> pointList_;
+    QPointer<dialogs::ContactWindow> contact_;
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;

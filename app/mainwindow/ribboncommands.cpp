@@ -2,6 +2,7 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/documentstate.h"
+#include "app/core/webaddresses.h"
 #include "app/mainwindow/commandcontext.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/commandtable.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace mainwindow {
@@ -145,21 +147,15 @@ void SetZoomAxis(const CommandContext& c, const QString& caption, ZoomAxis axis)
 }
 
 void OpenTutorial(const CommandContext& c) {
-    const QString address =
-        core::OpenAppSettings()
-            ->value(QStringLiteral("Settings/Tutorial"), QLatin1String(kDefaultTutorialAddress))
-            .toString()
-            .trimmed();
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    const QString address = core::WebPageAddress(*core::OpenAppSettings(), core::WebPage::Tutorials);
+    const std::optional<QUrl> url = core::WebPageUrl(address);
+    if (!url)
         Fail(QStringLiteral("The tutorial address \"%1\" is not a web page (http or https).").arg(address));
-    c.services.OpenDocument(url);
+    c.services.OpenDocument(*url);
 }
 
 void OpenHelp(const CommandContext& c) {
-    const QString path = QDir(c.programFolder).filePath(QStringLiteral("Help.pdf"));
+    const QString path = QDir(c.programFolder).filePath(QStringLiteral("resources/Help.pdf"));
     if (!QFileInfo(path).isFile()) Fail(QStringLiteral("The help file %1 was not found.").arg(path));
     c.services.OpenDocument(QUrl::fromLocalFile(path));
 }

@@ -30,7 +30,4 @@ void ShowPlotThickness(platform::CommandBars& bars, const Plot& plot);
 QString PictureTarget(const QString& chosen, const QString& selectedFilter, ImageFormat fallback,
                       ImageFormat* format);
 
-// The tutorial page when no address is configured.
-inline constexpr const char* kDefaultTutorialAddress = "https://www.example.org/curvetta/tutorial";
-
 }  // namespace mainwindow

@@ -1,5 +1,6 @@
 #include "app/mainwindow/ribboncontent.h"
 
+#include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commandids.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/backstageview.h"
@@ -252,7 +253,7 @@ void ShowGraphValues(platform::CommandBars& bars, const Plot& plot) {
     setPane(cmd::PaneQuality, QStringLiteral("Quality: "), cmd::PaneQualitySlider, plot.Quality());
 }
 
-void CreateFileMenu(platform::CommandBars& bars) {
+void CreateFileMenu(platform::CommandBars& bars, const BackstagePages& pages) {
     bars.ribbonBar()->setFileCaption(QStringLiteral("&File"));
     platform::BackstageView& backstage = *bars.backstage();
     backstage.addCommand(cmd::New, QStringLiteral("&New"), QStringLiteral("new"));
@@ -262,11 +263,11 @@ void CreateFileMenu(platform::CommandBars& bars) {
     backstage.addCommand(cmd::Exit, QStringLiteral("&Exit"), QStringLiteral("exit"));
     backstage.addTab(cmd::TabSavePicture, QStringLiteral("Save as &picture"),
                      Page(QStringLiteral("Save as picture")));
-    backstage.addTab(cmd::TabWhatIsNew, QStringLiteral("What is new?"), Page(QStringLiteral("What is new?")));
-    backstage.addTab(cmd::TabInfo, QStringLiteral("&Info"), Page(QStringLiteral("Curvetta Plus")));
+    backstage.addTab(cmd::TabWhatIsNew, QStringLiteral("What is new?"), pages.whatIsNew);
+    backstage.addTab(cmd::TabInfo, QStringLiteral("&Info"), pages.info);
     backstage.setDefaultTab(cmd::TabInfo);
     backstage.addTab(cmd::TabSamples, QStringLiteral("&Samples"), Page(QStringLiteral("Samples")));
-    backstage.addTab(cmd::TabSupportUs, QStringLiteral("Support Us"), Page(QStringLiteral("Support Us")));
+    backstage.addTab(cmd::TabSupportUs, QStringLiteral("Support Us"), pages.supportUs);
 }
 
 }  // namespace mainwindow

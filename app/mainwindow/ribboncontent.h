@@ -8,6 +8,8 @@ class CommandBars;
 
 namespace mainwindow {
 
+struct BackstagePages;
+
 // The tabs, groups and commands of the main window's ribbon.
 void BuildRibbon(platform::CommandBars& bars);
 
@@ -23,6 +25,6 @@ void MirrorGraphOnRibbon(platform::CommandBars& bars, const Plot& plot);
 // Shows the graph's colours, quality and thickness on the ribbon and the status bar.
 void ShowGraphValues(platform::CommandBars& bars, const Plot& plot);
 // The backstage File menu: its commands and its page tabs, "&Info" first shown.
-void CreateFileMenu(platform::CommandBars& bars);
+void CreateFileMenu(platform::CommandBars& bars, const BackstagePages& pages);
 
 }  // namespace mainwindow

@@ -44,6 +44,13 @@ TEST(GrowTick, FromNothingReachesTheFinalSizeAndStaysThere) {
     EXPECT_EQ(ticks, 18);  // 3400 after 17 ticks of 200, back to 3210 on the 18th
 }
 
+TEST(GrowTick, AWindowThatKeepsItsOvershootStopsAtTheFirstStepPastItsSize) {
+    constexpr GrowthSteps steps{{4900, 4500}, 300, 250, 10, true};
+    EXPECT_EQ(GrowTick({4800, 4250}, steps), (TwipsSize{5100, 4500}));
+    EXPECT_EQ(GrowTick({5100, 4500}, steps), (TwipsSize{5100, 4500}));
+    EXPECT_EQ(GrowTick({9000, 0}, steps), (TwipsSize{9000, 250}));
+}
+
 TEST(GrowAnimation, ResizesTheWindowInPixelsUntilTheFinalSizeThenStops) {
     QWidget window;
     auto* growth = new dialogs::GrowAnimation(window, kSteps);

@@ -1,9 +1,11 @@
 #include "app/mainwindow/ribboncommands.h"
+#include "app/core/webaddresses.h"
 #include "dispatcher_fixture.h"
 #include "platform/commandbars/ribbonbar.h"
 #include "platform/commandbars/statusbar.h"
 #include "platform/commandbars/statuspane.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 
@@ -296,15 +298,17 @@ TEST_F(DispatcherTest, PictureCommandsWriteTheGraphOrTheSurfaceAndRememberTheirN
 TEST_F(DispatcherTest, HelpAndTutorialOpenOnlyFilesThatExistAndWebPages) {
     Click(1076);
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, "The help file " + Dir() + "/Help.pdf was not found.");
-    Touch(Dir() + "/Help.pdf");
+    EXPECT_EQ(prompt.messages[0].text, "The help file " + Dir() + "/resources/Help.pdf was not found.");
+    QDir(Dir()).mkpath("resources");
+    Touch(Dir() + "/resources/Help.pdf");
     Click(1076);
     EXPECT_EQ(services.calls,
-              QStringList{"OpenDocument " + QUrl::fromLocalFile(Dir() + "/Help.pdf").toString()});
+              QStringList{"OpenDocument " + QUrl::fromLocalFile(Dir() + "/resources/Help.pdf").toString()});
 
     services.calls.clear();
     Click(1079);
-    EXPECT_EQ(services.calls, QStringList{"OpenDocument " + QString(mainwindow::kDefaultTutorialAddress)});
+    EXPECT_EQ(services.calls, QStringList{"OpenDocument " +
+                                          QString(core::SettingOf(core::WebPage::Tutorials).defaultAddress)});
 
     for (const QString& address : {QString("file:///etc/passwd"), QString("javascript:alert(1)"),
                                    QString("ftp://example.org/t"), QString("not an address")}) {

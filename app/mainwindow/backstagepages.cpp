@@ -1,0 +1,26 @@
+#include "app/mainwindow/backstagepages.h"
+
+#include "app/core/appsettings.h"
+#include "app/core/webaddresses.h"
+#include "app/dialogs/documentpage.h"
+#include "app/dialogs/infopage.h"
+
+#include <QDesktopServices>
+#include <QDir>
+
+namespace mainwindow {
+
+BackstagePages MakeBackstagePages(const QString& resourcesFolder) {
+    const QDir resources(resourcesFolder);
+    const auto addressOf = [](core::WebPage page) {
+        return core::WebPageAddress(*core::OpenAppSettings(), page);
+    };
+    const auto open = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return {new dialogs::InfoPage(addressOf, open, resourcesFolder),
+            new dialogs::DocumentPage(dialogs::kWhatIsNewPage,
+                                      resources.filePath(QStringLiteral("What is new.rtf"))),
+            new dialogs::DocumentPage(dialogs::kSupportUsPage,
+                                      resources.filePath(QStringLiteral("Support Us.rtf")))};
+}
+
+}  // namespace mainwindow
