@@ -3,6 +3,8 @@
 #include "app/dialogs/growth.h"
 #include "app/dialogs/popupcloser.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>

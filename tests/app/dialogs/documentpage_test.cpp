@@ -50,6 +50,7 @@ TEST(DocumentPage, ShowsItsDocumentReadOnlyAndKeepsTheDesignTextWithoutIt) {
     DocumentPage folder(dialogs::kWhatIsNewPage, dir.path());
     EXPECT_EQ(folder.box()->toPlainText(), "What Is New?");
 
+    page.show();
     page.resize(200, 100);  // 3000 x 1500 twips
     EXPECT_EQ(page.box()->geometry(), QRect(8, 8, 184, 84));
     page.resize(10, 10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/documentstate.h"
+#include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrowlist.h"
@@ -33,7 +34,7 @@ class DispatcherTest : public TempSettings {
         mainwindow::BuildRibbon(*bars);
         mainwindow::BuildRowMenus(*bars);
         mainwindow::StartRibbon(*bars, *plot);
-        mainwindow::CreateFileMenu(*bars);
+        mainwindow::CreateFileMenu(*bars, mainwindow::MakeBackstagePages(Dir() + "/resources"));
         dispatcher = std::make_unique<mainwindow::CommandDispatcher>(mainwindow::CommandContext{
             &window, *plot, *bars, *rows, document, services, Dir(), Dir() + "/curvetta"});
         bars->setExecuteHandler([this](platform::CommandControl& control) { dispatcher->Execute(control); });
