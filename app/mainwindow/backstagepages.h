@@ -4,18 +4,25 @@
 
 class QWidget;
 
+namespace core {
+class DocumentState;
+class ProjectSession;
+}  // namespace core
+
 namespace mainwindow {
 
-// The backstage information pages, made once when the File menu is built; the
+// The backstage information and sample pages, made once when the File menu is built; the
 // backstage view takes them over.
 struct BackstagePages {
     QWidget* info;
     QWidget* whatIsNew;
+    QWidget* samples;
     QWidget* supportUs;
 };
 
-// Web pages open in the browser (a failure to start it is not reported); the documents and
-// pictures are read from the resources folder.
-BackstagePages MakeBackstagePages(const QString& resourcesFolder);
+// Web pages open in the browser (a failure to start it is not reported); the documents,
+// pictures and samples are read from the resources folder.
+BackstagePages MakeBackstagePages(core::ProjectSession& session, core::DocumentState& document,
+                                  const QString& resourcesFolder);
 
 }  // namespace mainwindow

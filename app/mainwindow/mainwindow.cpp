@@ -100,7 +100,8 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     connect(bars_->contextMenu(0)->menu(), &QMenu::aboutToHide, this, [this] { FocusAddButton(); });
     StartRibbon(*bars_, *plot_);
     CreateFileMenu(*bars_,
-                   MakeBackstagePages(QCoreApplication::applicationDirPath() + QStringLiteral("/resources")));
+                   MakeBackstagePages(projectCommands_, state_.document,
+                                      QCoreApplication::applicationDirPath() + QStringLiteral("/resources")));
     rows_->Refresh_mth_Height(false);
     resize(1240, 780);
     state_.document.SetFileModified(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/projectsession.h"
+
 #include <QString>
 
 namespace core {
@@ -12,8 +14,9 @@ namespace mainwindow {
 class ProjectWindow;
 
 // Saving and opening projects, and the question before unsaved work is closed or replaced. Every
-// failure is told to the user here; the results only say whether the work was done.
-class ProjectCommands {
+// failure is told to the user here; the results only say whether the work was done. Pages that
+// replace the project (the sample gallery) reach it as a core::ProjectSession.
+class ProjectCommands : public core::ProjectSession {
   public:
     ProjectCommands(ProjectWindow& window, core::DocumentState& document, core::ParameterValues& parameters);
 
@@ -22,7 +25,7 @@ class ProjectCommands {
     bool SaveProject(const QString& path);
     // Reads the project at path into the window: parameter values cleared, one redraw, modified
     // flag cleared. A file that cannot be read or is malformed changes nothing.
-    bool LoadProject(const QString& path);
+    bool LoadProject(const QString& path) override;
 
     // Save As: asks for a path (and before replacing a file), saves, and keeps the path.
     bool SaveThisFile();
@@ -32,7 +35,7 @@ class ProjectCommands {
     bool Save();
     // "Do you want to save changes you made?" when the project is modified: true when the work
     // may be dropped (saved, or the user said No), false when the user cancelled or the save failed.
-    bool MayDiscardChanges();
+    bool MayDiscardChanges() override;
 
   private:
     ProjectWindow& window_;

@@ -266,7 +266,7 @@ void CreateFileMenu(platform::CommandBars& bars, const BackstagePages& pages) {
     backstage.addTab(cmd::TabWhatIsNew, QStringLiteral("What is new?"), pages.whatIsNew);
     backstage.addTab(cmd::TabInfo, QStringLiteral("&Info"), pages.info);
     backstage.setDefaultTab(cmd::TabInfo);
-    backstage.addTab(cmd::TabSamples, QStringLiteral("&Samples"), Page(QStringLiteral("Samples")));
+    backstage.addTab(cmd::TabSamples, QStringLiteral("&Samples"), pages.samples);
     backstage.addTab(cmd::TabSupportUs, QStringLiteral("Support Us"), pages.supportUs);
 }
 

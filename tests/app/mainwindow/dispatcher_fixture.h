@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/documentstate.h"
+#include "app/core/projectsession.h"
 #include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/errorreport.h"
@@ -34,7 +35,8 @@ class DispatcherTest : public TempSettings {
         mainwindow::BuildRibbon(*bars);
         mainwindow::BuildRowMenus(*bars);
         mainwindow::StartRibbon(*bars, *plot);
-        mainwindow::CreateFileMenu(*bars, mainwindow::MakeBackstagePages(Dir() + "/resources"));
+        mainwindow::CreateFileMenu(*bars,
+                                   mainwindow::MakeBackstagePages(session, document, Dir() + "/resources"));
         dispatcher = std::make_unique<mainwindow::CommandDispatcher>(mainwindow::CommandContext{
             &window, *plot, *bars, *rows, document, services, Dir(), Dir() + "/curvetta"});
         bars->setExecuteHandler([this](platform::CommandControl& control) { dispatcher->Execute(control); });
@@ -63,6 +65,11 @@ class DispatcherTest : public TempSettings {
     Plot* plot = nullptr;
     mainwindow::FunctionRowList* rows = nullptr;
     core::DocumentState document;
+    // The gallery's way to the project; the dispatcher's tests open no sample.
+    struct NoSession : core::ProjectSession {
+        bool MayDiscardChanges() override { return false; }
+        bool LoadProject(const QString&) override { return false; }
+    } session;
     RecordingServices services;
     std::unique_ptr<mainwindow::CommandDispatcher> dispatcher;
     platform::ContextMenu* spare = nullptr;
