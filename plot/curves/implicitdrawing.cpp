@@ -93,6 +93,7 @@ class ColumnJoiner {
                 side = used[j] = linked[*back[j]] = true;
                 Line(previousX, previous[j], x, roots[*back[j]]);
             }
+            JoinAlongTheCurve(previousX, previous, used, x, roots, linked);
         }
         CloseTips(x, roots, linked, previousX);
         CloseTips(previousX, previous, used, x);
@@ -102,6 +103,34 @@ class ColumnJoiner {
     }
 
   private:
+    // Roots of both columns that are still unjoined, as the four arms of a crossing between the
+    // columns are (the column half-way may only touch the curve there), are joined where the curve
+    // runs along the segment between them: it crosses the columns a third and two thirds of the way
+    // near the segment.
+    void JoinAlongTheCurve(double previousX, const std::vector<double>& previous, std::vector<bool>& used,
+                           double x, const std::vector<double>& roots, std::vector<bool>& linked) {
+        for (std::size_t j = 0; j < previous.size(); ++j) {
+            for (std::size_t i = 0; i < roots.size() && !used[j]; ++i) {
+                if (linked[i] || !Along(previousX, previous[j], x, roots[i])) continue;
+                used[j] = linked[i] = true;
+                Line(previousX, previous[j], x, roots[i]);
+            }
+        }
+    }
+
+    bool Along(double x0, double y0, double x1, double y1) {
+        engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+        const double tolerance = margin_ / 2.0 + std::abs(y1 - y0) / 20.0;
+        for (const double t : {1.0 / 3.0, 2.0 / 3.0}) {
+            sc.SetNumber("x", x0 + (x1 - x0) * t);
+            const double y = y0 + (y1 - y0) * t;
+            const std::optional<double> below = inY_.At(y - tolerance);
+            const std::optional<double> above = inY_.At(y + tolerance);
+            if (!below || !above || (*below < 0.0) == (*above < 0.0)) return false;
+        }
+        return true;
+    }
+
     // Two neighbouring roots of a column that join no other column are the ends of a tip when the
     // curve crosses the row between them somewhere towards the other column: both are joined to
     // that crossing.

@@ -483,6 +483,25 @@ TEST_F(EquationTest, ImplicitArmsCrossingNearAnEdgeDrawNoInkAwayFromTheCurve) {
     }
 }
 
+TEST_F(EquationTest, ImplicitCrossingsBetweenColumnsAreJoinedAtLowQuality) {
+    // Quality 50 puts the columns 26 pixels apart; where two arms of sin(x)=cos(y) cross between two
+    // columns, the column half-way touches the curve without crossing it. The arms still meet.
+    plot.setQuality(50);
+    plot.setPlotThickness(1);
+    const QImage image = Draw("sin(x)=cos(y)", zSolvedFor::SolvedImplicit);
+    const double pi = std::numbers::pi;
+    for (const double x : {pi / 2, 5 * pi / 2}) {
+        for (const double y : {-2 * pi, 0.0, 2 * pi}) {
+            EXPECT_TRUE(AnyIn(image, Around(Column(x), Row(y), 1), IsRed)) << x << "," << y;
+            // and each of the four arms runs into it from ten pixels away
+            for (const double dx : {-10.0, 10.0}) {
+                for (const double dy : {-10.0, 10.0})
+                    EXPECT_TRUE(AnyIn(image, Around(Column(x) + dx, Row(y) + dy, 2), IsRed)) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(EquationTest, ImplicitWithoutOneEqualsSignDrawsNothing) {
     const QImage image = Draw("x^2+y^2", zSolvedFor::SolvedImplicit);
     EXPECT_FALSE(AnyIn(image, image.rect(), IsRed));
