@@ -1,7 +1,7 @@
 #include "plot/render/axesdrawing.h"
 
 #include "engine/numbertext.h"
-#include "plot/render/decimalrounding.h"
+#include "engine/rounding.h"
 #include "plot/render/plotrender.h"
 
 #include <algorithm>
@@ -54,9 +54,9 @@ int DecimalsFor(double spacing) {
 
 QString AxisLabel(double v, double spacing) {
     const int decimals = DecimalsFor(spacing);
-    double rounded = RoundToDecimals(v, decimals);
+    double rounded = engine::RoundToDecimals(v, decimals);
     for (int more = decimals + 1; rounded == 0.0 && more <= std::max(decimals, 5); ++more)
-        rounded = RoundToDecimals(v, more);
+        rounded = engine::RoundToDecimals(v, more);
     if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
     return QString::fromStdString(engine::NumberText(rounded));
 }

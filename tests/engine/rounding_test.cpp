@@ -21,9 +21,10 @@ TEST(RoundToDecimals, HalvesGoToTheEvenNeighbour) {
         {0.125, 2, 0.12},  // exactly half in binary
         {0.375, 2, 0.38},
         {1.4142135, 6, 1.414214},
-        {1.4142135, 9, 1.414214},  // more than 6 decimals: 6
-        {1.7, -1, 2},              // fewer than 0: 0
-        {1e300, 6, 1e300},         // too large to have decimals
+        {0.0123456789, 8, 0.01234568},
+        {1.4142135, 30, 1.4142135},  // more than 22 decimals: 22
+        {1.7, -1, 2},                // fewer than 0: 0
+        {1e300, 6, 1e300},           // too large to have decimals
         {-1e-7, 6, -0.0},
     };
     for (const Case& c : cases)
