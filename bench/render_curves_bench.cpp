@@ -46,15 +46,36 @@ struct BenchPlot {
     }
 };
 
+void AddCurves10(Plot& plot) {
+    for (int i = 0; i < 10; ++i)
+        plot.AddEquation(i + 1, kFormulas[i], kRed * (i + 1));
+}
+
+// Ten curves over the default grid, axes and numbers, the view unchanged from one render to the next:
+// the grid and axes layers are kept and laid over.
 void BM_Curves10(benchmark::State& state) {
     BenchPlot bench;
-    for (int i = 0; i < 10; ++i)
-        bench.plot.AddEquation(i + 1, kFormulas[i], kRed * (i + 1));
+    AddCurves10(bench.plot);
     bench.Run(state);
 }
 BENCHMARK(BM_Curves10)->Unit(benchmark::kMillisecond);
 
-// The same ten formulas evaluated natively at the same samples and drawn as the same polylines.
+// The same ten curves at a view shifted by a pixel before every render, as while panning: the grid and
+// axes layers are drawn anew each time.
+void BM_Curves10NewView(benchmark::State& state) {
+    BenchPlot bench;
+    AddCurves10(bench.plot);
+    double shift = 0;
+    for (auto _ : state) {
+        shift += 20.0 / kWidth;
+        bench.plot.SetRange(-10 + shift, 10 + shift, -10, 10);
+        benchmark::DoNotOptimize(bench.plot.RePlot());
+    }
+}
+BENCHMARK(BM_Curves10NewView)->Unit(benchmark::kMillisecond);
+
+// The baseline: the ten formulas as native code evaluated at the same samples, each curve drawn
+// segment by segment with an antialiased one-pixel pen on a white picture; no grid, axes or numbers.
 void BM_Direct(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     const double scale = kWidth / 20.0;
@@ -80,6 +101,7 @@ void BM_Direct(benchmark::State& state) {
 }
 BENCHMARK(BM_Direct)->Unit(benchmark::kMillisecond);
 
+// An implicit circle, x^2+y^2=4: a column of roots every two pixels, joined to the previous one.
 void BM_Implicit(benchmark::State& state) {
     BenchPlot bench;
     bench.plot.AddEquation(1, "x^2+y^2=4", kRed, false, zSolvedFor::SolvedImplicit);
@@ -87,6 +109,7 @@ void BM_Implicit(benchmark::State& state) {
 }
 BENCHMARK(BM_Implicit)->Unit(benchmark::kMillisecond);
 
+// A polar rose, r=2*sin(3*theta), over a full turn.
 void BM_Polar(benchmark::State& state) {
     BenchPlot bench;
     bench.plot.AddEquation(1, "r=2*sin(3*theta)", kRed, false, zSolvedFor::SolvedPolar);
@@ -94,6 +117,7 @@ void BM_Polar(benchmark::State& state) {
 }
 BENCHMARK(BM_Polar)->Unit(benchmark::kMillisecond);
 
+// Two hundred sine curves over the default grid, axes and numbers, the view unchanged.
 void BM_Curves200(benchmark::State& state) {
     BenchPlot bench;
     for (int i = 1; i <= 200; ++i) {
@@ -104,6 +128,7 @@ void BM_Curves200(benchmark::State& state) {
 }
 BENCHMARK(BM_Curves200)->Unit(benchmark::kMillisecond);
 
+// The integral of x^2 from 0 to 2: the curve and its shaded area.
 void BM_Integral(benchmark::State& state) {
     BenchPlot bench;
     bench.plot.AddIntegral("y=x^2", 0, 2, kRed);
@@ -112,6 +137,7 @@ void BM_Integral(benchmark::State& state) {
 }
 BENCHMARK(BM_Integral)->Unit(benchmark::kMillisecond);
 
+// A Lissajous figure, (cos(3t), sin(2t)) over a full turn.
 void BM_Parametric(benchmark::State& state) {
     BenchPlot bench;
     bench.plot.AddParametric("cos(3*t)", "sin(2*t)", 0, 2 * 3.14159265358979, ParaType::Cartesian, kRed);
@@ -119,6 +145,7 @@ void BM_Parametric(benchmark::State& state) {
 }
 BENCHMARK(BM_Parametric)->Unit(benchmark::kMillisecond);
 
+// The inequality y>sin(x): the region above the curve tinted, then its dashed boundary.
 void BM_Inequality(benchmark::State& state) {
     BenchPlot bench;
     bench.plot.AddInequalityEquation("y>sin(x)", kRed, 65280);

@@ -6,7 +6,8 @@
 
 namespace {
 
-// Background, grid, axes and numbers: the render behind every step of a pan.
+// Background, grid, axes and numbers, rendered again for an unchanged view: the grid and axes layers
+// are kept from the first renders and laid over.
 void BM_RenderEmpty(benchmark::State& state) {
     Plot plot;
     plot.resize(800, 600);
