@@ -9,8 +9,6 @@
 #include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
-#include <QRect>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,35 +23,27 @@ namespace {
 constexpr double kTintOpacity = 0.5;
 
 // The region's pixels, run by run down each pixel column: a pixel belongs to it when its centre lies
-// strictly between the run's two rows. Neighbouring columns with the same run are tinted as one
-// rectangle; no pixel is tinted twice, so the tint is uniform, and none outside, so it has neither
-// gaps nor spills.
+// strictly between the run's two rows. Each pixel is tinted once, so the tint is uniform, and none
+// outside, so it has neither gaps nor spills.
 class ColumnTint {
   public:
-    explicit ColumnTint(int height) : height_(height) {}
+    ColumnTint(int width, int height)
+        : height_(height), runs_(static_cast<std::size_t>(std::max(width, 0))) {}
 
     void Add(int column, double top, double bottom) {
-        const int first = std::max(0, static_cast<int>(std::floor(Clamped(top) - 0.5)) + 1);
-        const int end = std::min(height_, static_cast<int>(std::ceil(Clamped(bottom) - 0.5)));
-        if (first >= end) return;
-        if (!rects_.empty()) {
-            QRect& last = rects_.back();
-            if (last.right() == column - 1 && last.top() == first && last.bottom() == end - 1) {
-                last.setRight(column);
-                return;
-            }
-        }
-        rects_.emplace_back(column, first, 1, end - first);
+        PlotSurface::ColumnRun& run = runs_.at(static_cast<std::size_t>(column));
+        run.top = std::max(0, static_cast<int>(std::floor(Clamped(top) - 0.5)) + 1);
+        run.end = std::min(height_, static_cast<int>(std::ceil(Clamped(bottom) - 0.5)));
     }
 
-    void Fill(PlotSurface& surface, OleColor color) const { surface.TintRects(rects_, color, kTintOpacity); }
+    void Fill(PlotSurface& surface, OleColor color) const { surface.TintColumns(runs_, color, kTintOpacity); }
 
   private:
     // A row beyond the picture stands for any row beyond it.
     double Clamped(double y) const { return std::clamp(y, -1.0, height_ + 1.0); }
 
     int height_;
-    std::vector<QRect> rects_;
+    std::vector<PlotSurface::ColumnRun> runs_;
 };
 
 // One inequality y>f(x), y<f(x), y>=f(x) or y<=f(x) (also written =< and =>).
@@ -100,7 +90,7 @@ bool Shade(PlotRender& render, const std::vector<Inequality>& inequalities, OleC
     const RenderSettings& settings = render.Settings();
     const PlotTransform& transform = render.transform();
     const int width = render.surface().Width();
-    ColumnTint tint(render.surface().Height());
+    ColumnTint tint(width, render.surface().Height());
     int next = 0;  // the next pixel column to tint
     const auto tintUpTo = [&](double end) {
         for (; shades && next < width && next + 0.5 < end; ++next) {

@@ -1,5 +1,7 @@
 #include "plot/render/pixelruns.h"
 
+#include "plot/render/pixelblend.h"
+
 #include <algorithm>
 
 #ifdef __SSE2__
@@ -9,46 +11,6 @@
 namespace plot {
 
 namespace {
-
-// A premultiplied pixel times alpha / 255, rounded as the painter rounds it.
-QRgb ByteMul(QRgb x, unsigned a) {
-    unsigned t = (x & 0xff00ffU) * a;
-    t = (t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8;
-    t &= 0xff00ffU;
-    x = ((x >> 8) & 0xff00ffU) * a;
-    x = x + ((x >> 8) & 0xff00ffU) + 0x800080U;
-    x &= 0xff00ff00U;
-    return x | t;
-}
-
-// Source-over of premultiplied pixels: out = in + out * (255 - alpha of in) / 255, which leaves an
-// opaque pixel of in as it is.
-void Blend(const QRgb* in, QRgb* out, int length) {
-    int i = 0;
-#ifdef __SSE2__
-    // Four pixels at a time, each channel in a 16-bit lane, with the same rounding as ByteMul.
-    const __m128i lowBytes = _mm_set1_epi32(0x00ff00ff);
-    const __m128i all = _mm_set1_epi32(255);
-    const __m128i half = _mm_set1_epi16(0x80);
-    for (; i + 4 <= length; i += 4) {
-        const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        __m128i alpha = _mm_sub_epi32(all, _mm_srli_epi32(source, 24));
-        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
-        __m128i redBlue = _mm_mullo_epi16(_mm_and_si128(target, lowBytes), alpha);
-        __m128i alphaGreen = _mm_mullo_epi16(_mm_srli_epi16(target, 8), alpha);
-        redBlue = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(redBlue, _mm_srli_epi16(redBlue, 8)), half), 8);
-        alphaGreen = _mm_add_epi16(_mm_add_epi16(alphaGreen, _mm_srli_epi16(alphaGreen, 8)), half);
-        alphaGreen = _mm_andnot_si128(lowBytes, alphaGreen);
-        const __m128i blended = _mm_add_epi32(source, _mm_or_si128(redBlue, alphaGreen));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), blended);
-    }
-#endif
-    for (; i < length; ++i) {
-        const QRgb source = in[i];
-        out[i] = qAlpha(source) == 255 ? source : source + ByteMul(out[i], qAlpha(~source));
-    }
-}
 
 // The first pixel of a row from x on that is not fully transparent, or width when there is none.
 int NextPainted(const QRgb* line, int x, int width) {
@@ -165,13 +127,13 @@ void PixelRuns::LayOver(QImage& target) const {
             std::copy(in, in + run.length, out);
             continue;
         }
-        Blend(in, out, run.length);
+        BlendOver(in, out, run.length);
     }
     for (const Run& run : columns_) {
         uchar* out = bits + run.row * stride + run.column * qsizetype{sizeof(QRgb)};
         const QRgb* in = pixels_.data() + run.first;
         for (int i = 0; i < run.length; ++i, out += stride)
-            Blend(in + i, reinterpret_cast<QRgb*>(out), 1);
+            BlendOver(in + i, reinterpret_cast<QRgb*>(out), 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "plot/render/plotsurface.h"
 
+#include "plot/render/pixelblend.h"
+
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -89,12 +91,27 @@ void PlotSurface::Fill() {
     path_.clear();
 }
 
-void PlotSurface::TintRects(const std::vector<QRect>& rects, OleColor color, double opacity) {
-    QPainter& painter = Active();
-    if (!painter.isActive()) return;
-    const QColor tint = ToQColor(color, opacity);
-    for (const QRect& rect : rects)
-        painter.fillRect(rect, tint);
+void PlotSurface::TintColumns(const std::vector<ColumnRun>& runs, OleColor color, double opacity) {
+    if (!OwnBuffer()) return;
+    const int width = std::min(Width(), static_cast<int>(runs.size()));
+    const std::vector<QRgb> tint(static_cast<std::size_t>(std::max(width, 0)),
+                                 qPremultiply(ToQColor(color, opacity).rgba()));
+    const auto covers = [&](int column, int row) {
+        const ColumnRun& run = runs[static_cast<std::size_t>(column)];
+        return row >= run.top && row < run.end;
+    };
+    // Row by row, the spans of neighbouring columns whose runs cover the row.
+    for (int row = 0; row < Height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+        for (int start = 0; start < width; ++start) {
+            if (!covers(start, row)) continue;
+            int end = start + 1;
+            while (end < width && covers(end, row))
+                ++end;
+            BlendOver(tint.data(), line + start, end - start);
+            start = end;
+        }
+    }
 }
 
 bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
@@ -243,17 +260,22 @@ QBrush PlotSurface::PopGroup() {
     return pattern;
 }
 
-void PlotSurface::LayOver(const PixelRuns& layer) {
-    if (!painter_.isActive()) return;
+bool PlotSurface::OwnBuffer() {
+    if (!painter_.isActive()) return false;
     if (!image_.isDetached()) {
-        // The painter draws into this buffer; the blend must go there too, not into a copy.
+        // The painter draws into this buffer; pixels written directly must go there too, not into a
+        // copy.
         painter_.end();
         image_.detach();
         painter_.begin(&image_);
         PreparePainter(painter_);
         ForgetPenAndFont();
     }
-    layer.LayOver(image_);
+    return true;
+}
+
+void PlotSurface::LayOver(const PixelRuns& layer) {
+    if (OwnBuffer()) layer.LayOver(image_);
 }
 
 void PlotSurface::ForgetPenAndFont() {

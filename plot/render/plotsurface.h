@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -43,9 +42,14 @@ class PlotSurface {
     void Rectangle(double x, double y, double width, double height);
     void Arc(double cx, double cy, double radius, double a0, double a1);
     void Fill();
-    // Blends the colour at the opacity once over the whole pixels of each rectangle, without
-    // antialiasing; rectangles that do not overlap give one uniform tint.
-    void TintRects(const std::vector<QRect>& rects, OleColor color, double opacity);
+    // A run of whole pixels down one column: rows from `top` up to, not including, `end`.
+    struct ColumnRun {
+        int top = 0;
+        int end = 0;
+    };
+    // Blends the colour at the opacity once over the run of each column (column c has runs[c]), on
+    // the picture itself and without antialiasing: one uniform tint.
+    void TintColumns(const std::vector<ColumnRun>& runs, OleColor color, double opacity);
     // One straight segment with flat ends.
     void DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color, double opacity);
     // A run of segments as one stroke with round joins and flat ends: thick runs show no seams at
@@ -69,6 +73,9 @@ class PlotSurface {
 
   private:
     QPainter& Active();
+    // Makes sure the picture's pixels are the painter's own, to be written directly; false when the
+    // surface no longer paints.
+    bool OwnBuffer();
     // Pen and font stay set on a painter from one line or text to the next (setting them for every
     // segment costs more than drawing it); this makes the next line and text set them anew.
     void ForgetPenAndFont();
