@@ -27,6 +27,11 @@ void GrowAnimation::Tick() {
     emit resized();
 }
 
+void GrowAnimation::Retarget(TwipsSize final) {
+    steps_.final = final;
+    if (size_ != final && !timer_.isActive()) timer_.start();
+}
+
 // A window cannot be smaller than a pixel.
 void GrowAnimation::Apply() {
     window_.resize(std::max(1, platform::PixelsFromTwips(size_.width)),

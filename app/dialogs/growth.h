@@ -45,7 +45,10 @@ class GrowAnimation : public QObject {
     GrowAnimation(QWidget& window, const GrowthSteps& steps);
 
     TwipsSize size() const { return size_; }
+    TwipsSize target() const { return steps_.final; }
     bool running() const { return timer_.isActive(); }
+    // Moves the final size (content that grew or shrank) and runs the timer until it is reached.
+    void Retarget(TwipsSize final);
     // One step of the animation, as the timer runs it.
     void Tick();
 

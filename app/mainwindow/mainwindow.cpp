@@ -5,6 +5,9 @@
 #include "app/core/webaddresses.h"
 #include "app/dialogs/contactwindow.h"
 #include "app/dialogs/fullscreenwindow.h"
+#include "app/dialogs/growth.h"
+#include "app/dialogs/insertdialog.h"
+#include "app/dialogs/keptonscreen.h"
 #include "app/dialogs/movetodialog.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rangedialog.h"
@@ -47,6 +50,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -330,9 +334,44 @@ void MainWindow::ShowMoveTo(int row) {
     dialog->show();
 }
 
-// The insert dialog comes next: until then entering a field opens nothing.
-void MainWindow::OpenInsertDialog() {}
-void MainWindow::CloseInsertDialog() {}
+void MainWindow::OpenInsertDialog() {
+    QWidget* field = InputField(inputFocus_);
+    if (!field) return;
+    CloseInsertDialog();
+    insert_ = new dialogs::InsertDialog(inputFocus_.ActiveInputKind, inputFocus_.ActiveInputIndex,
+                                        *inputFields_, this);
+    const dialogs::TwipsSize size = insert_->growth().target();
+    const QSize pixels(platform::PixelsFromTwips(size.width), platform::PixelsFromTwips(size.height));
+    insert_->move(dialogs::KeptOnScreen(QRect(field->mapToGlobal(QPoint(0, field->height())), pixels),
+                                        field->screen()->availableGeometry()));
+    insert_->show();
+    insert_->raise();
+    insert_->activateWindow();
+}
+
+dialogs::InsertDialog* MainWindow::insertDialog() const {
+    return insert_;
+}
+
+void MainWindow::CloseInsertDialog() {
+    if (insert_) insert_->Close();
+}
+
+QWidget* MainWindow::InputField(const InputFocus& field) const {
+    const int index = field.ActiveInputIndex;
+    switch (field.ActiveInputKind) {
+        case kFunctionRowInput:
+            return rows_->row(index) ? rows_->row(index)->editor() : nullptr;
+        case kInequalityInput:
+            return panels_->mthInequality[index == 0 ? 0 : 1];
+        case kParametricInput:
+            return index == 1 ? panels_->mthParametricX : panels_->mthParametricY;
+        case kSurfaceInput:
+            return panels_->surfaceField(index);
+        default:
+            return nullptr;
+    }
+}
 
 void MainWindow::ShowPointList(int row, const QPoint& screenPos) {
     OpenPointList(row, screenPos);

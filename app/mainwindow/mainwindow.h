@@ -26,6 +26,7 @@ class QGroupBox;
 namespace dialogs {
 class FullScreenWindow;
 class ContactWindow;
+class InsertDialog;
 }  // namespace dialogs
 
 namespace platform {
@@ -84,6 +85,8 @@ class MainWindow : public QMainWindow,
     // The formula field that had the focus last: the field the insert dialog edits.
     const InputFocus& inputFocus() const { return inputFocus_; }
     QPushButton* addFunctionButton() const { return cmdAddFunction_; }
+    // The insert dialog while it is open.
+    dialogs::InsertDialog* insertDialog() const;
     QToolButton* resetButton() const { return btnReset_; }
     // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
     // row menu that the menu commands and the move dialog read).
@@ -183,7 +186,10 @@ class MainWindow : public QMainWindow,
     void onLock();
     void onRangeButton();
     void onClearAll();
+    // Opens the insert dialog for the field recorded last, below that field; a dialog still open
+    // closes first.
     void OpenInsertDialog();
+    QWidget* InputField(const InputFocus& field) const;
     void MarkModified() override;
     void ReplotGraph() override;
     void ReplotAll() override;
@@ -210,6 +216,7 @@ class MainWindow : public QMainWindow,
     QPointer<dialogs::FullScreenWindow> fullScreen_;
     QPointer<dialogs::PointListEditor> pointList_;
     QPointer<dialogs::ContactWindow> contact_;
+    QPointer<dialogs::InsertDialog> insert_;
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;

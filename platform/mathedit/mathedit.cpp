@@ -2,6 +2,7 @@
 
 #include "platform/mathedit/markupunits.h"
 #include "platform/mathedit/mathlayout.h"
+#include "platform/mathedit/mathparser.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -52,6 +53,10 @@ void MathEdit::setText(const QString& markup) {
     markup_ = markup;
     caret_ = int(markup_.size());
     afterMarkupChange();
+}
+
+bool MathEdit::LaysOut(const QString& markup) {
+    return markupLaysOut(markup);
 }
 
 void MathEdit::setAutoResize(bool on) {

@@ -53,6 +53,10 @@ class MathEdit : public QWidget {
     int cursorPosition() const { return caret_; }
     void setCursorPosition(int position);
 
+    // Whether the editor can typeset the markup throughout (every bracket closed, every exponent
+    // with its operand, every domain part complete).
+    static bool LaysOut(const QString& markup);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -95,6 +95,8 @@ class Parser {
     explicit Parser(QStringView markup) : markup_(markup), tokens_(tokenize(markup)) {}
 
     MathNode parse();
+    // Whether everything read fitted a known form, nothing kept as plain text for want of one.
+    bool complete() const { return complete_; }
 
   private:
     bool isChar(int index, char16_t c) const {
@@ -120,6 +122,7 @@ class Parser {
     std::vector<Token> tokens_;
     int pos_ = 0;
     int depth_ = 0;
+    bool complete_ = true;
 };
 
 MathNode Parser::parse() {
@@ -205,6 +208,7 @@ MathNode Parser::parsePostfix(int limit) {
         const int caret = pos_;
         MathNode exponent;
         if (!parseExponent(limit, exponent)) {
+            complete_ = false;
             pos_ = caret;
             break;
         }
@@ -287,6 +291,7 @@ MathNode Parser::parsePrimary(int limit) {
                 pos_ = close + 1;
                 return chain;
             }
+            if (t.shown == u"domain") complete_ = false;
             MathNode call = MathNode::row();
             call.children.push_back(MathNode::leaf(t.shown, MathStyle::Upright, t.begin, t.end));
             ++pos_;
@@ -294,6 +299,7 @@ MathNode Parser::parsePrimary(int limit) {
             return call;
         }
     }
+    if (isChar(pos_, '(') || isChar(pos_, '[')) complete_ = false;  // nested too deep
     ++pos_;
     return leafOf(t);
 }
@@ -305,7 +311,10 @@ MathNode Parser::group(int limit, MathStyle brackets) {
     MathNode row = MathNode::row();
     row.children.push_back(MathNode::leaf(token(open).shown, brackets, token(open).begin, token(open).end));
     pos_ = open + 1;
-    if (close < 0) return row;
+    if (close < 0) {
+        complete_ = false;
+        return row;
+    }
     ++depth_;
     row.children.push_back(parseRow(close));
     --depth_;
@@ -391,6 +400,12 @@ MathNode Parser::hidden(int fromToken, int toToken) const {
 
 MathNode parseMarkup(QStringView markup) {
     return Parser(markup).parse();
+}
+
+bool markupLaysOut(QStringView markup) {
+    Parser parser(markup);
+    parser.parse();
+    return parser.complete();
 }
 
 QString mathReading(const MathNode& node) {

@@ -11,6 +11,9 @@ namespace platform {
 // kept as plain text, and every character of the markup belongs to exactly one leaf.
 MathNode parseMarkup(QStringView markup);
 
+// Whether the markup fits the known forms throughout, so that nothing of it is kept as plain text.
+bool markupLaysOut(QStringView markup);
+
 // The typeset form as one line of text: exponents as ^{...}, roots as √{...}, hidden syntax left
 // out. Shows at a glance what the editor draws.
 QString mathReading(const MathNode& node);

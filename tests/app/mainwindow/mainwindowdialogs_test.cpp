@@ -1,5 +1,6 @@
 #include "app/core/programstate.h"
 #include "app/dialogs/fullscreenwindow.h"
+#include "app/dialogs/insertdialog.h"
 #include "app/dialogs/movetodialog.h"
 #include "app/dialogs/pointlisteditor.h"
 #include "app/dialogs/rangedialog.h"
@@ -149,6 +150,34 @@ TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFo
     EXPECT_FALSE(editor);
     EXPECT_EQ(w->rows()->row(1)->editor()->text(), "[x,y;-4,-8;0,0;4,8]");
     EXPECT_TRUE(state.document.FileModified());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowDialogsTest, EnteringARowOpensTheInsertDialogWhoseInsertWritesTheRowAndAddingARowClosesIt) {
+    auto w = Open();
+    w->rows()->row(0)->writeFormula("y=x");
+    QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(w->rows()->row(0)->editor(), &entered);
+    QPointer<dialogs::InsertDialog> dialog = w->insertDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->linearBox()->text(), "y=x");
+    dialog->standardBox()->setText("y=x^2");
+    dialog->insertButton()->click();
+    Settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x^2");
+    EXPECT_EQ(w->focusWidget(), w->addFunctionButton());
+
+    QCoreApplication::sendEvent(w->rows()->row(0)->editor(), &entered);
+    dialog = w->insertDialog();
+    ASSERT_TRUE(dialog);
+    w->addFunctionButton()->click();
+    EXPECT_TRUE(dialog->closing());
+    Settle();
+    EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x^2");
 }
 
 }  // namespace

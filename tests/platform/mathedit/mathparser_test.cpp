@@ -204,3 +204,25 @@ TEST(MathParser, SignsWithoutAnOperandBeforeThemAreUnary) {
             << c.markup;
     }
 }
+
+// What the insert dialog asks before it puts converted text into its editor.
+TEST(MathParser, MarkupLaysOutOnlyWhenNothingIsKeptAsPlainText) {
+    const struct {
+        const char* markup;
+        bool laysOut;
+    } cases[] = {
+        {"", true},
+        {"y=x^2+sqrt(x)", true},
+        {"declare(y=x^2,domain(x,0,5,0))", true},
+        {"[x,y;1,2]", true},
+        {"command==>[showaxis]", true},
+        {"y=(x", false},  // an unclosed bracket
+        {"y=x^", false},  // an exponent without its operand
+        {"y=x^)", false},
+        {"declare(y=x,domain(x,0,5,9))", false},  // a domain part of no known kind
+        {"declare(y=x", false},
+        {"y=[x", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::markupLaysOut(QString::fromUtf8(c.markup)), c.laysOut) << c.markup;
+}

@@ -1,0 +1,62 @@
+#include "app/core/insertrules.h"
+
+#include "app/core/domainclauses.h"
+#include "app/core/implicitmultiplication.h"
+
+namespace core {
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::optional<std::string> LinearToMarkup(std::string_view linear) {
+    const bool command = linear.starts_with("command");
+    std::string markup =
+        InequalityToDeclare(command ? std::string(linear) : InsertImplicitMultiplication(linear));
+    if (markup.empty() && !linear.empty()) return std::nullopt;
+    return markup;
+}
+
+InequalityParts SplitInequality(std::string_view text) {
+    InequalityParts parts;
+    const size_t greater = text.find('>');
+    const size_t less = text.find('<');
+    if (greater != std::string_view::npos) {
+        parts.right = text.substr(greater + 1);
+    } else {
+        parts.right = text.substr(less == std::string_view::npos ? 0 : less + 1);
+    }
+    std::erase(parts.right, '=');
+    if (text.find(">=") != std::string_view::npos) {
+        parts.op = ">=";
+    } else if (text.find("<=") != std::string_view::npos) {
+        parts.op = "<=";
+    } else {
+        parts.op = less != std::string_view::npos ? "<" : ">";
+    }
+    return parts;
+}
+
+std::string RightOfEquals(std::string_view text) {
+    const size_t equals = text.find('=');
+    return std::string(equals == std::string_view::npos ? text : text.substr(equals + 1));
+}
+
+// "###" only marks the roots that were one already.
+std::string RenameRoots(std::string text) {
+    ReplaceAll(text, "sqrt", "###");
+    ReplaceAll(text, "sqr", "sqrt");
+    ReplaceAll(text, "###", "sqrt");
+    return text;
+}
+
+std::string ViewCommandRow(std::string_view word) {
+    return "command==>[" + std::string(word) + "]";
+}
+
+}  // namespace core

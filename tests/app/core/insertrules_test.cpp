@@ -1,0 +1,56 @@
+#include "app/core/insertrules.h"
+
+#include <gtest/gtest.h>
+
+namespace core {
+namespace {
+
+TEST(InsertRules, LinearTextBecomesMarkupOrIsRejected) {
+    struct Case {
+        const char* linear;
+        std::optional<std::string> markup;
+    };
+    const Case cases[] = {
+        {"y=2x", "y=2*x"},
+        {"r=2theta", "r=2q..symb"},
+        {"y=x^2;0<x<5", "declare(y=x^2,domain(x,0,5,0))"},
+        {"command==>[showaxis]", "command==>[showaxis]"},  // no products inside the word
+        {"command==>[hidetips]", "command==>[hidetips]"},
+        {"[x,y;1,2]", "[x,y;1,2]"},
+        {"", ""},
+        {"y=x;", std::nullopt},  // cut short while typing
+        {"y=x;x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LinearToMarkup(c.linear), c.markup) << c.linear;
+    }
+}
+
+TEST(InsertRules, InequalityGivesItsOperatorAndRightSideWithoutEquals) {
+    struct Case {
+        const char* text;
+        const char* op;
+        const char* right;
+    };
+    const Case cases[] = {
+        {"y>=x^2", ">=", "x^2"}, {"y<=2*x", "<=", "2*x"}, {"y<x", "<", "x"},   {"y>x", ">", "x"},
+        {"x^2+1", ">", "x^2+1"}, {"y=x+1", ">", "yx+1"},  {"y<x>1", "<", "1"},  // the right side follows the
+                                                                                // first ">"
+    };
+    for (const Case& c : cases) {
+        const InequalityParts parts = SplitInequality(c.text);
+        EXPECT_EQ(parts.op, c.op) << c.text;
+        EXPECT_EQ(parts.right, c.right) << c.text;
+    }
+}
+
+TEST(InsertRules, RightOfEqualsRootNamesAndViewRows) {
+    EXPECT_EQ(RightOfEquals("x=cos(t)"), "cos(t)");
+    EXPECT_EQ(RightOfEquals("x=y=1"), "y=1");
+    EXPECT_EQ(RightOfEquals("cos(t)"), "cos(t)");
+    EXPECT_EQ(RenameRoots("1/(2*sqr(x))+sqrt(x)*sqr(2)"), "1/(2*sqrt(x))+sqrt(x)*sqrt(2)");
+    EXPECT_EQ(ViewCommandRow("showgrid"), "command==>[showgrid]");
+}
+
+}  // namespace
+}  // namespace core

@@ -1,0 +1,327 @@
+#include "app/dialogs/insertdialog.h"
+
+#include "app/dialogs/growth.h"
+#include "app/dialogs/inserttarget.h"
+#include "app/dialogs/invalidbox.h"
+#include "app/dialogs/popupcloser.h"
+#include "platform/mathedit/mathedit.h"
+#include "tests/app/dialogs/recordingfunctionrows.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using dialogs::InsertDialog;
+using dialogs::InsertFocus;
+
+// The window's fields: writes recorded as "kind:field:text", focus moves as "focus:n".
+class RecordingInsertTarget : public RecordingRowsOf<dialogs::InsertTarget> {
+  public:
+    QString operators[2] = {">", "<="};
+    QString relations[2] = {"x", "x^2"};
+    QString parametric[2] = {"cos(t)", "sin(t)"};  // x, y
+    QString surface[5] = {"z=x+y", "2*q..symb", "u", "u*v", "u+v"};
+    std::function<std::optional<QString>(const QString&)> derivative;
+
+    QString InequalityOperator(int relation) const override { return operators[relation]; }
+    QString InequalityText(int relation) const override { return relations[relation]; }
+    void WriteInequality(int relation, const QString& op, const QString& markup) override {
+        writes << QStringLiteral("1:%1:%2|%3").arg(relation).arg(op, markup);
+    }
+    QString ParametricText(bool x) const override { return parametric[x ? 0 : 1]; }
+    void WriteParametric(bool x, const QString& markup) override {
+        writes << QStringLiteral("2:%1:%2").arg(x ? "x" : "y", markup);
+    }
+    QString SurfaceText(int field) const override { return surface[field - 1]; }
+    void WriteSurface(int field, const QString& markup) override {
+        writes << QStringLiteral("3:%1:%2").arg(field).arg(markup);
+    }
+    void Focus(InsertFocus control) override {
+        writes << QStringLiteral("focus:%1").arg(static_cast<int>(control));
+    }
+    std::optional<QString> GetDerivative(const QString& equation) override { return derivative(equation); }
+};
+
+struct InsertDialogTest : testing::Test {
+    ScriptedPrompt prompt;
+    RecordingInsertTarget target;
+
+    QPointer<InsertDialog> Open(int kind, int index) { return new InsertDialog(kind, index, target); }
+    // A dialog shown and active, its editor holding the focus as after opening.
+    QPointer<InsertDialog> OpenActive(int kind, int index) {
+        QPointer<InsertDialog> dialog = Open(kind, index);
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        dialog->standardBox()->setFocus();
+        return dialog;
+    }
+    static QString Linear(const InsertDialog& dialog) { return dialog.linearBox()->text(); }
+    static QString Standard(const InsertDialog& dialog) { return dialog.standardBox()->text(); }
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(InsertDialogTest, LoadsTheFieldOfEveryKindAndIndex) {
+    target.texts = QStringList{"y=2q..symb", "[x,y;1,2]", "declare(y=x,domain(x,0,1,1))"};
+    struct Case {
+        int kind;
+        int index;
+        const char* linear;
+        const char* standard;
+        bool commandsShown;
+        bool derivative;
+    };
+    const Case cases[] = {
+        {0, 0, "y=2theta", "y=2q..symb", true, true},
+        {0, 1, "[x,y;1,2]", "[x,y;1,2]", true, false},                       // no derivative of a point list
+        {0, 2, "y=x;0<=x<=1", "declare(y=x,domain(x,0,1,1))", true, false},  // nor of a declare clause
+        {0, 7, "", "", true, true},                                          // no such row
+        {1, 0, "y>x", "y>x", false, true},
+        {1, 1, "y<=x^2", "y<=x^2", false, true},
+        {1, 5, "y<=x^2", "y<=x^2", false, true},  // any index but 0 is the second relation
+        {2, 1, "x=cos(t)", "x=cos(t)", false, true},
+        {2, 2, "y=sin(t)", "y=sin(t)", false, true},
+        {3, 1, "z=x+y", "z=x+y", false, true},
+        {3, 2, "2*theta", "2*q..symb", false, true},
+        {3, 5, "u+v", "u+v", false, true},
+        {3, 6, "", "", false, true},
+        {4, 0, "", "", true, true},  // no such kind: nothing loaded
+    };
+    for (const Case& c : cases) {
+        QPointer<InsertDialog> dialog = Open(c.kind, c.index);
+        const QString what = QStringLiteral("kind %1 index %2").arg(c.kind).arg(c.index);
+        EXPECT_EQ(Linear(*dialog), c.linear) << what.toStdString();
+        EXPECT_EQ(Standard(*dialog), c.standard) << what.toStdString();
+        EXPECT_EQ(dialog->linearBox()->cursorPosition(), Linear(*dialog).size());
+        for (int id : {dialogs::kDerivativeCommand, dialogs::kCartesianPoints, dialogs::kPolarPoints})
+            EXPECT_EQ(dialog->command(id)->isVisible(), c.commandsShown) << what.toStdString() << " " << id;
+        // A hidden command is disabled too.
+        EXPECT_EQ(dialog->command(dialogs::kDerivativeCommand)->isEnabled(), c.derivative && c.commandsShown)
+            << what.toStdString();
+        EXPECT_EQ(dialog->windowTitle(), "Insert your equation/point");
+        delete dialog;
+    }
+}
+
+TEST_F(InsertDialogTest, TheBoxWithTheFocusLeadsAndARefusedLinearTextTurnsRedLeavingTheEditor) {
+    target.texts[0] = "y=x";
+    QPointer<InsertDialog> dialog = OpenActive(0, 0);
+    ASSERT_TRUE(dialog->standardBox()->hasFocus());
+    QTest::keyClicks(dialog->standardBox(), "+q..symb");
+    EXPECT_EQ(Standard(*dialog), "y=x+q..symb");
+    EXPECT_EQ(Linear(*dialog), "y=x+theta");
+
+    dialog->linearBox()->setFocus();
+    struct Case {
+        const char* typed;
+        const char* standard;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"y=2x", "y=2*x", false},
+        {"y=x;", "y=2*x", true},  // cut short: nothing to show, the editor keeps its formula
+        {"y=x;x", "y=2*x", true},
+        {"y=x;0<x<1", "declare(y=x,domain(x,0,1,0))", false},
+        {"y=(x", "declare(y=x,domain(x,0,1,0))", true},  // the editor could not typeset it
+        {"command==>[showaxis]", "command==>[showaxis]", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        dialog->linearBox()->setText(c.typed);
+        EXPECT_EQ(Standard(*dialog), c.standard) << c.typed;
+        EXPECT_EQ(dialog->linearRefused(), c.refused) << c.typed;
+        EXPECT_EQ(Linear(*dialog), c.typed);  // the linear box keeps what was typed
+    }
+    delete dialog;
+}
+
+TEST_F(InsertDialogTest, GrowsOpenAndFollowsAWiderFormula) {
+    QPointer<InsertDialog> dialog = Open(0, 0);
+    EXPECT_EQ(dialog->growth().size(), (dialogs::TwipsSize{0, 0}));
+    EXPECT_EQ(dialog->growth().target(), (dialogs::TwipsSize{7215, 5950}));
+    for (int i = 0; i < 40; ++i)
+        dialog->growth().Tick();
+    EXPECT_EQ(dialog->growth().size(), (dialogs::TwipsSize{7215, 5950}));
+    EXPECT_FALSE(dialog->growth().running());
+
+    dialog->standardBox()->setText(QString("y=") + QString("x+").repeated(80) + "1");
+    const dialogs::TwipsSize wide = dialog->growth().target();
+    EXPECT_GT(wide.width, 7215);
+    EXPECT_TRUE(dialog->growth().running());
+    dialog->growth().Tick();
+    EXPECT_EQ(dialog->growth().size().width, 7215 + 230);
+    dialog->standardBox()->setText("y=x");
+    dialog->growth().Tick();
+    EXPECT_EQ(dialog->growth().size(), (dialogs::TwipsSize{7215, 5950}));  // shrinks at once
+    delete dialog;
+}
+
+TEST_F(InsertDialogTest, CancelAndAnotherActiveWindowCloseWithoutWritingAndHandTheFocusBack) {
+    const std::pair<int, InsertFocus> cases[] = {
+        {0, InsertFocus::AddButton},
+        {1, InsertFocus::FirstInequalityOperator},
+        {2, InsertFocus::ThetaMin},
+        {3, InsertFocus::SurfaceZoom},
+    };
+    for (const auto& [kind, focus] : cases) {
+        target.writes.clear();
+        QPointer<InsertDialog> dialog = Open(kind, 1);
+        dialog->cancelButton()->click();
+        dialog->Close();  // a second close does nothing more
+        EXPECT_TRUE(dialog->closing());
+        EXPECT_EQ(target.writes, QStringList{QStringLiteral("focus:%1").arg(static_cast<int>(focus))})
+            << kind;
+        Settle();
+        EXPECT_FALSE(dialog);
+    }
+
+    // Its own message box keeps it open; another window of the program closes it.
+    QWidget main;
+    main.show();
+    QPointer<InsertDialog> dialog = Open(0, 0);
+    dialog->show();
+    QWindow box;
+    box.setTransientParent(dialog->windowHandle());
+    emit qGuiApp->focusWindowChanged(&box);
+    EXPECT_FALSE(dialog->closing());
+    emit qGuiApp->focusWindowChanged(main.windowHandle());
+    EXPECT_TRUE(dialog->closing());
+    Settle();
+}
+
+TEST_F(InsertDialogTest, InsertWritesTheFieldOfEachKindAndCloses) {
+    target.texts = QStringList{"", ""};
+    struct Case {
+        int kind;
+        int index;
+        const char* standard;
+        QStringList writes;
+    };
+    const Case cases[] = {
+        {0, 1, "y=x^2", {"1:y=x^2", "focus:0", "focus:0"}},
+        {1, 1, "y>=x^2", {"1:1:>=|x^2", "focus:2", "focus:1"}},
+        {1, 0, "y<=2*x", {"1:0:<=|2*x", "focus:2", "focus:1"}},
+        {1, 0, "x+1", {"1:0:>|x+1", "focus:2", "focus:1"}},
+        {2, 1, "x=cos(t)", {"2:x:cos(t)", "focus:3", "focus:3"}},
+        {2, 2, "sin(t)", {"2:y:sin(t)", "focus:3", "focus:3"}},
+        {3, 4, "u*v", {"3:4:u*v", "focus:4", "focus:4"}},
+        {3, 6, "u*v", {"focus:4"}},  // no such 3D field
+        {0, 5, "y=x", {"focus:0"}},  // the row went while the dialog was open
+    };
+    for (const Case& c : cases) {
+        target.writes.clear();
+        QPointer<InsertDialog> dialog = Open(c.kind, c.index);
+        dialog->standardBox()->setText(c.standard);
+        dialog->insertButton()->click();
+        EXPECT_EQ(target.writes, c.writes) << c.kind << " " << c.index << " " << c.standard;
+        EXPECT_TRUE(dialog->closing());
+        Settle();
+    }
+    QPointer<InsertDialog> dialog = Open(0, 0);
+    dialog->standardBox()->setText("y=1");
+    dialog->Execute(dialogs::kInsertCommand);
+    EXPECT_EQ(target.texts[0], "y=1");
+    Settle();
+}
+
+TEST_F(InsertDialogTest, TemplatesGoIntoTheEditorAndTheLinearBoxFollowsOnlyFromTheEditor) {
+    QPointer<InsertDialog> dialog = OpenActive(0, 0);
+    const std::pair<int, const char*> templates[] = {
+        {dialogs::kCartesianPoints, "[x,y;,]"},    {dialogs::kPointsXY, "[x,y;,]"},
+        {dialogs::kPointsYX, "[y,x;,]"},           {dialogs::kPolarPoints, "[r,q..symb;,]"},
+        {dialogs::kPointsRTheta, "[r,q..symb;,]"}, {dialogs::kPointsThetaR, "[q..symb,r;,]"},
+    };
+    for (const auto& [id, text] : templates) {
+        dialog->Execute(id);
+        EXPECT_EQ(Standard(*dialog), text) << id;
+        EXPECT_EQ(Linear(*dialog), QString(text).replace("q..symb", "theta")) << id;
+        EXPECT_FALSE(dialog->command(dialogs::kDerivativeCommand)->isEnabled());
+    }
+    dialog->linearBox()->setFocus();
+    dialog->linearBox()->setText("y=x");
+    dialog->Execute(dialogs::kPointsYX);
+    EXPECT_EQ(Standard(*dialog), "[y,x;,]");
+    EXPECT_EQ(Linear(*dialog), "y=x");
+    delete dialog;
+}
+
+TEST_F(InsertDialogTest, DerivativeReplacesTheRightSideWithRootsRenamedOrTellsItFailed) {
+    target.derivative = [](const QString& equation) -> std::optional<QString> {
+        if (equation == "x^2") return QString("2*x");
+        if (equation == "sqrt(x)+sqr(x)") return QString("1/(2*sqr(x))+2*x");
+        return std::nullopt;
+    };
+    struct Case {
+        const char* formula;
+        const char* standard;
+        const char* linear;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"x^2", "2*x", "2*x", false},
+        {"y=x^2", "y=2*x", "y=2*x", false},
+        {"y=sqrt(x)+sqr(x)", "y=1/(2*sqrt(x))+2*x", "y=1/(2*sqrt(x))+2*x", false},
+        {"y=q..symb", "y=q..symb", "y=q..symb", true},  // the editor text goes into the linear box
+    };
+    for (const Case& c : cases) {
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(0, 0);
+        dialog->standardBox()->setText(c.formula);
+        dialog->Execute(dialogs::kDerivativeCommand);
+        EXPECT_EQ(Standard(*dialog), c.standard) << c.formula;
+        EXPECT_EQ(Linear(*dialog), c.linear) << c.formula;
+        ASSERT_EQ(prompt.messages.size(), c.fails ? 1u : 0u) << c.formula;
+        if (c.fails) {
+            EXPECT_EQ(prompt.messages[0].title, "[Derivative Error - [Err-0008]");
+            EXPECT_EQ(prompt.messages[0].text, "Could Not Derivative!");
+            EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Warning);
+        }
+        EXPECT_FALSE(dialog->closing());
+        delete dialog;
+    }
+}
+
+TEST_F(InsertDialogTest, TheViewGroupFlipsTheExecutedCommandAndUnchecksTheRest) {
+    QPointer<InsertDialog> dialog = OpenActive(0, 0);
+    struct Step {
+        int id;
+        const char* row;
+    };
+    const Step steps[] = {
+        {dialogs::kViewGrid, "command==>[showgrid]"},
+        {dialogs::kViewGrid, "command==>[hidegrid]"},
+        {dialogs::kViewAxis, "command==>[showaxis]"},
+        {dialogs::kViewTips, "command==>[showtips]"},  // the axis is unchecked
+        {dialogs::kViewOuterFrame, "command==>[showouterframe]"},
+        {dialogs::kViewNumbers, "command==>[shownumbers]"},
+        {dialogs::kViewBackground, "command==>[transparentbackground]"},
+        {dialogs::kViewBackground, "command==>[opaquebackground]"},
+        {dialogs::kViewFullScreen, "command==>[enterfullscreen]"},
+        {dialogs::kViewFullScreen, ""},
+    };
+    const int group[] = {dialogs::kViewAxis,       dialogs::kViewGrid,       dialogs::kViewNumbers,
+                         dialogs::kViewOuterFrame, dialogs::kViewBackground, dialogs::kViewFullScreen,
+                         dialogs::kViewTips};
+    for (const Step& step : steps) {
+        const bool wasChecked = dialog->command(step.id)->isChecked();
+        dialog->Execute(step.id);
+        EXPECT_EQ(Linear(*dialog), step.row) << step.id;
+        EXPECT_EQ(Standard(*dialog), step.row) << step.id;
+        for (int id : group)
+            EXPECT_EQ(dialog->command(id)->isChecked(), id == step.id && !wasChecked) << step.id << " " << id;
+    }
+    delete dialog;
+}
+
+}  // namespace
