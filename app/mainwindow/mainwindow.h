@@ -116,8 +116,7 @@ class MainWindow : public QMainWindow,
     bool LoadProject(const QString& path);
     ProjectCommands& projectCommands() { return projectCommands_; }
 
-    // What the project commands read and write. Inputs whose controls the window does not have
-    // keep the values last loaded.
+    // What the project commands read and write.
     core::ProjectData CollectProject() const override;
     void ApplyProject(const core::ProjectData& project) override;
     QWidget* DialogParent() override;
@@ -125,7 +124,7 @@ class MainWindow : public QMainWindow,
     // The services the command dispatcher calls.
     void OpenThisFile() override;
     void SaveThisFile() override;
-    void SaveProject(const QString& path) override;
+    void SaveCurrentProject() override;
     void CloseWindow() override;
     void RunPlotAll(bool withSurface) override;
     bool SurfaceTabSelected() const override;
@@ -233,7 +232,6 @@ class MainWindow : public QMainWindow,
     QToolButton* btnReset_ = nullptr;
     QToolButton* btnLock_ = nullptr;
     QString menuFunctionTag_;
-    core::ProjectData keptProject_;
     ProjectCommands projectCommands_;
     InputPanels* panels_ = nullptr;
     InputFocus inputFocus_;

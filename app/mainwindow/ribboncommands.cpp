@@ -83,15 +83,6 @@ void StartFromFolder(const CommandContext& c, const QString& path) {
     c.services.StartProgram(path);
 }
 
-void Save(const CommandContext& c) {
-    const QString path = QString::fromStdString(c.document.CurrentFilePath());
-    if (!path.isEmpty() && c.document.FileModified()) {
-        c.services.SaveProject(path);
-    } else if (path.isEmpty()) {
-        c.services.SaveThisFile();
-    }
-}
-
 struct PictureCommand {
     int id;
     const char* filter;
@@ -219,7 +210,7 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     table.Register(cmd::New, [c](CommandControl&) { StartFromFolder(c, c.programFile); });
     table.Register(cmd::Open, [c](CommandControl&) { c.services.OpenThisFile(); });
     table.Register(cmd::Exit, [c](CommandControl&) { c.services.CloseWindow(); });
-    table.Register(cmd::Save, [c](CommandControl&) { Save(c); });
+    table.Register(cmd::Save, [c](CommandControl&) { c.services.SaveCurrentProject(); });
     table.Register(cmd::SaveAs, [c](CommandControl&) { c.services.SaveThisFile(); });
     for (const int id : {cmd::Furniture1, cmd::Furniture2, cmd::Furniture3})
         table.Ignore(id);

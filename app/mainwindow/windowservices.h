@@ -22,8 +22,9 @@ class WindowServices {
     virtual void OpenThisFile() = 0;
     // Asks for a path and saves the project there; reports its own failures.
     virtual void SaveThisFile() = 0;
-    // Writes the project to path and clears the modified flag; reports its own failures.
-    virtual void SaveProject(const QString& path) = 0;
+    // Save: rewrites the project's file when it has changes, asks for a path when it has none;
+    // reports its own failures.
+    virtual void SaveCurrentProject() = 0;
     // Closes the window; its close handling asks about unsaved changes.
     virtual void CloseWindow() = 0;
 

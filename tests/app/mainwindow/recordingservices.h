@@ -18,7 +18,7 @@ class RecordingServices : public mainwindow::WindowServices {
 
     void OpenThisFile() override { Record("OpenThisFile"); }
     void SaveThisFile() override { Record("SaveThisFile"); }
-    void SaveProject(const QString& path) override { Record("SaveProject", path); }
+    void SaveCurrentProject() override { Record("SaveCurrentProject"); }
     void CloseWindow() override { Record("CloseWindow"); }
     void RunPlotAll(bool withSurface) override { Record("RunPlotAll", withSurface ? "3D" : "2D"); }
     bool SurfaceTabSelected() const override { return surfaceTab; }

@@ -29,6 +29,7 @@ TEST_F(DispatcherTest, CommandsReachTheirServices) {
     const Case cases[] = {
         {57601, false, "OpenThisFile"},
         {57602, false, "CloseWindow"},
+        {57603, false, "SaveCurrentProject"},
         {57604, false, "SaveThisFile"},
         {1023, false, "RunPlotAll 2D"},
         {1033, false, "ShowFullScreen"},
@@ -104,27 +105,6 @@ TEST_F(DispatcherTest, IdsWithoutABranchAreComingSoonAndFurnitureDoesNothing) {
         Click(id);
     EXPECT_EQ(prompt.messages.size(), 1u);
     EXPECT_TRUE(services.calls.isEmpty());
-}
-
-TEST_F(DispatcherTest, SaveWritesOnlyAChangedProjectAndAsksForAPathWhenThereIsNone) {
-    struct Case {
-        std::string path;
-        bool modified;
-        QStringList calls;
-    };
-    const Case cases[] = {
-        {"", false, {"SaveThisFile"}},
-        {"", true, {"SaveThisFile"}},
-        {"/p/a.cvp", true, {"SaveProject /p/a.cvp"}},
-        {"/p/a.cvp", false, {}},
-    };
-    for (const Case& c : cases) {
-        services.calls.clear();
-        document.SetCurrentFilePath(c.path);
-        document.SetFileModified(c.modified);
-        Click(57603);
-        EXPECT_EQ(services.calls, c.calls) << c.path << c.modified;
-    }
 }
 
 TEST_F(DispatcherTest, PansMoveByAnEighthOfTheExtentTakenOnce) {

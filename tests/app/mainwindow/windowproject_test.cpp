@@ -2,6 +2,7 @@
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandbars.h"
@@ -13,7 +14,10 @@
 #include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -59,6 +63,24 @@ class WindowProjectTest : public TempSettings {
         w.plot()->setAxisColor(0x00FF00);
         w.findChild<QToolButton*>(QStringLiteral("btnLock"))->setChecked(true);
         w.tabInput()->setCurrentIndex(1);
+
+        mainwindow::InputPanels& p = *w.inputPanels();
+        p.chkInequalityTwoEquation->setChecked(true);
+        p.cmbInequality[1]->setCurrentText(QStringLiteral("<="));
+        p.mthInequality[0]->setText(QStringLiteral("sin(x)"));
+        p.mthInequality[1]->setText(QStringLiteral("x:2"));
+        p.InequalityLineColor->setColor(0x010203);
+        p.mnuInequalityColor->setColor(0x040506);
+        p.cmbParametricType->setCurrentText(QStringLiteral("Polar"));
+        p.mthParametricX->setText(QStringLiteral("1+cos(t)"));
+        p.txtThetaMax->setText(QStringLiteral("2*pi"));
+        p.colrParametric->setColor(0x070809);
+        p.Tab_3D->setCurrentIndex(2);
+        p.cmb3DGrid->setCurrentIndex(4);
+        p.mth_3D_Para_z->setText(QStringLiteral("u-v"));
+        p.txt_phiMin->setText(QStringLiteral("0.5"));
+        p.txt_3D_vMax->setText(QStringLiteral("3"));
+        p.txt3DZoom->setText(QStringLiteral("1.5"));
     }
 
     core::ProgramState state;
@@ -96,6 +118,48 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     EXPECT_FALSE(second->plot()->PanEnabled());
     EXPECT_EQ(second->tabInput()->currentIndex(), 1);
     EXPECT_EQ(second->integralMax()->text(), QStringLiteral("\u03c0"));
+    const mainwindow::InputPanels& p = *second->inputPanels();
+    EXPECT_TRUE(p.chkInequalityTwoEquation->isChecked());
+    EXPECT_TRUE(p.mthInequality[1]->isEnabled());
+    EXPECT_EQ(p.mthInequality[1]->text(), QStringLiteral("x:2"));
+    EXPECT_EQ(p.lbl_Parametric_X->text(), QStringLiteral("r="));
+    EXPECT_EQ(p.Tab_3D->currentIndex(), 2);
+    EXPECT_EQ(p.cmb3DGrid->currentText(), QStringLiteral("Grid: 150x150"));
+    EXPECT_EQ(p.txt3DZoom->text(), QStringLiteral("1.5"));
+}
+
+// The inputs of the other tabs as a hand-written file gives them: the second relation greyed
+// again, choices that are not on a list keeping the current one, the 3D box kept for the next save.
+TEST_F(WindowProjectTest, LoadedInputsShowInTheirControls) {
+    auto window = Open();
+    mainwindow::InputPanels& p = *window->inputPanels();
+    p.chkInequalityTwoEquation->setChecked(true);
+    p.cmbParametricType->setCurrentText(QStringLiteral("Polar"));
+    p.cmb3DGrid->setCurrentIndex(0);
+    {
+        QFile file(Path("inputs.cvp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Tab]=3\r\n[Inq][Two]=0\r\n[Inq][Op][1]=<\r\n[Inq][Op][2]=!=\r\n[Para][Type]=Cartesian\r\n"
+            "[Para][Y]=sin(t)\r\n[3D][Tab]=1\r\n[3D][Grid]=Grid: 10x10\r\n[3D][Polar]=2\r\n"
+            "[3D][xMin]=-4\r\n[3D][zMax]=7.5\r\n");
+    }
+    ASSERT_TRUE(window->LoadProject(Path("inputs.cvp")));
+    EXPECT_FALSE(p.chkInequalityTwoEquation->isChecked());
+    EXPECT_FALSE(p.mthInequality[1]->isEnabled());
+    EXPECT_EQ(p.cmbInequality[0]->currentText(), QStringLiteral("<"));
+    EXPECT_EQ(p.cmbInequality[1]->currentText(), QStringLiteral(">"));
+    EXPECT_EQ(p.lbl_Parametric_X->text(), QStringLiteral("x="));
+    EXPECT_EQ(p.mthParametricY->text(), QStringLiteral("sin(t)"));
+    EXPECT_EQ(window->tabInput()->currentIndex(), 3);
+    EXPECT_EQ(p.Tab_3D->currentIndex(), 1);
+    EXPECT_EQ(p.mth_3D_Polar->text(), QStringLiteral("2"));
+    EXPECT_EQ(p.cmb3DGrid->currentIndex(), 0);
+    const core::ProjectData collected = window->CollectProject();
+    EXPECT_EQ(collected.surface.xMin, -4);
+    EXPECT_EQ(collected.surface.zMax, 7.5);
+    EXPECT_EQ(collected.surface.grid, QStringLiteral("Grid: 50x50"));
+    EXPECT_FALSE(State().document.FileModified());
 }
 
 TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
