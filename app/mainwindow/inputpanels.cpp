@@ -106,6 +106,19 @@ QLineEdit* InputPanels::markingBox(QWidget& parent, const char* name, const QStr
     return box;
 }
 
+// Two rows of "caption box caption box" from firstRow down, in the order given.
+void InputPanels::boundBoxes(QWidget& page, QGridLayout& layout, int firstRow,
+                             const std::array<BoundBox, 4>& boxes) {
+    for (int i = 0; i < 4; ++i) {
+        const BoundBox& bound = boxes[i];
+        bound.box = markingBox(page, bound.name, bound.text);
+        const int row = firstRow + i / 2;
+        const int column = (i % 2) * 2;
+        layout.addWidget(Label(page, bound.caption), row, column);
+        layout.addWidget(bound.box, row, column + 1);
+    }
+}
+
 void InputPanels::replotOnChange(platform::MathEdit* editor) {
     connect(editor, &platform::MathEdit::textChanged, this, [this, editor] {
         host_.MarkModified();
@@ -216,7 +229,9 @@ void InputPanels::buildSurfacePage(QWidget& page) {
     layout->addWidget(Tab_3D);
     buildSurfaceCommon(page);
     layout->addStretch();
-    connect(Tab_3D, &QTabWidget::currentChanged, this, [this] { host_.ReplotAll(); });
+    connect(Tab_3D, &QTabWidget::currentChanged, this, [this] {
+        if (!writing_) host_.ReplotAll();
+    });
 
     for (platform::MathEdit* editor :
          {mth_3D_Function, mth_3D_Polar, mth_3D_Para_x, mth_3D_Para_y, mth_3D_Para_z})
@@ -245,18 +260,11 @@ void InputPanels::buildSurfacePolarPage(QWidget& page) {
     layout->addWidget(Label(page, QStringLiteral("Input the polar equation:")), 0, 0, 1, 4);
     layout->addWidget(Label(page, QStringLiteral("r=")), 1, 0);
     layout->addWidget(mth_3D_Polar, 1, 1, 1, 3);
-    txt_thetaMin = markingBox(page, "txt_thetaMin", QStringLiteral("-2*pi"));
-    txt_thetaMax = markingBox(page, "txt_thetaMax", QStringLiteral("2*pi"));
-    txt_phiMin = markingBox(page, "txt_phiMin", QStringLiteral("0"));
-    txt_phiMax = markingBox(page, "txt_phiMax", QStringLiteral("pi"));
-    layout->addWidget(Label(page, QStringLiteral("\u03B8 min:")), 2, 0);
-    layout->addWidget(txt_thetaMin, 2, 1);
-    layout->addWidget(Label(page, QStringLiteral("\u03B8 max:")), 2, 2);
-    layout->addWidget(txt_thetaMax, 2, 3);
-    layout->addWidget(Label(page, QStringLiteral("\u03C6 min:")), 3, 0);
-    layout->addWidget(txt_phiMin, 3, 1);
-    layout->addWidget(Label(page, QStringLiteral("\u03C6 max:")), 3, 2);
-    layout->addWidget(txt_phiMax, 3, 3);
+    boundBoxes(page, *layout, 2,
+               {{{QStringLiteral("\u03B8 min:"), "txt_thetaMin", QStringLiteral("-2*pi"), txt_thetaMin},
+                 {QStringLiteral("\u03B8 max:"), "txt_thetaMax", QStringLiteral("2*pi"), txt_thetaMax},
+                 {QStringLiteral("\u03C6 min:"), "txt_phiMin", QStringLiteral("0"), txt_phiMin},
+                 {QStringLiteral("\u03C6 max:"), "txt_phiMax", QStringLiteral("pi"), txt_phiMax}}});
     layout->setRowStretch(4, 1);
 }
 
@@ -274,18 +282,11 @@ void InputPanels::buildSurfaceParametricPage(QWidget& page) {
         layout->addWidget(editor, row, 1, 1, 3);
         ++row;
     }
-    txt_3D_uMin = markingBox(page, "txt_3D_uMin", QStringLiteral("0"));
-    txt_3D_uMax = markingBox(page, "txt_3D_uMax", QStringLiteral("2"));
-    txt_3D_vMin = markingBox(page, "txt_3D_vMin", QStringLiteral("0"));
-    txt_3D_vMax = markingBox(page, "txt_3D_vMax", QStringLiteral("2"));
-    layout->addWidget(Label(page, QStringLiteral("u min:")), 4, 0);
-    layout->addWidget(txt_3D_uMin, 4, 1);
-    layout->addWidget(Label(page, QStringLiteral("u max:")), 4, 2);
-    layout->addWidget(txt_3D_uMax, 4, 3);
-    layout->addWidget(Label(page, QStringLiteral("v min:")), 5, 0);
-    layout->addWidget(txt_3D_vMin, 5, 1);
-    layout->addWidget(Label(page, QStringLiteral("v max:")), 5, 2);
-    layout->addWidget(txt_3D_vMax, 5, 3);
+    boundBoxes(page, *layout, 4,
+               {{{QStringLiteral("u min:"), "txt_3D_uMin", QStringLiteral("0"), txt_3D_uMin},
+                 {QStringLiteral("u max:"), "txt_3D_uMax", QStringLiteral("2"), txt_3D_uMax},
+                 {QStringLiteral("v min:"), "txt_3D_vMin", QStringLiteral("0"), txt_3D_vMin},
+                 {QStringLiteral("v max:"), "txt_3D_vMax", QStringLiteral("2"), txt_3D_vMax}}});
     layout->setRowStretch(6, 1);
 }
 

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -141,6 +142,14 @@ class InputPanels : public QObject {
     platform::MathEdit* formulaField(QWidget& parent, const char* name, const QString& markup, int kind,
                                      int index);
     QLineEdit* markingBox(QWidget& parent, const char* name, const QString& text);
+    // A range box of the 3D pages: its caption, name, first text and the member it is kept in.
+    struct BoundBox {
+        QString caption;
+        const char* name;
+        QString text;
+        QLineEdit*& box;
+    };
+    void boundBoxes(QWidget& page, QGridLayout& layout, int firstRow, const std::array<BoundBox, 4>& boxes);
     // A formula field whose edits redraw the graph unless the program writes it.
     void replotOnChange(platform::MathEdit* editor);
 

@@ -238,8 +238,8 @@ TEST_F(InputPanelsTest, ProgramWritesReplotNothing) {
     EXPECT_EQ(surface.gridIndex, 4);
     EXPECT_EQ(surface.parametric[2], "c");
     EXPECT_EQ(surface.vMax, "7");
-    // The 3D page shown is the program's choice too; only the page change redraws.
-    EXPECT_EQ(host.allReplots, 1);
+    // The 3D page shown is the program's choice too, and redraws nothing either.
+    EXPECT_EQ(host.allReplots, 0);
 }
 
 TEST_F(InputPanelsTest, ZoomRule) {
