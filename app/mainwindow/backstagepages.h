@@ -18,6 +18,7 @@ struct BackstagePages {
     QWidget* whatIsNew;
     QWidget* samples;
     QWidget* supportUs;
+    QWidget* savePicture = nullptr;  // made by the window; a placeholder without it
 };
 
 // Web pages open in the browser (a failure to start it is not reported); the documents,

@@ -129,4 +129,16 @@ std::optional<QString> InputFieldsAdapter::GetDerivative(const QString& equation
     }
 }
 
+bool PicturePageAdapter::SurfaceTabSelected() const {
+    return window_.SurfaceTabSelected();
+}
+
+void PicturePageAdapter::ReplayInto(Plot& preview) {
+    window_.ReplayInto(preview);
+}
+
+void PicturePageAdapter::SaveSurfacePicture(const QString& path, ImageFormat format) {
+    window_.SaveSurfacePicture(path, format);
+}
+
 }  // namespace mainwindow

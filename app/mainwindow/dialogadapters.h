@@ -2,6 +2,7 @@
 
 #include "app/dialogs/graphrange.h"
 #include "app/dialogs/inserttarget.h"
+#include "app/dialogs/picturepagehost.h"
 #include "app/dialogs/rowmover.h"
 
 class Plot;
@@ -62,6 +63,20 @@ class InputFieldsAdapter : public dialogs::InsertTarget {
     void WriteSurface(int field, const QString& markup) override;
     void Focus(dialogs::InsertFocus control) override;
     std::optional<QString> GetDerivative(const QString& equation) override;
+
+  private:
+    MainWindow& window_;
+};
+
+// The window as the picture page sees it: its selected tab, its input replayed into the page's
+// graph, and its 3D view's picture.
+class PicturePageAdapter : public dialogs::PicturePageHost {
+  public:
+    explicit PicturePageAdapter(MainWindow& window) : window_(window) {}
+
+    bool SurfaceTabSelected() const override;
+    void ReplayInto(Plot& preview) override;
+    void SaveSurfacePicture(const QString& path, ImageFormat format) override;
 
   private:
     MainWindow& window_;

@@ -9,6 +9,7 @@
 #include "app/dialogs/insertdialog.h"
 #include "app/dialogs/keptonscreen.h"
 #include "app/dialogs/movetodialog.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/dialogs/tabulationdialog.h"
@@ -103,9 +104,16 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     // The focus goes back to the add button whenever the row menu closes.
     connect(bars_->contextMenu(0)->menu(), &QMenu::aboutToHide, this, [this] { FocusAddButton(); });
     StartRibbon(*bars_, *plot_);
-    CreateFileMenu(*bars_,
-                   MakeBackstagePages(projectCommands_, state_.document,
-                                      QCoreApplication::applicationDirPath() + QStringLiteral("/resources")));
+    pictureHost_ = std::make_unique<PicturePageAdapter>(*this);
+    picturePage_ = new dialogs::PictureExportPage(*plot_, *pictureHost_);
+    BackstagePages pages =
+        MakeBackstagePages(projectCommands_, state_.document,
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
+    pages.savePicture = picturePage_;
+    CreateFileMenu(*bars_, pages);
+    bars_->setPageShownHandler([this](platform::CommandControl& tab) {
+        if (tab.id() == cmd::TabSavePicture && picturePage_) picturePage_->StartUp();
+    });
     rows_->Refresh_mth_Height(false);
     resize(1240, 780);
     state_.document.SetFileModified(false);
@@ -308,6 +316,13 @@ void MainWindow::OpenDocument(const QUrl& url) {
 
 // One window at a time: a request while it is open, such as its own replay meeting the view
 // command "enterfullscreen", leaves it as it is.
+void MainWindow::ReplayInto(Plot& plot) {
+    RunReporting(this, [this, &plot] {
+        PlotAdapter adapter(plot);
+        core::PlotAll(state_, *this, adapter);
+    });
+}
+
 void MainWindow::ShowFullScreen() {
     if (fullScreen_ && !fullScreen_->closer().closing()) return;
     fullScreen_ = new dialogs::FullScreenWindow(

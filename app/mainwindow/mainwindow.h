@@ -27,6 +27,7 @@ namespace dialogs {
 class FullScreenWindow;
 class ContactWindow;
 class InsertDialog;
+class PictureExportPage;
 }  // namespace dialogs
 
 namespace platform {
@@ -46,6 +47,7 @@ namespace mainwindow {
 class CommandDispatcher;
 class FunctionRowList;
 class InputFieldsAdapter;
+class PicturePageAdapter;
 class PlotRangeAdapter;
 class RowMoverAdapter;
 class TerrainAdapter;
@@ -97,6 +99,10 @@ class MainWindow : public QMainWindow,
     // Runs the plot-everything driver on the window's graph, and on the 3D view when one is given.
     // Throws what the engine throws.
     void PlotAll(core::SurfaceTarget* surface = nullptr);
+    // Replays the window's input into another graph (full screen, picture page); reports a failure.
+    void ReplayInto(Plot& plot);
+    // The backstage page "Save as picture".
+    dialogs::PictureExportPage* picturePage() const { return picturePage_; }
     // Selects an input tab as the program does (a project being opened): the view follows and
     // nothing is drawn. An index outside the tabs is ignored.
     void SelectInputTab(int index);
@@ -212,6 +218,8 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<PlotRangeAdapter> plotRange_;
     std::unique_ptr<RowMoverAdapter> rowMover_;
     std::unique_ptr<InputFieldsAdapter> inputFields_;
+    std::unique_ptr<PicturePageAdapter> pictureHost_;
+    QPointer<dialogs::PictureExportPage> picturePage_;
     QPointer<dialogs::FullScreenWindow> fullScreen_;
     QPointer<dialogs::PointListEditor> pointList_;
     QPointer<dialogs::ContactWindow> contact_;

@@ -262,7 +262,7 @@ void CreateFileMenu(platform::CommandBars& bars, const BackstagePages& pages) {
     backstage.addCommand(cmd::Open, QStringLiteral("&Open"), QStringLiteral("open"));
     backstage.addCommand(cmd::Exit, QStringLiteral("&Exit"), QStringLiteral("exit"));
     backstage.addTab(cmd::TabSavePicture, QStringLiteral("Save as &picture"),
-                     Page(QStringLiteral("Save as picture")));
+                     pages.savePicture ? pages.savePicture : Page(QStringLiteral("Save as picture")));
     backstage.addTab(cmd::TabWhatIsNew, QStringLiteral("What is new?"), pages.whatIsNew);
     backstage.addTab(cmd::TabInfo, QStringLiteral("&Info"), pages.info);
     backstage.setDefaultTab(cmd::TabInfo);

@@ -2,12 +2,16 @@
 #include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/insertdialog.h"
 #include "app/dialogs/movetodialog.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "app/dialogs/pointlisteditor.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/dialogs/tabulationdialog.h"
+#include "app/mainwindow/commandids.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
+#include "platform/commandbars/backstageview.h"
+#include "platform/commandbars/commandbars.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
@@ -112,9 +116,28 @@ TEST_F(MainWindowDialogsTest, FullScreenIsOneWindowAtATimeAndReplaysTheRows) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-}  // namespace
+TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
+    auto w = Open();
+    w->rows()->row(0)->writeFormula("y=2*x");
+    platform::BackstageView& backstage = *w->commandBars()->backstage();
+    dialogs::PictureExportPage* page = w->picturePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(backstage.page(mainwindow::cmd::TabSavePicture), page);
+    backstage.open();
+    backstage.showTab(mainwindow::cmd::TabSavePicture);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->preview()->Storage().Equation(1).EqText, "y=2*x");
+    EXPECT_EQ(page->preview()->size(), w->plot()->size());
+    EXPECT_EQ(page->preview()->Quality(), 100);
 
-namespace {
+    w->rows()->row(0)->writeFormula("y=3");
+    backstage.showTab(mainwindow::cmd::TabInfo);
+    backstage.showTab(mainwindow::cmd::TabSavePicture);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->preview()->Storage().Equation(1).EqText, "y=3");
+    backstage.close();
+    EXPECT_TRUE(prompt.messages.empty());
+}
 
 TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFormulaByTheList) {
     auto w = Open();

@@ -1,0 +1,402 @@
+#include "app/dialogs/pictureexportpage.h"
+
+#include "app/dialogs/backstagebutton.h"
+#include "app/dialogs/picturepagehost.h"
+#include "app/dialogs/picturescale.h"
+#include "engine/numbertext.h"
+#include "platform/commandbars/commandicons.h"
+#include "platform/prompt/prompt.h"
+#include "platform/twips.h"
+#include "plot/plot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+
+namespace dialogs {
+
+namespace {
+
+using platform::TwipsRect;
+
+// The preview's place inside its group, and the group's margin around it, in twips.
+constexpr double kPreviewLeft = 120;
+constexpr double kPreviewTop = 300;
+constexpr double kGroupMargin = 120;
+constexpr TwipsRect kPreviewGroup{4650, 390, 8145, 6255};
+
+struct SaveCommand {
+    ImageFormat format;
+    const char* icon;
+    const char* title;
+    const char* description;
+    double top;
+    const char* dialogTitle;
+    const char* filter;
+    const char* overwriteTitle;
+    const char* errorTitle;
+    const char* unknownErrorTitle;
+};
+
+// In the order of the buttons on the page.
+constexpr SaveCommand kSaveCommands[] = {
+    {ImageFormat::JPG, "picture-jpg", "Save as Jpg", "To publish it on internet", 120,
+     "Save graph as JPG picture...", "JPG File (*.jpg);;All Files (*)", "Overwrite - [Msg-0004]",
+     "Err-[0003]", "Err-[0004]"},
+    {ImageFormat::PNG, "picture-png", "Save as PNG", "High quality format with transparency", 1320,
+     "Save graph as PNG picture...", "PNG File (*.png);;All Files (*)", "Overwrite - [Msg-0003]",
+     "Error - Err-[0001]", "Unknown Error - Err-[0002]"},
+    {ImageFormat::BMP, "picture-bmp", "Save as BMP", "Large size bitmap format", 2520,
+     "Save graph as Bitmap picture...", "Bitmap File (*.bmp);;All Files (*)", "Overwrite - [Msg-0002]",
+     "Error - Err-[0005]", "Unknown Error - Err-[0006]"},
+};
+
+struct DisplayOption {
+    const char* name;
+    const char* caption;
+    double top;
+    bool (Plot::*get)() const;
+    void (Plot::*set)(bool);
+};
+
+constexpr DisplayOption kDisplayOptions[PictureExportPage::kOptionCount] = {
+    {"chkShowAxis", "Show &Axis", 210, &Plot::ShowAxis, &Plot::setShowAxis},
+    {"chkShowGrid", "Show &Gridlines", 630, &Plot::ShowGrid, &Plot::setShowGrid},
+    {"chkShowNumbers", "Show &Numbers", 1050, &Plot::ShowNumbers, &Plot::setShowNumbers},
+    {"chkOuterFrame", "Show &Outerframe", 1500, &Plot::ShowOuterFrame, &Plot::setShowOuterFrame},
+    {"chkTransparent", "&Transparent Background", 1920, &Plot::TransparentBackground,
+     &Plot::setTransparentBackground},
+    {"btnShowTips", "Show Ti&ps", 2310, &Plot::ShowTips, &Plot::setShowTips},
+};
+
+constexpr double kThinnest = 1;
+constexpr double kThickest = 10;
+
+void Place(QWidget* widget, const TwipsRect& place) {
+    widget->setGeometry(platform::PixelRect(place));
+}
+
+// A label at its natural size.
+QLabel* Label(QWidget& parent, const QString& caption, double left, double top) {
+    auto* label = new QLabel(caption, &parent);
+    label->adjustSize();
+    label->move(platform::PixelsFromTwips(left), platform::PixelsFromTwips(top));
+    return label;
+}
+
+QFrame* Separator(QWidget& parent, QFrame::Shape shape, const TwipsRect& place) {
+    auto* line = new QFrame(&parent);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    Place(line, place);
+    return line;
+}
+
+QString NumberText(double value) {
+    return QString::fromStdString(engine::NumberText(value));
+}
+
+double LeadingNumber(const QString& text) {
+    return engine::LeadingNumber(text.toStdString());
+}
+
+double Twips(int pixels) {
+    return platform::TwipsFromPixels(pixels);
+}
+
+}  // namespace
+
+PictureExportPage::PictureExportPage(const Plot& mainPlot, PicturePageHost& host, QWidget* parent)
+    : QWidget(parent), mainPlot_(mainPlot), host_(host) {
+    setObjectName(QStringLiteral("pageSaveAsPicture"));
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    content_ = new QWidget;
+    scroll_->setWidget(content_);
+
+    int index = 0;
+    for (const SaveCommand& command : kSaveCommands) {
+        auto* button =
+            new BackstageButton(platform::CommandIcons::icon(QLatin1String(command.icon)),
+                                QLatin1String(command.title), QLatin1String(command.description), content_);
+        Place(button, {120, command.top, 3825, 1095});
+        const ImageFormat format = command.format;
+        connect(button, &QAbstractButton::clicked, this, [this, format] { SavePicture(format); });
+        saveButtons_[static_cast<std::size_t>(index++)] = button;
+    }
+    saveButtons_[0]->setObjectName(QStringLiteral("btnJpg"));
+    saveButtons_[1]->setObjectName(QStringLiteral("btnPNG"));
+    saveButtons_[2]->setObjectName(QStringLiteral("btnBMP"));
+    buildSizeControls(*content_);
+    buildOptions(*content_);
+    buildPreview(*content_);
+
+    // The page's load.
+    cmbScaleWidth_->setCurrentText(QStringLiteral("pixle"));
+    cmbScaleHeight_->setCurrentText(QStringLiteral("pixle"));
+    takeGraphSize();
+    copyOptionsFrom(mainPlot_);
+    fitPreviewGroup();
+}
+
+void PictureExportPage::buildSizeControls(QWidget& content) {
+    Separator(content, QFrame::HLine, {60, 4140, 4275, 165});
+    Label(content, QStringLiteral("Size:"), 30, 3780);
+    Label(content, QStringLiteral("Width:"), 120, 4350);
+    Label(content, QStringLiteral("Height:"), 120, 4830);
+    txtWidth_ = new QLineEdit(&content);
+    txtWidth_->setObjectName(QStringLiteral("txtWidth"));
+    Place(txtWidth_, {1170, 4320, 1455, 435});
+    txtHeight_ = new QLineEdit(&content);
+    txtHeight_->setObjectName(QStringLiteral("txtHeight"));
+    Place(txtHeight_, {1170, 4830, 1455, 435});
+    cmbScaleWidth_ = new QComboBox(&content);
+    cmbScaleWidth_->setObjectName(QStringLiteral("cmbScaleWidth"));
+    Place(cmbScaleWidth_, {2700, 4320, 915, 435});
+    cmbScaleHeight_ = new QComboBox(&content);
+    cmbScaleHeight_->setObjectName(QStringLiteral("cmbScaleHeight"));
+    Place(cmbScaleHeight_, {2700, 4830, 915, 435});
+    for (QComboBox* units : {cmbScaleWidth_, cmbScaleHeight_}) {
+        units->addItems(PictureUnits());
+        units->setCurrentText(QStringLiteral("cm"));
+    }
+    connect(cmbScaleWidth_, &QComboBox::currentIndexChanged, this, [this] { onUnitChanged(true); });
+    connect(cmbScaleHeight_, &QComboBox::currentIndexChanged, this, [this] { onUnitChanged(false); });
+
+    auto* ok = new BackstageButton(QIcon(), QStringLiteral("OK"), QString(), &content);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    Place(ok, {3690, 5370, 615, 375});
+    connect(ok, &QAbstractButton::clicked, this, &PictureExportPage::ApplySize);
+}
+
+void PictureExportPage::buildOptions(QWidget& content) {
+    Label(content, QStringLiteral("Options:"), 60, 5400);
+    Separator(content, QFrame::HLine, {60, 5790, 4275, 165});
+    grpOptions_ = new QGroupBox(&content);
+    grpOptions_->setObjectName(QStringLiteral("grpOptions"));
+    Place(grpOptions_, {60, 5970, 4305, 3195});
+    for (int i = 0; i < kOptionCount; ++i) {
+        const DisplayOption& option = kDisplayOptions[i];
+        auto* box = new QCheckBox(QLatin1String(option.caption), grpOptions_);
+        box->setObjectName(QLatin1String(option.name));
+        Place(box, {120, option.top, 4125, 435});
+        connect(box, &QCheckBox::toggled, this, [this, set = option.set](bool on) {
+            (plot_->*set)(on);
+            plot_->RePlot();
+        });
+        options_[static_cast<std::size_t>(i)] = box;
+    }
+    Label(*grpOptions_, QStringLiteral("Line Thickness:"), 120, 2760);
+    txtThick_ = new QLineEdit(grpOptions_);
+    txtThick_->setObjectName(QStringLiteral("txtThick"));
+    Place(txtThick_, {1710, 2760, 405, 375});
+    btnUp_ = new QToolButton(grpOptions_);
+    btnUp_->setObjectName(QStringLiteral("updownTickUp"));
+    btnUp_->setArrowType(Qt::UpArrow);
+    Place(btnUp_, {2085, 2760, 270, 188});
+    btnDown_ = new QToolButton(grpOptions_);
+    btnDown_->setObjectName(QStringLiteral("updownTickDown"));
+    btnDown_->setArrowType(Qt::DownArrow);
+    Place(btnDown_, {2085, 2948, 270, 187});
+    connect(btnUp_, &QToolButton::clicked, this, [this] { stepThickness(1); });
+    connect(btnDown_, &QToolButton::clicked, this, [this] { stepThickness(-1); });
+    connect(txtThick_, &QLineEdit::editingFinished, this, &PictureExportPage::onThicknessLeft);
+}
+
+void PictureExportPage::buildPreview(QWidget& content) {
+    backSep1_ = Separator(content, QFrame::VLine, {4320, 150, 165, 6945});
+    pb_ = new QProgressBar(&content);
+    pb_->setObjectName(QStringLiteral("PB"));
+    pb_->setRange(0, 100);
+    pb_->setValue(0);
+    pb_->setTextVisible(false);
+    Place(pb_, {4680, 60, 2535, 345});
+    btnReplot_ = new QPushButton(QStringLiteral("Replot"), &content);
+    btnReplot_->setObjectName(QStringLiteral("btnReplot"));
+    Place(btnReplot_, {7260, 60, 1305, 345});
+    grpPreview_ = new QGroupBox(QStringLiteral("Preview"), &content);
+    grpPreview_->setObjectName(QStringLiteral("grpPreview"));
+    Place(grpPreview_, kPreviewGroup);
+
+    plot_ = new Plot(grpPreview_);
+    plot_->setObjectName(QStringLiteral("Plot"));
+    plot_->setQuality(100);
+    plot_->setShowIntegral(true);
+    plot_->setShowMouseCordinate(false);
+    plot_->setShowPopUpMenu(false);
+    plot_->setPanEnabled(false);
+    Place(plot_, {kPreviewLeft, kPreviewTop, 3225, 3405});
+    connect(btnReplot_, &QPushButton::clicked, this, [this] { plot_->RePlot(); });
+    connect(plot_, &Plot::PlottingProgress, pb_, [this](double progress) {
+        pb_->setValue(std::isfinite(progress) ? static_cast<int>(progress) : 0);
+    });
+}
+
+void PictureExportPage::takeGraphSize() {
+    plot_->resize(mainPlot_.size());
+    onUnitChanged(true);
+    onUnitChanged(false);
+}
+
+// The preview takes the graph's options and thickness, and the boxes show them.
+void PictureExportPage::copyOptionsFrom(const Plot& from) {
+    for (int i = 0; i < kOptionCount; ++i) {
+        const DisplayOption& option = kDisplayOptions[i];
+        (plot_->*option.set)((from.*option.get)());
+        options_[static_cast<std::size_t>(i)]->setChecked((from.*option.get)());
+    }
+    plot_->setPlotThickness(from.PlotThickness());
+    txtThick_->setText(QString::number(plot_->PlotThickness()));
+}
+
+void PictureExportPage::StartUp() {
+    QTimer::singleShot(0, this, &PictureExportPage::run);
+}
+
+void PictureExportPage::run() {
+    plot_->setQuality(1);
+    // The window is laid out by the first showing; it was not when the page was loaded.
+    if (!shown_) takeGraphSize();
+    shown_ = true;
+    plot_->resize(mainPlot_.size());
+    plot_->setXMax(mainPlot_.xMax());
+    plot_->setXMin(mainPlot_.xMin());
+    plot_->setYMax(mainPlot_.yMax());
+    plot_->setYMin(mainPlot_.yMin());
+    const bool surface = host_.SurfaceTabSelected();
+    plot_->setVisible(!surface);
+    grpOptions_->setVisible(!surface);
+    for (int i = 0; i < kOptionCount; ++i) {
+        const DisplayOption& option = kDisplayOptions[i];
+        options_[static_cast<std::size_t>(i)]->setChecked((mainPlot_.*option.get)());
+    }
+    ApplySize();
+    plot_->setQuality(100);
+    backSep1_->resize(backSep1_->width(), plot_->height());
+    if (!surface) host_.ReplayInto(*plot_);
+}
+
+void PictureExportPage::ApplySize() {
+    applySide(true);
+    applySide(false);
+    fitPreviewGroup();
+}
+
+void PictureExportPage::applySide(bool width) {
+    QLineEdit* box = width ? txtWidth_ : txtHeight_;
+    QComboBox* units = width ? cmbScaleWidth_ : cmbScaleHeight_;
+    const double size = LeadingNumber(box->text());
+    if (!(size > 0)) return;  // 0, below 0 or no number: the side stays
+    const double twips = ChangeScale(NumberText(size) + units->currentText(), QStringLiteral("twip"));
+    if (twips < kLargestPictureSide) {
+        const int pixels = platform::PixelsFromTwips(twips);
+        plot_->resize(width ? pixels : plot_->width(), width ? plot_->height() : pixels);
+        return;
+    }
+    if (twips == kLargestPictureSide) return;
+    platform::prompt().message(this, width ? QStringLiteral("Msg - [0002]") : QStringLiteral("Msg - [0001]"),
+                               width ? QStringLiteral("The Largest Width Length is: 50 cm")
+                                     : QStringLiteral("The Largest Height Length is: 50 cm"),
+                               platform::PromptIcon::Warning, platform::PromptButtons::Ok);
+    units->setCurrentText(QStringLiteral("cm"));
+    box->setText(QStringLiteral("20"));
+    ApplySize();
+}
+
+void PictureExportPage::fitPreviewGroup() {
+    const QSize group(platform::PixelsFromTwips(kPreviewLeft + Twips(plot_->width()) + kGroupMargin),
+                      platform::PixelsFromTwips(kPreviewTop + Twips(plot_->height()) + kGroupMargin));
+    grpPreview_->resize(group);
+    const QRect options = grpOptions_->geometry();
+    content_->resize(std::max(grpPreview_->geometry().right(), options.right()) + 8,
+                     std::max(grpPreview_->geometry().bottom(), options.bottom()) + 8);
+}
+
+void PictureExportPage::onUnitChanged(bool width) {
+    QLineEdit* box = width ? txtWidth_ : txtHeight_;
+    const QString unit = (width ? cmbScaleWidth_ : cmbScaleHeight_)->currentText();
+    box->setText(SizeText(Twips(width ? plot_->width() : plot_->height()), unit));
+}
+
+void PictureExportPage::stepThickness(int step) {
+    const double value = LeadingNumber(txtThick_->text());
+    if ((step > 0 && value < kThickest) || (step < 0 && value > kThinnest))
+        txtThick_->setText(NumberText(value + step));
+    setThickness(LeadingNumber(txtThick_->text()));
+}
+
+void PictureExportPage::onThicknessLeft() {
+    txtThick_->setText(NumberText(LeadingNumber(txtThick_->text())));
+    setThickness(LeadingNumber(txtThick_->text()));
+}
+
+// A thickness outside 1 to 10 puts the preview's own back into the box.
+void PictureExportPage::setThickness(double value) {
+    if (!(value >= kThinnest && value <= kThickest)) {
+        txtThick_->setText(QString::number(plot_->PlotThickness()));
+        value = plot_->PlotThickness();
+    }
+    plot_->setPlotThickness(static_cast<std::int16_t>(std::nearbyint(value)));
+    plot_->RePlot();
+}
+
+void PictureExportPage::SavePicture(ImageFormat format) {
+    const SaveCommand* command = nullptr;
+    for (const SaveCommand& c : kSaveCommands) {
+        if (c.format == format) command = &c;
+    }
+    if (!command) return;
+    platform::Prompt& prompt = platform::prompt();
+    QString path;
+    for (;;) {
+        path = prompt.saveFileName(this, QLatin1String(command->dialogTitle), path,
+                                   QLatin1String(command->filter), nullptr);
+        if (path.isEmpty()) return;
+        if (!QFileInfo::exists(path)) break;
+        if (prompt.message(this, QLatin1String(command->overwriteTitle),
+                           QStringLiteral("The file is already exist, overwrite?"),
+                           platform::PromptIcon::Question,
+                           platform::PromptButtons::YesNo) == platform::PromptAnswer::Yes)
+            break;
+    }
+    QString description;
+    if (!plot_->isHidden()) {
+        if (!plot_->SaveGraphAsPicture(path, format, &description) && description.isEmpty())
+            description = QStringLiteral("The picture could not be written.");
+    } else {
+        try {
+            host_.SaveSurfacePicture(path, format);
+        } catch (const std::exception& failure) {
+            description = QString::fromUtf8(failure.what());
+        } catch (...) {
+            description = QStringLiteral("The picture could not be written.");
+        }
+    }
+    if (!description.isEmpty()) {
+        prompt.message(this, QLatin1String(command->errorTitle), description, platform::PromptIcon::Warning,
+                       platform::PromptButtons::Ok);
+    }
+    if (!QFileInfo::exists(path)) {
+        prompt.message(this, QLatin1String(command->unknownErrorTitle),
+                       QStringLiteral("Could not save the file.\nPlease contact us to fix it."),
+                       platform::PromptIcon::Critical, platform::PromptButtons::Ok);
+    }
+}
+
+}  // namespace dialogs

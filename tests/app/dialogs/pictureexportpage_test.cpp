@@ -1,0 +1,293 @@
+#include "app/dialogs/pictureexportpage.h"
+
+#include "app/dialogs/picturepagehost.h"
+#include "app/dialogs/picturescale.h"
+#include "plot/plot.h"
+#include "tests/support/scripted_prompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using dialogs::ChangeScale;
+using dialogs::PictureExportPage;
+
+TEST(ChangeScale, ConvertsBetweenTwipsAndTheListedUnits) {
+    struct Case {
+        const char* size;
+        const char* unit;
+        double expected;
+    };
+    const Case cases[] = {
+        {"12cm", "twip", 12 * 566.928567000558},
+        {"100pixle", "twip", 1500},
+        {"1.5inch", "twip", 2160},
+        {"12", "twip", 0},      // no unit word
+        {"3000twip", "mm", 0},  // no such unit
+        {"3225twip", "pixle", 215},
+        {"1440twip", "inch", 1},
+        {"566.928567000558twip", "cm", 1},
+        {"abc cm", "twip", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ChangeScale(QLatin1String(c.size), QLatin1String(c.unit)), c.expected)
+            << c.size << " -> " << c.unit;
+    }
+}
+
+TEST(ChangeScale, SizeTextsOfAPreview3225TwipsWide) {
+    EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("pixle")), QStringLiteral("215"));
+    EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("inch")), QStringLiteral("2.23958333333333"));
+    EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("cm")), QStringLiteral("5.68854735449735"));
+}
+
+// The main window as the page sees it: the tab it shows, and a log of replays and 3D saves.
+class FakePageHost : public dialogs::PicturePageHost {
+  public:
+    bool surfaceTab = false;
+    QStringList calls;
+    QString surfaceFailure;
+
+    bool SurfaceTabSelected() const override { return surfaceTab; }
+    void ReplayInto(Plot& preview) override {
+        calls << QStringLiteral("replay at quality %1").arg(preview.Quality());
+    }
+    void SaveSurfacePicture(const QString& path, ImageFormat format) override {
+        calls << QStringLiteral("3D %1 %2").arg(QFileInfo(path).fileName()).arg(static_cast<int>(format));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write("3D");
+        if (!surfaceFailure.isEmpty()) throw std::runtime_error(surfaceFailure.toStdString());
+    }
+};
+
+class PictureExportPageTest : public ::testing::Test {
+  protected:
+    PictureExportPageTest() {
+        mainPlot.resize(215, 227);  // 3225 by 3405 twips
+        mainPlot.setShowOuterFrame(false);
+        mainPlot.setShowAxis(true);
+        mainPlot.setPlotThickness(3);
+        page = std::make_unique<PictureExportPage>(mainPlot, host);
+    }
+
+    void SetWidth(const QString& text, const QString& unit) {
+        page->widthUnit()->setCurrentText(unit);
+        page->widthBox()->setText(text);
+    }
+    void StartUp() {
+        page->StartUp();
+        QCoreApplication::processEvents();
+    }
+    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    Plot mainPlot;
+    FakePageHost host;
+    std::unique_ptr<PictureExportPage> page;
+};
+
+TEST_F(PictureExportPageTest, OpensAtTheGraphsSizeInPixelsWithItsOptions) {
+    EXPECT_EQ(page->widthUnit()->currentText(), QStringLiteral("pixle"));
+    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("215"));
+    EXPECT_EQ(page->heightBox()->text(), QStringLiteral("227"));
+    EXPECT_EQ(page->widthUnit()->count(), 3);
+    EXPECT_FALSE(page->option(3)->isChecked());  // outer frame
+    EXPECT_TRUE(page->option(0)->isChecked());   // axis
+    EXPECT_EQ(page->thicknessBox()->text(), QStringLiteral("3"));
+    EXPECT_EQ(page->preview()->Quality(), 100);
+    EXPECT_FALSE(page->preview()->PanEnabled());
+    EXPECT_FALSE(page->preview()->ShowPopUpMenu());
+
+    // Another unit rewrites the box from the preview, which stays as it is.
+    page->widthUnit()->setCurrentText(QStringLiteral("inch"));
+    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("2.23958333333333"));
+    EXPECT_EQ(page->preview()->width(), 215);
+}
+
+TEST_F(PictureExportPageTest, SizesUpTo50CmApplyAndLargerOnesBecome20Cm) {
+    struct Case {
+        const char* text;
+        const char* unit;
+        int width;  // pixels afterwards
+        bool told;
+    };
+    const Case cases[] = {
+        {"50", "cm", 1890, false},    {"1889", "pixle", 1889, false}, {"19.68", "inch", 1889, false},
+        {"50.01", "cm", 756, true},   {"1890", "pixle", 756, true},   {"19.69", "inch", 756, true},
+        {"100", "pixle", 100, false}, {"0", "cm", 215, false},        {"-5", "cm", 215, false},
+        {"wide", "inch", 215, false},
+    };
+    for (const Case& c : cases) {
+        page->preview()->resize(215, 227);
+        prompt.messages.clear();
+        SetWidth(QLatin1String(c.text), QLatin1String(c.unit));
+        page->heightBox()->setText(QStringLiteral("0"));
+        page->ApplySize();
+        EXPECT_EQ(page->preview()->width(), c.width) << c.text << c.unit;
+        EXPECT_EQ(page->preview()->height(), 227) << c.text << c.unit;
+        ASSERT_EQ(prompt.messages.size(), c.told ? 1u : 0u) << c.text << c.unit;
+        if (c.told) {
+            EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Msg - [0002]"));
+            EXPECT_EQ(prompt.messages[0].text, QStringLiteral("The Largest Width Length is: 50 cm"));
+            EXPECT_EQ(page->widthUnit()->currentText(), QStringLiteral("cm"));
+            EXPECT_EQ(page->widthBox()->text(), QStringLiteral("20"));
+        }
+    }
+}
+
+TEST_F(PictureExportPageTest, BothSidesPastTheLimitAreToldEachOnce) {
+    SetWidth(QStringLiteral("60"), QStringLiteral("cm"));
+    page->heightUnit()->setCurrentText(QStringLiteral("inch"));
+    page->heightBox()->setText(QStringLiteral("30"));
+    page->ApplySize();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Msg - [0001]"));
+    EXPECT_EQ(prompt.messages[1].text, QStringLiteral("The Largest Height Length is: 50 cm"));
+    EXPECT_EQ(page->preview()->size(), QSize(756, 756));
+    // The group follows the preview with its margins.
+    EXPECT_EQ(page->previewGroup()->size(), QSize(756 + 16, 756 + 28));
+}
+
+TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred) {
+    mainPlot.setXMin(-2);
+    mainPlot.setXMax(3);
+    mainPlot.setShowGrid(false);
+    page->option(1)->setChecked(true);
+    mainPlot.resize(240, 180);  // laid out since the page was loaded
+    page->StartUp();
+    EXPECT_TRUE(host.calls.isEmpty());  // once control returns to the event loop
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("replay at quality 100")});
+    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("240"));
+    EXPECT_EQ(page->preview()->size(), QSize(240, 180));
+    // Later showings keep the boxes' size.
+    SetWidth(QStringLiteral("300"), QStringLiteral("pixle"));
+    StartUp();
+    EXPECT_EQ(page->preview()->size(), QSize(300, 180));
+    EXPECT_EQ(host.calls.size(), 2);
+    EXPECT_EQ(page->preview()->xMin(), -2);
+    EXPECT_EQ(page->preview()->xMax(), 3);
+    EXPECT_FALSE(page->option(1)->isChecked());
+    EXPECT_FALSE(page->preview()->ShowGrid());
+    EXPECT_FALSE(page->optionsGroup()->isHidden());
+
+    // On the 3D tab the options go and nothing is replayed into the graph.
+    host.calls.clear();
+    host.surfaceTab = true;
+    StartUp();
+    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_TRUE(page->optionsGroup()->isHidden());
+    EXPECT_TRUE(page->preview()->isHidden());
+}
+
+TEST_F(PictureExportPageTest, OptionsAndThicknessChangeOnlyThePreview) {
+    page->option(4)->setChecked(true);
+    EXPECT_TRUE(page->preview()->TransparentBackground());
+    EXPECT_FALSE(mainPlot.TransparentBackground());
+
+    struct Case {
+        const char* typed;
+        int step;  // 0: the box is left
+        const char* text;
+        int thickness;
+    };
+    const Case cases[] = {
+        {"5", 0, "5", 5},    {"0", 0, "5", 5},      {"11", 0, "5", 5},
+        {"7abc", 0, "7", 7}, {"10", 1, "10", 10},   {"9", 1, "10", 10},
+        {"1", -1, "1", 1},   {"2.5", -1, "1.5", 2}, {"4.5", 0, "4.5", 4},
+    };
+    for (const Case& c : cases) {
+        page->thicknessBox()->setText(QLatin1String(c.typed));
+        if (c.step == 0) {
+            emit page->thicknessBox()->editingFinished();
+        } else {
+            (c.step > 0 ? page->thicknessUp() : page->thicknessDown())->click();
+        }
+        EXPECT_EQ(page->thicknessBox()->text(), QLatin1String(c.text)) << c.typed << " " << c.step;
+        EXPECT_EQ(page->preview()->PlotThickness(), c.thickness) << c.typed << " " << c.step;
+    }
+    EXPECT_EQ(mainPlot.PlotThickness(), 3);
+}
+
+TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
+    struct Case {
+        ImageFormat format;
+        const char* name;
+        const char* title;
+        QByteArray signature;
+    };
+    const Case cases[] = {
+        {ImageFormat::PNG, "a.png", "Save graph as PNG picture...", QByteArray("\x89PNG")},
+        {ImageFormat::JPG, "b", "Save graph as JPG picture...", QByteArray("\xFF\xD8")},
+        {ImageFormat::BMP, "c.bmp", "Save graph as Bitmap picture...", QByteArray("BM")},
+    };
+    for (const Case& c : cases) {
+        prompt.fileDialogTitles.clear();
+        prompt.fileNames = {Path(c.name)};
+        page->SavePicture(c.format);
+        EXPECT_EQ(prompt.fileDialogTitles, QStringList{QLatin1String(c.title)});
+        QFile file(Path(c.name));  // no extension added
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(file.readAll().startsWith(c.signature)) << c.name;
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // No reopens the dialog; cancelling it then writes nothing and says nothing more.
+    const QByteArray before = [&] {
+        QFile file(Path("a.png"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    prompt.fileNames = {Path("a.png"), QString()};
+    prompt.answers = {platform::PromptAnswer::No};
+    page->SavePicture(ImageFormat::PNG);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Overwrite - [Msg-0003]"));
+    EXPECT_EQ(prompt.messages[0].text, QStringLiteral("The file is already exist, overwrite?"));
+    QFile file(Path("a.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(PictureExportPageTest, AFailedSaveSaysWhyAndThatNothingWasWritten) {
+    prompt.fileNames = {Path("missing/folder/x.bmp")};
+    page->SavePicture(ImageFormat::BMP);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Error - Err-[0005]"));
+    EXPECT_FALSE(prompt.messages[0].text.isEmpty());
+    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Unknown Error - Err-[0006]"));
+    EXPECT_EQ(prompt.messages[1].text,
+              QStringLiteral("Could not save the file.\nPlease contact us to fix it."));
+    EXPECT_EQ(prompt.messages[1].icon, platform::PromptIcon::Critical);
+}
+
+TEST_F(PictureExportPageTest, OnTheThreeDTabTheViewIsSavedThroughTheWindow) {
+    host.surfaceTab = true;
+    StartUp();
+    prompt.fileNames = {Path("s.jpg")};
+    page->SavePicture(ImageFormat::JPG);
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("3D s.jpg 2")});
+    EXPECT_TRUE(prompt.messages.empty());
+
+    host.surfaceFailure = QStringLiteral("The 3D view has nothing to save.");
+    prompt.fileNames = {Path("t.png")};
+    page->SavePicture(ImageFormat::PNG);
+    ASSERT_EQ(prompt.messages.size(), 1u);  // the host wrote the file before failing
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Error - Err-[0001]"));
+    EXPECT_EQ(prompt.messages[0].text, host.surfaceFailure);
+}
+
+}  // namespace
