@@ -316,6 +316,10 @@ void MainWindow::OpenDocument(const QUrl& url) {
 
 // One window at a time: a request while it is open, such as its own replay meeting the view
 // command "enterfullscreen", leaves it as it is.
+dialogs::PictureExportPage* MainWindow::picturePage() const {
+    return picturePage_;
+}
+
 void MainWindow::ReplayInto(Plot& plot) {
     RunReporting(this, [this, &plot] {
         PlotAdapter adapter(plot);

@@ -102,7 +102,7 @@ class MainWindow : public QMainWindow,
     // Replays the window's input into another graph (full screen, picture page); reports a failure.
     void ReplayInto(Plot& plot);
     // The backstage page "Save as picture".
-    dialogs::PictureExportPage* picturePage() const { return picturePage_; }
+    dialogs::PictureExportPage* picturePage() const;
     // Selects an input tab as the program does (a project being opened): the view follows and
     // nothing is drawn. An index outside the tabs is ignored.
     void SelectInputTab(int index);
