@@ -1,9 +1,9 @@
 #include "app/dialogs/infopage.h"
 
 #include "app/core/programversion.h"
+#include "app/dialogs/backstagebutton.h"
 #include "platform/twips.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QFrame>
 #include <QIcon>
@@ -82,10 +82,9 @@ InfoPage::InfoPage(AddressOf addressOf, PageOpener open, const QString& resource
     setObjectName(QStringLiteral("pageInfo"));
     const QDir resources(resourcesFolder);
     for (const InfoButton& entry : kButtons) {
-        auto* button = new QPushButton(this);
-        button->setText(
-            QStringLiteral("%1\n%2").arg(QLatin1String(entry.title), QLatin1String(entry.description)));
-        button->setIcon(QIcon(resources.filePath(QStringLiteral("icons/%1").arg(QLatin1String(entry.icon)))));
+        auto* button = new BackstageButton(
+            QIcon(resources.filePath(QStringLiteral("icons/%1").arg(QLatin1String(entry.icon)))),
+            QLatin1String(entry.title), QLatin1String(entry.description), this);
         button->setObjectName(QLatin1String(entry.name));
         button->setGeometry(platform::PixelRect(entry.place));
         button->setToolTip(WebPageTip(addressOf_(entry.page)));
@@ -115,9 +114,9 @@ InfoPage::InfoPage(AddressOf addressOf, PageOpener open, const QString& resource
     lblVersion_->setGeometry(platform::PixelRect(kVersionPlace));
 }
 
-QAbstractButton* InfoPage::button(core::WebPage page) const {
+BackstageButton* InfoPage::button(core::WebPage page) const {
     for (const InfoButton& entry : kButtons)
-        if (entry.page == page) return findChild<QAbstractButton*>(QLatin1String(entry.name));
+        if (entry.page == page) return findChild<BackstageButton*>(QLatin1String(entry.name));
     return nullptr;
 }
 

@@ -7,10 +7,11 @@
 
 #include <functional>
 
-class QAbstractButton;
 class QLabel;
 
 namespace dialogs {
+
+class BackstageButton;
 
 // "Version: " major "." minor ".0." revision of this build.
 QString VersionLabelText();
@@ -26,7 +27,7 @@ class InfoPage : public QWidget {
 
     InfoPage(AddressOf addressOf, PageOpener open, const QString& resourcesFolder, QWidget* parent = nullptr);
 
-    QAbstractButton* button(core::WebPage page) const;
+    BackstageButton* button(core::WebPage page) const;
     QLabel* versionLabel() const { return lblVersion_; }
 
   private:

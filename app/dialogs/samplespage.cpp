@@ -2,10 +2,10 @@
 
 #include "app/core/documentstate.h"
 #include "app/core/projectsession.h"
+#include "app/dialogs/backstagebutton.h"
 #include "app/dialogs/samplecatalogue.h"
 #include "platform/prompt/prompt.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScrollArea>
 
 namespace dialogs {
@@ -28,14 +27,6 @@ constexpr double kButtonHeight = 735;
 constexpr double kBusyBarGap = 6;
 constexpr double kBusyBarHeight = 300;
 constexpr char kSampleProperty[] = "sampleIndex";
-
-QAbstractButton* SampleButton(const SampleEntry& sample, const QIcon& icon, QWidget& parent) {
-    auto* button = new QPushButton(
-        icon, QStringLiteral("%1\n%2").arg(QLatin1String(sample.title), QLatin1String(sample.description)),
-        &parent);
-    button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 5px;"));
-    return button;
-}
 
 }  // namespace
 
@@ -60,7 +51,8 @@ SamplesPage::SamplesPage(core::ProjectSession& session, core::DocumentState& doc
     const QIcon icon(QDir(resourcesFolder).filePath(QStringLiteral("icons/samples.svg")));
     double bottom = 0;
     for (const SampleEntry& sample : SampleCatalogue()) {
-        QAbstractButton* button = SampleButton(sample, icon, *content);
+        auto* button = new BackstageButton(icon, QLatin1String(sample.title),
+                                           QLatin1String(sample.description), content);
         button->setObjectName(QStringLiteral("btnSample%1").arg(sample.index));
         button->setProperty(kSampleProperty, static_cast<int>(&sample - SampleCatalogue().data()));
         button->setGeometry(

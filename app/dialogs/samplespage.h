@@ -6,7 +6,6 @@
 
 #include <vector>
 
-class QAbstractButton;
 class QLabel;
 class QProgressBar;
 class QScrollArea;
@@ -18,6 +17,7 @@ class ProjectSession;
 
 namespace dialogs {
 
+class BackstageButton;
 struct SampleEntry;
 
 // Where the busy bar goes: under the sample list, as wide as it, 6 twips below its bottom.
@@ -35,7 +35,7 @@ class SamplesPage : public QWidget {
     SamplesPage(core::ProjectSession& session, core::DocumentState& document, const QString& resourcesFolder,
                 QWidget* parent = nullptr);
 
-    const std::vector<QAbstractButton*>& buttons() const { return buttons_; }
+    const std::vector<BackstageButton*>& buttons() const { return buttons_; }
     QLabel* preview() const { return picSample_; }
     QProgressBar* busyBar() const { return pb_; }
     QScrollArea* list() const { return rszSamples_; }
@@ -57,7 +57,7 @@ class SamplesPage : public QWidget {
     QScrollArea* rszSamples_;
     QLabel* picSample_;
     QProgressBar* pb_;
-    std::vector<QAbstractButton*> buttons_;
+    std::vector<BackstageButton*> buttons_;
     bool loading_ = false;
 };
 

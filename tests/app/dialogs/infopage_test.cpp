@@ -1,6 +1,7 @@
 #include "app/dialogs/infopage.h"
 
-#include <QAbstractButton>
+#include "app/dialogs/backstagebutton.h"
+
 #include <QLabel>
 #include <QMap>
 
@@ -31,20 +32,23 @@ TEST_F(InfoPageTest, EachButtonOpensItsPageAndOnlyWebPagesOpen) {
     const struct {
         WebPage page;
         const char* name;
-        const char* caption;
+        const char* title;
+        const char* description;
         bool opens;
     } cases[] = {
-        {WebPage::About, "btnHelp", "About Us\nAbout Curvetta", true},
-        {WebPage::WebSiteEnglish, "btnWebSite", "Web Site\nCurvetta Web Site", true},
-        {WebPage::Social, "btnFacebook", "We on Facebook\nCurvetta Official Page", false},
-        {WebPage::Contact, "btnContactUs", "Contact Us\nSend us your feedbacks", true},
-        {WebPage::Tutorials, "btnTutorial", "Tutorials\nLearn How to use Curvetta", false},
+        {WebPage::About, "btnHelp", "About Us", "About Curvetta", true},
+        {WebPage::WebSiteEnglish, "btnWebSite", "Web Site", "Curvetta Web Site", true},
+        {WebPage::Social, "btnFacebook", "We on Facebook", "Curvetta Official Page", false},
+        {WebPage::Contact, "btnContactUs", "Contact Us", "Send us your feedbacks", true},
+        {WebPage::Tutorials, "btnTutorial", "Tutorials", "Learn How to use Curvetta", false},
     };
     for (const auto& c : cases) {
-        QAbstractButton* button = page.button(c.page);
+        dialogs::BackstageButton* button = page.button(c.page);
         ASSERT_TRUE(button) << c.name;
         EXPECT_EQ(button->objectName(), c.name);
-        EXPECT_EQ(button->text(), c.caption);
+        EXPECT_EQ(button->title(), c.title);
+        EXPECT_EQ(button->description(), c.description);
+        EXPECT_TRUE(button->descriptionLabel()->isVisibleTo(&page)) << c.name;
         opened.clear();
         button->click();
         if (c.opens) {

@@ -2,6 +2,7 @@
 
 #include "app/core/documentstate.h"
 #include "app/core/projectsession.h"
+#include "app/dialogs/backstagebutton.h"
 #include "app/dialogs/samplecatalogue.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -95,6 +96,18 @@ TEST(SampleCatalogue, TwentyFourSamplesInTheListsOrderWithUniqueIndicesAndTags) 
     EXPECT_EQ(QString(SampleCatalogue()[7].description), "Equation of \"8\" shaped curve");
     EXPECT_EQ(QString(SampleCatalogue()[8].description), "Equation of \"8\" shaped curve solved for y");
     EXPECT_EQ(QString(SampleCatalogue()[14].description), "Saine wave Functions");
+}
+
+TEST_F(SamplesPageTest, EachButtonShowsItsSamplesTitleOverItsDescription) {
+    ASSERT_EQ(page.buttons().size(), SampleCatalogue().size());
+    for (size_t i = 0; i < SampleCatalogue().size(); ++i) {
+        const auto& sample = SampleCatalogue()[i];
+        const dialogs::BackstageButton* button = page.buttons()[i];
+        EXPECT_EQ(button->objectName(), QStringLiteral("btnSample%1").arg(sample.index));
+        EXPECT_EQ(button->title(), QLatin1String(sample.title));
+        EXPECT_EQ(button->description(), QLatin1String(sample.description));
+        EXPECT_TRUE(button->descriptionLabel()->isVisibleTo(&page)) << sample.tag;
+    }
 }
 
 TEST_F(SamplesPageTest, HoverShowsEachPictureLeavingClearsAndAMissingPictureKeepsTheLastOne) {
