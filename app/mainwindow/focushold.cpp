@@ -1,8 +1,12 @@
 #include "app/mainwindow/focushold.h"
 
+#include "platform/mathedit/mathedit.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace mainwindow {
 
@@ -46,6 +50,38 @@ class FocusHold : public QObject {
     std::function<void()> onLeft_;
 };
 
+class UserEntry : public QObject {
+  public:
+    UserEntry(platform::MathEdit* field, std::function<void()> entered)
+        : QObject(field), field_(field), entered_(std::move(entered)) {
+        connect(field, &platform::MathEdit::focusReceived, this, [this](Qt::FocusReason reason) {
+            pressBroughtFocus_ = reason == Qt::MouseFocusReason;
+            if (EnteredByUser(reason)) entered_();
+        });
+        field->installEventFilter(this);
+    }
+
+  protected:
+    // A press reaches the field after the focus it brings: that press has been answered already.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != field_) return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (!std::exchange(pressBroughtFocus_, false)) entered_();
+        } else if (event->type() == QEvent::FocusOut) {
+            // Losing the window's activation or opening a menu leaves the focus in the field.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                pressBroughtFocus_ = false;
+        }
+        return false;
+    }
+
+  private:
+    platform::MathEdit* field_;
+    std::function<void()> entered_;
+    bool pressBroughtFocus_ = false;
+};
+
 }  // namespace
 
 bool EnteredByUser(Qt::FocusReason reason) {
@@ -55,6 +91,10 @@ bool EnteredByUser(Qt::FocusReason reason) {
 
 void HoldFocusWhileInvalid(QWidget* box, std::function<bool()> valid, std::function<void()> onLeft) {
     box->installEventFilter(new FocusHold(box, std::move(valid), std::move(onLeft)));
+}
+
+void WatchUserEntry(platform::MathEdit* field, std::function<void()> entered) {
+    new UserEntry(field, std::move(entered));
 }
 
 }  // namespace mainwindow

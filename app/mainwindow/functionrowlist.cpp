@@ -2,6 +2,7 @@
 
 #include "app/core/functionrowtag.h"
 #include "app/core/rowcolors.h"
+#include "app/mainwindow/focushold.h"
 #include "app/mainwindow/functionrow.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
@@ -67,8 +68,7 @@ FunctionRow* FunctionRowList::createRow(int index) {
     connect(row, &FunctionRow::selected, this, &FunctionRowList::setActiveFunctionIndex);
     connect(row->editor(), &platform::MathEdit::textChanged, this, [this, row] { onFormulaChanged(row); });
     connect(row->note(), &QTextEdit::textChanged, this, [this, index] { emit noteEdited(index); });
-    connect(row->editor(), &platform::MathEdit::focusReceived, this,
-            [this, index](Qt::FocusReason reason) { emit editorFocused(index, reason); });
+    WatchUserEntry(row->editor(), [this, index] { emit editorEntered(index); });
     connect(row->note(), &platform::RichTextBox::contextClicked, this,
             [this, index](const QPoint& pos) { emit noteMenuRequested(index, pos); });
     connect(row->moreButton(), &QToolButton::clicked, this, [this, index] {

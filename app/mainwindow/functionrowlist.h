@@ -61,8 +61,8 @@ class FunctionRowList : public QGroupBox {
     // The user (not the program) changed the formula of a row.
     void formulaEdited(int index);
     void noteEdited(int index);
-    // A row's formula editor took the focus (after the row was selected).
-    void editorFocused(int index, Qt::FocusReason reason);
+    // The user entered a row's formula editor (see WatchUserEntry), after the row was selected.
+    void editorEntered(int index);
     void rowMenuRequested(int index);
     void noteMenuRequested(int index, const QPoint& globalPos);
 

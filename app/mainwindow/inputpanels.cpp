@@ -93,9 +93,7 @@ platform::MathEdit* InputPanels::formulaField(QWidget& parent, const char* name,
     editor->setObjectName(QLatin1String(name));
     editor->setText(markup);
     editor->setMinimumHeight(28);
-    connect(editor, &platform::MathEdit::focusReceived, this, [this, kind, index](Qt::FocusReason reason) {
-        if (EnteredByUser(reason)) host_.FormulaFieldEntered(kind, index);
-    });
+    WatchUserEntry(editor, [this, kind, index] { host_.FormulaFieldEntered(kind, index); });
     return editor;
 }
 

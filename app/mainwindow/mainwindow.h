@@ -187,7 +187,7 @@ class MainWindow : public QMainWindow,
 
     // Input panels, graph buttons and tab switching (mainwindowinputs.cpp).
     void buildInputs();
-    void onRowEditorFocused(int index, Qt::FocusReason reason);
+    void onRowEditorEntered(int index);
     void onLock();
     void onRangeButton();
     void onClearAll();

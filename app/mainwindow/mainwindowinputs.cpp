@@ -4,7 +4,6 @@
 #include "app/core/programstate.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
-#include "app/mainwindow/focushold.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
@@ -53,7 +52,7 @@ void MainWindow::buildInputs() {
     grpIntegralRange_ = panels_->grp_IntegralRange;
     connect(tabInput_, &QTabWidget::currentChanged, this,
             [this](int index) { SwitchInputTab(*this, index, selectingTab_, surfaceStarted_); });
-    connect(rows_, &FunctionRowList::editorFocused, this, &MainWindow::onRowEditorFocused);
+    connect(rows_, &FunctionRowList::editorEntered, this, &MainWindow::onRowEditorEntered);
     connect(btnLock_, &QToolButton::clicked, this, &MainWindow::onLock);
     connect(btnSetting_, &QToolButton::clicked, this, &MainWindow::onRangeButton);
     connect(btnFullScreen_, &QToolButton::clicked, this, [this] { ShowFullScreen(); });
@@ -104,10 +103,10 @@ core::SurfaceTarget* MainWindow::SurfaceView() {
     return surfaceView_.get();
 }
 
-// A row editor always selects its row; the program writing it opens nothing.
-void MainWindow::onRowEditorFocused(int index, Qt::FocusReason reason) {
+// Entering a row editor opens the insert dialog; the program writing it opens nothing.
+void MainWindow::onRowEditorEntered(int index) {
     const FunctionRow* row = rows_->row(index);
-    if (!row || row->editor()->tag() == QLatin1String(kProgramChangeTag) || !EnteredByUser(reason)) return;
+    if (!row || row->editor()->tag() == QLatin1String(kProgramChangeTag)) return;
     FormulaFieldEntered(kFunctionRowInput, index);
 }
 

@@ -204,3 +204,38 @@ TEST_F(MainWindowDialogsTest, EnteringARowOpensTheInsertDialogWhoseInsertWritesT
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindowDialogsTest, EveryClickIntoAFormulaOpensTheInsertDialogOnceEvenWhereTheFocusAlreadyIs) {
+    auto w = Open();
+    w->AddFunction(false);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    platform::MathEdit* first = w->rows()->row(0)->editor();
+    platform::MathEdit* second = w->rows()->row(1)->editor();
+    first->setFocus(Qt::OtherFocusReason);  // as at start-up: the program put it there
+    ASSERT_TRUE(first->hasFocus());
+    ASSERT_FALSE(w->insertDialog());
+
+    // Each field twice: entering it, then clicking it again where the focus already is.
+    for (platform::MathEdit* field : {first, first, second, second}) {
+        SCOPED_TRACE(field == first ? "first row" : "second row");
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        ASSERT_TRUE(w->insertDialog());
+        // A second opening would have closed the first, which lingers until the loop runs again.
+        EXPECT_EQ(w->findChildren<dialogs::InsertDialog*>().size(), 1);
+        EXPECT_EQ(w->inputFocus().ActiveInputIndex, field == first ? 0 : 1);
+        w->insertDialog()->Close();
+        Settle();
+        // The focus coming back to the field with the window from the closed dialog opens nothing,
+        // and leaves the next click on the same field in a field that has the focus.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        field->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(field->hasFocus());
+        EXPECT_FALSE(w->insertDialog());
+    }
+}
+
+}  // namespace
