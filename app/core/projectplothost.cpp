@@ -1,5 +1,7 @@
 #include "app/core/projectplothost.h"
 
+#include "app/core/projectinputs.h"
+
 #include <utility>
 
 namespace core {
@@ -28,39 +30,15 @@ QString ProjectPlotHost::IntegralMaxText() const {
 }
 
 InequalityInput ProjectPlotHost::Inequality() const {
-    const ProjectInequality& in = project_.inequality;
-    InequalityInput input;
-    input.relation = {in.operator1, in.operator2};
-    input.markup = {in.equation1, in.equation2};
-    input.twoRelations = in.twoEquations != 0;
-    input.lineColor = in.lineColor;
-    input.shadeColor = in.color;
-    return input;
+    return InequalityInputOf(project_.inequality);
 }
 
 ParametricInput ProjectPlotHost::Parametric() const {
-    const ProjectParametric& p = project_.parametric;
-    return {p.x, p.y, p.type, p.tMin, p.tMax, static_cast<double>(p.color)};
+    return ParametricInputOf(project_.parametric);
 }
 
 SurfaceInput ProjectPlotHost::Surface() const {
-    const ProjectSurface& s = project_.surface;
-    SurfaceInput input;
-    input.page = s.tab;
-    input.function = s.function;
-    input.polar = s.polar;
-    input.parametric = {s.paraX, s.paraY, s.paraZ};
-    input.gridIndex = SurfaceGridIndex(s.grid);
-    input.thetaMin = s.thetaMin;
-    input.thetaMax = s.thetaMax;
-    input.phiMin = s.phiMin;
-    input.phiMax = s.phiMax;
-    input.uMin = s.uMin;
-    input.uMax = s.uMax;
-    input.vMin = s.vMin;
-    input.vMax = s.vMax;
-    input.zoom = s.zoom;
-    return input;
+    return SurfaceInputOf(project_.surface, SurfaceGridIndex(project_.surface.grid));
 }
 
 bool ProjectPlotHost::ViewSwitchChecked(int commandId) const {
