@@ -12,10 +12,10 @@
 
 namespace core {
 
-std::string TabulationSpecText(const TabulationSpec& spec) {
-    return std::to_string(spec.row) + ';' + spec.expression + ';' + static_cast<char>(spec.kind) + ';' +
-           engine::NumberText(spec.from) + ';' + engine::NumberText(spec.to) + ';' +
-           engine::NumberText(spec.step);
+std::string TabulationRequestText(const TabulationRequest& request) {
+    return std::to_string(request.row) + ';' + request.expression + ';' + static_cast<char>(request.kind) +
+           ';' + engine::NumberText(request.from) + ';' + engine::NumberText(request.to) + ';' +
+           engine::NumberText(request.step);
 }
 
 std::optional<int> TabulationCount(double from, double to, double step) {
@@ -29,45 +29,46 @@ bool TabulationCountValid(int count) {
     return count >= 1 && count <= kMaxPointListPoints;
 }
 
-TabulationSpec MakeTabulationSpec(int row, std::string_view formula, double from, double to, double step) {
-    TabulationSpec spec{row,
-                        std::string(formula),
-                        TabulationSpec::Kind::Untabulable,
-                        engine::RoundTripNumber(from),
-                        engine::RoundTripNumber(to),
-                        engine::RoundTripNumber(step)};
+TabulationRequest MakeTabulationRequest(int row, std::string_view formula, double from, double to,
+                                        double step) {
+    TabulationRequest request{row,
+                              std::string(formula),
+                              TabulationRequest::Kind::Untabulable,
+                              engine::RoundTripNumber(from),
+                              engine::RoundTripNumber(to),
+                              engine::RoundTripNumber(step)};
     const size_t equals = formula.find('=');
     const std::string_view right = equals == std::string_view::npos ? formula : formula.substr(equals + 1);
     if (formula.starts_with("y=") && !ContainsVariable(right, "y")) {
-        spec.kind = TabulationSpec::Kind::ForY;
+        request.kind = TabulationRequest::Kind::ForY;
     } else if (formula.starts_with("x=") && !ContainsVariable(right, "x")) {
-        spec.kind = TabulationSpec::Kind::ForX;
+        request.kind = TabulationRequest::Kind::ForX;
     } else if (formula.starts_with("r=")) {
-        spec.kind = TabulationSpec::Kind::Polar;
+        request.kind = TabulationRequest::Kind::Polar;
     }
-    spec.expression =
-        TranslateMathText(spec.kind == TabulationSpec::Kind::Untabulable ? formula : right, true);
-    return spec;
+    request.expression =
+        TranslateMathText(request.kind == TabulationRequest::Kind::Untabulable ? formula : right, true);
+    return request;
 }
 
-PointList Tabulate(const TabulationSpec& spec, WindowEvaluator& evaluator) {
-    using Kind = TabulationSpec::Kind;
+PointList Tabulate(const TabulationRequest& request, WindowEvaluator& evaluator) {
+    using Kind = TabulationRequest::Kind;
     PointList list;
-    list.polar = spec.kind == Kind::Polar;
-    if (spec.kind == Kind::Untabulable) return list;
-    const std::string_view variable = spec.kind == Kind::ForX ? "y" : "x";
+    list.polar = request.kind == Kind::Polar;
+    if (request.kind == Kind::Untabulable) return list;
+    const std::string_view variable = request.kind == Kind::ForX ? "y" : "x";
     const int count =
-        std::min(TabulationCount(spec.from, spec.to, spec.step).value_or(0), kMaxPointListPoints);
+        std::min(TabulationCount(request.from, request.to, request.step).value_or(0), kMaxPointListPoints);
     for (int k = 0; k < count; ++k) {
-        const double value = spec.from + k * spec.step;
-        const double computed = evaluator.EvaluateExpressionAt(spec.expression, variable, value);
+        const double value = request.from + k * request.step;
+        const double computed = evaluator.EvaluateExpressionAt(request.expression, variable, value);
         if (evaluator.EvalErrorFlag()) {
             if (k == 0) list.points.emplace_back();
             continue;
         }
         const std::string free = engine::NumberText(value);
         const std::string result = engine::NumberText(computed);
-        if (spec.kind == Kind::ForY) {
+        if (request.kind == Kind::ForY) {
             list.points.push_back({free, result});
         } else {
             list.points.push_back({result, free});

@@ -100,10 +100,10 @@ PointListEditor::~PointListEditor() = default;
 void PointListEditor::Open(const PointListParameter& parameter) {
     ClearRows();
     cmbPointGrid_->setCurrentIndex(0);
-    if (const auto* spec = std::get_if<core::TabulationSpec>(&parameter)) {
-        setWindowTitle(QString::fromStdString(core::TabulationSpecText(*spec)));
-        row_ = spec->row;
-        Fill(core::Tabulate(*spec, evaluator_));
+    if (const auto* request = std::get_if<core::TabulationRequest>(&parameter)) {
+        setWindowTitle(QString::fromStdString(core::TabulationRequestText(*request)));
+        row_ = request->row;
+        Fill(core::Tabulate(*request, evaluator_));
         setWindowTitle(QString::number(row_));
         return;
     }

@@ -25,7 +25,7 @@ class FunctionRows;
 class GrowAnimation;
 
 // What the point list editor is opened for: a row's list, or the points tabulated from a formula.
-using PointListParameter = std::variant<int, core::TabulationSpec>;
+using PointListParameter = std::variant<int, core::TabulationRequest>;
 
 // The small window in which the user edits one function row's list of points as a table of at most
 // 50 rows: a number, two free-text cells (x and y, or r and theta) and a remove button each. A new

@@ -103,11 +103,11 @@ void TabulationDialog::EvaluateClicked() {
         return;
     }
     const Range range = ReadRange();
-    const core::TabulationSpec spec =
-        core::MakeTabulationSpec(row_, mthEquation_->text().toStdString(), range.from, range.to, range.step);
+    const core::TabulationRequest request = core::MakeTabulationRequest(
+        row_, mthEquation_->text().toStdString(), range.from, range.to, range.step);
     Close();
     // The row list may have changed since the dialog opened: a row that went gets nothing.
-    if (functionRows_.HasRow(row_)) openPointList_(spec);
+    if (functionRows_.HasRow(row_)) openPointList_(request);
 }
 
 void TabulationDialog::TableClicked() {

@@ -10,7 +10,7 @@
 namespace core {
 namespace {
 
-using Kind = TabulationSpec::Kind;
+using Kind = TabulationRequest::Kind;
 
 TEST(TabulationCount, RoundsHalvesToEvenAndAddsTheFirstValue) {
     struct Case {
@@ -41,35 +41,37 @@ TEST(TabulationCount, RoundsHalvesToEvenAndAddsTheFirstValue) {
     }
 }
 
-TEST(TabulationSpec, ClassifiesTheFormulaAndReducesItsExpression) {
+TEST(TabulationRequest, ClassifiesTheFormulaAndReducesItsExpression) {
     struct Case {
         const char* formula;
         Kind kind;
         const char* expression;
     };
     const Case cases[] = {
-        {"y=sin(x)", Kind::ForY, "sin(x)"},     {"x=y^2", Kind::ForX, "y^2"},
+        {"y=sin(x)", Kind::ForY, "sin(x)"},
+        {"x=y^2", Kind::ForX, "y^2"},
         {"r=2q..symb", Kind::Polar, "2x"},  // theta read as x
         {"r=r+1", Kind::Polar, "r+1"},      // no test of its own variable
-        {"y=x*y", Kind::Untabulable, "x*y"},    {"x=x+1", Kind::Untabulable, "x+1"},
+        {"y=x*y", Kind::Untabulable, "x*y"},
+        {"x=x+1", Kind::Untabulable, "x+1"},
         {"x*y=1", Kind::Untabulable, "x*1"},     // the reduced form drops every "y="  {"sin(x)",
                                                  // Kind::Untabulable, "sin(x)"},
         {"y=asinh(x)", Kind::ForY, "asinh(x)"},  // the y of a function name is no variable
     };
     for (const Case& c : cases) {
-        const TabulationSpec spec = MakeTabulationSpec(3, c.formula, -4, 4, 0.5);
-        EXPECT_EQ(spec.kind, c.kind) << c.formula;
-        EXPECT_EQ(spec.expression, c.expression) << c.formula;
+        const TabulationRequest request = MakeTabulationRequest(3, c.formula, -4, 4, 0.5);
+        EXPECT_EQ(request.kind, c.kind) << c.formula;
+        EXPECT_EQ(request.expression, c.expression) << c.formula;
     }
-    EXPECT_EQ(TabulationSpecText(MakeTabulationSpec(3, "y=sin(x)", -4, 4, 0.5)), "3;sin(x);y;-4;4;0.5");
-    EXPECT_EQ(TabulationSpecText(MakeTabulationSpec(0, "y=x", 3.14159265358979323846, 1, 1)),
+    EXPECT_EQ(TabulationRequestText(MakeTabulationRequest(3, "y=sin(x)", -4, 4, 0.5)), "3;sin(x);y;-4;4;0.5");
+    EXPECT_EQ(TabulationRequestText(MakeTabulationRequest(0, "y=x", 3.14159265358979323846, 1, 1)),
               "0;x;y;3.14159265358979;1;1");
 }
 
 class TabulateTest : public ::testing::Test {
   protected:
     PointList Run(const char* formula, double from, double to, double step) {
-        return Tabulate(MakeTabulationSpec(0, formula, from, to, step), evaluator);
+        return Tabulate(MakeTabulationRequest(0, formula, from, to, step), evaluator);
     }
     ParameterValues parameters;
     WindowEvaluator evaluator{parameters};
@@ -103,7 +105,7 @@ TEST_F(TabulateTest, FailedPointsGetNoRowButTheFirstStaysEmpty) {
     EXPECT_EQ(Run("y=1/x", 0, 2, 1).points, (std::vector<PointTexts>{{"", ""}, {"1", "1"}, {"2", "0.5"}}));
     EXPECT_TRUE(Run("y=x*y", 0, 2, 1).points.empty());
     EXPECT_TRUE(Run("x*y=1", 0, 2, 1).points.empty());
-    // Never more than the editor holds, whatever the spec says.
+    // Never more than the editor holds, whatever the request says.
     EXPECT_EQ(Run("y=x", 0, 100, 1).points.size(), 50u);
 }
 

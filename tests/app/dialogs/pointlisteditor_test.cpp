@@ -145,19 +145,19 @@ TEST_F(PointListEditorTest, TypingIntoTheLastRowAddsARowOnceBothCellsHoldTextUpT
 TEST_F(PointListEditorTest, TabulatedPointsFillTheRowsAndASecondOpeningReloads) {
     QPointer<PointListEditor> editor = Open(QStringLiteral("[x,y;9,9;8,8]"));
     rows.texts[0] = QStringLiteral("r=2q..symb");
-    editor->Open(core::MakeTabulationSpec(0, "r=2q..symb", 0, 2, 1));
+    editor->Open(core::MakeTabulationRequest(0, "r=2q..symb", 0, 2, 1));
     EXPECT_EQ(editor->gridBox()->currentText(), "Polar");
     EXPECT_EQ(Cells(*editor), (QStringList{"0|0", "2|1", "4|2"}));
     EXPECT_EQ(editor->windowTitle(), "0");
 
-    editor->Open(core::MakeTabulationSpec(0, "y=1/x", 0, 2, 1));
+    editor->Open(core::MakeTabulationRequest(0, "y=1/x", 0, 2, 1));
     EXPECT_EQ(editor->gridBox()->currentText(), "Cartesian");
     EXPECT_EQ(Cells(*editor), (QStringList{"|", "1|1", "2|0.5"}));
     editor->okButton()->click();
     EXPECT_EQ(rows.writes, QStringList{"0:[x,y;1,1;2,0.5]"});
 
     editor = new PointListEditor(rows, evaluator);
-    editor->Open(core::MakeTabulationSpec(0, "x*y=1", 0, 2, 1));
+    editor->Open(core::MakeTabulationRequest(0, "x*y=1", 0, 2, 1));
     EXPECT_EQ(Cells(*editor), QStringList{"|"});
     Settle();
 }

@@ -70,7 +70,7 @@ TEST_F(TabulationDialogTest, CountFollowsTheBoxesAndTurnsRedOutsideOneToFifty) {
     Settle();
 }
 
-TEST_F(TabulationDialogTest, EvaluateRefusesARedCountAndOtherwiseHandsTheSpecToTheEditor) {
+TEST_F(TabulationDialogTest, EvaluateRefusesARedCountAndOtherwiseHandsTheRequestToTheEditor) {
     QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=sin(x)"), 2);
     dialog->toBox()->setText(QStringLiteral("50"));
     dialog->fromBox()->setText(QStringLiteral("0"));
@@ -86,9 +86,9 @@ TEST_F(TabulationDialogTest, EvaluateRefusesARedCountAndOtherwiseHandsTheSpecToT
     dialog->toBox()->setText(QStringLiteral("2*pi"));
     dialog->evaluateButton()->click();
     ASSERT_EQ(opened.size(), 1u);
-    const auto* spec = std::get_if<core::TabulationSpec>(&opened[0]);
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(core::TabulationSpecText(*spec), "2;sin(x);y;0;6.28318530717958;1");
+    const auto* request = std::get_if<core::TabulationRequest>(&opened[0]);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(core::TabulationRequestText(*request), "2;sin(x);y;0;6.28318530717958;1");
     EXPECT_TRUE(dialog->closing());
     Settle();
 }
