@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
+#include "tests/app/mainwindow/window_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>
@@ -35,12 +36,7 @@ namespace {
 
 class MainWindowTest : public TempSettings {
   protected:
-    std::unique_ptr<MainWindow> Open() {
-        auto window = std::make_unique<MainWindow>(state);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
+    std::unique_ptr<MainWindow> Open() { return OpenShownWindow(state); }
     static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
     core::DocumentState& Document() { return state.document; }
 

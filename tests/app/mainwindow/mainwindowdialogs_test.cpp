@@ -15,6 +15,7 @@
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
+#include "tests/app/mainwindow/window_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QLineEdit>
@@ -32,12 +33,7 @@ namespace {
 
 class MainWindowDialogsTest : public TempSettings {
   protected:
-    std::unique_ptr<MainWindow> Open() {
-        auto window = std::make_unique<MainWindow>(state);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
+    std::unique_ptr<MainWindow> Open() { return OpenShownWindow(state); }
     static void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,9 +5,18 @@
 #include "tests/app/core/settings_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
+#include <gtest/gtest.h>
 #include <QTest>
 
 #include <memory>
+
+// A main window on the given program state, shown and exposed.
+inline std::unique_ptr<mainwindow::MainWindow> OpenShownWindow(core::ProgramState& state) {
+    auto window = std::make_unique<mainwindow::MainWindow>(state);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return window;
+}
 
 // A main window shown for the test, on its own program state, settings in a temporary folder and
 // every box answered by the script.

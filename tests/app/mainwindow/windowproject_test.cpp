@@ -12,6 +12,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
+#include "tests/app/mainwindow/window_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QCheckBox>
@@ -30,12 +31,7 @@ namespace {
 
 class WindowProjectTest : public TempSettings {
   protected:
-    std::unique_ptr<MainWindow> Open() {
-        auto window = std::make_unique<MainWindow>(state);
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
-    }
+    std::unique_ptr<MainWindow> Open() { return OpenShownWindow(state); }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     core::ProgramState& State() { return state; }
     static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
