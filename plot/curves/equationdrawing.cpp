@@ -343,7 +343,9 @@ void DrawEquation(PlotRender& render, const EquationRecord& record) {
                                 [](std::string_view bound) { return engine::EvaluateConstant(bound); });
     std::string& formula = separated.formula;
     const std::optional<DomainCondition>& condition = separated.condition;
-    if (SolvedFor == zSolvedFor::SolvedForY) formula = engine::NormalizeExpression(formula, false);
+    // Products typed without a sign (2x, 5cos(4theta)) get their "*".
+    if (SolvedFor == zSolvedFor::SolvedForY || SolvedFor == zSolvedFor::SolvedPolar)
+        formula = engine::NormalizeExpression(formula, false);
     std::string derivText;
     if (Evaluate) {
         // in the curve's own variable: dx/dy for x = f(y), dr/dtheta for polar curves

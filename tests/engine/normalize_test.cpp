@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/scripthost.h"
 #include "engine/validate.h"
 
 namespace engine {
@@ -86,6 +88,40 @@ TEST(NormalizeExpression, ExponentNumbersStayNumbers) {
     for (const NormalizeCase& c : cases) {
         EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus), c.expected) << c.input;
         EXPECT_EQ(NormalizeExpression(c.input, c.keepMinus, ToolNormalizer()), c.expected) << c.input;
+    }
+}
+
+// Polar curves are sampled in theta: a number, a bracket or a name typed straight before it makes a
+// product, evaluated as with the sign written out; the names and numbers around it keep their meaning.
+TEST(NormalizeExpression, ProductsWithTheta) {
+    const struct {
+        const char* typed;
+        const char* normalized;
+        const char* withSigns;
+    } cases[] = {
+        {"5cos(4theta)", "5*cos(4*theta)", "5*cos(4*theta)"},
+        {"4theta", "4*theta", "4*theta"},
+        {"2theta+1", "2*theta+1", "2*theta+1"},
+        {"3THETA", "3*theta", "3*theta"},
+        {"1.5theta^2", "1.5*theta^2", "1.5*theta^2"},
+        {"(1+theta)theta", "(1+theta)*theta", "(1+theta)*theta"},
+        {"2sin(theta)cos(theta)", "2*sin(theta)*cos(theta)", "2*sin(theta)*cos(theta)"},
+        {"2pi theta", "2*(3.14159265358979)*theta", "2*pi*theta"},
+        {"4e3theta", "4e3*theta", "4000*theta"},  // still a number with an exponent
+        {"tan(theta)", "tan(theta)", "tan(theta)"},
+        {"theta-exp(theta)", "theta+(-1)*exp(theta)", "theta-exp(theta)"},
+        {"2theta+exp(theta)", "2*theta+exp(theta)", "2*theta+exp(theta)"},
+    };
+    SCForm form;
+    for (const auto& c : cases) {
+        const std::string normalized = NormalizeExpression(c.typed, false);
+        EXPECT_EQ(normalized, c.normalized) << c.typed;
+        for (const double theta : {-2.5, 0.7, 3.0}) {
+            const double expected = form.EvaluateAt(c.withSigns, "theta", theta);
+            ASSERT_FALSE(form.EvalErrorFlag()) << c.withSigns;
+            EXPECT_DOUBLE_EQ(form.EvaluateAt(normalized, "theta", theta), expected) << c.typed;
+            EXPECT_FALSE(form.EvalErrorFlag()) << c.typed;
+        }
     }
 }
 

@@ -351,6 +351,31 @@ TEST_F(EquationTest, PolarCurves) {
     EXPECT_FALSE(AnyIn(image, Around(Column(0), Row(-2), 4), IsRed));
 }
 
+TEST_F(EquationTest, PolarProductsTypedWithoutSignsDrawAsWithThem) {
+    const struct {
+        const char* typed;
+        const char* withSigns;
+    } cases[] = {
+        {"r=5cos(4theta)", "r=5*cos(4*theta)"}, {"r=3theta;0<theta<pi", "r=3*theta;0<theta<pi"},
+        {"r=2theta+1", "r=2*theta+1"},          {"r=2(1+cos(theta))", "r=2*(1+cos(theta))"},
+        {"r=4e-1theta", "r=0.4*theta"},
+    };
+    for (const auto& c : cases) {
+        const QImage expected = Draw(c.withSigns, zSolvedFor::SolvedPolar);
+        EXPECT_TRUE(AnyIn(expected, expected.rect(), IsRed)) << c.withSigns;
+        EXPECT_TRUE(Draw(c.typed, zSolvedFor::SolvedPolar) == expected) << c.typed;
+    }
+    // the rose of eight petals: tips at radius 5 on the axes and the diagonals, none between them
+    const QImage rose = Draw("r=5cos(4theta)", zSolvedFor::SolvedPolar);
+    const double diagonal = 5 / std::sqrt(2.0);
+    EXPECT_TRUE(AnyIn(rose, Around(Column(5), Row(0)), IsRed));
+    EXPECT_TRUE(AnyIn(rose, Around(Column(0), Row(-5)), IsRed));
+    EXPECT_TRUE(AnyIn(rose, Around(Column(diagonal), Row(diagonal)), IsRed));
+    EXPECT_TRUE(AnyIn(rose, Around(Column(-diagonal), Row(diagonal)), IsRed));
+    const double between = std::numbers::pi / 8;
+    EXPECT_FALSE(AnyIn(rose, Around(Column(3 * std::cos(between)), Row(3 * std::sin(between))), IsRed));
+}
+
 TEST_F(EquationTest, PolarSamplesStayBoundedWhenZoomedIn) {
     plot.SetRange(-1e-6, 1e-6, -1e-6, 1e-6);
     Draw("r=2*sin(3*theta)", zSolvedFor::SolvedPolar);

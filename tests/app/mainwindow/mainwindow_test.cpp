@@ -239,6 +239,22 @@ TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
     EXPECT_GT(PixelsOfColour(w->plot()->Picture(), QColor(0, 0xC0, 0)), 100);
 }
 
+TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
+    auto w = Open();
+    FunctionRow& row = *w->rows()->row(0);
+    row.colorPicker()->setColor(0x00C000);  // green
+    const auto drawn = [&](const QString& formula) {
+        row.writeFormula(formula);
+        w->commandBars()->findControl(1023)->click();
+        return w->plot()->Picture();
+    };
+    // the rose r = 5 cos(4 theta), theta from the editor's symbol or typed as a word
+    const QImage rose = drawn("r=5*cos(4*q..symb)");
+    EXPECT_GT(PixelsOfColour(rose, QColor(0, 0xC0, 0)), 1000);
+    EXPECT_TRUE(drawn("r=5cos(4q..symb)") == rose);
+    EXPECT_TRUE(drawn("r=5cos(4theta)") == rose);
+}
+
 TEST_F(MainWindowTest, ViewSwitchesLastThroughEveryRedraw) {
     auto w = Open();
     CommandControl& grid = *w->commandBars()->findControl(1088);
