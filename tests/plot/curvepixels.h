@@ -30,6 +30,11 @@ inline double Row(double y) {
 inline bool IsRed(const QColor& c) {
     return c.red() > 150 && c.green() < 120 && c.blue() < 120;
 }
+// A thin red line's ink where it covers at least a third of the pixel, as a line between two
+// pixel columns covers each.
+inline bool IsReddish(const QColor& c) {
+    return c.red() > 180 && c.green() < 170 && c.blue() < 170;
+}
 inline bool IsGreen(const QColor& c) {
     return c.green() > 150 && c.red() < 120 && c.blue() < 120;
 }

@@ -451,8 +451,8 @@ TEST_F(EquationTest, ImplicitTipsCloseOnBothHalvesWhenAColumnMeetsTheTip) {
     const QImage image = Draw("x^2+y^2=9", zSolvedFor::SolvedImplicit);
     const int tip = 300 + 3 * 30;
     for (int row = 250 - 12; row <= 250 + 12; ++row) {
-        EXPECT_TRUE(AnyIn(image, QRect(tip - 8, row, 10, 1), IsRed)) << row;
-        EXPECT_TRUE(AnyIn(image, QRect(600 - tip - 2, row, 10, 1), IsRed)) << row;
+        EXPECT_TRUE(AnyIn(image, QRect(tip - 8, row, 10, 1), IsReddish)) << row;
+        EXPECT_TRUE(AnyIn(image, QRect(600 - tip - 2, row, 10, 1), IsReddish)) << row;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
 #include "tests/app/mainwindow/window_fixture.h"
+#include "tests/plot/curveink.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>
@@ -253,6 +254,28 @@ TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
     EXPECT_GT(PixelsOfColour(rose, QColor(0, 0xC0, 0)), 1000);
     EXPECT_TRUE(drawn("r=5cos(4q..symb)") == rose);
     EXPECT_TRUE(drawn("r=5cos(4theta)") == rose);
+}
+
+TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) {
+    // The window draws at its own quality (90 unless stored) and size, coarser than the graph's
+    // own default: the crossing arms of sin(x)=cos(y) still make Xs, with no Vs and no gaps.
+    auto w = Open();
+    FunctionRow& row = *w->rows()->row(0);
+    row.colorPicker()->setColor(0x0000FF);  // red, as an OLE colour
+    QTest::mouseClick(row.editor(), Qt::LeftButton);
+    row.editor()->setFocus();
+    QTest::keyClicks(row.editor(), "sin(x)=cos(y)");
+    const Plot& plot = *w->plot();
+    ASSERT_EQ(plot.Storage().Equation(1).EqText, "sin(x)=cos(y)");
+    ASSERT_EQ(plot.Storage().Equation(1).EqSolvedFor, zSolvedFor::SolvedImplicit);
+    EXPECT_LT(plot.Quality(), 98);
+    const QImage image = plot.Picture();
+    const PictureRange picture{plot.xMin(), plot.xMax(),   plot.yMin(),
+                               plot.yMax(), image.width(), image.height()};
+    const std::vector<StraightLine> lines = SineCosineLines();
+    const auto away = [&](QPointF p) { return PixelDistance(picture, lines, p) > 2.0; };
+    if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << *stray;
+    if (const auto gap = GapInInk(image, PointsAlong(picture, lines), 1.5)) ADD_FAILURE() << *gap;
 }
 
 TEST_F(MainWindowTest, ViewSwitchesLastThroughEveryRedraw) {

@@ -1,0 +1,333 @@
+#include "plot/curves/implicitcells.h"
+
+#include "engine/scripthost.h"
+#include "plot/curves/curvesampler.h"
+#include "plot/render/plotrender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace plot {
+
+namespace {
+
+// A segment is drawn only where the curve runs within this many pixels of it.
+constexpr double kTolerancePixels = 0.75;
+// Along a segment the curve is looked for at least this often, in pixels, and at least three times.
+constexpr double kProbeSpacingPixels = 4.0;
+constexpr int kMaxProbes = 1024;
+// Cells this narrow, in pixels, are not split any further.
+constexpr double kFinestPixels = 0.5;
+// Halvings of the width of a cell when the curve's crossing of a row is placed.
+constexpr int kCrossingHalvings = 10;
+// A vertical run across the finest cell is looked for every this many pixel rows, then its ends are
+// placed to the row.
+constexpr int kRunStrideRows = 16;
+
+}  // namespace
+
+ImplicitCells::ImplicitCells(PlotRender& render, const SampleFormula& inY, const SampleFormula& inX,
+                             std::function<ImplicitColumn(double)> scan, OleColor color, double thickness)
+    : render_(render),
+      inY_(inY),
+      inX_(inX),
+      scan_(std::move(scan)),
+      color_(color),
+      thickness_(thickness),
+      yFrom_(render.Settings().yMin),
+      yTo_(render.Settings().yMax),
+      rows_(std::max(1, static_cast<int>(std::lround(render.ScaleHeight())))) {}
+
+void ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
+    Cell(a, b);
+    // Only strokes ending on b can go on.
+    const double edge = render_.ToScreenX(b.x);
+    for (auto it = ends_.begin(); it != ends_.end();) {
+        if (it->first.first == edge) {
+            ++it;
+            continue;
+        }
+        Stroke(it->second);
+        it = ends_.erase(it);
+    }
+    if (ends_.empty()) chains_.clear();
+}
+
+void ImplicitCells::Finish() {
+    for (const auto& [end, chain] : ends_)
+        Stroke(chain);
+    ends_.clear();
+    chains_.clear();
+}
+
+void ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
+    if (PairsInOrder(a, b)) {
+        for (std::size_t k = 0; k < a.roots.size(); ++k)
+            Line(a.x, a.roots[k], b.x, b.roots[k]);
+        return;
+    }
+    const double middle = a.x + (b.x - a.x) / 2.0;
+    const double width = std::abs(render_.ToScreenX(b.x) - render_.ToScreenX(a.x));
+    if (!(width > kFinestPixels) || middle == a.x || middle == b.x) {
+        Finest(a, b);
+        return;
+    }
+    const ImplicitColumn m = scan_(middle);
+    Cell(a, m);
+    Cell(m, b);
+}
+
+// The cell is plain: as many roots on either side, paired in order by segments the curve runs
+// along, and the same sign on both sides at the edge rows and between the segments, so nothing
+// else (a vertical piece, a branch through the top or bottom) crosses it.
+bool ImplicitCells::PairsInOrder(const ImplicitColumn& a, const ImplicitColumn& b) {
+    const std::size_t n = a.roots.size();
+    if (n != b.roots.size()) return false;
+    if (SignAt(a.x, yFrom_) != SignAt(b.x, yFrom_) || SignAt(a.x, yTo_) != SignAt(b.x, yTo_)) return false;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!Along(a.x, a.roots[k], b.x, b.roots[k])) return false;
+    }
+    for (std::size_t k = 0; k <= n; ++k) {
+        const double aLow = k == 0 ? yFrom_ : a.roots[k - 1];
+        const double aHigh = k == n ? yTo_ : a.roots[k];
+        const double bLow = k == 0 ? yFrom_ : b.roots[k - 1];
+        const double bHigh = k == n ? yTo_ : b.roots[k];
+        if (SignAt(a.x, aLow + (aHigh - aLow) / 2.0) != SignAt(b.x, bLow + (bHigh - bLow) / 2.0))
+            return false;
+    }
+    return true;
+}
+
+// Half a pixel wide, the cell draws only what lies on the curve: each root joined to the nearest
+// roots of the other column that the curve runs to, then tips, ends at the edge rows and vertical
+// runs.
+void ImplicitCells::Finest(const ImplicitColumn& a, const ImplicitColumn& b) {
+    std::vector<bool> aJoined(a.roots.size(), false);
+    std::vector<bool> bJoined(b.roots.size(), false);
+    JoinNearest(a, aJoined, b, bJoined, true);
+    JoinNearest(b, bJoined, a, aJoined, false);
+    CloseTips(a, aJoined, b.x);
+    CloseTips(b, bJoined, a.x);
+    for (const double edge : {yFrom_, yTo_})
+        CloseAtEdge(edge, a, aJoined, b, bJoined);
+    ExtendAlongTangents(a, aJoined, b.x);
+    ExtendAlongTangents(b, bJoined, a.x);
+    VerticalRuns(a, b);
+}
+
+// Each root of `from` not yet joined goes to the nearer of its two neighbours in `to` (the roots
+// just below and above it) that the curve runs to. A root of `to` may take several: where arms
+// cross on a column they meet in one root there.
+void ImplicitCells::JoinNearest(const ImplicitColumn& from, std::vector<bool>& fromJoined,
+                                const ImplicitColumn& to, std::vector<bool>& toJoined, bool fromLeft) {
+    for (std::size_t j = 0; j < from.roots.size(); ++j) {
+        if (fromJoined[j] || to.roots.empty()) continue;
+        const double y = from.roots[j];
+        const auto at = std::lower_bound(to.roots.begin(), to.roots.end(), y);
+        std::size_t above = static_cast<std::size_t>(at - to.roots.begin());
+        std::vector<std::size_t> candidates;
+        if (above < to.roots.size()) candidates.push_back(above);
+        if (above > 0) candidates.push_back(above - 1);
+        if (candidates.size() == 2 && y - to.roots[candidates[1]] < to.roots[candidates[0]] - y)
+            std::swap(candidates[0], candidates[1]);
+        for (const std::size_t i : candidates) {
+            const bool drawn = fromLeft ? LineIfAlong(from.x, y, to.x, to.roots[i])
+                                        : LineIfAlong(to.x, to.roots[i], from.x, y);
+            if (drawn) {
+                fromJoined[j] = toJoined[i] = true;
+                break;
+            }
+        }
+    }
+}
+
+// Two neighbouring roots of a column that join nothing are the ends of a tip when the curve crosses
+// the row half-way between them towards the other column: both are joined to that crossing.
+void ImplicitCells::CloseTips(const ImplicitColumn& column, std::vector<bool>& joined, double otherX) {
+    for (std::size_t i = 0; i + 1 < column.roots.size(); ++i) {
+        if (joined[i] || joined[i + 1]) continue;
+        const double y = column.roots[i] + (column.roots[i + 1] - column.roots[i]) / 2.0;
+        const std::optional<double> tip = Crossing(y, column.x, otherX);
+        if (!tip) continue;
+        const bool low = LineIfAlong(*tip, y, column.x, column.roots[i]);
+        const bool high = LineIfAlong(*tip, y, column.x, column.roots[i + 1]);
+        joined[i] = joined[i] || low;
+        joined[i + 1] = joined[i + 1] || high;
+        if (low || high) ++i;
+    }
+}
+
+// Where the curve crosses the edge row inside the cell, the root next to that edge that joins
+// nothing (of either column, the nearer one to the edge) is drawn on to the crossing.
+void ImplicitCells::CloseAtEdge(double edge, const ImplicitColumn& a, const std::vector<bool>& aJoined,
+                                const ImplicitColumn& b, const std::vector<bool>& bJoined) {
+    const std::optional<double> crossing = Crossing(edge, a.x, b.x);
+    if (!crossing) return;
+    const bool top = edge == yTo_;
+    const ImplicitColumn* end = nullptr;
+    double endY = 0;
+    const auto consider = [&](const ImplicitColumn& column, const std::vector<bool>& joined) {
+        if (column.roots.empty()) return;
+        const std::size_t i = top ? column.roots.size() - 1 : 0;
+        if (joined[i]) return;
+        if (!end || std::abs(column.roots[i] - edge) < std::abs(endY - edge)) {
+            end = &column;
+            endY = column.roots[i];
+        }
+    };
+    consider(a, aJoined);
+    consider(b, bJoined);
+    if (end) LineIfAlong(*crossing, edge, end->x, endY);
+}
+
+// A root still joined to nothing goes on along its tangent to the other column when the curve runs
+// there: next to a crossing the other column's roots can lie closer together than a pixel row and
+// go unseen.
+void ImplicitCells::ExtendAlongTangents(const ImplicitColumn& from, const std::vector<bool>& joined,
+                                        double toX) {
+    const double hx = std::abs(render_.ToWorldX(kTolerancePixels) - render_.ToWorldX(0.0)) / 2.0;
+    const double hy = std::abs(render_.ToWorldY(kTolerancePixels) - render_.ToWorldY(0.0)) / 2.0;
+    for (std::size_t j = 0; j < from.roots.size(); ++j) {
+        if (joined[j]) continue;
+        const double y = from.roots[j];
+        const std::optional<double> left = Value(from.x - hx, y);
+        const std::optional<double> right = Value(from.x + hx, y);
+        const std::optional<double> below = Value(from.x, y - hy);
+        const std::optional<double> above = Value(from.x, y + hy);
+        if (!left || !right || !below || !above || *above == *below) continue;
+        const double slope = -((*right - *left) / (2.0 * hx)) / ((*above - *below) / (2.0 * hy));
+        const double to = y + slope * (toX - from.x);
+        if (std::isfinite(to)) LineIfAlong(from.x, y, toX, to);
+    }
+}
+
+// A piece of the curve that runs up or down inside the cell without meeting either column (a
+// vertical line between them) shows as rows whose sign differs from one column to the other: it is
+// drawn down the middle of the cell over those rows.
+void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& b) {
+    const auto differs = [&](int row) {
+        const double y = yFrom_ + (yTo_ - yFrom_) * row / rows_;
+        const Sign sa = SignAt(a.x, y);
+        const Sign sb = SignAt(b.x, y);
+        return sa != sb && sa != Sign::Failed && sb != Sign::Failed;
+    };
+    const auto rowY = [&](int row) { return yFrom_ + (yTo_ - yFrom_) * row / rows_; };
+    // The first row of a run lies after a row that does not differ and no later than one that does.
+    const auto boundary = [&](int outside, int inside) {
+        while (std::abs(inside - outside) > 1) {
+            const int m = outside + (inside - outside) / 2;
+            (differs(m) ? inside : outside) = m;
+        }
+        return inside;
+    };
+    const double middle = a.x + (b.x - a.x) / 2.0;
+    std::optional<int> start;
+    int previous = 0;
+    for (int row = 0;; row = std::min(row + kRunStrideRows, rows_)) {
+        const bool inRun = differs(row);
+        if (inRun && !start) start = row == 0 ? 0 : boundary(previous, row);
+        if (start && (!inRun || row == rows_)) {
+            const int last = inRun ? row : boundary(row, previous);
+            LineIfAlong(middle, rowY(*start), middle, rowY(last));
+            start.reset();
+        }
+        previous = row;
+        if (row == rows_) break;
+    }
+}
+
+std::optional<double> ImplicitCells::Value(double x, double y) {
+    engine::SCForm::Instance().SC().SetNumber("x", x);
+    return inY_.At(y);
+}
+
+ImplicitCells::Sign ImplicitCells::SignAt(double x, double y) {
+    const std::optional<double> v = Value(x, y);
+    if (!v) return Sign::Failed;
+    if (*v < 0.0) return Sign::Negative;
+    return *v > 0.0 ? Sign::Positive : Sign::Zero;
+}
+
+// Whether the curve runs along the segment: at probes along it, its sign changes (or is 0) across
+// the segment, from a little to one side to a little to the other.
+bool ImplicitCells::Along(double x0, double y0, double x1, double y1) {
+    const Pixel p0 = ToPixel(x0, y0);
+    const Pixel p1 = ToPixel(x1, y1);
+    const double dx = p1.x - p0.x;
+    const double dy = p1.y - p0.y;
+    const double length = std::hypot(dx, dy);
+    if (!std::isfinite(length)) return false;
+    double nx = 0.0;
+    double ny = 1.0;
+    if (length > 1e-9) {
+        nx = -dy / length * kTolerancePixels;
+        ny = dx / length * kTolerancePixels;
+    }
+    const int probes = std::clamp(static_cast<int>(std::ceil(length / kProbeSpacingPixels)), 3, kMaxProbes);
+    for (int i = 1; i <= probes; ++i) {
+        const double t = static_cast<double>(i) / (probes + 1);
+        const double px = p0.x + dx * t;
+        const double py = p0.y + dy * t;
+        const Sign s0 = SignAt(render_.ToWorldX(px + nx), render_.ToWorldY(py + ny));
+        const Sign s1 = SignAt(render_.ToWorldX(px - nx), render_.ToWorldY(py - ny));
+        if (s0 == Sign::Zero || s1 == Sign::Zero) continue;
+        if (s0 == Sign::Failed || s1 == Sign::Failed || s0 == s1) return false;
+    }
+    return true;
+}
+
+bool ImplicitCells::LineIfAlong(double x0, double y0, double x1, double y1) {
+    if (!Along(x0, y0, x1, y1)) return false;
+    Line(x0, y0, x1, y1);
+    return true;
+}
+
+// Where the curve crosses the row y between the columns at `from` and `to`.
+std::optional<double> ImplicitCells::Crossing(double y, double from, double to) {
+    engine::SCForm::Instance().SC().SetNumber("y", y);
+    const auto at = [this](double x) { return inX_.At(x); };
+    std::optional<double> a = at(from);
+    const std::optional<double> b = at(to);
+    if (!a || !b || (*a < 0) == (*b < 0)) return std::nullopt;
+    for (int i = 0; i < kCrossingHalvings; ++i) {
+        const double m = from + (to - from) / 2.0;
+        const std::optional<double> value = at(m);
+        if (!value) return std::nullopt;
+        if ((*value < 0) == (*a < 0)) {
+            from = m;
+            a = value;
+        } else {
+            to = m;
+        }
+    }
+    return from + (to - from) / 2.0;
+}
+
+void ImplicitCells::Line(double x0, double y0, double x1, double y1) {
+    Pixel p0 = ToPixel(x0, y0);
+    Pixel p1 = ToPixel(x1, y1);
+    if (p1.x < p0.x) std::swap(p0, p1);
+    if (p0.x == p1.x && p0.y == p1.y) return;
+    const auto open = ends_.find({p0.x, p0.y});
+    if (open != ends_.end()) {
+        const std::size_t chain = open->second;
+        ends_.erase(open);
+        chains_[chain] << QPointF(p1.x, p1.y);
+        ends_.insert({{p1.x, p1.y}, chain});
+        return;
+    }
+    chains_.push_back(QPolygonF{QPointF(p0.x, p0.y), QPointF(p1.x, p1.y)});
+    ends_.insert({{p1.x, p1.y}, chains_.size() - 1});
+}
+
+void ImplicitCells::Stroke(std::size_t chain) {
+    render_.surface().DrawPolyline(chains_[chain], thickness_, color_, 1.0);
+    chains_[chain].clear();
+}
+
+ImplicitCells::Pixel ImplicitCells::ToPixel(double x, double y) const {
+    return {render_.ToScreenX(x), render_.ToScreenY(y)};
+}
+
+}  // namespace plot
