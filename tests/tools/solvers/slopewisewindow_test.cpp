@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,34 @@ TEST_F(SlopewiseWindowTest, ADerivativeThatCannotBeCompletedIsNotShownButNamed) 
     EXPECT_EQ(First(), "");
     EXPECT_EQ(Nth(), "");
     EXPECT_EQ(note->text(), "The derivative of order 1 cannot be completed.");
+}
+
+// Maximised by request; where nothing maximises it (no window manager) it still covers the screen's free
+// area.
+TEST_F(SlopewiseWindowTest, OpensOverTheScreensFreeArea) {
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_GE(window.width(), area.width());
+    EXPECT_GE(window.height(), area.height());
+}
+
+// At its least size the rows, the order box and the icon all fit in the window without overlapping.
+TEST_F(SlopewiseWindowTest, KeepsTheDesignAtItsLeastSize) {
+    EXPECT_GE(window.minimumWidth(), 444);  // 6660 x 5865 twips
+    EXPECT_GE(window.minimumHeight(), 391);
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(window.minimumSize());
+    window.show();
+    ASSERT_EQ(window.size(), window.minimumSize());
+    const QRect inside = window.rect();
+    const QRect nth = window.nthEditor()->geometry();
+    const QRect order = window.orderBox()->geometry();
+    const QRect icon = window.findChild<QToolButton*>()->geometry();
+    for (const QRect& part : {window.formulaEditor()->geometry(), nth, order, icon})
+        EXPECT_TRUE(inside.contains(part)) << part.x() << "," << part.y();
+    EXPECT_GT(order.top(), nth.bottom());
+    EXPECT_FALSE(icon.intersects(nth));
+    EXPECT_FALSE(icon.intersects(order));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -34,6 +35,32 @@ TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     window.lowerBox()->setText(QStringLiteral("x"));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
     EXPECT_EQ(window.resultBox()->text(), "Fail!");
+}
+
+// The rows and columns of a widget's picture that hold ink (dark pixels).
+QRect InkBounds(QWidget& widget) {
+    const QImage picture = widget.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The integral sign fills its place without touching an edge, in the window's font and in a larger one.
+TEST(AreamarkWindowTest, TheIntegralSignIsShownWhole) {
+    areamark::AreamarkWindow window;
+    auto* sign = window.findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_NE(sign, nullptr);
+    QFont larger = sign->font();
+    larger.setPointSize(40);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) sign->setFont(larger);
+        const QRect ink = InkBounds(*sign);
+        ASSERT_FALSE(ink.isEmpty()) << pass;
+        EXPECT_TRUE(sign->rect().adjusted(1, 1, -1, -1).contains(ink)) << pass;
+        EXPECT_GE(ink.height(), sign->height() * 4 / 5) << pass;
+    }
 }
 
 }  // namespace

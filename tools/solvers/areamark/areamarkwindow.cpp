@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/mathedit/mathedit.h"
+#include "tools/solvers/areamark/integralsign.h"
 #include "tools/solvers/common/toolwindow.h"
 
 namespace areamark {
@@ -40,12 +41,10 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     integrand_->setGeometry(TwipsRect(1680, 570, 4455, 1455));
     integrand_->setText(QStringLiteral("x"));
 
-    // The integral sign between the bounds.
-    QFont signFont(QStringLiteral("Times New Roman"));
-    signFont.setPixelSize(TwipsRect(0, 0, 0, 1920).height());
-    QLabel* sign = PlaceLabel(group, QStringLiteral("\u222B"), 810, 2400, &signFont);
+    auto* sign = new IntegralSign(group);
+    sign->setObjectName(QStringLiteral("Picture1"));
+    sign->setFont(QFont(QStringLiteral("Times New Roman")));
     sign->setGeometry(TwipsRect(810, 2400, 480, 1920));
-    sign->setAlignment(Qt::AlignCenter);
 
     upper_ = PlaceBox(group, "txtMax", QStringLiteral("1"), TwipsRect(1350, 2520, 795, 375));
     lower_ = PlaceBox(group, "txtMin", QStringLiteral("-1"), TwipsRect(1290, 3840, 795, 375));

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -26,6 +27,10 @@ using platform::TwipsFromPixels;
 using solvers::TwipsRect;
 
 constexpr int kNoteGap = 120;
+// The smallest window that holds the design: the f(x) separator's length, and the order box with its
+// margin below the n-th row.
+constexpr int kLeastWidth = 6660;
+constexpr int kLeastHeight = 5865;
 
 int Twips(int pixels) {
     return static_cast<int>(TwipsFromPixels(pixels));
@@ -115,6 +120,10 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
     connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::orderChanged);
     ReArrange();
+    setMinimumSize(TwipsRect(0, 0, kLeastWidth, kLeastHeight).size());
+    // The window opens maximised; where the window system leaves that to us (no window manager), it
+    // still takes the screen's free area.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
