@@ -1,10 +1,13 @@
 #include "surface3d/boxlabels.h"
 
-#include <QFontMetrics>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 namespace surface3d {
 
@@ -14,6 +17,10 @@ constexpr int kTicks = 5;
 constexpr double kTickLength = 5;
 constexpr double kNumberGap = 16;
 constexpr double kNameGap = 30;
+// Room kept clear around every label, and how far a label moves per try when it is not clear.
+constexpr double kLabelMargin = 1;
+constexpr double kShiftStep = 2;
+constexpr int kMostShifts = 40;
 constexpr std::array<const char*, 3> kAxisNames = {"x", "y", "z"};
 
 struct Edge {
@@ -52,16 +59,77 @@ Edge LabelledEdge(const SurfaceProjection& projection, const Box3& box, int axis
     return best;
 }
 
-QPointF Outward(const QPointF& at, const QPointF& centre) {
-    const QPointF d = at - centre;
+// The unit vector along d, or `otherwise` when d is shorter than a pixel.
+QPointF Direction(const QPointF& d, const QPointF& otherwise) {
     const double length = std::hypot(d.x(), d.y());
-    return length > 0 ? d / length : QPointF(0, 1);
+    return length >= 1 ? d / length : otherwise;
 }
 
-void CentredText(QPainter& painter, const QPointF& at, const QString& text) {
-    const QFontMetrics metrics(painter.font());
-    const QRectF bounds = metrics.boundingRect(text);
-    painter.drawText(QPointF(at.x() - bounds.width() / 2, at.y() + metrics.ascent() / 2.0 - 1), text);
+// The labelled edge of an axis and the way out from the picture's centre past its middle.
+struct LabelledSide {
+    Edge edge;
+    QPointF out;
+};
+
+// Per axis; none where the edge is not on the picture.
+std::array<std::optional<LabelledSide>, 3> LabelledSides(const SurfaceProjection& projection, const Box3& box,
+                                                         QSize size) {
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    std::array<std::optional<LabelledSide>, 3> sides;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Edge edge = LabelledEdge(projection, box, axis);
+        const QPointF middle = (edge.from + edge.to) / 2;
+        if (!std::isfinite(middle.x()) || !std::isfinite(middle.y())) continue;
+        sides[static_cast<std::size_t>(axis)] = LabelledSide{edge, Direction(middle - centre, QPointF(0, 1))};
+    }
+    return sides;
+}
+
+// A text centred on `at`.
+BoxLabel CentredLabel(int axis, const QString& text, bool name, const QFontMetricsF& metrics,
+                      const QPointF& at) {
+    const QPointF baseline(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() / 2 - 1);
+    return {axis, text, name, baseline, metrics.boundingRect(text).translated(baseline)};
+}
+
+bool Clear(const BoxLabel& label, const std::vector<BoxLabel>& placed) {
+    const QRectF room = label.rect.adjusted(-kLabelMargin, -kLabelMargin, kLabelMargin, kLabelMargin);
+    for (const BoxLabel& other : placed) {
+        if (room.intersects(other.rect)) return false;
+    }
+    return true;
+}
+
+// The label moved by `shift`, and then as little more as brings it onto the picture (where it fits).
+BoxLabel Moved(BoxLabel label, QPointF shift, const QRectF& picture) {
+    const QRectF& r = label.rect;
+    if (r.left() + shift.x() < picture.left())
+        shift.setX(picture.left() - r.left());
+    else if (r.right() + shift.x() > picture.right())
+        shift.setX(picture.right() - r.right());
+    if (r.top() + shift.y() < picture.top())
+        shift.setY(picture.top() - r.top());
+    else if (r.bottom() + shift.y() > picture.bottom())
+        shift.setY(picture.bottom() - r.bottom());
+    label.baseline += shift;
+    label.rect.translate(shift);
+    return label;
+}
+
+// Adds the label where it is clear of those placed and on the picture: where it is, or moved step by
+// step along the first of `ways` that leads to such a place.
+void Place(const BoxLabel& label, std::initializer_list<QPointF> ways, const QRectF& picture,
+           std::vector<BoxLabel>& placed) {
+    for (const QPointF& way : ways) {
+        for (int step = 0; step <= kMostShifts; ++step) {
+            BoxLabel moved = Moved(label, way * (step * kShiftStep), picture);
+            if (Clear(moved, placed)) {
+                placed.push_back(std::move(moved));
+                return;
+            }
+        }
+    }
+    placed.push_back(Moved(label, QPointF(), picture));
 }
 
 }  // namespace
@@ -71,30 +139,62 @@ QString BoundText(double value) {
     return QString::number(value, 'g', 4);
 }
 
-void PaintBoxLabels(QPainter& painter, const SurfaceProjection& projection, const Box3& box, QSize size) {
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    painter.setRenderHint(QPainter::Antialiasing);
+std::vector<BoxLabel> LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size,
+                                      const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF numbers(font);
+    const QFontMetricsF names(bold);
+    const std::array<std::optional<LabelledSide>, 3> sides = LabelledSides(projection, box, size);
+    const QRectF picture(QPointF(0, 0), QSizeF(size));
+    // The numbers first, so that a name gives way to them.
+    std::vector<BoxLabel> placed;
     for (int axis = 0; axis < 3; ++axis) {
-        const Edge edge = LabelledEdge(projection, box, axis);
-        const QPointF middle = (edge.from + edge.to) / 2;
-        if (!std::isfinite(middle.x()) || !std::isfinite(middle.y())) continue;
-        const QPointF out = Outward(middle, centre);
-        painter.setPen(QColor(154, 160, 174));
-        for (int i = 0; i < kTicks; ++i) {
-            const QPointF at = edge.from + (edge.to - edge.from) * (static_cast<double>(i) / (kTicks - 1));
-            painter.drawLine(at, at + out * kTickLength);
-        }
-        painter.setPen(QColor(214, 218, 226));
         const auto a = static_cast<std::size_t>(axis);
-        CentredText(painter, edge.from + out * kNumberGap, BoundText(box.low[a]));
-        CentredText(painter, edge.to + out * kNumberGap, BoundText(box.high[a]));
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.save();
-        painter.setFont(bold);
-        CentredText(painter, middle + out * kNameGap, QString::fromLatin1(kAxisNames[a]));
-        painter.restore();
+        if (!sides[a]) continue;
+        const Edge& edge = sides[a]->edge;
+        const QPointF out = sides[a]->out;
+        const QPointF along = Direction(edge.to - edge.from, QPointF());
+        const bool endOn = along.isNull();
+        // Past the low end, past the high end, or, for an edge seen end-on, outward first.
+        const QPointF pastLow = endOn ? out : -along;
+        const QPointF pastHigh = endOn ? out : along;
+        Place(CentredLabel(axis, BoundText(box.low[a]), false, numbers, edge.from + out * kNumberGap),
+              {pastLow, out, -out}, picture, placed);
+        Place(CentredLabel(axis, BoundText(box.high[a]), false, numbers, edge.to + out * kNumberGap),
+              {pastHigh, out, -out}, picture, placed);
     }
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto a = static_cast<std::size_t>(axis);
+        if (!sides[a]) continue;
+        const QPointF middle = (sides[a]->edge.from + sides[a]->edge.to) / 2;
+        Place(CentredLabel(axis, QString::fromLatin1(kAxisNames[a]), true, names,
+                           middle + sides[a]->out * kNameGap),
+              {sides[a]->out, -sides[a]->out}, picture, placed);
+    }
+    return placed;
+}
+
+void PaintBoxLabels(QPainter& painter, const SurfaceProjection& projection, const Box3& box, QSize size) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(154, 160, 174));
+    for (const std::optional<LabelledSide>& side : LabelledSides(projection, box, size)) {
+        if (!side) continue;
+        for (int i = 0; i < kTicks; ++i) {
+            const QPointF at =
+                side->edge.from + (side->edge.to - side->edge.from) * (static_cast<double>(i) / (kTicks - 1));
+            painter.drawLine(at, at + side->out * kTickLength);
+        }
+    }
+    const QFont font = painter.font();
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setPen(QColor(214, 218, 226));
+    for (const BoxLabel& label : LayOutBoxLabels(projection, box, size, font)) {
+        painter.setFont(label.name ? bold : font);
+        painter.drawText(label.baseline, label.text);
+    }
+    painter.setFont(font);
 }
 
 }  // namespace surface3d
