@@ -8,6 +8,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace dialogs {
 
@@ -148,6 +149,7 @@ PictureExportPage::PictureExportPage(const Plot& mainPlot, PicturePageHost& host
     buildPreview(*content_);
 
     // The page's load.
+    terrain_->StartEngine();
     cmbScaleWidth_->setCurrentText(QStringLiteral("pixle"));
     cmbScaleHeight_->setCurrentText(QStringLiteral("pixle"));
     takeGraphSize();
@@ -242,14 +244,21 @@ void PictureExportPage::buildPreview(QWidget& content) {
     plot_->setShowPopUpMenu(false);
     plot_->setPanEnabled(false);
     Place(plot_, {kPreviewLeft, kPreviewTop, 3225, 3405});
+    // The 3D preview lies over the graph's place and takes its size; it shows only for the 3D tab.
+    terrain_ = new Terrain(grpPreview_);
+    terrain_->setObjectName(QStringLiteral("Terrain"));
+    terrain_->hide();
     connect(btnReplot_, &QPushButton::clicked, this, [this] { plot_->RePlot(); });
-    connect(plot_, &Plot::PlottingProgress, pb_, [this](double progress) {
-        pb_->setValue(std::isfinite(progress) ? static_cast<int>(progress) : 0);
-    });
+    const auto showProgress = [this](double progress) {
+        pb_->setValue(std::isfinite(progress) ? static_cast<int>(std::clamp(progress, 0.0, 100.0)) : 0);
+    };
+    connect(plot_, &Plot::PlottingProgress, pb_, showProgress);
+    connect(terrain_, &Terrain::Progress, pb_, showProgress);
 }
 
 void PictureExportPage::takeGraphSize() {
     plot_->resize(mainPlot_.size());
+    terrain_->setGeometry(plot_->geometry());
     onUnitChanged(true);
     onUnitChanged(false);
 }
@@ -280,6 +289,7 @@ void PictureExportPage::run() {
     plot_->setYMax(mainPlot_.yMax());
     plot_->setYMin(mainPlot_.yMin());
     const bool surface = host_.SurfaceTabSelected();
+    terrain_->setVisible(surface);
     plot_->setVisible(!surface);
     grpOptions_->setVisible(!surface);
     for (int i = 0; i < kOptionCount; ++i) {
@@ -289,13 +299,16 @@ void PictureExportPage::run() {
     ApplySize();
     plot_->setQuality(100);
     backSep1_->resize(backSep1_->width(), plot_->height());
-    if (!surface) host_.ReplayInto(*plot_);
+    host_.ReplayInto(*plot_, *terrain_);
 }
 
 void PictureExportPage::ApplySize() {
     applySide(true);
     applySide(false);
     fitPreviewGroup();
+    if (terrain_->isHidden()) return;
+    terrain_->resize(plot_->size());
+    terrain_->RefreshView();
 }
 
 void PictureExportPage::applySide(bool width) {
@@ -376,18 +389,10 @@ void PictureExportPage::SavePicture(ImageFormat format) {
             break;
     }
     QString description;
-    if (!plot_->isHidden()) {
-        if (!plot_->SaveGraphAsPicture(path, format, &description) && description.isEmpty())
-            description = QStringLiteral("The picture could not be written.");
-    } else {
-        try {
-            host_.SaveSurfacePicture(path, format);
-        } catch (const std::exception& failure) {
-            description = QString::fromUtf8(failure.what());
-        } catch (...) {
-            description = QStringLiteral("The picture could not be written.");
-        }
-    }
+    const bool saved = plot_->isHidden()
+                           ? terrain_->SaveSurfaceAsPicture(path, static_cast<int>(format), &description)
+                           : plot_->SaveGraphAsPicture(path, format, &description);
+    if (!saved && description.isEmpty()) description = QStringLiteral("The picture could not be written.");
     if (!description.isEmpty()) {
         prompt.message(this, QLatin1String(command->errorTitle), description, platform::PromptIcon::Warning,
                        platform::PromptButtons::Ok);

@@ -7,6 +7,7 @@
 #include <array>
 
 class Plot;
+class Terrain;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -25,8 +26,8 @@ class PicturePageHost;
 
 // The backstage page "Save as picture": a preview copy of the main window's graph at a size chosen
 // in centimetres, pixels or inches, with its own display options and line thickness, saved as a
-// PNG, JPG or BMP file of that size. While the main window shows its 3D tab the page saves the 3D
-// view instead, through the host.
+// PNG, JPG or BMP file of that size. While the main window shows its 3D tab the page shows and saves
+// its own copy of the 3D view instead, at the same size.
 class PictureExportPage : public QWidget {
     Q_OBJECT
 
@@ -42,11 +43,12 @@ class PictureExportPage : public QWidget {
     // Applies the size boxes to the preview (the OK button). A side past 50 cm is told, set back
     // to 20 cm and applied again; a side of 0, below 0 or without a number stays as it was.
     void ApplySize();
-    // Saves the preview, or the 3D view, in the format: asks for a path (and before replacing a
+    // Saves the preview, or the 3D preview, in the format: asks for a path (and before replacing a
     // file) and tells every failure.
     void SavePicture(ImageFormat format);
 
     Plot* preview() const { return plot_; }
+    Terrain* surfacePreview() const { return terrain_; }
     QLineEdit* widthBox() const { return txtWidth_; }
     QLineEdit* heightBox() const { return txtHeight_; }
     QComboBox* widthUnit() const { return cmbScaleWidth_; }
@@ -97,6 +99,7 @@ class PictureExportPage : public QWidget {
     QPushButton* btnReplot_ = nullptr;
     QGroupBox* grpPreview_ = nullptr;
     Plot* plot_ = nullptr;
+    Terrain* terrain_ = nullptr;
     bool shown_ = false;
 };
 

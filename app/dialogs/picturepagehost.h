@@ -1,10 +1,7 @@
 #pragma once
 
-#include "plot/plotenums.h"
-
-#include <QString>
-
 class Plot;
+class Terrain;
 
 namespace dialogs {
 
@@ -13,12 +10,11 @@ class PicturePageHost {
   public:
     virtual ~PicturePageHost() = default;
 
-    // The main window's 3D input tab is the selected one: the page saves the 3D view then.
+    // The main window's 3D input tab is the selected one: the page shows and saves its 3D view then.
     virtual bool SurfaceTabSelected() const = 0;
-    // Replays the main window's input into the page's graph; reports its own failures.
-    virtual void ReplayInto(Plot& preview) = 0;
-    // Writes the main window's 3D picture; throws std::exception with a description.
-    virtual void SaveSurfacePicture(const QString& path, ImageFormat format) = 0;
+    // Replays the main window's input into the page's graph, or into its 3D view when the 3D tab is
+    // the selected one; reports its own failures.
+    virtual void ReplayInto(Plot& preview, Terrain& surface) = 0;
 };
 
 }  // namespace dialogs

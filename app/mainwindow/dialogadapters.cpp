@@ -133,12 +133,8 @@ bool PicturePageAdapter::SurfaceTabSelected() const {
     return window_.SurfaceTabSelected();
 }
 
-void PicturePageAdapter::ReplayInto(Plot& preview) {
-    window_.ReplayInto(preview);
-}
-
-void PicturePageAdapter::SaveSurfacePicture(const QString& path, ImageFormat format) {
-    window_.SaveSurfacePicture(path, format);
+void PicturePageAdapter::ReplayInto(Plot& preview, Terrain& surface) {
+    window_.ReplayInto(preview, surface);
 }
 
 }  // namespace mainwindow

@@ -68,15 +68,14 @@ class InputFieldsAdapter : public dialogs::InsertTarget {
     MainWindow& window_;
 };
 
-// The window as the picture page sees it: its selected tab, its input replayed into the page's
-// graph, and its 3D view's picture.
+// The window as the picture page sees it: its selected tab and its input replayed into the page's
+// graph and 3D view.
 class PicturePageAdapter : public dialogs::PicturePageHost {
   public:
     explicit PicturePageAdapter(MainWindow& window) : window_(window) {}
 
     bool SurfaceTabSelected() const override;
-    void ReplayInto(Plot& preview) override;
-    void SaveSurfacePicture(const QString& path, ImageFormat format) override;
+    void ReplayInto(Plot& preview, Terrain& surface) override;
 
   private:
     MainWindow& window_;

@@ -320,24 +320,18 @@ dialogs::PictureExportPage* MainWindow::picturePage() const {
     return picturePage_;
 }
 
-void MainWindow::ReplayInto(Plot& plot) {
-    RunReporting(this, [this, &plot] {
+void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
+    RunReporting(this, [this, &plot, &terrain] {
         PlotAdapter adapter(plot);
-        core::PlotAll(state_, *this, adapter);
+        TerrainAdapter surface(&terrain);
+        core::PlotAll(state_, *this, adapter, &surface);
     });
 }
 
 void MainWindow::ShowFullScreen() {
     if (fullScreen_ && !fullScreen_->closer().closing()) return;
     fullScreen_ = new dialogs::FullScreenWindow(
-        *plot_, SurfaceTabSelected(),
-        [this](Plot& plot, Terrain& terrain) {
-            RunReporting(this, [this, &plot, &terrain] {
-                PlotAdapter adapter(plot);
-                TerrainAdapter surface(&terrain);
-                core::PlotAll(state_, *this, adapter, &surface);
-            });
-        },
+        *plot_, SurfaceTabSelected(), [this](Plot& plot, Terrain& terrain) { ReplayInto(plot, terrain); },
         this);
     fullScreen_->show();
 }

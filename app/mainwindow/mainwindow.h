@@ -99,8 +99,9 @@ class MainWindow : public QMainWindow,
     // Runs the plot-everything driver on the window's graph, and on the 3D view when one is given.
     // Throws what the engine throws.
     void PlotAll(core::SurfaceTarget* surface = nullptr);
-    // Replays the window's input into another graph (full screen, picture page); reports a failure.
-    void ReplayInto(Plot& plot);
+    // Replays the window's input into another graph and 3D view (full screen, picture page); reports
+    // a failure.
+    void ReplayInto(Plot& plot, Terrain& terrain);
     // The backstage page "Save as picture".
     dialogs::PictureExportPage* picturePage() const;
     // Selects an input tab as the program does (a project being opened): the view follows and

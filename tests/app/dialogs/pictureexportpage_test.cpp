@@ -3,21 +3,21 @@
 #include "app/dialogs/picturepagehost.h"
 #include "app/dialogs/picturescale.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -53,22 +53,21 @@ TEST(ChangeScale, SizeTextsOfAPreview3225TwipsWide) {
     EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("cm")), QStringLiteral("5.68854735449735"));
 }
 
-// The main window as the page sees it: the tab it shows, and a log of replays and 3D saves.
+// The main window as the page sees it: the tab it shows, and a log of replays. On the 3D tab a
+// replay hands the page's 3D view a surface, as the window's driver does.
 class FakePageHost : public dialogs::PicturePageHost {
   public:
     bool surfaceTab = false;
     QStringList calls;
-    QString surfaceFailure;
 
     bool SurfaceTabSelected() const override { return surfaceTab; }
-    void ReplayInto(Plot& preview) override {
+    void ReplayInto(Plot& preview, Terrain& surface) override {
         calls << QStringLiteral("replay at quality %1").arg(preview.Quality());
-    }
-    void SaveSurfacePicture(const QString& path, ImageFormat format) override {
-        calls << QStringLiteral("3D %1 %2").arg(QFileInfo(path).fileName()).arg(static_cast<int>(format));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write("3D");
-        if (!surfaceFailure.isEmpty()) throw std::runtime_error(surfaceFailure.toStdString());
+        if (!surfaceTab) return;
+        surface.setEquation(QStringLiteral("x*y"));
+        surface.setSurfaceKind(1);
+        surface.setGridSize(1);
+        surface.PlotSurface();
     }
 };
 
@@ -184,13 +183,20 @@ TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred
     EXPECT_FALSE(page->preview()->ShowGrid());
     EXPECT_FALSE(page->optionsGroup()->isHidden());
 
-    // On the 3D tab the options go and nothing is replayed into the graph.
+    // On the 3D tab the options and the graph give way to the 3D view, which takes the graph's size.
     host.calls.clear();
     host.surfaceTab = true;
     StartUp();
-    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("replay at quality 100")});
     EXPECT_TRUE(page->optionsGroup()->isHidden());
     EXPECT_TRUE(page->preview()->isHidden());
+    EXPECT_FALSE(page->surfacePreview()->isHidden());
+    EXPECT_EQ(page->surfacePreview()->geometry(), page->preview()->geometry());
+    // ... and back.
+    host.surfaceTab = false;
+    StartUp();
+    EXPECT_TRUE(page->surfacePreview()->isHidden());
+    EXPECT_FALSE(page->preview()->isHidden());
 }
 
 TEST_F(PictureExportPageTest, OptionsAndThicknessChangeOnlyThePreview) {
@@ -274,20 +280,44 @@ TEST_F(PictureExportPageTest, AFailedSaveSaysWhyAndThatNothingWasWritten) {
     EXPECT_EQ(prompt.messages[1].icon, platform::PromptIcon::Critical);
 }
 
-TEST_F(PictureExportPageTest, OnTheThreeDTabTheViewIsSavedThroughTheWindow) {
+// Colours of the picture, counted.
+int Colours(const QImage& picture) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2)
+            seen.insert(picture.pixel(x, y));
+    }
+    return static_cast<int>(seen.size());
+}
+
+TEST_F(PictureExportPageTest, OnTheThreeDTabThePreviewShowsTheSurfaceAtThePreviewSizeAndSavesIt) {
     host.surfaceTab = true;
     StartUp();
+    Terrain* surface = page->surfacePreview();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !surface->Picture().isNull(); }, 20000));
+    EXPECT_EQ(surface->Picture().size(), QSize(215, 227));
+    EXPECT_GT(Colours(surface->Picture()), 20);  // a shaded surface, not a plain background
+    EXPECT_EQ(page->progressBar()->value(), 100);
+
+    // A new size redraws the 3D view at that size.
+    SetWidth(QStringLiteral("250"), QStringLiteral("pixle"));
+    page->heightBox()->setText(QStringLiteral("200"));
+    page->ApplySize();
+    EXPECT_EQ(surface->size(), QSize(250, 200));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->Picture().size() == QSize(250, 200); }, 20000));
+
     prompt.fileNames = {Path("s.jpg")};
     page->SavePicture(ImageFormat::JPG);
-    EXPECT_EQ(host.calls, QStringList{QStringLiteral("3D s.jpg 2")});
     EXPECT_TRUE(prompt.messages.empty());
+    const QImage saved(Path("s.jpg"), "JPG");
+    EXPECT_EQ(saved.size(), QSize(250, 200));
 
-    host.surfaceFailure = QStringLiteral("The 3D view has nothing to save.");
-    prompt.fileNames = {Path("t.png")};
+    prompt.fileNames = {Path("missing/t.png")};
     page->SavePicture(ImageFormat::PNG);
-    ASSERT_EQ(prompt.messages.size(), 1u);  // the host wrote the file before failing
+    ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Error - Err-[0001]"));
-    EXPECT_EQ(prompt.messages[0].text, host.surfaceFailure);
+    EXPECT_FALSE(prompt.messages[0].text.isEmpty());
+    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Unknown Error - Err-[0002]"));
 }
 
 }  // namespace

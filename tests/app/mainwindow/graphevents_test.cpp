@@ -1,11 +1,13 @@
 #include "app/core/projectdata.h"
 #include "app/dialogs/fullscreenwindow.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/surfaceprogress.h"
 #include "platform/colorpicker/colorpicker.h"
+#include "platform/commandbars/backstageview.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/commandbars/statusbar.h"
@@ -235,6 +237,27 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
     ASSERT_TRUE(full);
     EXPECT_TRUE(full->plot()->isVisibleTo(full));
     EXPECT_FALSE(full->terrain()->isVisibleTo(full));
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(GraphEventsTest, ThePicturePageOnTheThreeDTabPreviewsAndSavesItsOwn3DGraphWithTheInput) {
+    w->tabInput()->setCurrentIndex(3);
+    ASSERT_TRUE(NextFinish(*w->terrain()));
+    platform::BackstageView& backstage = *w->commandBars()->backstage();
+    dialogs::PictureExportPage* page = w->picturePage();
+    backstage.open();
+    backstage.showTab(mainwindow::cmd::TabSavePicture);
+    Terrain& terrain = *page->surfacePreview();
+    EXPECT_NE(&terrain, w->terrain());
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_EQ(terrain.Equation(), "x+y");
+    EXPECT_FALSE(terrain.isHidden());
+    EXPECT_TRUE(page->preview()->isHidden());
+    EXPECT_EQ(terrain.Picture().size(), page->preview()->size());
+    prompt.fileNames = {Dir() + QStringLiteral("/preview.png")};
+    page->SavePicture(ImageFormat::PNG);
+    EXPECT_EQ(QImage(Dir() + QStringLiteral("/preview.png")).size(), page->preview()->size());
+    backstage.close();
     EXPECT_TRUE(prompt.messages.empty());
 }
 
