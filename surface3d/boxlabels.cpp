@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 
 namespace surface3d {
@@ -17,10 +18,12 @@ constexpr int kTicks = 5;
 constexpr double kTickLength = 5;
 constexpr double kNumberGap = 16;
 constexpr double kNameGap = 30;
-// Room kept clear around every label, and how far a label moves per try when it is not clear.
-constexpr double kLabelMargin = 1;
+// The gap kept between two labels, so that two numbers never read as one, and how far a label moves
+// per try when it is not clear.
+constexpr double kLabelGap = 6;
 constexpr double kShiftStep = 2;
 constexpr int kMostShifts = 40;
+constexpr int kRingDirections = 16;
 constexpr std::array<const char*, 3> kAxisNames = {"x", "y", "z"};
 
 struct Edge {
@@ -93,7 +96,7 @@ BoxLabel CentredLabel(int axis, const QString& text, bool name, const QFontMetri
 }
 
 bool Clear(const BoxLabel& label, const std::vector<BoxLabel>& placed) {
-    const QRectF room = label.rect.adjusted(-kLabelMargin, -kLabelMargin, kLabelMargin, kLabelMargin);
+    const QRectF room = label.rect.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap);
     for (const BoxLabel& other : placed) {
         if (room.intersects(other.rect)) return false;
     }
@@ -117,16 +120,26 @@ BoxLabel Moved(BoxLabel label, QPointF shift, const QRectF& picture) {
 }
 
 // Adds the label where it is clear of those placed and on the picture: where it is, or moved step by
-// step along the first of `ways` that leads to such a place.
+// step along the first of `ways` that leads to such a place, or else at the nearest clear place in any
+// direction. Only a picture too small for all the labels leaves it where it is.
 void Place(const BoxLabel& label, std::initializer_list<QPointF> ways, const QRectF& picture,
            std::vector<BoxLabel>& placed) {
+    const auto tryShift = [&](const QPointF& shift) {
+        BoxLabel moved = Moved(label, shift, picture);
+        if (!Clear(moved, placed)) return false;
+        placed.push_back(std::move(moved));
+        return true;
+    };
     for (const QPointF& way : ways) {
         for (int step = 0; step <= kMostShifts; ++step) {
-            BoxLabel moved = Moved(label, way * (step * kShiftStep), picture);
-            if (Clear(moved, placed)) {
-                placed.push_back(std::move(moved));
-                return;
-            }
+            if (tryShift(way * (step * kShiftStep))) return;
+        }
+    }
+    const double farthest = std::hypot(picture.width(), picture.height());
+    for (double radius = kShiftStep; radius <= farthest; radius += kShiftStep) {
+        for (int turn = 0; turn < kRingDirections; ++turn) {
+            const double angle = 2 * std::numbers::pi * turn / kRingDirections;
+            if (tryShift(QPointF(std::cos(angle), std::sin(angle)) * radius)) return;
         }
     }
     placed.push_back(Moved(label, QPointF(), picture));

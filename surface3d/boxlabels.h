@@ -30,7 +30,7 @@ struct BoxLabel {
 // lowest on the picture (x and y) or furthest left (z), away from the picture's centre, each kept on
 // the picture. A text that would cover one placed before it (as at a corner two labelled edges share)
 // moves on past the end of its edge (outward when the edge is seen end-on) until it is clear, failing
-// that outward, failing that inward. `font` is the numbers'.
+// that outward, inward, or to the nearest clear place. `font` is the numbers'.
 std::vector<BoxLabel> LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size,
                                       const QFont& font);
 

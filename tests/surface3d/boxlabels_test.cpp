@@ -42,7 +42,7 @@ std::vector<View> Views() {
     return views;
 }
 
-TEST(BoxLabels, NoTwoLabelsOverlapAndAllStayOnThePictureWhicheverWayTheBoxTurns) {
+TEST(BoxLabels, LabelsStayApartAndOnThePictureWhicheverWayTheBoxTurns) {
     const Box3 boxes[] = {
         {{-2, -2, -2}, {2, 2, 2}},
         {{-1234.5, 0, -0.001}, {98765, 1e-5, 3.14159}},
@@ -70,7 +70,8 @@ TEST(BoxLabels, NoTwoLabelsOverlapAndAllStayOnThePictureWhicheverWayTheBoxTurns)
                                     .contains(labels[i].rect))
                         << view.name << " " << size.width() << ": " << labels[i].text.toStdString();
                     for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                        EXPECT_FALSE(labels[i].rect.intersects(labels[j].rect))
+                        // A few pixels apart, so that "2" and "-2" side by side do not read "2-2".
+                        EXPECT_FALSE(labels[i].rect.adjusted(-4, -4, 4, 4).intersects(labels[j].rect))
                             << view.name << " " << size.width() << ": " << labels[i].text.toStdString()
                             << " (axis " << labels[i].axis << ") on " << labels[j].text.toStdString()
                             << " (axis " << labels[j].axis << ")";
