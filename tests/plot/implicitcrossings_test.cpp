@@ -56,6 +56,8 @@ TEST_P(ImplicitCurvesAtQuality, CrossingArmsAreDrawnWholeAndNothingElse) {
         {-10, 10, -10, 10, 512, 512},
         {-10, 10, -10, 10, 756, 614},
         {-9.987, 10.013, -10.021, 9.979, 600, 430},
+        // a column a tenth of a pixel from x = 0 (at quality 98) and y = 0 half-way between two rows
+        {-10 + 0.1 * 20 / 512, 10 + 0.1 * 20 / 512, -10 - 0.5 * 20 / 512, 10 - 0.5 * 20 / 512, 512, 512},
     };
     for (const PictureRange& picture : pictures) {
         for (const Case& c : cases) {
