@@ -9,7 +9,7 @@
 namespace platform {
 
 // The part of a rich text that our RTF codec keeps: paragraphs of runs, each run with its font,
-// size, four style flags and colour.
+// size, four style flags and colour, and each paragraph's place in a bulleted or numbered list.
 struct RtfCharFormat {
     QString fontName;  // empty: the document's default font
     double pointSize = 12.0;
@@ -29,8 +29,15 @@ struct RtfRun {
     bool operator==(const RtfRun&) const = default;
 };
 
+enum class RtfListKind { None, Bullet, Numbered };
+
+// The deepest list level kept; deeper items sit at this level.
+inline constexpr int kRtfMaxListLevel = 9;
+
 struct RtfParagraph {
     std::vector<RtfRun> runs;
+    RtfListKind list = RtfListKind::None;
+    int listLevel = 0;  // 1 for an item of an outermost list, 0 outside lists
 
     QString text() const;
     bool operator==(const RtfParagraph&) const = default;

@@ -6,6 +6,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+
+#include <iterator>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +33,10 @@ RtfCharFormat fromCharFormat(const QTextCharFormat& format, const QFont& default
     result.fontName = families.isEmpty() ? defaultFont.family() : families.first();
     if (format.fontPointSize() > 0) {
         result.pointSize = format.fontPointSize();
+    } else if (format.hasProperty(QTextFormat::FontSizeAdjustment) && format.font().pointSizeF() > 0) {
+        // A size relative to the document's font (as headings read from Markdown have): the
+        // document has resolved it into the format's font.
+        result.pointSize = format.font().pointSizeF();
     } else if (defaultFont.pointSizeF() > 0) {
         result.pointSize = defaultFont.pointSizeF();
     }
@@ -47,6 +55,47 @@ RtfCharFormat fromCharFormat(const QTextCharFormat& format, const QFont& default
     return result;
 }
 
+bool isBulletStyle(QTextListFormat::Style style) {
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
+}
+
+// Bullets change their shape from level to level; numbers are decimal at every level.
+QTextListFormat::Style listStyle(RtfListKind kind, int level) {
+    static constexpr QTextListFormat::Style kBullets[] = {
+        QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
+    if (kind == RtfListKind::Numbered) return QTextListFormat::ListDecimal;
+    return kBullets[std::size_t(level - 1) % std::size(kBullets)];
+}
+
+// Puts paragraphs into the document's lists: items that follow one another at one level and of
+// one kind share a list, so that their numbers run on; an item at a shallower level ends the
+// deeper lists, and a paragraph outside lists ends them all.
+class ListPlacer {
+  public:
+    void place(QTextCursor& cursor, const RtfParagraph& paragraph) {
+        if (paragraph.list == RtfListKind::None) {
+            lists_.clear();
+            return;
+        }
+        const int level = qBound(1, paragraph.listLevel, kRtfMaxListLevel);
+        const QTextListFormat::Style style = listStyle(paragraph.list, level);
+        lists_.resize(std::size_t(level));
+        QTextList*& list = lists_.back();
+        if (list && list->format().style() == style) {
+            list->add(cursor.block());
+            return;
+        }
+        QTextListFormat format;
+        format.setStyle(style);
+        format.setIndent(level);
+        list = cursor.createList(format);
+    }
+
+  private:
+    std::vector<QTextList*> lists_;  // per level, the list that an item there joins
+};
+
 }  // namespace
 
 void fillDocument(QTextDocument* document, const RtfContent& content) {
@@ -55,10 +104,13 @@ void fillDocument(QTextDocument* document, const RtfContent& content) {
     document->clear();
     QTextCursor cursor(document);
     cursor.beginEditBlock();
+    ListPlacer lists;
     bool first = true;
     for (const auto& paragraph : content.paragraphs) {
-        if (!first) cursor.insertBlock();
+        // A new block takes no list from the one before it.
+        if (!first) cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
         first = false;
+        lists.place(cursor, paragraph);
         if (paragraph.runs.empty()) continue;
         cursor.setBlockCharFormat(toCharFormat(paragraph.runs.front().format));
         for (const auto& run : paragraph.runs)
@@ -73,6 +125,11 @@ RtfContent documentContent(const QTextDocument& document) {
     const QFont defaultFont = document.defaultFont();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         RtfParagraph paragraph;
+        if (const QTextList* list = block.textList()) {
+            const QTextListFormat format = list->format();
+            paragraph.list = isBulletStyle(format.style()) ? RtfListKind::Bullet : RtfListKind::Numbered;
+            paragraph.listLevel = qBound(1, format.indent(), kRtfMaxListLevel);
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;

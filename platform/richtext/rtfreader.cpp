@@ -25,7 +25,18 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kDefaultCodePage = 1252;
 
-enum class Destination { Text, FontTable, ColorTable, Skipped };
+constexpr int kListIndentStep = 720;  // twips of left indent per list level
+
+enum class Destination { Text, FontTable, ColorTable, ParagraphNumbering, Skipped };
+
+// A paragraph's list membership as the paragraph words set it: \lsN and \ilvlN name a list and
+// its level, a \pn group names the kind, and \liN gives a level where nothing else does.
+struct ListState {
+    bool inList = false;
+    RtfListKind kind = RtfListKind::None;  // None: the item's label tells
+    int level = 0;                         // 0: the left indent tells
+    int leftIndent = 0;
+};
 
 struct GroupState {
     Destination destination = Destination::Text;
@@ -40,6 +51,7 @@ struct GroupState {
     bool firstInGroup = true;  // nothing has been read in this group yet (destination words)
     bool starred = false;      // the group opened with \*, and its destination word is still to come
     bool listLabel = false;    // inside a list item's label (\listtext, \pntext)
+    ListState list;
 };
 
 struct FontEntry {
@@ -95,6 +107,34 @@ void addRun(std::vector<RtfRun>& runs, QStringView text, const RtfCharFormat& fo
     }
 }
 
+bool isBlank(const std::vector<RtfRun>& runs) {
+    return std::all_of(runs.begin(), runs.end(), [](const RtfRun& run) {
+        return std::all_of(run.text.begin(), run.text.end(), [](QChar c) { return c.isSpace(); });
+    });
+}
+
+// A label with a digit, or with letters beyond a single character ("a.", "iv)"), numbers its item;
+// anything else ("•", "·", "o", "-") is a bullet.
+RtfListKind kindOfLabel(const std::vector<RtfRun>& label) {
+    QString text;
+    for (const auto& run : label) {
+        for (const QChar c : run.text) {
+            if (!c.isSpace()) text += c;
+        }
+    }
+    const bool digit = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const bool letter = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return digit || (letter && text.size() > 1) ? RtfListKind::Numbered : RtfListKind::Bullet;
+}
+
+// The nearest whole level of a left indent, at least the first.
+int levelOfIndent(int leftIndent) {
+    if (leftIndent <= 0) return 1;
+    const int level =
+        leftIndent / kListIndentStep + (leftIndent % kListIndentStep >= kListIndentStep / 2 ? 1 : 0);
+    return qBound(1, level, kRtfMaxListLevel);
+}
+
 class Reader {
   public:
     explicit Reader(QStringView rtf) : lexer_(rtf) { content_.paragraphs.emplace_back(); }
@@ -113,11 +153,13 @@ class Reader {
     void textWord(const Token& token);
     void fontTableWord(const Token& token);
     void colorTableWord(const Token& token);
+    void numberingWord(const Token& token);
 
     void appendText(QStringView text);
     void appendLabel();
     void endTableRow();
     void newParagraph();
+    void finishParagraph();
     void flushBytes();
     void finishFontName();
     QStringDecoder* decoderFor(int codePage);
@@ -128,9 +170,10 @@ class Reader {
     RtfContent content_;
     std::vector<GroupState> stack_{GroupState{}};
     std::size_t overflowDepth_ = 0;
-    int skipCount_ = 0;           // characters still to skip after \uN
-    std::vector<RtfRun> label_;   // the list label being read
-    bool cellJustEnded_ = false;  // the last text read is the tab of a \cell
+    int skipCount_ = 0;                   // characters still to skip after \uN
+    std::vector<RtfRun> label_;           // the list label being read
+    std::vector<RtfRun> paragraphLabel_;  // the labels read before the paragraph's first text
+    bool cellJustEnded_ = false;          // the last text read is the tab of a \cell
     int footnoteAnchors_ = 0;
 
     int defaultFont_ = -1;
@@ -177,6 +220,7 @@ RtfContent Reader::run() {
     flushBytes();
     finishFontName();
     if (!label_.empty()) appendLabel();  // a label cut short by the end of the text
+    finishParagraph();
     // The \par that ends the last paragraph does not open another one.
     if (content_.paragraphs.size() > 1 && content_.paragraphs.back().runs.empty()) {
         content_.paragraphs.pop_back();
@@ -204,7 +248,16 @@ void Reader::closeGroup() {
     }
     if (stack_.size() <= 1) return;  // a stray closing brace
     if (state().destination == Destination::FontTable) finishFontName();
-    const bool labelEnds = state().listLabel && !stack_[stack_.size() - 2].listLabel;
+    GroupState& outer = stack_[stack_.size() - 2];
+    const bool labelEnds = state().listLabel && !outer.listLabel;
+    if (state().destination == Destination::ParagraphNumbering &&
+        outer.destination != Destination::ParagraphNumbering) {
+        // The numbering describes the paragraph that the group stands in.
+        const ListState& numbering = state().list;
+        outer.list.inList = true;
+        if (numbering.kind != RtfListKind::None) outer.list.kind = numbering.kind;
+        if (numbering.level > 0) outer.list.level = numbering.level;
+    }
     stack_.pop_back();
     if (labelEnds) appendLabel();
 }
@@ -212,10 +265,17 @@ void Reader::closeGroup() {
 void Reader::controlWord(const Token& token) {
     const bool first = state().firstInGroup;
     state().firstInGroup = false;
-    if (std::exchange(state().starred, false) && token.word == u"fldrslt") {
+    const bool starred = std::exchange(state().starred, false);
+    const Destination outer = stack_.size() > 1 ? stack_[stack_.size() - 2].destination : Destination::Text;
+    if (starred && token.word == u"fldrslt") {
         // A field's result is the text shown, starred or not (some word processors star every
         // link's result): it reads as the field around it does.
-        state().destination = stack_.size() > 1 ? stack_[stack_.size() - 2].destination : Destination::Text;
+        state().destination = outer;
+        return;
+    }
+    if ((first || starred) && token.word == u"pn" && outer == Destination::Text) {
+        state().destination = Destination::ParagraphNumbering;
+        state().list = {};
         return;
     }
     if (state().destination == Destination::Skipped) {
@@ -255,6 +315,9 @@ void Reader::controlWord(const Token& token) {
             break;
         case Destination::ColorTable:
             colorTableWord(token);
+            break;
+        case Destination::ParagraphNumbering:
+            numberingWord(token);
             break;
         case Destination::Skipped:
             break;
@@ -319,6 +382,7 @@ void Reader::character(QChar c) {
                 colorGiven_ = false;
             }
             break;
+        case Destination::ParagraphNumbering:
         case Destination::Skipped:
             break;
     }
@@ -330,7 +394,7 @@ void Reader::hexByte(int byte) {
         --skipCount_;
         return;
     }
-    if (state().destination == Destination::Skipped || state().destination == Destination::ColorTable) return;
+    if (state().destination != Destination::Text && state().destination != Destination::FontTable) return;
     const int codePage = currentCodePage();
     if (!pendingBytes_.isEmpty() && codePage != pendingCodePage_) flushBytes();
     pendingCodePage_ = codePage;
@@ -370,6 +434,14 @@ void Reader::textWord(const Token& token) {
         appendText(QString::number(++footnoteAnchors_));
     } else if (word == u"par" || word == u"page" || word == u"sect") {
         newParagraph();
+    } else if (word == u"pard") {
+        s.list = {};
+    } else if (word == u"ls" && token.hasParameter) {
+        s.list.inList = value > 0;
+    } else if (word == u"ilvl" && token.hasParameter) {
+        s.list.level = qBound(0, value, kRtfMaxListLevel - 1) + 1;
+    } else if (word == u"li" && token.hasParameter) {
+        s.list.leftIndent = value;
     } else if (word == u"plain") {
         s.font = defaultFont_;
         s.halfPoints = kDefaultHalfPoints;
@@ -436,6 +508,18 @@ void Reader::colorTableWord(const Token& token) {
     colorGiven_ = true;
 }
 
+void Reader::numberingWord(const Token& token) {
+    ListState& list = state().list;
+    if (token.word == u"pnlvlblt") {
+        list.kind = RtfListKind::Bullet;
+    } else if (token.word == u"pnlvlbody") {
+        list.kind = RtfListKind::Numbered;
+    } else if (token.word == u"pnlvl" && token.hasParameter) {
+        list.kind = RtfListKind::Numbered;
+        list.level = qBound(1, token.parameter, kRtfMaxListLevel);
+    }
+}
+
 void Reader::appendText(QStringView text) {
     const RtfCharFormat format = currentFormat();
     for (const QChar c : text) {
@@ -451,16 +535,16 @@ void Reader::appendText(QStringView text) {
     }
 }
 
-// A list label goes before its item's text unless it is only blanks (some word processors write
-// a label of a tab before every heading).
+// A label at the start of a paragraph waits for the paragraph's end, where it is known whether the
+// paragraph is a list item (see finishParagraph); one that follows text stays where it stands
+// unless it is only blanks.
 void Reader::appendLabel() {
     std::vector<RtfRun> label = std::exchange(label_, {});
-    const bool blank = std::all_of(label.begin(), label.end(), [](const RtfRun& run) {
-        return std::all_of(run.text.begin(), run.text.end(), [](QChar c) { return c.isSpace(); });
-    });
-    if (blank) return;
+    auto& runs = content_.paragraphs.back().runs;
+    auto& target = runs.empty() ? paragraphLabel_ : runs;
+    if (!runs.empty() && isBlank(label)) return;
     for (const auto& run : label)
-        addRun(content_.paragraphs.back().runs, run.text, run.format);
+        addRun(target, run.text, run.format);
 }
 
 // A row's last cell ends the row, not one more cell: its tab goes.
@@ -474,8 +558,27 @@ void Reader::endTableRow() {
 }
 
 void Reader::newParagraph() {
+    finishParagraph();
     cellJustEnded_ = false;
     content_.paragraphs.emplace_back();
+}
+
+// A list item's label is drawn by the list, not kept as text. Any other paragraph keeps its
+// label as its first text unless the label is only blanks (some word processors write a label of
+// a tab before every heading).
+void Reader::finishParagraph() {
+    RtfParagraph& paragraph = content_.paragraphs.back();
+    std::vector<RtfRun> label = std::exchange(paragraphLabel_, {});
+    const ListState& list = state().list;
+    if (list.inList) {
+        paragraph.list = list.kind != RtfListKind::None ? list.kind : kindOfLabel(label);
+        paragraph.listLevel = list.level > 0 ? list.level : levelOfIndent(list.leftIndent);
+        return;
+    }
+    if (isBlank(label)) return;
+    for (const auto& run : paragraph.runs)
+        addRun(label, run.text, run.format);
+    paragraph.runs = std::move(label);
 }
 
 void Reader::flushBytes() {

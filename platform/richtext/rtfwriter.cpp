@@ -1,6 +1,7 @@
 #include "platform/richtext/rtfwriter.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -61,6 +62,50 @@ struct WriterState {
     int color = 0;
 };
 
+// Writes each list item as word processors of every age read it: its label as text in a
+// \pntext group for readers without lists, and its list in a \pn group with a hanging indent
+// of one step per level. A paragraph that goes on in the list of the one before it has the list's
+// words already; \pard ends the list.
+class ListWriter {
+  public:
+    QString prefix(const RtfParagraph& paragraph) {
+        if (paragraph.list == RtfListKind::None) {
+            numbers_.clear();
+            const bool ends = std::exchange(current_, {}).kind != RtfListKind::None;
+            return ends ? QStringLiteral("\\pard ") : QString();
+        }
+        const Item item{paragraph.list, qBound(1, paragraph.listLevel, kRtfMaxListLevel)};
+        numbers_.resize(std::size_t(item.level));
+        auto& [kind, number] = numbers_.back();
+        number = kind == item.kind ? number + 1 : 1;
+        kind = item.kind;
+        const bool bullet = item.kind == RtfListKind::Bullet;
+        QString words = bullet ? QStringLiteral("{\\pntext\\bullet\\tab}")
+                               : QStringLiteral("{\\pntext %1.\\tab}").arg(number);
+        if (item == current_) return words;
+        current_ = item;
+        words = QLatin1String("\\pard") + words;
+        words +=
+            bullet
+                ? QStringLiteral("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}")
+                : QStringLiteral("{\\*\\pn\\pnlvlbody\\pndec\\pnstart%1\\pnindent0{\\pntxta.}}").arg(number);
+        return words + QStringLiteral("\\fi-%1\\li%2 ").arg(kHangingIndent).arg(kIndentStep * item.level);
+    }
+
+  private:
+    static constexpr int kIndentStep = 720;
+    static constexpr int kHangingIndent = 360;
+
+    struct Item {
+        RtfListKind kind = RtfListKind::None;
+        int level = 0;
+        bool operator==(const Item&) const = default;
+    };
+
+    Item current_;
+    std::vector<std::pair<RtfListKind, int>> numbers_;  // per level: the kind and the last number
+};
+
 QString switchTo(WriterState& current, const WriterState& wanted) {
     QString words;
     const auto word = [&words](const char* name, int value) {
@@ -87,7 +132,9 @@ QString writeRtf(const RtfContent& content, const QString& defaultFont) {
     std::vector<QColor> colors;
     QString body;
     WriterState current;
+    ListWriter lists;
     for (const auto& paragraph : content.paragraphs) {
+        body += lists.prefix(paragraph);
         for (const auto& run : paragraph.runs) {
             const RtfCharFormat& f = run.format;
             WriterState wanted;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-// Any bytes as RTF: reading never fails, and what was read, text and formatting alike, survives
-// our writer and reader, and a trip through a text document.
+// Any bytes as RTF: reading never fails, and what was read, text, formatting and lists alike,
+// survives our writer and reader, and a trip through a text document.
 
 namespace {
 
@@ -18,7 +18,10 @@ namespace {
 platform::RtfContent normalized(const platform::RtfContent& content, const QString& defaultFont) {
     platform::RtfContent result;
     for (const auto& paragraph : content.paragraphs) {
-        auto& runs = result.paragraphs.emplace_back().runs;
+        auto& normal = result.paragraphs.emplace_back();
+        normal.list = paragraph.list;
+        normal.listLevel = paragraph.listLevel;
+        auto& runs = normal.runs;
         for (platform::RtfRun run : paragraph.runs) {
             if (run.format.fontName.isEmpty()) run.format.fontName = defaultFont;
             if (run.text.isEmpty()) continue;
