@@ -145,6 +145,21 @@ plot::RenderSettings Plot::CurrentSettings() const {
     return settings;
 }
 
+bool Plot::DrawsCurves() const {
+    switch (currentPlotType_) {
+        case LastType::yFunction:
+            for (int id = 1; id <= plot::PlotStorage::EquationCount; ++id) {
+                if (!storage_.Equation(id).EqText.isEmpty()) return true;
+            }
+            return false;
+        case LastType::Inequality:
+        case LastType::Parametric:
+            return true;
+        default:
+            return false;
+    }
+}
+
 Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
     if (nesting_.Full()) {
         if (description) *description = QStringLiteral("The graph is already being drawn");
@@ -156,7 +171,7 @@ Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
     if (!render.ComputeScales(description)) return RenderOutcome::Failed;
     plot::PaintBackground(render, props_.TransparentBackground && !Transparent, props_.BackgroundColor);
     plot::DrawGrid(render);
-    plot::DrawAxes(render, false);
+    plot::DrawAxes(render, false, DrawsCurves());
 
     // Each drawing routine may yield to the event loop; after it, this widget may be gone or a newer
     // render may have started, and then nothing of this one is published.

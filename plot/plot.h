@@ -177,6 +177,8 @@ class Plot : public QWidget, private plot::RenderHost {
     // Renders the graph when the range can be drawn and the renders of this widget are not nested too
     // deep; the description says why not.
     RenderOutcome RenderGraph(bool Transparent, QString* description);
+    // Whether a render draws curves of the current kind, each of which lays the axes over again.
+    bool DrawsCurves() const;
     // The view settings a render starts with.
     plot::RenderSettings CurrentSettings() const;
     // The axes-only picture of the first showing and of dragging: background, grid, axes, numbers.

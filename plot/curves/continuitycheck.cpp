@@ -1,25 +1,20 @@
 #include "plot/curves/continuitycheck.h"
 
-#include <QLineF>
-
 namespace plot {
 
 namespace {
 
 // Segments shorter than this, in pixels, are joined without a test.
 constexpr double kShortSegment = 4.0;
-// A midpoint closer than this to the chord's middle, in pixels or as a share of the chord, looks
-// straight.
+// A midpoint within this many pixels of the chord's middle settles a segment as continuous: a step
+// puts it half the step away, and a pole farther still.
 constexpr double kStraightPixels = 1.0;
+// A midpoint closer than this share of a long chord to its middle looks straight; two straight-looking
+// halves in a row settle a segment as continuous.
 constexpr double kStraightShare = 0.1;
-// Two straight-looking halves in a row settle a segment as continuous.
 constexpr int kStraightInARow = 2;
 // Halvings before a jump that does not shrink is taken as a break.
 constexpr int kMaxHalvings = 48;
-
-double Distance(QPointF p, QPointF q) {
-    return QLineF(p, q).length();
-}
 
 double SquaredDistance(QPointF p, QPointF q) {
     const QPointF d = q - p;
@@ -27,6 +22,10 @@ double SquaredDistance(QPointF p, QPointF q) {
 }
 
 }  // namespace
+
+bool WithinPixels(QPointF p, QPointF q, double pixels) {
+    return SquaredDistance(p, q) <= pixels * pixels;
+}
 
 bool CrossesPicture(double row1, double row2, double height) {
     const double top = height / 8.0;
@@ -46,19 +45,20 @@ bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view) {
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb) {
     int straight = 0;
     for (int i = 0; i < kMaxHalvings; ++i) {
-        const double jump = Distance(pa, pb);
-        if (jump <= kStraightPixels) return true;
+        if (WithinPixels(pa, pb, kStraightPixels)) return true;
         const double m = a + (b - a) / 2.0;
         if (m == a || m == b) return false;  // no room left to shrink the jump
         const std::optional<QPointF> pm = sample(m);
         if (!pm) return false;
-        const double off = Distance(*pm, (pa + pb) / 2.0);
-        if (off <= kStraightPixels || off <= kStraightShare * jump) {
+        const QPointF middle = (pa + pb) / 2.0;
+        if (WithinPixels(*pm, middle, kStraightPixels)) return true;
+        // distances compared squared
+        if (SquaredDistance(*pm, middle) <= kStraightShare * kStraightShare * SquaredDistance(pa, pb)) {
             if (++straight >= kStraightInARow) return true;
         } else {
             straight = 0;
         }
-        if (Distance(pa, *pm) >= Distance(*pm, pb)) {
+        if (SquaredDistance(pa, *pm) >= SquaredDistance(*pm, pb)) {
             b = m;
             pb = *pm;
         } else {

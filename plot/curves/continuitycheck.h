@@ -7,6 +7,9 @@
 
 namespace plot {
 
+// Whether p and q lie at most `pixels` apart.
+bool WithinPixels(QPointF p, QPointF q, double pixels);
+
 // The old rule against jumps: one point in the top eighth of a picture `height` pixels high and the
 // other in the bottom eighth are never joined.
 bool CrossesPicture(double row1, double row2, double height);

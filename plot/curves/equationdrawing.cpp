@@ -3,6 +3,7 @@
 #include "engine/colors.h"
 #include "engine/derivative.h"
 #include "engine/functionnames.h"
+#include "engine/namemasks.h"
 #include "engine/normalize.h"
 #include "engine/scripthost.h"
 #include "plot/curves/continuitycheck.h"
@@ -16,13 +17,11 @@
 #include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
-#include <QLineF>
 #include <QPolygonF>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +40,6 @@ constexpr int kBreakHalvings = 48;
 constexpr double kJoinedPixels = 1.0;
 // Halvings of a long piece of a curve that bends away from its chord.
 constexpr int kFollowHalvings = 16;
-// Curves at least this thick are stroked run by run; thinner ones segment by segment, which costs less
-// and shows no seams at their width.
-constexpr double kStrokeThickness = 2.0;
 constexpr int kDashEnd = 6;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
@@ -96,8 +92,10 @@ void ForgetDrawingVariables() {
 // Whether the formula reads a drawing variable other than the one it is sampled in: nothing sets
 // that variable for this curve (y>x^2 typed as a curve of x), so every sample fails.
 bool ReadsUnsetVariable(const std::string& formula, std::string_view sampled) {
+    // with the function names masked, a variable's name is any occurrence of it left
+    const std::string masked = engine::MaskNames(formula, engine::EngineNameMasks());
     for (const std::string_view name : kDrawingVariables) {
-        if (name != sampled && engine::SubstituteVariable(formula, name, "") != formula) return true;
+        if (name != sampled && masked.find(name) != std::string::npos) return true;
     }
     return false;
 }
@@ -108,26 +106,23 @@ CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSo
     }
     switch (kind) {
         case zSolvedFor::SolvedForY:
-            return
-                [t, f = std::make_shared<SampleFormula>(formula, "x")](double v) -> std::optional<QPointF> {
-                    const std::optional<double> y = f->At(v);
-                    if (!y) return std::nullopt;
-                    return UsablePixel(t.ToScreenX(v), t.ToScreenY(*y));
-                };
+            return Remembering([t, f = SampleFormula(formula, "x")](double v) -> std::optional<QPointF> {
+                const std::optional<double> y = f.At(v);
+                if (!y) return std::nullopt;
+                return UsablePixel(t.ToScreenX(v), t.ToScreenY(*y));
+            });
         case zSolvedFor::SolvedForX:
-            return
-                [t, f = std::make_shared<SampleFormula>(formula, "y")](double v) -> std::optional<QPointF> {
-                    const std::optional<double> x = f->At(v);
-                    if (!x) return std::nullopt;
-                    return UsablePixel(t.OriginX + *x * t.xScale, t.OriginY - v * t.yScale);
-                };
+            return Remembering([t, f = SampleFormula(formula, "y")](double v) -> std::optional<QPointF> {
+                const std::optional<double> x = f.At(v);
+                if (!x) return std::nullopt;
+                return UsablePixel(t.OriginX + *x * t.xScale, t.OriginY - v * t.yScale);
+            });
         case zSolvedFor::SolvedPolar:
-            return [t, f = std::make_shared<SampleFormula>(formula, "theta")](
-                       double v) -> std::optional<QPointF> {
-                const std::optional<double> r = f->At(v);
+            return Remembering([t, f = SampleFormula(formula, "theta")](double v) -> std::optional<QPointF> {
+                const std::optional<double> r = f.At(v);
                 if (!r) return std::nullopt;
                 return UsablePixel(t.ToScreenX(*r * std::cos(v)), t.ToScreenY(*r * std::sin(v)));
-            };
+            });
         default:
             return [](double) -> std::optional<QPointF> { return std::nullopt; };
     }
@@ -229,7 +224,7 @@ class CurveDrawing {
         for (std::size_t i = right.size() - 1; i > 0; --i)
             Follow(right[i], right[i - 1], kFollowHalvings);
         // what looked like a break shrank to nothing: the curve is continuous after all
-        if (QLineF(left.back().pixel, right.back().pixel).length() <= kJoinedPixels)
+        if (WithinPixels(left.back().pixel, right.back().pixel, kJoinedPixels))
             Piece(left.back(), right.back());
     }
 
@@ -244,7 +239,7 @@ class CurveDrawing {
         const double m = from.at + (to.at - from.at) / 2.0;
         const std::optional<QPointF> pm = sample_(m);
         if (halvings == 0 || !pm || m == from.at || m == to.at ||
-            QLineF(*pm, (from.pixel + to.pixel) / 2.0).length() <= kJoinedPixels) {
+            WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kJoinedPixels)) {
             Piece(from, to);
             return;
         }
@@ -280,18 +275,10 @@ class CurveDrawing {
         runColor_ = color;
     }
 
-    // Draws the run of pieces that join end to end in one colour: a thick run as one stroke, so that
-    // its joints show no seams.
+    // Draws the run of pieces that join end to end in one colour as one stroke: its joints show no
+    // seams, and none is drawn twice.
     void Flush() {
-        PlotSurface& surface = render_.surface();
-        if (style_.thickness >= kStrokeThickness) {
-            surface.DrawPolyline(run_, style_.thickness, runColor_, 1.0);
-        } else {
-            for (qsizetype i = 0; i + 1 < run_.size(); ++i) {
-                surface.DrawLine(run_[i].x(), run_[i].y(), run_[i + 1].x(), run_[i + 1].y(), style_.thickness,
-                                 runColor_, 1.0);
-            }
-        }
+        render_.surface().DrawPolyline(run_, style_.thickness, runColor_, 1.0);
         run_.clear();
     }
 
@@ -343,9 +330,8 @@ void DrawEquation(PlotRender& render, const EquationRecord& record) {
                                 [](std::string_view bound) { return engine::EvaluateConstant(bound); });
     std::string& formula = separated.formula;
     const std::optional<DomainCondition>& condition = separated.condition;
-    // Products typed without a sign (2x, 5cos(4theta)) get their "*".
-    if (SolvedFor == zSolvedFor::SolvedForY || SolvedFor == zSolvedFor::SolvedPolar)
-        formula = engine::NormalizeExpression(formula, false);
+    // Products typed without a sign (2x, 2y, 5cos(4theta)) get their "*".
+    if (SolvedFor != zSolvedFor::SolvedImplicit) formula = engine::NormalizeExpression(formula, false);
     std::string derivText;
     if (Evaluate) {
         // in the curve's own variable: dx/dy for x = f(y), dr/dtheta for polar curves

@@ -97,13 +97,14 @@ DecorationLayers::Source LayerSource(const PlotRender& render) {
             settings.axisColor};
 }
 
-// Draws a layer straight on the render's picture the first time, and from the second time on lays
-// over the pixels kept from drawing it on transparency.
-void DrawLayer(PlotRender& render, DecorationLayers::Layer& layer,
+// Draws a layer straight on the render's picture the first time, unless it will be laid again, and
+// otherwise lays over the pixels kept from drawing it on transparency.
+void DrawLayer(PlotRender& render, DecorationLayers::Layer& layer, bool laidAgain,
                const std::function<void(PlotSurface&)>& draw) {
     PlotSurface& surface = render.surface();
-    if (!layer.drawn) {
-        layer.drawn = true;
+    const bool first = !layer.drawn;
+    layer.drawn = true;
+    if (first && !laidAgain) {
         draw(surface);
         return;
     }
@@ -212,44 +213,41 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
 
 void DrawGrid(PlotRender& render) {
     if (!render.Settings().showGrid) return;
-    DrawLayer(render, render.Decorations().Grid(LayerSource(render)),
+    DrawLayer(render, render.Decorations().Grid(LayerSource(render)), false,
               [&render](PlotSurface& target) { DrawGridLines(render, target); });
 }
 
 void PaintBackground(PlotRender& render, bool checkerboard, unsigned tileBase) {
+    // the render's picture starts in its background colour
+    if (!checkerboard) return;
     PlotSurface& surface = render.surface();
-    surface.SetSourceColor(render.Settings().backgroundColor, render.Transparent() ? 0.0 : 1.0);
-    if (checkerboard) {
-        surface.PushGroup(kTile, kTile);
-        surface.SetSourceColor(tileBase, 1.0);
-        surface.Paint();
-        surface.Rectangle(0, 0, kTile / 2, kTile / 2);
-        surface.Rectangle(kTile / 2, kTile / 2, kTile / 2, kTile / 2);
-        surface.SetSourceColor(kCheckerColor, 1.0);
-        surface.Fill();
-        surface.SetSourcePattern(surface.PopGroup());
-    }
+    surface.PushGroup(kTile, kTile);
+    surface.SetSourceColor(tileBase, 1.0);
+    surface.Paint();
+    surface.Rectangle(0, 0, kTile / 2, kTile / 2);
+    surface.Rectangle(kTile / 2, kTile / 2, kTile / 2, kTile / 2);
+    surface.SetSourceColor(kCheckerColor, 1.0);
+    surface.Fill();
+    surface.SetSourcePattern(surface.PopGroup());
     surface.Paint();
 }
 
-void DrawAxes(PlotRender& render, bool Standalone) {
+void DrawAxes(PlotRender& render, bool Standalone, bool laidAgain) {
     const RenderSettings& settings = render.Settings();
     PlotSurface& surface = render.surface();
-    if (Standalone && !render.Transparent()) {
-        surface.SetSourceColor(settings.backgroundColor, 1.0);
-        surface.Paint();
-        if (settings.transparentBackground) PaintBackground(render, true, 0xFFFFFF);
-    }
+    if (Standalone && !render.Transparent() && settings.transparentBackground)
+        PaintBackground(render, true, 0xFFFFFF);
     if (Standalone) {
         // The grid goes over the axes here, so this picture is drawn as it is: it has no layer.
         DrawAxisLines(render, surface);
         if (settings.showGrid) DrawGridLines(render, surface);
         DrawTicksAndNumbers(render, surface);
     } else {
-        DrawLayer(render, render.Decorations().Axes(LayerSource(render)), [&render](PlotSurface& target) {
-            DrawAxisLines(render, target);
-            DrawTicksAndNumbers(render, target);
-        });
+        DrawLayer(render, render.Decorations().Axes(LayerSource(render)), laidAgain,
+                  [&render](PlotSurface& target) {
+                      DrawAxisLines(render, target);
+                      DrawTicksAndNumbers(render, target);
+                  });
     }
     if (settings.showLive) render.DrawToDC();
 }

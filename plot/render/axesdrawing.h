@@ -33,13 +33,16 @@ QString GridLabelY(const PlotRender& render, int i);
 void DrawGrid(PlotRender& render);
 
 // Axes, outer frame, tick marks and numbers in the axis colour; from their second drawing for a
-// view on (the first curve of a render), the widget lays kept pixels over the picture instead. Standalone:
-// first a fresh background (the checkerboard on white when the background is transparent) and the
-// grid over the axes, for the axes-only picture of the first showing and of dragging.
-void DrawAxes(PlotRender& render, bool Standalone);
+// view on (the first curve of a render), the widget lays kept pixels over the picture instead, and
+// from the first when `laidAgain` says that curves follow, each of which lays the axes over again.
+// Standalone: first a fresh background (the checkerboard on white when the background is
+// transparent) and the grid over the axes, for the axes-only picture of the first showing and of
+// dragging.
+void DrawAxes(PlotRender& render, bool Standalone, bool laidAgain = false);
 
-// The background of a render: the background colour (fully transparent when the render is
-// transparent), or the checkerboard tile of the transparent-background mode on tileBase.
+// The background of a render. Its picture starts in the background colour (fully transparent when
+// the render is transparent); with `checkerboard` the tile of the transparent-background mode, on
+// tileBase, covers it.
 void PaintBackground(PlotRender& render, bool checkerboard, unsigned tileBase);
 
 }  // namespace plot

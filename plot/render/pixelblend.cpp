@@ -6,21 +6,6 @@
 
 namespace plot {
 
-namespace {
-
-// A premultiplied pixel times alpha / 255, rounded as the painter rounds it.
-QRgb ByteMul(QRgb x, unsigned a) {
-    unsigned t = (x & 0xff00ffU) * a;
-    t = (t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8;
-    t &= 0xff00ffU;
-    x = ((x >> 8) & 0xff00ffU) * a;
-    x = x + ((x >> 8) & 0xff00ffU) + 0x800080U;
-    x &= 0xff00ff00U;
-    return x | t;
-}
-
-}  // namespace
-
 void BlendOver(const QRgb* in, QRgb* out, int length) {
     int i = 0;
 #ifdef __SSE2__
@@ -42,10 +27,8 @@ void BlendOver(const QRgb* in, QRgb* out, int length) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), blended);
     }
 #endif
-    for (; i < length; ++i) {
-        const QRgb source = in[i];
-        out[i] = qAlpha(source) == 255 ? source : source + ByteMul(out[i], qAlpha(~source));
-    }
+    for (; i < length; ++i)
+        out[i] = BlendPixelOver(in[i], out[i]);
 }
 
 }  // namespace plot

@@ -132,8 +132,10 @@ void PixelRuns::LayOver(QImage& target) const {
     for (const Run& run : columns_) {
         uchar* out = bits + run.row * stride + run.column * qsizetype{sizeof(QRgb)};
         const QRgb* in = pixels_.data() + run.first;
-        for (int i = 0; i < run.length; ++i, out += stride)
-            BlendOver(in + i, reinterpret_cast<QRgb*>(out), 1);
+        for (int i = 0; i < run.length; ++i, out += stride) {
+            QRgb* pixel = reinterpret_cast<QRgb*>(out);
+            *pixel = BlendPixelOver(in[i], *pixel);
+        }
     }
 }
 

@@ -12,7 +12,8 @@ PlotRender::PlotRender(RenderHost& host, const RenderSettings& settings, int wid
       transparent_(transparent),
       mayYield_(mayYield),
       guard_(&host.Owner(), host.Serial(), mayYield),
-      surface_(width, height, host.TakeSpareImage()),
+      surface_(width, height, host.TakeSpareImage(),
+               transparent ? QColor(Qt::transparent) : ToQColor(settings.backgroundColor, 1.0)),
       transform_(host.LastTransform()) {}
 
 PlotRender::~PlotRender() {
@@ -22,8 +23,11 @@ PlotRender::~PlotRender() {
 }
 
 bool PlotRender::Yield() {
-    if (showDue_ && guard_.Due()) ShowNow();
-    return guard_.Yield();
+    if (guard_.Due()) {
+        if (showDue_) ShowNow();
+        guard_.YieldNow();
+    }
+    return guard_.Current();
 }
 
 bool PlotRender::ComputeScales(QString* description) {

@@ -20,7 +20,8 @@ namespace plot {
 class PlotRender {
   public:
     // Starting a render supersedes every earlier one of the same host. An axes-only drawing never
-    // yields (mayYield false). The transform starts as the host's last one.
+    // yields (mayYield false). The picture starts in the settings' background colour, or fully
+    // transparent for a transparent render; the transform starts as the host's last one.
     PlotRender(RenderHost& host, const RenderSettings& settings, int width, int height, bool transparent,
                bool mayYield);
     // A render that showed itself in the window and ends unpublished stays on screen.

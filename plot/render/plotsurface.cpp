@@ -26,14 +26,14 @@ void PreparePainter(QPainter& painter) {
 
 }  // namespace
 
-PlotSurface::PlotSurface(int width, int height, QImage recycled)
+PlotSurface::PlotSurface(int width, int height, QImage recycled, const QColor& start)
     : image_(std::move(recycled)), source_(Qt::black), fontColor_(Qt::black) {
     const QSize size(std::max(1, width), std::max(1, height));
     if (image_.size() != size || image_.format() != QImage::Format_ARGB32_Premultiplied ||
         !image_.isDetached()) {
         image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     }
-    image_.fill(Qt::transparent);
+    image_.fill(start);
     painter_.begin(&image_);
     PreparePainter(painter_);
 }
@@ -115,8 +115,10 @@ void PlotSurface::TintColumns(const std::vector<ColumnRun>& runs, OleColor color
 }
 
 bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
+    const double right = Width() + margin;
+    const double bottom = Height() + margin;
     const auto inside = [&](double x, double y) {
-        return x >= -margin && x <= Width() + margin && y >= -margin && y <= Height() + margin;
+        return x >= -margin && x <= right && y >= -margin && y <= bottom;
     };
     if (inside(x1, y1) && inside(x2, y2)) return true;
     // Cohen-Sutherland against the picture grown by the margin. Each cut puts one coordinate exactly
@@ -124,8 +126,8 @@ bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, dou
     // extended precision keeps the differences of huge ends finite.
     const long double xLow = -margin;
     const long double yLow = -margin;
-    const long double xHigh = Width() + margin;
-    const long double yHigh = Height() + margin;
+    const long double xHigh = right;
+    const long double yHigh = bottom;
     long double ax = x1, ay = y1, bx = x2, by = y2;
     const auto outside = [&](long double x, long double y) {
         return (x < xLow ? 1 : x > xHigh ? 2 : 0) | (y < yLow ? 4 : y > yHigh ? 8 : 0);
@@ -188,11 +190,20 @@ void PlotSurface::UsePen(QPainter& painter, OleColor color, double opacity, doub
 }
 
 void PlotSurface::DrawPolyline(const QPolygonF& points, double width, OleColor color, double opacity) {
-    if (!std::isfinite(width) || width <= 0) return;
+    if (!std::isfinite(width) || width <= 0 || points.size() < 2) return;
     QPainter& painter = Active();
     if (!painter.isActive()) return;
     const double pen = std::min(width, 4.0 * (Width() + Height()));
     UsePen(painter, color, opacity, pen, Qt::RoundJoin);
+    const double margin = pen + 16.0;
+    const QRectF view(-margin, -margin, Width() + 2 * margin, Height() + 2 * margin);
+    const bool inView = std::all_of(points.begin(), points.end(), [&view](const QPointF& p) {
+        return p.x() >= view.left() && p.x() <= view.right() && p.y() >= view.top() && p.y() <= view.bottom();
+    });
+    if (inView) {  // nothing to cut
+        painter.drawPolyline(points);
+        return;
+    }
     // Segments are cut to the picture one by one; a cut end starts a new stroke.
     QPolygonF stroke;
     const auto flush = [&] {
@@ -201,7 +212,7 @@ void PlotSurface::DrawPolyline(const QPolygonF& points, double width, OleColor c
     };
     for (qsizetype i = 0; i + 1 < points.size(); ++i) {
         double x1 = points[i].x(), y1 = points[i].y(), x2 = points[i + 1].x(), y2 = points[i + 1].y();
-        if (!Finite(x1, y1) || !Finite(x2, y2) || !LineInView(x1, y1, x2, y2, pen + 16.0)) {
+        if (!Finite(x1, y1) || !Finite(x2, y2) || !LineInView(x1, y1, x2, y2, margin)) {
             flush();
             continue;
         }

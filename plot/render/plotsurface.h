@@ -23,8 +23,8 @@ namespace plot {
 class PlotSurface {
   public:
     // Draws on `recycled` when it has the size and format (its pixels are overwritten), else on a
-    // new image.
-    PlotSurface(int width, int height, QImage recycled = QImage());
+    // new image; the picture starts in the colour `start`.
+    PlotSurface(int width, int height, QImage recycled = QImage(), const QColor& start = Qt::transparent);
     ~PlotSurface();
     PlotSurface(const PlotSurface&) = delete;
     PlotSurface& operator=(const PlotSurface&) = delete;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -32,8 +31,11 @@ class RenderGuard {
     // Lets the event loop run, at most every kYieldMilliseconds and only when this render may
     // yield; then tells whether the render may go on.
     bool Yield();
-    // Whether Yield would let the event loop run now.
+    // Whether Yield would let the event loop run now. A render asks at every sample, so this reads a
+    // clock that is cheap to read and moves in steps of the kernel's tick (a few milliseconds).
     bool Due() const;
+    // Lets the event loop run now and starts the next period.
+    void YieldNow();
 
     static constexpr int kYieldMilliseconds = 10;
 
@@ -42,7 +44,7 @@ class RenderGuard {
     RenderSerial* serial_;
     std::uint64_t mine_;
     bool mayYield_;
-    QElapsedTimer sinceYield_;
+    std::int64_t lastYield_;  // milliseconds of the coarse clock
 };
 
 // While one exists no render yields: renders started from a resize must not run other events in

@@ -351,19 +351,24 @@ TEST_F(EquationTest, PolarCurves) {
     EXPECT_FALSE(AnyIn(image, Around(Column(0), Row(-2), 4), IsRed));
 }
 
-TEST_F(EquationTest, PolarProductsTypedWithoutSignsDrawAsWithThem) {
+TEST_F(EquationTest, ProductsTypedWithoutSignsDrawAsWithThem) {
     const struct {
         const char* typed;
         const char* withSigns;
+        zSolvedFor kind;
     } cases[] = {
-        {"r=5cos(4theta)", "r=5*cos(4*theta)"}, {"r=3theta;0<theta<pi", "r=3*theta;0<theta<pi"},
-        {"r=2theta+1", "r=2*theta+1"},          {"r=2(1+cos(theta))", "r=2*(1+cos(theta))"},
-        {"r=4e-1theta", "r=0.4*theta"},
+        {"r=5cos(4theta)", "r=5*cos(4*theta)", zSolvedFor::SolvedPolar},
+        {"r=3theta;0<theta<pi", "r=3*theta;0<theta<pi", zSolvedFor::SolvedPolar},
+        {"r=2theta+1", "r=2*theta+1", zSolvedFor::SolvedPolar},
+        {"r=2(1+cos(theta))", "r=2*(1+cos(theta))", zSolvedFor::SolvedPolar},
+        {"r=4e-1theta", "r=0.4*theta", zSolvedFor::SolvedPolar},
+        {"x=2y", "x=2*y", zSolvedFor::SolvedForX},
+        {"x=3sin(2y)", "x=3*sin(2*y)", zSolvedFor::SolvedForX},
     };
     for (const auto& c : cases) {
-        const QImage expected = Draw(c.withSigns, zSolvedFor::SolvedPolar);
+        const QImage expected = Draw(c.withSigns, c.kind);
         EXPECT_TRUE(AnyIn(expected, expected.rect(), IsRed)) << c.withSigns;
-        EXPECT_TRUE(Draw(c.typed, zSolvedFor::SolvedPolar) == expected) << c.typed;
+        EXPECT_TRUE(Draw(c.typed, c.kind) == expected) << c.typed;
     }
     // the rose of eight petals: tips at radius 5 on the axes and the diagonals, none between them
     const QImage rose = Draw("r=5cos(4theta)", zSolvedFor::SolvedPolar);
