@@ -185,13 +185,29 @@ class CurveDrawing {
 
     void Segment(CurvePoint from, CurvePoint to) {
         const QSizeF view(render_.ScaleWidth(), render_.ScaleHeight());
-        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view.height()) ||
-            (NeedsContinuityCheck(from.pixel, to.pixel, view) &&
-             !JoinsContinuously(sample_, from.at, from.pixel, to.at, to.pixel))) {
+        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view.height())) {
+            ReachBreak(from, to);
+            return;
+        }
+        if (!NeedsContinuityCheck(from.pixel, to.pixel, view) || MiddleOnChord(from, to)) {
+            Piece(from, to);
+            return;
+        }
+        if (!JoinsContinuously(sample_, from.at, from.pixel, to.at, to.pixel)) {
             ReachBreak(from, to);
             return;
         }
         Follow(from, to, kFollowHalvings);
+    }
+
+    // Whether the curve's middle between two samples lies within a pixel of the chord's middle: this
+    // settles the continuity test, and the segment is drawn straight. Most segments of a steep smooth
+    // curve are settled so with one sample.
+    bool MiddleOnChord(CurvePoint from, CurvePoint to) {
+        const double m = from.at + (to.at - from.at) / 2.0;
+        if (m == from.at || m == to.at) return false;
+        const std::optional<QPointF> pm = sample_(m);
+        return pm && WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kJoinedPixels);
     }
 
     // A segment broken by a pole, a step or a jump across the picture: each side is drawn on toward
