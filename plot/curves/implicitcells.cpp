@@ -229,7 +229,9 @@ void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& 
         if (inRun && !start) start = row == 0 ? 0 : boundary(previous, row);
         if (start && (!inRun || row == rows_)) {
             const int last = inRun ? row : boundary(row, previous);
-            LineIfAlong(middle, rowY(*start), middle, rowY(last));
+            // a pole running across the cell changes the sign as well
+            if (Crossing(rowY(*start + (last - *start) / 2), a.x, b.x))
+                LineIfAlong(middle, rowY(*start), middle, rowY(last));
             start.reset();
         }
         previous = row;
@@ -269,10 +271,13 @@ bool ImplicitCells::Along(double x0, double y0, double x1, double y1) {
         const double t = static_cast<double>(i) / (probes + 1);
         const double px = p0.x + dx * t;
         const double py = p0.y + dy * t;
-        const Sign s0 = SignAt(render_.ToWorldX(px + nx), render_.ToWorldY(py + ny));
-        const Sign s1 = SignAt(render_.ToWorldX(px - nx), render_.ToWorldY(py - ny));
-        if (s0 == Sign::Zero || s1 == Sign::Zero) continue;
-        if (s0 == Sign::Failed || s1 == Sign::Failed || s0 == s1) return false;
+        const std::optional<double> v0 = Value(render_.ToWorldX(px + nx), render_.ToWorldY(py + ny));
+        const std::optional<double> v1 = Value(render_.ToWorldX(px - nx), render_.ToWorldY(py - ny));
+        if ((v0 && *v0 == 0.0) || (v1 && *v1 == 0.0)) continue;
+        if (!v0 || !v1 || (*v0 < 0.0) == (*v1 < 0.0)) return false;
+        // A sign change whose values grow towards the segment is a pole, not the curve.
+        const std::optional<double> on = Value(render_.ToWorldX(px), render_.ToWorldY(py));
+        if (!on || std::abs(*on) > std::max(std::abs(*v0), std::abs(*v1))) return false;
     }
     return true;
 }
@@ -289,11 +294,16 @@ std::optional<double> ImplicitCells::Crossing(double y, double from, double to) 
     const auto at = [this](double x) { return inX_.At(x); };
     std::optional<double> a = at(from);
     const std::optional<double> b = at(to);
-    if (!a || !b || (*a < 0) == (*b < 0)) return std::nullopt;
+    if (!a || !b) return std::nullopt;
+    if (*a == 0.0) return from;
+    if (*b == 0.0) return to;
+    if ((*a < 0) == (*b < 0)) return std::nullopt;
+    // Values that grow past both ends on the way in are a pole's.
+    const double bound = std::max(std::abs(*a), std::abs(*b));
     for (int i = 0; i < kCrossingHalvings; ++i) {
         const double m = from + (to - from) / 2.0;
         const std::optional<double> value = at(m);
-        if (!value) return std::nullopt;
+        if (!value || std::abs(*value) > bound) return std::nullopt;
         if ((*value < 0) == (*a < 0)) {
             from = m;
             a = value;

@@ -154,6 +154,29 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
     }
 }
 
+TEST_P(ImplicitCurvesAtQuality, PolesAreNeverDrawn) {
+    // The sign changes across a pole as across the curve; only the curve is drawn.
+    const PictureRange picture{-10, 10, -10, 10, 512, 512};
+    QImage image = Draw(picture, "1/(x-y)=0");
+    EXPECT_FALSE(AnyIn(image, image.rect(), IsReddish)) << Where("1/(x-y)=0", picture);
+    // tan(x*y)=1 where x*y = pi/4 + k*pi; its poles lie half-way between
+    image = Draw(picture, "tan(x*y)=1");
+    const auto away = [&](QPointF p) {
+        bool negative = false;
+        bool positive = false;
+        for (int i = -2; i <= 2; ++i) {
+            for (int j = -2; j <= 2; ++j) {
+                const QPointF w = picture.ToWorld(p + QPointF(i, j));
+                const double v = std::sin(w.x() * w.y() - std::numbers::pi / 4);
+                negative = negative || v <= 0;
+                positive = positive || v >= 0;
+            }
+        }
+        return !(negative && positive);
+    };
+    if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where("tan(x*y)=1", picture) << *stray;
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, ImplicitCurvesAtQuality, testing::Values(20, 60, 90, 98));
 
 }  // namespace
