@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "inkbounds.h"
 #include "platform/mathedit/mathedit.h"
 
 namespace slopewise {
@@ -133,6 +136,19 @@ TEST_F(SlopewiseWindowTest, KeepsTheDesignAtItsLeastSize) {
     EXPECT_GT(order.top(), nth.bottom());
     EXPECT_FALSE(icon.intersects(nth));
     EXPECT_FALSE(icon.intersects(order));
+}
+
+// The labels' texts are shown whole; the raised order mark keeps its place over the gap of " f   (x) = ".
+TEST_F(SlopewiseWindowTest, LabelsAreShownWhole) {
+    EXPECT_EQ(CutLabels(window), "");
+    const QLabel* mark = window.findChild<QLabel*>(QStringLiteral("lblND"));
+    const auto labels = window.findChildren<QLabel*>();
+    const auto row = std::find_if(labels.begin(), labels.end(),
+                                  [](const QLabel* label) { return label->text() == " f   (x) = "; });
+    ASSERT_NE(row, labels.end());
+    // Raised: its middle lies in the upper half of the row's label.
+    EXPECT_LT(mark->geometry().center().y(), (*row)->geometry().center().y());
+    EXPECT_GT(mark->geometry().center().y(), (*row)->y());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include "inkbounds.h"
 #include "platform/mathedit/mathedit.h"
 #include "tools/solvers/areamark/areamarkwindow.h"
 #include "tools/solvers/nestwork/nestworkwindow.h"
@@ -37,14 +37,11 @@ TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     EXPECT_EQ(window.resultBox()->text(), "Fail!");
 }
 
-// The rows and columns of a widget's picture that hold ink (dark pixels).
-QRect InkBounds(QWidget& widget) {
-    const QImage picture = widget.grab().toImage();
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
-    return ink;
+TEST(SolverWindowsTest, LabelsAreShownWhole) {
+    nestwork::NestworkWindow nestwork;
+    EXPECT_EQ(CutLabels(nestwork), "");
+    areamark::AreamarkWindow areamark;
+    EXPECT_EQ(CutLabels(areamark), "");
 }
 
 // The integral sign fills its place without touching an edge, in the window's font and in a larger one.
@@ -56,10 +53,8 @@ TEST(AreamarkWindowTest, TheIntegralSignIsShownWhole) {
     larger.setPointSize(40);
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) sign->setFont(larger);
-        const QRect ink = InkBounds(*sign);
-        ASSERT_FALSE(ink.isEmpty()) << pass;
-        EXPECT_TRUE(sign->rect().adjusted(1, 1, -1, -1).contains(ink)) << pass;
-        EXPECT_GE(ink.height(), sign->height() * 4 / 5) << pass;
+        EXPECT_TRUE(InkClearOfEdges(*sign)) << pass;
+        EXPECT_GE(InkBounds(*sign).height(), sign->height() * 4 / 5) << pass;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "inkbounds.h"
 #include "tests/support/scripted_prompt.h"
 #include "tools/solvers/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
@@ -113,6 +114,13 @@ TEST_F(VertexaWindowTest, PointerOverABoxOrTheRightAngleHighlightsItsPart) {
                      Qt::NoModifier);
     QCoreApplication::sendEvent(window.findChild<QLabel*>(QStringLiteral("L_A_B")), &move);
     EXPECT_EQ(RedSegments(), (std::vector<Segment>{kRightMarkTop, kRightMarkSide}));
+}
+
+TEST_F(VertexaWindowTest, LabelsAreShownWhole) {
+    EXPECT_EQ(CutLabels(window), "");
+    Type({"3", "4", "", "", ""});
+    Click("Calc");
+    EXPECT_EQ(CutLabels(window), "");
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ using platform::TwipsFromPixels;
 using solvers::TwipsRect;
 
 constexpr int kNoteGap = 120;
+// The order mark's design box; its text is taller than that, so the label keeps the box's centre and
+// takes the height its text needs.
+constexpr int kOrderMarkHeight = 165;
 // The smallest window that holds the design: the f(x) separator's length, and the order box with its
 // margin below the n-th row.
 constexpr int kLeastWidth = 6660;
@@ -95,7 +98,11 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     firstSeparator_ = MakeSeparator(this);
     nthLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
     orderMark_ = new QLabel(QStringLiteral("n"), this);
-    orderMark_->setGeometry(TwipsRect(420, 3600, 195, 165));
+    orderMark_->setObjectName(QStringLiteral("lblND"));
+    const QRect markBox = TwipsRect(420, 3600, 195, kOrderMarkHeight);
+    orderMark_->setGeometry(markBox.x(), markBox.y(),
+                            std::max(markBox.width(), orderMark_->sizeHint().width()),
+                            std::max(markBox.height(), orderMark_->sizeHint().height()));
     nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), TwipsRect(1230, 3660, 750, 450));
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
@@ -140,7 +147,8 @@ void SlopewiseWindow::ReArrange() {
     SetTop(firstLabel_, tops.firstLabel);
     SetTop(nth_, tops.nthEditor);
     SetTop(nthLabel_, tops.nthLabel);
-    SetTop(orderMark_, tops.orderMark);
+    orderMark_->move(orderMark_->x(),
+                     PixelsFromTwips(tops.orderMark + kOrderMarkHeight / 2) - orderMark_->height() / 2);
     SetTop(formulaSeparator_, tops.formulaSeparator);
     SetTop(firstSeparator_, tops.firstSeparator);
     // The note wraps within the window.
