@@ -9,7 +9,8 @@
 namespace platform {
 
 // The part of a rich text that our RTF codec keeps: paragraphs of runs, each run with its font,
-// size, four style flags and colour, and each paragraph's place in a bulleted or numbered list.
+// size, four style flags and colour, and each paragraph's place in a bulleted or numbered list
+// and its spacing.
 struct RtfCharFormat {
     QString fontName;  // empty: the document's default font
     double pointSize = 12.0;
@@ -33,11 +34,15 @@ enum class RtfListKind { None, Bullet, Numbered };
 
 // The deepest list level kept; deeper items sit at this level.
 inline constexpr int kRtfMaxListLevel = 9;
+// The most space kept before or after a paragraph, in twips (a page's height).
+inline constexpr int kRtfMaxParagraphSpace = 16000;
 
 struct RtfParagraph {
     std::vector<RtfRun> runs;
     RtfListKind list = RtfListKind::None;
-    int listLevel = 0;  // 1 for an item of an outermost list, 0 outside lists
+    int listLevel = 0;    // 1 for an item of an outermost list, 0 outside lists
+    int spaceBefore = 0;  // twips
+    int spaceAfter = 0;   // twips
 
     QString text() const;
     bool operator==(const RtfParagraph&) const = default;

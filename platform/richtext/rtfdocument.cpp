@@ -2,12 +2,14 @@
 
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
+#include "platform/twips.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -53,6 +55,12 @@ RtfCharFormat fromCharFormat(const QTextCharFormat& format, const QFont& default
         result.color = format.foreground().color();
     }
     return result;
+}
+
+// Block margins are in pixels.
+int twipsOfMargin(double pixels) {
+    const double twips = pixels * kTwipsPerPixel;
+    return std::isfinite(twips) ? int(std::lround(qBound(0.0, twips, double(kRtfMaxParagraphSpace)))) : 0;
 }
 
 bool isBulletStyle(QTextListFormat::Style style) {
@@ -107,9 +115,15 @@ void fillDocument(QTextDocument* document, const RtfContent& content) {
     ListPlacer lists;
     bool first = true;
     for (const auto& paragraph : content.paragraphs) {
-        // A new block takes no list from the one before it.
+        // A new block takes no list or spacing from the one before it.
         if (!first) cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
         first = false;
+        if (paragraph.spaceBefore > 0 || paragraph.spaceAfter > 0) {
+            QTextBlockFormat spacing;
+            spacing.setTopMargin(double(paragraph.spaceBefore) / kTwipsPerPixel);
+            spacing.setBottomMargin(double(paragraph.spaceAfter) / kTwipsPerPixel);
+            cursor.mergeBlockFormat(spacing);
+        }
         lists.place(cursor, paragraph);
         if (paragraph.runs.empty()) continue;
         cursor.setBlockCharFormat(toCharFormat(paragraph.runs.front().format));
@@ -125,6 +139,9 @@ RtfContent documentContent(const QTextDocument& document) {
     const QFont defaultFont = document.defaultFont();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         RtfParagraph paragraph;
+        const QTextBlockFormat blockFormat = block.blockFormat();
+        paragraph.spaceBefore = twipsOfMargin(blockFormat.topMargin());
+        paragraph.spaceAfter = twipsOfMargin(blockFormat.bottomMargin());
         if (const QTextList* list = block.textList()) {
             const QTextListFormat format = list->format();
             paragraph.list = isBulletStyle(format.style()) ? RtfListKind::Bullet : RtfListKind::Numbered;

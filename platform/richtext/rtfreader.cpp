@@ -29,13 +29,16 @@ constexpr int kListIndentStep = 720;  // twips of left indent per list level
 
 enum class Destination { Text, FontTable, ColorTable, ParagraphNumbering, Skipped };
 
-// A paragraph's list membership as the paragraph words set it: \lsN and \ilvlN name a list and
-// its level, a \pn group names the kind, and \liN gives a level where nothing else does.
-struct ListState {
+// A paragraph's format as the paragraph words set it, until \pard. Of its list membership \lsN
+// and \ilvlN name a list and its level, a \pn group names the kind, and \liN gives a level where
+// nothing else does; \sbN and \saN give its spacing.
+struct ParagraphState {
     bool inList = false;
     RtfListKind kind = RtfListKind::None;  // None: the item's label tells
     int level = 0;                         // 0: the left indent tells
     int leftIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
 };
 
 struct GroupState {
@@ -51,7 +54,7 @@ struct GroupState {
     bool firstInGroup = true;  // nothing has been read in this group yet (destination words)
     bool starred = false;      // the group opened with \*, and its destination word is still to come
     bool listLabel = false;    // inside a list item's label (\listtext, \pntext)
-    ListState list;
+    ParagraphState paragraph;
 };
 
 struct FontEntry {
@@ -253,10 +256,10 @@ void Reader::closeGroup() {
     if (state().destination == Destination::ParagraphNumbering &&
         outer.destination != Destination::ParagraphNumbering) {
         // The numbering describes the paragraph that the group stands in.
-        const ListState& numbering = state().list;
-        outer.list.inList = true;
-        if (numbering.kind != RtfListKind::None) outer.list.kind = numbering.kind;
-        if (numbering.level > 0) outer.list.level = numbering.level;
+        const ParagraphState& numbering = state().paragraph;
+        outer.paragraph.inList = true;
+        if (numbering.kind != RtfListKind::None) outer.paragraph.kind = numbering.kind;
+        if (numbering.level > 0) outer.paragraph.level = numbering.level;
     }
     stack_.pop_back();
     if (labelEnds) appendLabel();
@@ -275,7 +278,7 @@ void Reader::controlWord(const Token& token) {
     }
     if ((first || starred) && token.word == u"pn" && outer == Destination::Text) {
         state().destination = Destination::ParagraphNumbering;
-        state().list = {};
+        state().paragraph = {};
         return;
     }
     if (state().destination == Destination::Skipped) {
@@ -435,13 +438,17 @@ void Reader::textWord(const Token& token) {
     } else if (word == u"par" || word == u"page" || word == u"sect") {
         newParagraph();
     } else if (word == u"pard") {
-        s.list = {};
+        s.paragraph = {};
     } else if (word == u"ls" && token.hasParameter) {
-        s.list.inList = value > 0;
+        s.paragraph.inList = value > 0;
     } else if (word == u"ilvl" && token.hasParameter) {
-        s.list.level = qBound(0, value, kRtfMaxListLevel - 1) + 1;
+        s.paragraph.level = qBound(0, value, kRtfMaxListLevel - 1) + 1;
     } else if (word == u"li" && token.hasParameter) {
-        s.list.leftIndent = value;
+        s.paragraph.leftIndent = value;
+    } else if (word == u"sb" && token.hasParameter) {
+        s.paragraph.spaceBefore = qBound(0, value, kRtfMaxParagraphSpace);
+    } else if (word == u"sa" && token.hasParameter) {
+        s.paragraph.spaceAfter = qBound(0, value, kRtfMaxParagraphSpace);
     } else if (word == u"plain") {
         s.font = defaultFont_;
         s.halfPoints = kDefaultHalfPoints;
@@ -509,14 +516,14 @@ void Reader::colorTableWord(const Token& token) {
 }
 
 void Reader::numberingWord(const Token& token) {
-    ListState& list = state().list;
+    ParagraphState& numbering = state().paragraph;
     if (token.word == u"pnlvlblt") {
-        list.kind = RtfListKind::Bullet;
+        numbering.kind = RtfListKind::Bullet;
     } else if (token.word == u"pnlvlbody") {
-        list.kind = RtfListKind::Numbered;
+        numbering.kind = RtfListKind::Numbered;
     } else if (token.word == u"pnlvl" && token.hasParameter) {
-        list.kind = RtfListKind::Numbered;
-        list.level = qBound(1, token.parameter, kRtfMaxListLevel);
+        numbering.kind = RtfListKind::Numbered;
+        numbering.level = qBound(1, token.parameter, kRtfMaxListLevel);
     }
 }
 
@@ -569,10 +576,12 @@ void Reader::newParagraph() {
 void Reader::finishParagraph() {
     RtfParagraph& paragraph = content_.paragraphs.back();
     std::vector<RtfRun> label = std::exchange(paragraphLabel_, {});
-    const ListState& list = state().list;
-    if (list.inList) {
-        paragraph.list = list.kind != RtfListKind::None ? list.kind : kindOfLabel(label);
-        paragraph.listLevel = list.level > 0 ? list.level : levelOfIndent(list.leftIndent);
+    const ParagraphState& format = state().paragraph;
+    paragraph.spaceBefore = format.spaceBefore;
+    paragraph.spaceAfter = format.spaceAfter;
+    if (format.inList) {
+        paragraph.list = format.kind != RtfListKind::None ? format.kind : kindOfLabel(label);
+        paragraph.listLevel = format.level > 0 ? format.level : levelOfIndent(format.leftIndent);
         return;
     }
     if (isBlank(label)) return;

@@ -62,34 +62,38 @@ struct WriterState {
     int color = 0;
 };
 
-// Writes each list item as word processors of every age read it: its label as text in a
-// \pntext group for readers without lists, and its list in a \pn group with a hanging indent
-// of one step per level. A paragraph that goes on in the list of the one before it has the list's
-// words already; \pard ends the list.
-class ListWriter {
+// The words that set a paragraph's spacing and list, written where they change. A list item is
+// written as word processors of every age read it: its label as text in a \pntext group for
+// readers without lists, and its list in a \pn group with a hanging indent of one step per level.
+// A paragraph that goes on in the list of the one before it has the list's words already; \pard
+// starts and ends a list.
+class ParagraphWriter {
   public:
     QString prefix(const RtfParagraph& paragraph) {
-        if (paragraph.list == RtfListKind::None) {
-            numbers_.clear();
-            const bool ends = std::exchange(current_, {}).kind != RtfListKind::None;
-            return ends ? QStringLiteral("\\pard ") : QString();
+        const Item item = paragraph.list == RtfListKind::None
+                              ? Item{}
+                              : Item{paragraph.list, qBound(1, paragraph.listLevel, kRtfMaxListLevel)};
+        QString words;
+        const bool listChanges = item != current_;
+        if (listChanges) {
+            words += QLatin1String("\\pard");
+            current_ = item;
+            spaceBefore_ = spaceAfter_ = 0;
         }
-        const Item item{paragraph.list, qBound(1, paragraph.listLevel, kRtfMaxListLevel)};
-        numbers_.resize(std::size_t(item.level));
-        auto& [kind, number] = numbers_.back();
-        number = kind == item.kind ? number + 1 : 1;
-        kind = item.kind;
-        const bool bullet = item.kind == RtfListKind::Bullet;
-        QString words = bullet ? QStringLiteral("{\\pntext\\bullet\\tab}")
-                               : QStringLiteral("{\\pntext %1.\\tab}").arg(number);
-        if (item == current_) return words;
-        current_ = item;
-        words = QLatin1String("\\pard") + words;
-        words +=
-            bullet
-                ? QStringLiteral("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}")
-                : QStringLiteral("{\\*\\pn\\pnlvlbody\\pndec\\pnstart%1\\pnindent0{\\pntxta.}}").arg(number);
-        return words + QStringLiteral("\\fi-%1\\li%2 ").arg(kHangingIndent).arg(kIndentStep * item.level);
+        const auto space = [&words](const char* word, int wanted, int& current) {
+            wanted = qBound(0, wanted, kRtfMaxParagraphSpace);
+            if (wanted != current) words += QLatin1String(word) + QString::number(wanted);
+            current = wanted;
+        };
+        space("\\sb", paragraph.spaceBefore, spaceBefore_);
+        space("\\sa", paragraph.spaceAfter, spaceAfter_);
+        if (item.kind == RtfListKind::None) {
+            numbers_.clear();
+        } else {
+            words += listWords(item, listChanges);
+        }
+        if (!words.isEmpty() && !words.endsWith('}')) words += ' ';
+        return words;
     }
 
   private:
@@ -102,7 +106,25 @@ class ListWriter {
         bool operator==(const Item&) const = default;
     };
 
+    QString listWords(const Item& item, bool listStarts) {
+        numbers_.resize(std::size_t(item.level));
+        auto& [kind, number] = numbers_.back();
+        number = kind == item.kind ? number + 1 : 1;
+        kind = item.kind;
+        const bool bullet = item.kind == RtfListKind::Bullet;
+        QString words = bullet ? QStringLiteral("{\\pntext\\bullet\\tab}")
+                               : QStringLiteral("{\\pntext %1.\\tab}").arg(number);
+        if (!listStarts) return words;
+        words +=
+            bullet
+                ? QStringLiteral("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}")
+                : QStringLiteral("{\\*\\pn\\pnlvlbody\\pndec\\pnstart%1\\pnindent0{\\pntxta.}}").arg(number);
+        return words + QStringLiteral("\\fi-%1\\li%2").arg(kHangingIndent).arg(kIndentStep * item.level);
+    }
+
     Item current_;
+    int spaceBefore_ = 0;
+    int spaceAfter_ = 0;
     std::vector<std::pair<RtfListKind, int>> numbers_;  // per level: the kind and the last number
 };
 
@@ -132,9 +154,9 @@ QString writeRtf(const RtfContent& content, const QString& defaultFont) {
     std::vector<QColor> colors;
     QString body;
     WriterState current;
-    ListWriter lists;
+    ParagraphWriter paragraphs;
     for (const auto& paragraph : content.paragraphs) {
-        body += lists.prefix(paragraph);
+        body += paragraphs.prefix(paragraph);
         for (const auto& run : paragraph.runs) {
             const RtfCharFormat& f = run.format;
             WriterState wanted;

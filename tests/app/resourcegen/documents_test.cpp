@@ -17,6 +17,7 @@ struct Shown {
     int bulletItems = 0;
     double largestHeading = 0;  // point size of the largest bold paragraph
     double body = 0;            // point size of the first paragraph that is not bold
+    int spacedParagraphs = 0;   // paragraphs with space above or below them
 };
 
 // What the generated document looks like once the page's box has loaded it.
@@ -27,6 +28,8 @@ Shown shownDocument(const QString& name) {
     for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
         if (block.text().isEmpty()) continue;
         const QTextCharFormat format = block.begin().fragment().charFormat();
+        if (block.blockFormat().topMargin() > 0 || block.blockFormat().bottomMargin() > 0)
+            ++shown.spacedParagraphs;
         const QTextList* list = block.textList();
         if (list && list->format().style() == QTextListFormat::ListDisc) ++shown.bulletItems;
         if (format.fontWeight() >= QFont::Bold) {
@@ -41,8 +44,9 @@ Shown shownDocument(const QString& name) {
 }  // namespace
 
 // The documents of the backstage pages are written from our Markdown sources: their lists keep
-// their bullets and their headings stand out by size, not by weight alone.
-TEST(GeneratedDocuments, ShowBulletsAndLargerHeadings) {
+// their bullets, their headings stand out by size, not by weight alone, and their paragraphs keep
+// the space between them.
+TEST(GeneratedDocuments, ShowBulletsLargerHeadingsAndSpacedParagraphs) {
     const Shown whatIsNew = shownDocument(QStringLiteral("What is new.rtf"));
     EXPECT_EQ(whatIsNew.bulletItems, 11);
     EXPECT_GT(whatIsNew.body, 0);
@@ -51,4 +55,5 @@ TEST(GeneratedDocuments, ShowBulletsAndLargerHeadings) {
     const Shown supportUs = shownDocument(QStringLiteral("Support Us.rtf"));
     EXPECT_GT(supportUs.body, 0);
     EXPECT_GT(supportUs.largestHeading, supportUs.body * 1.5);
+    EXPECT_GE(supportUs.spacedParagraphs, 5);
 }

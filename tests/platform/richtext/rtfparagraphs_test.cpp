@@ -13,13 +13,15 @@ using platform::RtfListKind;
 
 namespace {
 
-// What one paragraph must come out as: its text without any list label, its list and level, and
-// the point size of its first character.
+// What one paragraph must come out as: its text without any list label, its list and level, the
+// point size of its first character and its spacing in twips.
 struct Paragraph {
     const char* text;
     RtfListKind list;
     int level;
     double pointSize;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
 };
 
 struct Case {
@@ -32,7 +34,7 @@ constexpr auto kNone = RtfListKind::None;
 constexpr auto kBullet = RtfListKind::Bullet;
 constexpr auto kNumbered = RtfListKind::Numbered;
 
-// Lists and headings as different word processors write them.
+// Lists, headings and spacing as different word processors write them.
 const std::vector<Case>& cases() {
     static const std::vector<Case> kCases = {
         {"paragraph numbering with bullets",
@@ -71,6 +73,15 @@ const std::vector<Case>& cases() {
           {"Body bold", kNone, 0, 12},
           {"Sub", kNone, 0, 16},
           {"text", kNone, 0, 12}}},
+        {"spacing until the paragraph format is reset",
+         R"({\rtf1\sb120\sa240 spaced\par kept\par\pard plain\par{\*\pn\pnlvlblt}\li720\sa60 item\par)"
+         R"(\sa-5 none\par\sb99999 far\par})",
+         {{"spaced", kNone, 0, 12, 120, 240},
+          {"kept", kNone, 0, 12, 120, 240},
+          {"plain", kNone, 0, 12},
+          {"item", kBullet, 1, 12, 0, 60},
+          {"none", kBullet, 1, 12},
+          {"far", kBullet, 1, 12, 16000, 0}}},
     };
     return kCases;
 }
@@ -89,13 +100,15 @@ void expectDocument(const QTextDocument& document, const std::vector<Paragraph>&
             EXPECT_EQ(list->format().indent(), paragraph.level);
         }
         EXPECT_EQ(block.begin().fragment().charFormat().fontPointSize(), paragraph.pointSize);
+        EXPECT_DOUBLE_EQ(block.blockFormat().topMargin() * 15, paragraph.spaceBefore);
+        EXPECT_DOUBLE_EQ(block.blockFormat().bottomMargin() * 15, paragraph.spaceAfter);
         block = block.next();
     }
 }
 
 }  // namespace
 
-TEST(RtfLists, ListItemsAndHeadingsAreReadIntoTheDocument) {
+TEST(RtfParagraphs, ListItemsHeadingsAndSpacingAreReadIntoTheDocument) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         const platform::RtfContent content = platform::readRtf(QString::fromUtf8(c.rtf));
@@ -104,6 +117,8 @@ TEST(RtfLists, ListItemsAndHeadingsAreReadIntoTheDocument) {
             EXPECT_EQ(content.paragraphs[i].text(), QString::fromUtf8(c.paragraphs[i].text));
             EXPECT_EQ(content.paragraphs[i].list, c.paragraphs[i].list) << c.paragraphs[i].text;
             EXPECT_EQ(content.paragraphs[i].listLevel, c.paragraphs[i].level) << c.paragraphs[i].text;
+            EXPECT_EQ(content.paragraphs[i].spaceBefore, c.paragraphs[i].spaceBefore) << c.paragraphs[i].text;
+            EXPECT_EQ(content.paragraphs[i].spaceAfter, c.paragraphs[i].spaceAfter) << c.paragraphs[i].text;
         }
         QTextDocument document;
         platform::fillDocument(&document, content);
@@ -111,7 +126,7 @@ TEST(RtfLists, ListItemsAndHeadingsAreReadIntoTheDocument) {
     }
 }
 
-TEST(RtfLists, ListsAndHeadingsSurviveTheWayThroughRtf) {
+TEST(RtfParagraphs, ListsHeadingsAndSpacingSurviveTheWayThroughRtf) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         QTextDocument document;
@@ -126,7 +141,7 @@ TEST(RtfLists, ListsAndHeadingsSurviveTheWayThroughRtf) {
 }
 
 // Readers that know no lists show the labels that we write as text.
-TEST(RtfLists, WrittenItemsCarryTheirLabels) {
+TEST(RtfParagraphs, WrittenItemsCarryTheirLabels) {
     QTextDocument document;
     platform::setDocumentRtf(&document,
                              uR"({\rtf1\ls1{\listtext 1.\tab}a\par{\listtext 2.\tab}b\par)"
@@ -139,11 +154,12 @@ TEST(RtfLists, WrittenItemsCarryTheirLabels) {
         EXPECT_TRUE(written.contains(QLatin1String(label))) << label << "\n" << written.toStdString();
 }
 
-// Notes hold no lists: what they were written as before stays as it was.
-TEST(RtfLists, ParagraphsOutsideListsAreWrittenAsBefore) {
+// Notes hold no lists and no spacing: what they were written as before stays as it was.
+TEST(RtfParagraphs, ParagraphsOutsideListsAreWrittenAsBefore) {
     QTextDocument document;
     platform::setDocumentRtf(&document, uR"({\rtf1 one\par two\par})");
     const QString written = platform::documentRtf(document);
     EXPECT_FALSE(written.contains(QLatin1String("pn")));
     EXPECT_FALSE(written.contains(QLatin1String("\\li")));
+    EXPECT_FALSE(written.contains(QLatin1String("\\sb")) || written.contains(QLatin1String("\\sa")));
 }
