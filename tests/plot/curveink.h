@@ -75,6 +75,22 @@ inline double PixelDistance(const PictureRange& range, const std::vector<Straigh
     return nearest;
 }
 
+// Whether f(x, y) keeps its sign over the square two pixels round the pixel point p: the curve
+// f = 0 passes nowhere near.
+inline bool NoZeroNear(const PictureRange& range, const std::function<double(double, double)>& f, QPointF p) {
+    bool negative = false;
+    bool positive = false;
+    for (int i = -2; i <= 2; ++i) {
+        for (int j = -2; j <= 2; ++j) {
+            const QPointF w = range.ToWorld(p + QPointF(i, j));
+            const double v = f(w.x(), w.y());
+            negative = negative || v <= 0;
+            positive = positive || v >= 0;
+        }
+    }
+    return !(negative && positive);
+}
+
 // The first ink pixel that `away` finds away from the curve, described; nothing when there is none.
 inline std::optional<std::string> StrayInk(const QImage& image, const std::function<bool(QPointF)>& away) {
     for (int row = 0; row < image.height(); ++row) {

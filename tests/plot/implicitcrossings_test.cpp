@@ -99,6 +99,14 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
                  points.push_back(p);
              return points;
          }},
+        {"(x^2+(y-3)^2-4)*(x^2+(y+3)^2-4)=0",
+         [](double x, double y) { return (x * x + (y - 3) * (y - 3) - 4) * (x * x + (y + 3) * (y + 3) - 4); },
+         [&] {
+             std::vector<QPointF> points = circle(0, 3, 2);
+             for (const QPointF& p : circle(0, -3, 2))
+                 points.push_back(p);
+             return points;
+         }},
         {"x*y=1", [](double x, double y) { return x * y - 1; },
          [&] {
              std::vector<QPointF> points;
@@ -131,19 +139,7 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
         for (const Case& c : cases) {
             const QImage image = Draw(picture, c.text);
             // away: the curve passes nowhere within two pixels, f keeps its sign over the square
-            const auto away = [&](QPointF p) {
-                bool negative = false;
-                bool positive = false;
-                for (int i = -2; i <= 2; ++i) {
-                    for (int j = -2; j <= 2; ++j) {
-                        const QPointF w = picture.ToWorld(p + QPointF(i, j));
-                        const double v = c.f(w.x(), w.y());
-                        negative = negative || v <= 0;
-                        positive = positive || v >= 0;
-                    }
-                }
-                return !(negative && positive);
-            };
+            const auto away = [&](QPointF p) { return NoZeroNear(picture, c.f, p); };
             if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where(c.text, picture) << *stray;
             std::vector<QPointF> points;
             for (const QPointF& w : c.points())
@@ -162,17 +158,8 @@ TEST_P(ImplicitCurvesAtQuality, PolesAreNeverDrawn) {
     // tan(x*y)=1 where x*y = pi/4 + k*pi; its poles lie half-way between
     image = Draw(picture, "tan(x*y)=1");
     const auto away = [&](QPointF p) {
-        bool negative = false;
-        bool positive = false;
-        for (int i = -2; i <= 2; ++i) {
-            for (int j = -2; j <= 2; ++j) {
-                const QPointF w = picture.ToWorld(p + QPointF(i, j));
-                const double v = std::sin(w.x() * w.y() - std::numbers::pi / 4);
-                negative = negative || v <= 0;
-                positive = positive || v >= 0;
-            }
-        }
-        return !(negative && positive);
+        return NoZeroNear(
+            picture, [](double x, double y) { return std::sin(x * y - std::numbers::pi / 4); }, p);
     };
     if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where("tan(x*y)=1", picture) << *stray;
 }
