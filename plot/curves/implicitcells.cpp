@@ -28,11 +28,13 @@ constexpr int kRunStrideRows = 16;
 }  // namespace
 
 ImplicitCells::ImplicitCells(PlotRender& render, const SampleFormula& inY, const SampleFormula& inX,
-                             std::function<ImplicitColumn(double)> scan, OleColor color, double thickness)
+                             std::function<ImplicitColumn(double)> scan,
+                             std::function<bool(double, double)> holds, OleColor color, double thickness)
     : render_(render),
       inY_(inY),
       inX_(inX),
       scan_(std::move(scan)),
+      holds_(std::move(holds)),
       color_(color),
       thickness_(thickness),
       yFrom_(render.Settings().yMin),
@@ -230,7 +232,8 @@ void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& 
         if (start && (!inRun || row == rows_)) {
             const int last = inRun ? row : boundary(row, previous);
             // a pole running across the cell changes the sign as well
-            if (Crossing(rowY(*start + (last - *start) / 2), a.x, b.x))
+            const double y = rowY(*start + (last - *start) / 2);
+            if (Crossing(y, a.x, b.x) && holds_(middle, y))
                 LineIfAlong(middle, rowY(*start), middle, rowY(last));
             start.reset();
         }

@@ -30,9 +30,10 @@ struct ImplicitColumn {
 class ImplicitCells {
   public:
     // inY and inX: lhs-(rhs) as a function of y (x assigned on the engine) and of x (y assigned).
-    // scan: the column at a value of x.
+    // scan: the column at a value of x; holds: whether the curve's condition holds at (x, y).
     ImplicitCells(PlotRender& render, const SampleFormula& inY, const SampleFormula& inX,
-                  std::function<ImplicitColumn(double)> scan, OleColor color, double thickness);
+                  std::function<ImplicitColumn(double)> scan, std::function<bool(double, double)> holds,
+                  OleColor color, double thickness);
 
     // Draws the cell between two columns, a left of b. What continues past b is drawn with the next
     // cell, as one stroke.
@@ -70,6 +71,7 @@ class ImplicitCells {
     const SampleFormula& inY_;
     const SampleFormula& inX_;
     std::function<ImplicitColumn(double)> scan_;
+    std::function<bool(double, double)> holds_;
     OleColor color_;
     double thickness_;
     double yFrom_;

@@ -50,15 +50,22 @@ bool DrawImplicit(PlotRender& render, const std::string& equation,
     const double yFrom = render.Settings().yMin;
     const double yTo = render.Settings().yMax;
     const int rows = std::max(1, static_cast<int>(std::lround(render.ScaleHeight())));
+    // A condition is tested at each point of the curve, y included: one on y keeps the part of the
+    // curve where it holds.
+    const auto holds = [&](double x, double y) {
+        if (!condition) return true;
+        sc.SetNumber("y", y);
+        return DomainHolds(*condition, f, zSolvedFor::SolvedImplicit, x);
+    };
     const auto scan = [&](double x) {
         ImplicitColumn found{x, {}};
-        if (!f.empty() && (!condition || DomainHolds(*condition, f, zSolvedFor::SolvedImplicit, x))) {
-            sc.SetNumber("x", x);
-            found.roots = ColumnRoots(column, yFrom, yTo, rows);
-        }
+        if (f.empty()) return found;
+        sc.SetNumber("x", x);
+        found.roots = ColumnRoots(column, yFrom, yTo, rows);
+        std::erase_if(found.roots, [&](double y) { return !holds(x, y); });
         return found;
     };
-    ImplicitCells cells(render, inY, inX, scan, color, thickness);
+    ImplicitCells cells(render, inY, inX, scan, holds, color, thickness);
 
     std::optional<ImplicitColumn> previous;
     const bool going = SampleEach(render, from, to, step, to - from, true, [&](long, double x) {

@@ -164,6 +164,26 @@ TEST_P(ImplicitCurvesAtQuality, PolesAreNeverDrawn) {
     if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where("tan(x*y)=1", picture) << *stray;
 }
 
+TEST(ImplicitConditions, HoldAtEachPointOfTheCurve) {
+    // A condition on y keeps the part of the curve where it holds, as one on x does.
+    Plot plot;
+    ShowCurvesOnly(plot);
+    plot.setQuality(90);
+    plot.AddEquation(1, "x^2+y^2=49;y>1", kRed, false, zSolvedFor::SolvedImplicit);
+    ASSERT_TRUE(plot.RePlot());
+    QImage image = plot.Picture();
+    EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(7)), IsReddish));
+    EXPECT_TRUE(AnyIn(image, Around(Column(-6.9), Row(1.2)), IsReddish));
+    EXPECT_FALSE(AnyIn(image, QRect(0, static_cast<int>(Row(1)) + 2, 512, 512), IsReddish));
+    plot.ClearEquations(true);
+    plot.AddEquation(1, "x^2+y^2=16;x>0", kRed, false, zSolvedFor::SolvedImplicit);
+    ASSERT_TRUE(plot.RePlot());
+    image = plot.Picture();
+    EXPECT_TRUE(AnyIn(image, Around(Column(4), Row(0)), IsReddish));
+    EXPECT_TRUE(AnyIn(image, Around(Column(0.3), Row(-4)), IsReddish));
+    EXPECT_FALSE(AnyIn(image, QRect(0, 0, static_cast<int>(Column(0)) - 1, 512), IsReddish));
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, ImplicitCurvesAtQuality, testing::Values(20, 60, 90, 98));
 
 }  // namespace
