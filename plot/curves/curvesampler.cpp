@@ -3,25 +3,9 @@
 #include "engine/numbertext.h"
 #include "engine/scripthost.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace plot {
-
-const std::optional<QPointF>* RecentSamples::Find(double at) const {
-    for (std::size_t i = 0; i < used_; ++i) {
-        if (at_[i] == at) return &pixel_[i];
-    }
-    return nullptr;
-}
-
-void RecentSamples::Keep(double at, std::optional<QPointF> pixel) {
-    at_[next_] = at;
-    pixel_[next_] = pixel;
-    next_ = (next_ + 1) % kSize;
-    used_ = std::min(used_ + 1, kSize);
-}
 
 std::optional<QPointF> UsablePixel(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;

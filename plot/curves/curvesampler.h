@@ -2,8 +2,6 @@
 
 #include <QPointF>
 
-#include <array>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,33 +16,6 @@ namespace plot {
 // One curve as its drawing routine sees it: the pixel of the curve at a parameter value (x, y,
 // theta or t), or nothing where the formula fails there.
 using CurveSampler = std::function<std::optional<QPointF>(double)>;
-
-// The last few samples of a curve: a continuity test and the drawing that follows it ask for the
-// same middle points.
-class RecentSamples {
-  public:
-    // The sample at `at`, when it is one of the last few; nullptr otherwise.
-    const std::optional<QPointF>* Find(double at) const;
-    void Keep(double at, std::optional<QPointF> pixel);
-
-  private:
-    static constexpr std::size_t kSize = 4;
-    std::array<double, kSize> at_{};
-    std::array<std::optional<QPointF>, kSize> pixel_{};
-    std::size_t used_ = 0;
-    std::size_t next_ = 0;
-};
-
-// `sample` as a sampler that remembers its last few samples.
-template <typename Sample>
-CurveSampler Remembering(Sample sample) {
-    return [sample = std::move(sample), recent = std::make_shared<RecentSamples>()](double at) {
-        if (const std::optional<QPointF>* known = recent->Find(at)) return *known;
-        const std::optional<QPointF> pixel = sample(at);
-        recent->Keep(at, pixel);
-        return pixel;
-    };
-}
 
 // Pixel coordinates beyond this distance from the picture are as good as infinite: a sample that
 // lands there counts as failed, as an overflowing value does.

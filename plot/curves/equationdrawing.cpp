@@ -106,23 +106,23 @@ CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSo
     }
     switch (kind) {
         case zSolvedFor::SolvedForY:
-            return Remembering([t, f = SampleFormula(formula, "x")](double v) -> std::optional<QPointF> {
+            return [t, f = SampleFormula(formula, "x")](double v) -> std::optional<QPointF> {
                 const std::optional<double> y = f.At(v);
                 if (!y) return std::nullopt;
                 return UsablePixel(t.ToScreenX(v), t.ToScreenY(*y));
-            });
+            };
         case zSolvedFor::SolvedForX:
-            return Remembering([t, f = SampleFormula(formula, "y")](double v) -> std::optional<QPointF> {
+            return [t, f = SampleFormula(formula, "y")](double v) -> std::optional<QPointF> {
                 const std::optional<double> x = f.At(v);
                 if (!x) return std::nullopt;
                 return UsablePixel(t.OriginX + *x * t.xScale, t.OriginY - v * t.yScale);
-            });
+            };
         case zSolvedFor::SolvedPolar:
-            return Remembering([t, f = SampleFormula(formula, "theta")](double v) -> std::optional<QPointF> {
+            return [t, f = SampleFormula(formula, "theta")](double v) -> std::optional<QPointF> {
                 const std::optional<double> r = f.At(v);
                 if (!r) return std::nullopt;
                 return UsablePixel(t.ToScreenX(*r * std::cos(v)), t.ToScreenY(*r * std::sin(v)));
-            });
+            };
         default:
             return [](double) -> std::optional<QPointF> { return std::nullopt; };
     }
