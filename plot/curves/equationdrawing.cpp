@@ -150,8 +150,8 @@ class CurveDrawing {
           sample_(MakeSampler(render.transform(), formula_, kind)),
           dash_(style_.dashed ? kDashStart : 0) {}
 
-    // Samples from `from` by `step` while the value does not pass `to`; false when the render
-    // must stop.
+    // Samples from `from` by `step` while the value does not pass `to`, and at `to` itself; false
+    // when the render must stop.
     bool Run(double from, double to, double step) {
         double previousAt = from;
         std::optional<QPointF> previous;
@@ -162,6 +162,8 @@ class CurveDrawing {
             previous = current;
             dash_ = dash_ < kDashEnd ? dash_ + 1 : kDashStart;
         });
+        // The last sample falls short of the end by up to a step: the curve runs on to it.
+        if (going && previousAt < to) Step(previousAt, previous, to, sample_(to));
         Flush();
         return going;
     }

@@ -37,20 +37,27 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record) {
     const OleColor color = OleColorFromDouble(record.ParaColor);
     const double thickness = render.Settings().thickness;
 
-    QPointF previous;
-    const bool going = SampleEach(render, tMin, tMax, step, tMax - tMin, cartesian, [&](long k, double t) {
+    const auto pointAt = [&](double t) {
         // y (or the angle) first, then x (or the radius); a failure counts as 0
         const double second = yFormula.OrZero(t);
         const double first = xFormula.OrZero(t);
         const double x = cartesian ? first : std::cos(second) * first;
         const double y = cartesian ? second : std::sin(second) * first;
-        const QPointF current(render.ToScreenX(x), render.ToScreenY(y));
-        if (k > 0) {
-            render.surface().DrawLine(previous.x(), previous.y(), current.x(), current.y(), thickness, color,
-                                      1.0);
-        }
+        return QPointF(render.ToScreenX(x), render.ToScreenY(y));
+    };
+    const auto lineTo = [&](QPointF from, QPointF to) {
+        render.surface().DrawLine(from.x(), from.y(), to.x(), to.y(), thickness, color, 1.0);
+    };
+    QPointF previous;
+    double previousT = tMin;
+    const bool going = SampleEach(render, tMin, tMax, step, tMax - tMin, cartesian, [&](long k, double t) {
+        const QPointF current = pointAt(t);
+        if (k > 0) lineTo(previous, current);
         previous = current;
+        previousT = t;
     });
+    // The last t falls short of tMax by up to a step: the curve runs on to it.
+    if (going && previousT < tMax) lineTo(previous, pointAt(tMax));
     if (!going || !render.CurveFinished()) return;
     render.DrawToDC();
     DrawAxes(render, false);

@@ -120,6 +120,16 @@ TEST_F(DrawingTest, ParametricCircleInBothModes) {
     EXPECT_EQ(progress, 805);  // twice as dense
 }
 
+TEST_F(DrawingTest, ParametricCurveRunsToTheEndOfItsRangeOfT) {
+    // At Quality 20 the steps of t are about 0.32, and the last falls 0.2 short of a full turn.
+    plot.setQuality(20);
+    plot.SetRange(-2, 2, -2, 2);
+    plot.AddParametric("cos(t)", "sin(t)", 0, kTwoPi, ParaType::Cartesian, kRed);
+    const QImage image = Render();
+    const double a = -0.1;  // on the last stretch, closing the circle
+    EXPECT_TRUE(AnyIn(image, QRect(256 + 128 * std::cos(a) - 2, 256 - 128 * std::sin(a) - 2, 5, 5), IsRed));
+}
+
 TEST_F(DrawingTest, ParametricSparesFunctionNames) {
     plot.AddParametric("t", "tan(t)/2+sqrt(t*t)", -1, 1, ParaType::Cartesian, kRed);
     const QImage image = Render();

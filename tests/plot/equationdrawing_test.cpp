@@ -142,6 +142,26 @@ TEST_F(EquationTest, BranchesAtAPoleReachThePictureEdgeAtEveryQuality) {
     }
 }
 
+TEST_F(EquationTest, CurvesRunToTheEndOfTheirRangeAtEveryQuality) {
+    // The last regular sample falls short of the end by up to a step (about 50 pixels at Quality 1).
+    struct End {
+        const char* formula;
+        zSolvedFor kind;
+        QRect atEnd;  // where the curve meets the picture's edge
+    };
+    const End ends[] = {
+        {"y=x/2", zSolvedFor::SolvedForY, QRect(Column(10) - 4, Row(5) - 3, 4, 7)},
+        {"x=y/2", zSolvedFor::SolvedForX, QRect(Column(5) - 3, Row(10), 7, 4)},
+    };
+    for (const int quality : {1, 20, 60, 90, 98}) {
+        plot.setQuality(static_cast<std::int16_t>(quality));
+        for (const End& end : ends) {
+            const QImage image = Draw(end.formula, end.kind);
+            EXPECT_TRUE(AnyIn(image, end.atEnd, IsRed)) << end.formula << " at quality " << quality;
+        }
+    }
+}
+
 TEST_F(EquationTest, ThickCurvesAreOneStrokeWithoutSeams) {
     // Along the middle of a thick stroke every pixel has the curve's full colour: no lighter seam
     // where two samples meet.
