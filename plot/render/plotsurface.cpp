@@ -24,6 +24,18 @@ void PreparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+// The picture, `width` by `height`, grown by a margin on every side.
+struct GrownPicture {
+    double margin;
+    double right;
+    double bottom;
+    GrownPicture(int width, int height, double margin)
+        : margin(margin), right(width + margin), bottom(height + margin) {}
+    bool Contains(double x, double y) const {
+        return x >= -margin && x <= right && y >= -margin && y <= bottom;
+    }
+};
+
 }  // namespace
 
 PlotSurface::PlotSurface(int width, int height, QImage recycled, const QColor& start)
@@ -115,19 +127,15 @@ void PlotSurface::TintColumns(const std::vector<ColumnRun>& runs, OleColor color
 }
 
 bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const {
-    const double right = Width() + margin;
-    const double bottom = Height() + margin;
-    const auto inside = [&](double x, double y) {
-        return x >= -margin && x <= right && y >= -margin && y <= bottom;
-    };
-    if (inside(x1, y1) && inside(x2, y2)) return true;
+    const GrownPicture view(Width(), Height(), margin);
+    if (view.Contains(x1, y1) && view.Contains(x2, y2)) return true;
     // Cohen-Sutherland against the picture grown by the margin. Each cut puts one coordinate exactly
     // on the bound, so a line along a row or column keeps its place however far its ends lie;
     // extended precision keeps the differences of huge ends finite.
     const long double xLow = -margin;
     const long double yLow = -margin;
-    const long double xHigh = right;
-    const long double yHigh = bottom;
+    const long double xHigh = view.right;
+    const long double yHigh = view.bottom;
     long double ax = x1, ay = y1, bx = x2, by = y2;
     const auto outside = [&](long double x, long double y) {
         return (x < xLow ? 1 : x > xHigh ? 2 : 0) | (y < yLow ? 4 : y > yHigh ? 8 : 0);
@@ -196,11 +204,10 @@ void PlotSurface::DrawPolyline(const QPolygonF& points, double width, OleColor c
     const double pen = std::min(width, 4.0 * (Width() + Height()));
     UsePen(painter, color, opacity, pen, Qt::RoundJoin);
     const double margin = pen + 16.0;
-    const QRectF view(-margin, -margin, Width() + 2 * margin, Height() + 2 * margin);
-    const bool inView = std::all_of(points.begin(), points.end(), [&view](const QPointF& p) {
-        return p.x() >= view.left() && p.x() <= view.right() && p.y() >= view.top() && p.y() <= view.bottom();
-    });
-    if (inView) {  // nothing to cut
+    const GrownPicture view(Width(), Height(), margin);
+    if (std::all_of(points.begin(), points.end(),
+                    [&view](const QPointF& p) { return view.Contains(p.x(), p.y()); })) {
+        // nothing to cut
         painter.drawPolyline(points);
         return;
     }
