@@ -39,7 +39,9 @@ ImplicitCells::ImplicitCells(PlotRender& render, const SampleFormula& inY, const
       thickness_(thickness),
       yFrom_(render.Settings().yMin),
       yTo_(render.Settings().yMax),
-      rows_(std::max(1, static_cast<int>(std::lround(render.ScaleHeight())))) {}
+      rows_(std::max(1, static_cast<int>(std::lround(render.ScaleHeight())))),
+      xVariable_(engine::SCForm::Instance().SC().VariableIndex("x")),
+      yVariable_(engine::SCForm::Instance().SC().VariableIndex("y")) {}
 
 void ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
     Cell(a, b);
@@ -243,7 +245,7 @@ void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& 
 }
 
 std::optional<double> ImplicitCells::Value(double x, double y) {
-    engine::SCForm::Instance().SC().SetNumber("x", x);
+    engine::SCForm::Instance().SC().SetNumberAt(xVariable_, x);
     return inY_.At(y);
 }
 
@@ -293,7 +295,7 @@ bool ImplicitCells::LineIfAlong(double x0, double y0, double x1, double y1) {
 
 // Where the curve crosses the row y between the columns at `from` and `to`.
 std::optional<double> ImplicitCells::Crossing(double y, double from, double to) {
-    engine::SCForm::Instance().SC().SetNumber("y", y);
+    engine::SCForm::Instance().SC().SetNumberAt(yVariable_, y);
     const auto at = [this](double x) { return inX_.At(x); };
     std::optional<double> a = at(from);
     const std::optional<double> b = at(to);

@@ -77,6 +77,9 @@ class ImplicitCells {
     double yFrom_;
     double yTo_;
     int rows_;
+    // The engine's variables x and y, assigned by index: the cells evaluate at every probe.
+    int xVariable_;
+    int yVariable_;
     // Strokes still open, and where each ends (pixels): a segment that starts where one ends goes on
     // with it, so joints have no seams.
     std::vector<QPolygonF> chains_;
