@@ -210,13 +210,13 @@ void ImplicitCells::ExtendAlongTangents(const ImplicitColumn& from, const std::v
 // vertical line between them) shows as rows whose sign differs from one column to the other: it is
 // drawn down the middle of the cell over those rows.
 void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& b) {
+    const auto rowY = [&](int row) { return yFrom_ + (yTo_ - yFrom_) * row / rows_; };
     const auto differs = [&](int row) {
-        const double y = yFrom_ + (yTo_ - yFrom_) * row / rows_;
+        const double y = rowY(row);
         const Sign sa = SignAt(a.x, y);
         const Sign sb = SignAt(b.x, y);
         return sa != sb && sa != Sign::Failed && sb != Sign::Failed;
     };
-    const auto rowY = [&](int row) { return yFrom_ + (yTo_ - yFrom_) * row / rows_; };
     // The first row of a run lies after a row that does not differ and no later than one that does.
     const auto boundary = [&](int outside, int inside) {
         while (std::abs(inside - outside) > 1) {
