@@ -2,17 +2,11 @@
 
 #include "app/core/domainclauses.h"
 #include "app/core/implicitmultiplication.h"
+#include "engine/textreplace.h"
+
+#include <utility>
 
 namespace core {
-
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-}  // namespace
 
 std::optional<std::string> LinearToMarkup(std::string_view linear) {
     const bool command = linear.starts_with("command");
@@ -49,10 +43,8 @@ std::string RightOfEquals(std::string_view text) {
 
 // "###" only marks the roots that were one already.
 std::string RenameRoots(std::string text) {
-    ReplaceAll(text, "sqrt", "###");
-    ReplaceAll(text, "sqr", "sqrt");
-    ReplaceAll(text, "###", "sqrt");
-    return text;
+    static constexpr engine::Replacement kRenames[] = {{"sqrt", "###"}, {"sqr", "sqrt"}, {"###", "sqrt"}};
+    return engine::ApplyReplacements(std::move(text), kRenames);
 }
 
 std::string ViewCommandRow(std::string_view word) {
