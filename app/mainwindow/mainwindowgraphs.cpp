@@ -10,7 +10,6 @@
 #include "surface3d/terrain.h"
 
 #include <QProgressBar>
-#include <QTabWidget>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -19,7 +18,6 @@ namespace mainwindow {
 
 namespace {
 
-constexpr int kSurfaceTab = 3;
 // The graph's quality while the window is resized: a quick, coarse picture.
 constexpr std::int16_t kResizeQuality = 20;
 
@@ -47,7 +45,7 @@ void MainWindow::buildSurfaceView() {
 void MainWindow::placeGraph(const WindowLayout& l) {
     PB_3D_->setGeometry(platform::PixelRect(l.pb3D));
     PB_3D_->raise();
-    if (tabInput_->currentIndex() != kSurfaceTab) {
+    if (!SurfaceTabSelected()) {
         plot_->show();
         terrain_->hide();
         // The graph redraws at its size change, coarsely; its quality is given back without a redraw.
