@@ -314,8 +314,6 @@ void MainWindow::OpenDocument(const QUrl& url) {
     }
 }
 
-// One window at a time: a request while it is open, such as its own replay meeting the view
-// command "enterfullscreen", leaves it as it is.
 dialogs::PictureExportPage* MainWindow::picturePage() const {
     return picturePage_;
 }
@@ -328,6 +326,8 @@ void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
     });
 }
 
+// One window at a time: a request while it is open, such as its own replay meeting the view
+// command "enterfullscreen", leaves it as it is.
 void MainWindow::ShowFullScreen() {
     if (fullScreen_ && !fullScreen_->closer().closing()) return;
     fullScreen_ = new dialogs::FullScreenWindow(
