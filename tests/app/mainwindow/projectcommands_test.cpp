@@ -3,7 +3,7 @@
 #include "app/core/documentstate.h"
 #include "app/core/parametervalues.h"
 #include "app/core/projectwriter.h"
-#include "app/mainwindow/projectwindow.h"
+#include "tests/app/mainwindow/fakeprojectwindow.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QDir>
@@ -18,20 +18,6 @@ namespace {
 using platform::PromptAnswer;
 using platform::PromptButtons;
 using platform::PromptIcon;
-
-// The window as the commands see it: a project held in memory.
-class FakeProjectWindow : public ProjectWindow {
-  public:
-    core::ProjectData project;
-    int applied = 0;
-
-    core::ProjectData CollectProject() const override { return project; }
-    void ApplyProject(const core::ProjectData& loaded) override {
-        project = loaded;
-        ++applied;
-    }
-    QWidget* DialogParent() override { return nullptr; }
-};
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

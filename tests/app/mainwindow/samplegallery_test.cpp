@@ -3,7 +3,7 @@
 #include "app/core/projectwriter.h"
 #include "app/dialogs/samplespage.h"
 #include "app/mainwindow/projectcommands.h"
-#include "app/mainwindow/projectwindow.h"
+#include "tests/app/mainwindow/fakeprojectwindow.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QAbstractButton>
@@ -17,14 +17,6 @@ namespace mainwindow {
 namespace {
 
 using platform::PromptAnswer;
-
-class FakeProjectWindow : public ProjectWindow {
-  public:
-    core::ProjectData project;
-    core::ProjectData CollectProject() const override { return project; }
-    void ApplyProject(const core::ProjectData& loaded) override { project = loaded; }
-    QWidget* DialogParent() override { return nullptr; }
-};
 
 // The gallery over the window's real project commands: unsaved work meets the save question
 // before a sample replaces it, and a sample that cannot be read changes nothing.
