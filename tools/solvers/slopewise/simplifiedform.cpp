@@ -529,10 +529,14 @@ bool ExpandsCheaply(const ex& e) {
     return ExpandedTerms(e) <= kMostTerms;
 }
 
+// A sum below a fraction bar: a sum to a negative number.
+bool IsDenominatorSum(const ex& e) {
+    return GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::add>(e.op(0)) &&
+           GiNaC::is_a<GiNaC::numeric>(e.op(1)) && GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative();
+}
+
 void CollectDenominatorSums(const ex& e, GiNaC::exmap& toSymbol, GiNaC::exmap& back) {
-    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::add>(e.op(0)) &&
-        GiNaC::is_a<GiNaC::numeric>(e.op(1)) && GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative() &&
-        toSymbol.find(e.op(0)) == toSymbol.end()) {
+    if (IsDenominatorSum(e) && toSymbol.find(e.op(0)) == toSymbol.end()) {
         const GiNaC::realsymbol stand_in;
         toSymbol[e.op(0)] = stand_in;
         back[stand_in] = e.op(0);
@@ -542,9 +546,7 @@ void CollectDenominatorSums(const ex& e, GiNaC::exmap& toSymbol, GiNaC::exmap& b
 }
 
 bool HasDenominatorSums(const ex& e) {
-    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::add>(e.op(0)) &&
-        GiNaC::is_a<GiNaC::numeric>(e.op(1)) && GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative())
-        return true;
+    if (IsDenominatorSum(e)) return true;
     for (std::size_t i = 0; i < e.nops(); ++i) {
         if (HasDenominatorSums(e.op(i))) return true;
     }
