@@ -461,7 +461,7 @@ class Printer {
         if (!c.is_real()) throw Unreadable{};
         std::string text;
         if (c.is_integer() && GiNaC::abs(c) < kExactLimit) {
-            text = c.to_long() < 0 ? "-" + std::to_string(-c.to_long()) : std::to_string(c.to_long());
+            text = std::to_string(c.to_long());
         } else if (c.is_rational() && IsSmallFraction(c)) {
             text = Number(c.numer(), Place::Factor) + "/" + Number(c.denom(), Place::Factor);
             return Wrap(text, place != Place::Term);
