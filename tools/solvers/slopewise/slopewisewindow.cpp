@@ -153,8 +153,8 @@ void SlopewiseWindow::ReArrange() {
     SetTop(firstSeparator_, tops.firstSeparator);
     // The note wraps within the window.
     const int noteWidth = std::max(1, width() - note_->x() - PixelsFromTwips(kNoteGap));
-    note_->setGeometry(note_->x(), PixelsFromTwips(tops.nthEditor + Twips(nth_->height()) + kNoteGap),
-                       noteWidth, note_->heightForWidth(noteWidth));
+    note_->setGeometry(note_->x(), PixelsFromTwips(tops.nthEditor + sizes.nthHeight + kNoteGap), noteWidth,
+                       note_->heightForWidth(noteWidth));
 }
 
 void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
