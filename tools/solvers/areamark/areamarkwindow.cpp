@@ -18,13 +18,6 @@ using solvers::PlaceBox;
 using solvers::PlaceLabel;
 using solvers::TwipsRect;
 
-QFont FormulaFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(21.75);
-    font.setItalic(true);
-    return font;
-}
-
 }  // namespace
 
 AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
@@ -34,7 +27,7 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
 
     auto* group = new QGroupBox(this);
     group->setGeometry(TwipsRect(90, 0, 6375, 4425));
-    const QFont formulaFont = FormulaFont();
+    const QFont formulaFont = solvers::ItalicTimesFont(21.75);
     PlaceLabel(group, QStringLiteral(" f(x) = "), 300, 570, &formulaFont);
     integrand_ = new platform::MathEdit(group);
     integrand_->setObjectName(QStringLiteral("mthFx"));

@@ -1,6 +1,7 @@
 #include "tools/solvers/common/toolwindow.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -23,6 +24,13 @@ constexpr char kInvalidStyle[] = "background-color: rgb(255, 0, 0);";
 QRect TwipsRect(int left, int top, int width, int height) {
     using platform::PixelsFromTwips;
     return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
+}
+
+QFont ItalicTimesFont(double pointSize) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(pointSize);
+    font.setItalic(true);
+    return font;
 }
 
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips, const QFont* font) {

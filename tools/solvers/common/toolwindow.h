@@ -15,6 +15,9 @@ namespace solvers {
 // A rectangle given in twips (left, top, width, height), in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
 
+// The tools' italic Times New Roman at a size in points, the face of their formulas.
+QFont ItalicTimesFont(double pointSize);
+
 // Controls placed in twips: an auto-sized label (in the parent's font unless given one), an edit box and
 // a push button, the latter two named for tests and the pointer's lookups.
 QLabel* PlaceLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips,

@@ -33,10 +33,7 @@ constexpr std::array<FunctionRow, 4> kRows = {{
 NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
     solvers::SetUpToolWindow(*this, QStringLiteral("Nestwork"), QStringLiteral("tool-nestwork"));
     solvers::FixToolWindowSize(*this, 7440, 4590);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    font.setItalic(true);
-    setFont(font);
+    setFont(solvers::ItalicTimesFont(14.25));
 
     auto* equation = new QGroupBox(QStringLiteral("Equation:"), this);
     equation->setGeometry(TwipsRect(30, 30, 7335, 1575));

@@ -39,13 +39,6 @@ int Twips(int pixels) {
     return static_cast<int>(TwipsFromPixels(pixels));
 }
 
-QFont RowFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(15.75);
-    font.setItalic(true);
-    return font;
-}
-
 platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* editor = new platform::MathEdit(parent);
     editor->setObjectName(QString::fromLatin1(name));
@@ -84,12 +77,9 @@ QString NoteFor(const DerivativeChain& chain, int order) {
 
 SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     solvers::SetUpToolWindow(*this, QStringLiteral("Slopewise"), QStringLiteral("tool-slopewise"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(14.25);
-    font.setItalic(true);
-    setFont(font);
+    setFont(solvers::ItalicTimesFont(14.25));
 
-    const QFont rowFont = RowFont();
+    const QFont rowFont = solvers::ItalicTimesFont(15.75);
     formulaLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
     formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), TwipsRect(1230, 240, 750, 450));
     formulaSeparator_ = MakeSeparator(this);
