@@ -34,6 +34,9 @@ enum class RtfListKind { None, Bullet, Numbered };
 
 // The deepest list level kept; deeper items sit at this level.
 inline constexpr int kRtfMaxListLevel = 9;
+// The left indent of one list level, in twips: written for each level, and read back as the level
+// where nothing else gives it.
+inline constexpr int kRtfListIndentStep = 720;
 // The most space kept before or after a paragraph, in twips (a page's height).
 inline constexpr int kRtfMaxParagraphSpace = 16000;
 

@@ -25,8 +25,6 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kDefaultCodePage = 1252;
 
-constexpr int kListIndentStep = 720;  // twips of left indent per list level
-
 enum class Destination { Text, FontTable, ColorTable, ParagraphNumbering, Skipped };
 
 // A paragraph's format as the paragraph words set it, until \pard. Of its list membership \lsN
@@ -134,7 +132,7 @@ RtfListKind kindOfLabel(const std::vector<RtfRun>& label) {
 int levelOfIndent(int leftIndent) {
     if (leftIndent <= 0) return 1;
     const int level =
-        leftIndent / kListIndentStep + (leftIndent % kListIndentStep >= kListIndentStep / 2 ? 1 : 0);
+        leftIndent / kRtfListIndentStep + (leftIndent % kRtfListIndentStep >= kRtfListIndentStep / 2 ? 1 : 0);
     return qBound(1, level, kRtfMaxListLevel);
 }
 

@@ -97,7 +97,6 @@ class ParagraphWriter {
     }
 
   private:
-    static constexpr int kIndentStep = 720;
     static constexpr int kHangingIndent = 360;
 
     struct Item {
@@ -119,7 +118,8 @@ class ParagraphWriter {
             bullet
                 ? QStringLiteral("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}")
                 : QStringLiteral("{\\*\\pn\\pnlvlbody\\pndec\\pnstart%1\\pnindent0{\\pntxta.}}").arg(number);
-        return words + QStringLiteral("\\fi-%1\\li%2").arg(kHangingIndent).arg(kIndentStep * item.level);
+        return words +
+               QStringLiteral("\\fi-%1\\li%2").arg(kHangingIndent).arg(kRtfListIndentStep * item.level);
     }
 
     Item current_;
