@@ -2,12 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/rootfinder.h"
 #include "engine/scripthost.h"
 #include "tools/analysis/functionanalysis.h"
+#include "tools/analysis/resultmodel.h"
 #include "tools/analysis/scanyield.h"
 
 namespace {
@@ -58,7 +63,7 @@ class NullGraph : public analysis::AnalysisGraph {
 class NullList : public analysis::ResultList {
   public:
     void Clear() override {}
-    void SetRow(int, analysis::RowIcon, const std::string& text) override { benchmark::DoNotOptimize(text); }
+    void AddRow(analysis::RowIcon, const std::string& text) override { benchmark::DoNotOptimize(text); }
     void SetSummary(const std::string&, const std::string&) override {}
 };
 
@@ -80,6 +85,60 @@ void BM_PointwellFull(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PointwellFull)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Keeps the rows as the window's list does, and when the first one came.
+class StoringList : public analysis::ResultList {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    void Clear() override { model.Clear(); }
+    void AddRow(analysis::RowIcon icon, const std::string& text) override {
+        if (!first) first = Clock::now();
+        model.Append({{icon, text}});
+    }
+    void SetSummary(const std::string&, const std::string&) override {}
+
+    analysis::ResultModel model;
+    std::optional<Clock::time_point> first;
+};
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// The increase and decrease analysis over a wide range, rows kept as the window keeps them: the time to
+// its first row, its rows and the process's peak memory (run one case at a time for a clean peak).
+void BM_WideRange(benchmark::State& state) {
+    struct WideCase {
+        const char* formula;
+        const char* from;
+        const char* to;
+    };
+    constexpr std::array<WideCase, 2> kCases = {
+        {{"sin(x)", "-10000", "10000"}, {"sin(x)*x", "-100000", "100000"}}};
+    const WideCase& wide = kCases.at(static_cast<std::size_t>(state.range(0)));
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
+    analysis::ScanYield yield;
+    NullGraph graph;
+    StoringList list;
+    analysis::RangeTexts range;
+    analysis::FunctionAnalysis core(graph, list, range, host, [&yield] { return yield(); });
+    double firstRow = 0;
+    for (auto _ : state) {
+        range = {wide.from, wide.to, "-10", "10"};
+        list.first.reset();
+        const auto start = StoringList::Clock::now();
+        core.IncreaseDecrease({wide.formula, false, false});
+        if (list.first) firstRow = std::chrono::duration<double>(*list.first - start).count();
+    }
+    state.SetLabel(std::string(wide.formula) + " over " + wide.from + ".." + wide.to);
+    state.counters["first_row_s"] = firstRow;
+    state.counters["rows"] = list.model.rowCount();
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_WideRange)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

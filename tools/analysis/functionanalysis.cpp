@@ -1,12 +1,13 @@
 #include "tools/analysis/functionanalysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/derivative.h"
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
+#include "tools/analysis/domainedges.h"
 #include "tools/analysis/rownumbers.h"
-#include "tools/analysis/signintervals.h"
 
 namespace analysis {
 
@@ -34,31 +35,39 @@ bool Cancelled(const engine::RootScanResult& scan) {
     return scan.status == engine::RootScanStatus::Cancelled;
 }
 
+// Points are numbered by their rows; where a row was left out the next free number is taken.
+int NextPointId(int row, int& lastId) {
+    lastId = std::max(row, lastId + 1);
+    return lastId;
+}
+
 }  // namespace
 
 FunctionAnalysis::FunctionAnalysis(AnalysisGraph& graph, ResultList& list, RangeTexts& range,
-                                   engine::SCForm& host, std::function<bool()> afterSample)
-    : graph_(graph), list_(list), range_(range), host_(host), afterSample_(std::move(afterSample)) {}
+                                   engine::SCForm& host, std::function<bool()> goOn)
+    : graph_(graph), list_(list), range_(range), host_(host), goOn_(std::move(goOn)) {}
 
 AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     ClearAll();
     const std::string normalized = Normalized(input.formula);
+    if (Unreadable(normalized, "No intercept point were found!")) return AnalysisOutcome::Finished;
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBlack, CurveColouring::Plain);
     AddDerivativeCurves(input, normalized);
 
     int row = 0;
-    const double y0 = ValueAt(normalized, 0);
-    const bool yIntercept = !host_.EvalErrorFlag() && std::isfinite(y0);
-    if (yIntercept) {
-        GrowRangeFor(y0);
-        graph_.AddPoint(kYInterceptPoint, 0, y0, kYInterceptColor);
-        list_.SetRow(row++, RowIcon::YIntercept, "y-intercept at: (0," + engine::NumberText(y0) + ")");
+    const std::optional<double> y0 = ValueWhereDefined(normalized, 0);
+    if (y0) {
+        GrowRangeFor(*y0);
+        graph_.AddPoint(kYInterceptPoint, 0, *y0, kYInterceptColor);
+        list_.AddRow(RowIcon::YIntercept, "y-intercept at: (0," + engine::NumberText(*y0) + ")");
+        ++row;
     }
 
     const engine::RootScanResult scan = Scan(input.formula);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
     for (const double root : scan.roots) {
-        list_.SetRow(row, RowIcon::XIntercept, "x-intercept at: (" + RowNumber(root) + ",0)");
+        if (!goOn_()) return AnalysisOutcome::Cancelled;
+        list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + RowNumber(root) + ",0)");
         graph_.AddPoint(row + 1, root, 0, kXInterceptColor);
         ++row;
     }
@@ -76,50 +85,60 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
 AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
     ClearAll();
     const std::string normalized = Normalized(input.formula);
-    if (Uncompilable(normalized, "No critical points were found!")) return AnalysisOutcome::Finished;
+    if (Unreadable(normalized, "No critical points were found!")) return AnalysisOutcome::Finished;
     const std::string slope = DerivativeOf(normalized);
     const engine::RootScanResult scan = Scan(slope);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
+    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, slope);
+    if (!signs) return AnalysisOutcome::Cancelled;
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::ByFirstDerivative);
     AddDerivativeCurves(input, normalized);
 
     const GraphRange range = graph_.Range();
-    const SignProbes signs =
-        ProbeSigns(scan, range.xMin, range.xMax, [&](double x) { return ValueAt(slope, x); });
-    const double first = signs.first;
-    const double firstEnd = signs.firstEnd;
-    if (first > 0) {
-        list_.SetRow(0, RowIcon::Increasing, IntervalText("increasing at: ]", range.xMin, firstEnd));
-    } else if (first < 0) {
-        list_.SetRow(0, RowIcon::Decreasing, IntervalText("decreasing at: ]", range.xMin, firstEnd));
-    } else {
-        list_.SetRow(0, RowIcon::None, IntervalText("contstant at: ]", range.xMin, firstEnd));
-    }
-
-    int row = 1;
-    for (const ProbedBoundary& probed : signs.boundaries) {
-        const double x = probed.boundary.x;
-        if (probed.right > 0) {
-            list_.SetRow(row, RowIcon::Increasing, IntervalText("increasing at: ]", x, probed.intervalEnd));
+    int row = 0;
+    if (DefinedAt(normalized, signs->firstProbe)) {
+        const double first = signs->first;
+        if (first > 0) {
+            list_.AddRow(RowIcon::Increasing, IntervalText("increasing at: ]", range.xMin, signs->firstEnd));
+        } else if (first < 0) {
+            list_.AddRow(RowIcon::Decreasing, IntervalText("decreasing at: ]", range.xMin, signs->firstEnd));
         } else {
-            list_.SetRow(row, RowIcon::Decreasing, IntervalText("decreasing at: ]", x, probed.intervalEnd));
+            list_.AddRow(RowIcon::None, IntervalText("contstant at: ]", range.xMin, signs->firstEnd));
         }
         ++row;
-        if (probed.boundary.pole) continue;
-        const double y = ValueAt(normalized, x);
-        GrowRangeFor(y);
-        graph_.AddPoint(row, x, y, kCriticalPointColor);
+    }
+
+    int criticalPoints = 0;
+    int lastPointId = 0;
+    for (const ProbedBoundary& probed : signs->boundaries) {
+        if (!goOn_()) return AnalysisOutcome::Cancelled;
+        const double x = probed.boundary.x;
+        if (DefinedAt(normalized, probed.rightProbe)) {
+            if (probed.right > 0) {
+                list_.AddRow(RowIcon::Increasing, IntervalText("increasing at: ]", x, probed.intervalEnd));
+            } else {
+                list_.AddRow(RowIcon::Decreasing, IntervalText("decreasing at: ]", x, probed.intervalEnd));
+            }
+            ++row;
+        }
+        if (probed.boundary.kind != BoundaryKind::Root) continue;
+        const std::optional<double> y = ValueWhereDefined(normalized, x);
+        if (!y) continue;
+        ++criticalPoints;
+        GrowRangeFor(*y);
+        graph_.AddPoint(NextPointId(row, lastPointId), x, *y, kCriticalPointColor);
         if (SignChanges(probed)) {
             const bool minimum = probed.right > 0;
-            list_.SetRow(row++, minimum ? RowIcon::LocalMinimum : RowIcon::LocalMaximum,
-                         PointText(minimum ? "min local at: (" : "max local at: (", x, y));
+            list_.AddRow(minimum ? RowIcon::LocalMinimum : RowIcon::LocalMaximum,
+                         PointText(minimum ? "min local at: (" : "max local at: (", x, *y));
+            ++row;
         }
     }
 
-    if (scan.roots.empty()) {
+    if (criticalPoints == 0) {
         list_.SetSummary("No critical points were found!", FailureText(scan));
     } else {
-        list_.SetSummary(std::to_string(scan.roots.size()) + " critical point(s) were found.", {});
+        list_.SetSummary(std::to_string(criticalPoints) + " critical point(s) were found.", {});
         range_ = RangeTextsOf(graph_.Range());
     }
     graph_.RePlot();
@@ -130,40 +149,49 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
     if (IncreaseDecrease(input) == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
     ClearAll();
     const std::string normalized = Normalized(input.formula);
-    if (Uncompilable(normalized, "No infliction points were found!")) return AnalysisOutcome::Finished;
+    if (Unreadable(normalized, "No infliction points were found!")) return AnalysisOutcome::Finished;
     const std::string bend = DerivativeOf(DerivativeOf(normalized));
     const engine::RootScanResult scan = Scan(bend);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
+    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, bend);
+    if (!signs) return AnalysisOutcome::Cancelled;
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign,
                     CurveColouring::BySecondDerivative);
     AddDerivativeCurves(input, normalized);
 
     const GraphRange range = graph_.Range();
-    const SignProbes signs =
-        ProbeSigns(scan, range.xMin, range.xMax, [&](double x) { return ValueAt(bend, x); });
-    const double first = signs.first;
-    const double firstEnd = signs.firstEnd;
-    if (first > 0) {
-        list_.SetRow(0, RowIcon::Concave, IntervalText("concave at: ]", range.xMin, firstEnd));
-    } else if (first < 0) {
-        list_.SetRow(0, RowIcon::Convex, IntervalText("convex at: ]", range.xMin, firstEnd));
+    int row = 0;
+    if (DefinedAt(normalized, signs->firstProbe)) {
+        const double first = signs->first;
+        if (first > 0) {
+            list_.AddRow(RowIcon::Concave, IntervalText("concave at: ]", range.xMin, signs->firstEnd));
+            ++row;
+        } else if (first < 0) {
+            list_.AddRow(RowIcon::Convex, IntervalText("convex at: ]", range.xMin, signs->firstEnd));
+            ++row;
+        }
     }
 
-    int row = 1;
     int inflections = 0;
-    for (const ProbedBoundary& probed : signs.boundaries) {
+    int lastPointId = 0;
+    for (const ProbedBoundary& probed : signs->boundaries) {
+        if (!goOn_()) return AnalysisOutcome::Cancelled;
         const double x = probed.boundary.x;
-        if (probed.right > 0) {
-            list_.SetRow(row, RowIcon::Concave, IntervalText("concave at: ]", x, probed.intervalEnd));
-        } else {
-            list_.SetRow(row, RowIcon::Convex, IntervalText("convex at: ]", x, probed.intervalEnd));
+        if (DefinedAt(normalized, probed.rightProbe)) {
+            if (probed.right > 0) {
+                list_.AddRow(RowIcon::Concave, IntervalText("concave at: ]", x, probed.intervalEnd));
+            } else {
+                list_.AddRow(RowIcon::Convex, IntervalText("convex at: ]", x, probed.intervalEnd));
+            }
+            ++row;
         }
+        if (probed.boundary.kind != BoundaryKind::Root || !SignChanges(probed)) continue;
+        const std::optional<double> y = ValueWhereDefined(normalized, x);
+        if (!y) continue;
+        GrowRangeFor(*y);
+        graph_.AddPoint(NextPointId(row + 1, lastPointId), x, *y, kCriticalPointColor);
+        list_.AddRow(RowIcon::Inflection, PointText("infliction at: (", x, *y));
         ++row;
-        if (probed.boundary.pole || !SignChanges(probed)) continue;
-        const double y = ValueAt(normalized, x);
-        GrowRangeFor(y);
-        graph_.AddPoint(row + 1, x, y, kCriticalPointColor);
-        list_.SetRow(row++, RowIcon::Inflection, PointText("infliction at: (", x, y));
         ++inflections;
     }
 
@@ -182,10 +210,10 @@ void FunctionAnalysis::ClearAll() {
     list_.Clear();
 }
 
-bool FunctionAnalysis::Uncompilable(const std::string& normalized, const char* summary) {
+bool FunctionAnalysis::Unreadable(const std::string& normalized, const char* summary) {
     engine::ScriptError error;
     if (host_.SC().Compile(normalized, &error) != nullptr) return false;
-    list_.SetSummary(summary, error.description);
+    list_.SetSummary(summary, kUnreadableFormula);
     graph_.RePlot();
     return true;
 }
@@ -214,11 +242,33 @@ void FunctionAnalysis::GrowRangeFor(double y) {
 engine::RootScanResult FunctionAnalysis::Scan(const std::string& text) {
     const GraphRange range = graph_.Range();
     return engine::ScanEquation(text + "=0", range.xMin, range.xMax, kScanStep, host_,
-                                engine::ToolRootScan(afterSample_));
+                                engine::ToolRootScan(goOn_));
+}
+
+std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootScanResult& scan,
+                                                           const std::string& normalized,
+                                                           const std::string& derivative) {
+    const GraphRange range = graph_.Range();
+    const std::optional<std::vector<double>> edges = DomainEdges(
+        [&](double x) { return DefinedAt(normalized, x); }, range.xMin, range.xMax, kScanStep, goOn_);
+    if (!edges) return std::nullopt;
+    return ProbeSigns(
+        BoundariesOf(scan, *edges), range.xMin, range.xMax, [&](double x) { return ValueAt(derivative, x); },
+        goOn_);
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {
     return host_.EvaluateAt(text, "x", x);
+}
+
+std::optional<double> FunctionAnalysis::ValueWhereDefined(const std::string& text, double x) {
+    const double value = ValueAt(text, x);
+    if (host_.EvalErrorFlag() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool FunctionAnalysis::DefinedAt(const std::string& text, double x) {
+    return ValueWhereDefined(text, x).has_value();
 }
 
 std::string FunctionAnalysis::Normalized(const std::string& formula) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/rootfinder.h"
@@ -8,6 +9,7 @@
 #include "tools/analysis/analysisgraph.h"
 #include "tools/analysis/rangetexts.h"
 #include "tools/analysis/resultlist.h"
+#include "tools/analysis/signintervals.h"
 
 namespace analysis {
 
@@ -30,14 +32,18 @@ inline constexpr engine::OleColor kYInterceptColor = 65280;
 inline constexpr engine::OleColor kXInterceptColor = 255;
 inline constexpr engine::OleColor kCriticalPointColor = 0;
 
+// The summary's tool tip for a formula that does not compile.
+inline constexpr const char* kUnreadableFormula = "The formula could not be read.";
+
 // The three analyses of one function: intercepts, increase and decrease with local extrema, concavity with
-// inflection points. Each starts from the range boxes, draws on the graph and fills the result list. The
-// scans run on `host` and call `afterSample` after every sample; when it returns false the analysis stops
-// where it is and reports Cancelled.
+// inflection points. Each starts from the range boxes, draws on the graph and fills the result list.
+// Intervals and points are reported only where f has a value. The work runs on `host` and calls `goOn`
+// after every sample of a scan, every probe and every row, so a window can yield there; when it returns
+// false the analysis stops where it is and reports Cancelled.
 class FunctionAnalysis {
   public:
     FunctionAnalysis(AnalysisGraph& graph, ResultList& list, RangeTexts& range, engine::SCForm& host,
-                     std::function<bool()> afterSample);
+                     std::function<bool()> goOn);
 
     AnalysisOutcome Intercepts(const AnalysisInput& input);
     // Writes the graph's range back into the range boxes when it finds critical points.
@@ -50,14 +56,21 @@ class FunctionAnalysis {
   private:
     // The range from the boxes, no curves or points, an empty result list.
     void ClearAll();
-    // A formula that does not compile has no intervals: the summary says none were found, with the
-    // compiler's message as its tool tip.
-    bool Uncompilable(const std::string& normalized, const char* summary);
+    // A formula that does not compile has no results: the summary says none were found, with a tool tip
+    // that says the formula could not be read.
+    bool Unreadable(const std::string& normalized, const char* summary);
     void AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized);
     // Widens the y range by a fifth of |y| beyond a point (x, y) that lies above or below it.
     void GrowRangeFor(double y);
     engine::RootScanResult Scan(const std::string& text);
+    // The intervals of a derivative's scan, split also where f starts or stops having a value, probed on
+    // the derivative; nothing when cancelled.
+    std::optional<SignProbes> ProbeIntervals(const engine::RootScanResult& scan,
+                                             const std::string& normalized, const std::string& derivative);
     double ValueAt(const std::string& text, double x);
+    // The value of text at x; nothing where it has none (a failed evaluation or one that is not finite).
+    std::optional<double> ValueWhereDefined(const std::string& text, double x);
+    bool DefinedAt(const std::string& text, double x);
     std::string Normalized(const std::string& formula) const;
     std::string DerivativeOf(const std::string& text);
 
@@ -65,7 +78,7 @@ class FunctionAnalysis {
     ResultList& list_;
     RangeTexts& range_;
     engine::SCForm& host_;
-    std::function<bool()> afterSample_;
+    std::function<bool()> goOn_;
 };
 
 }  // namespace analysis

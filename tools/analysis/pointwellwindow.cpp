@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
+#include "tools/analysis/captionfit.h"
 #include "tools/analysis/plotgraph.h"
 #include "tools/analysis/resultrows.h"
 #include "tools/analysis/twipplacement.h"
@@ -24,7 +27,9 @@ namespace {
 const QString kFontFamily = QStringLiteral("Times New Roman");
 constexpr double kWindowPointSize = 14.25;
 constexpr int kBoxPointSize = 11;
-constexpr int kButtonPointSize = 8;
+constexpr double kButtonPointSize = 8;
+constexpr double kSmallestButtonPointSize = 5;
+constexpr int kButtonMargin = 2;
 const QString kFaultStyle = QStringLiteral("background-color: rgb(255, 0, 0);");
 
 QGroupBox* Group(const QString& caption, const TwipRect& place, QWidget* parent) {
@@ -33,7 +38,8 @@ QGroupBox* Group(const QString& caption, const TwipRect& place, QWidget* parent)
     return group;
 }
 
-// A large button whose caption wraps over several lines.
+// A large button whose caption wraps over several lines, in the largest size up to the design's at
+// which all its lines fit.
 QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setGeometry(PixelRect(place));
@@ -43,9 +49,12 @@ QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidg
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setFont(QFont(label->font().family(), kButtonPointSize));
+    QFont font(label->font().family());
+    const QSize room = button->size() - QSize(2 * kButtonMargin, 2 * kButtonMargin);
+    font.setPointSizeF(FittingPointSize(font, caption, room, kButtonPointSize, kSmallestButtonPointSize));
+    label->setFont(font);
     auto* layout = new QVBoxLayout(button);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(kButtonMargin, kButtonMargin, kButtonMargin, kButtonMargin);
     layout->addWidget(label);
     return button;
 }
@@ -79,6 +88,7 @@ PointwellWindow::PointwellWindow(QWidget* parent) : QWidget(parent) {
     BuildInputGroup();
     BuildEvaluateGroup();
     BuildGraphGroup();
+    yield_.SetBeforeYield([this] { results_->Flush(); });
 }
 
 PointwellWindow::~PointwellWindow() = default;
@@ -148,9 +158,30 @@ void PointwellWindow::BuildGraphGroup() {
 }
 
 void PointwellWindow::Run(Analysis analysis) {
-    if (solving_ || closeRequested_) return;
+    if (closeRequested_) return;
+    if (solving_) {
+        // The new analysis replaces the running one: that stops at its next yield, and this one starts
+        // once it has unwound.
+        next_ = analysis;
+        yield_.Cancel();
+        return;
+    }
+    const QPointer<PointwellWindow> self(this);
+    for (std::optional<Analysis> current = analysis; current; current = std::exchange(next_, std::nullopt)) {
+        RunOne(*current);
+        if (self == nullptr) return;
+        // A close asked for during the analysis waits until it has unwound.
+        if (closeRequested_) {
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void PointwellWindow::RunOne(Analysis analysis) {
     if (!ShowRangeFaults()) return;
-    RangeTexts range = ReadBoxes();
+    const RangeTexts boxes = ReadBoxes();
+    RangeTexts range = boxes;
     const AnalysisInput input{formula_->text().toStdString(), firstDerivative_->isChecked(),
                               secondDerivative_->isChecked()};
     const QPointer<PointwellWindow> self(this);
@@ -158,22 +189,15 @@ void PointwellWindow::Run(Analysis analysis) {
     FunctionAnalysis core(*graph_, *results_, range, host_, [this] { return yield_(); });
     const AnalysisOutcome outcome = (core.*analysis)(input);
     if (self == nullptr) return;
+    results_->Flush();
     SetSolving(false);
-    if (outcome == AnalysisOutcome::Finished) ShowRange(range);
-    // A close asked for during the solve waits until the analysis has unwound.
-    if (closeRequested_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    // The boxes take the analysis's range unless the user has typed into them meanwhile.
+    if (outcome == AnalysisOutcome::Finished && ReadBoxes() == boxes) ShowRange(range);
 }
 
 void PointwellWindow::SetSolving(bool solving) {
     solving_ = solving;
     if (solving) yield_.Reset();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             interceptButton_, increaseButton_, concavityButton_, firstDerivative_, secondDerivative_}) {
-        control->setEnabled(!solving);
-    }
-    formula_->setReadOnly(solving);
-    for (QLineEdit* box : {xMin_, xMax_, yMin_, yMax_})
-        box->setReadOnly(solving);
     progress_->setVisible(solving);
 }
 
@@ -220,7 +244,7 @@ void PointwellWindow::resizeEvent(QResizeEvent* event) {
 
 bool PointwellWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusOut && box != nullptr && !box->isReadOnly()) {
+    if (event->type() == QEvent::FocusOut && box != nullptr) {
         box->setText(QString::fromStdString(CleanRangeText(Text(box))));
         ShowRangeFaults();
     }

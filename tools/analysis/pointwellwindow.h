@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include "engine/scripthost.h"
 #include "tools/analysis/functionanalysis.h"
@@ -28,9 +29,9 @@ class PlotGraph;
 class ResultRows;
 
 // Pointwell's window: f(x) in a formula editor, three analyses, the graph with its range boxes and the
-// result list. While an analysis solves, the window stays live but takes no new input: the buttons and
-// check boxes are disabled and the editor and range boxes read-only. Closing it then cancels the solve;
-// the window closes once the analysis has unwound.
+// result list. While an analysis runs, the window stays live and every control takes input: starting
+// another analysis (a button or a check box) stops the running one and runs the new one once it has
+// unwound; closing stops it and closes the window once it has unwound.
 class PointwellWindow : public QWidget {
     Q_OBJECT
 
@@ -67,7 +68,9 @@ class PointwellWindow : public QWidget {
     void BuildInputGroup();
     void BuildEvaluateGroup();
     void BuildGraphGroup();
+    // Runs the analysis, and each one asked for while it ran, in turn.
     void Run(Analysis analysis);
+    void RunOne(Analysis analysis);
     void SetSolving(bool solving);
     RangeTexts ReadBoxes() const;
     void ShowRange(const RangeTexts& texts);
@@ -80,6 +83,8 @@ class PointwellWindow : public QWidget {
     ScanYield yield_;
     bool solving_ = false;
     bool closeRequested_ = false;
+    // The analysis asked for while another was running.
+    std::optional<Analysis> next_;
 
     QGroupBox* inputGroup_ = nullptr;
     platform::MathEdit* formula_ = nullptr;

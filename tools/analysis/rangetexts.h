@@ -14,6 +14,8 @@ struct RangeTexts {
     std::string xMax = "10";
     std::string yMin = "-10";
     std::string yMax = "10";
+
+    friend bool operator==(const RangeTexts&, const RangeTexts&) = default;
 };
 
 // What a range box holds once the user leaves it: the number its text begins with ("12abc" 12, "abc" 0,

@@ -18,16 +18,15 @@ enum class RowIcon {
     Inflection = 1008,
 };
 
-// The result list beside the graph: a summary line over numbered rows of an icon and a text.
+// The result list beside the graph: a summary line over rows of an icon and a text.
 class ResultList {
   public:
     virtual ~ResultList() = default;
 
-    // Leaves only row 0, hidden and empty; the summary keeps its text.
+    // Removes every row; the summary keeps its text.
     virtual void Clear() = 0;
-    // Shows row `index` with its icon and text. Rows are filled in order: index is at most one more than
-    // the highest row so far.
-    virtual void SetRow(int index, RowIcon icon, const std::string& text) = 0;
+    // Shows one more row below the others.
+    virtual void AddRow(RowIcon icon, const std::string& text) = 0;
     // The summary line, with a tool tip (empty for none) that says why a solve failed.
     virtual void SetSummary(const std::string& text, const std::string& toolTip) = 0;
 };

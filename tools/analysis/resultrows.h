@@ -1,46 +1,45 @@
 #pragma once
 
-#include <QScrollArea>
+#include <QWidget>
 
 #include <vector>
 
 #include "tools/analysis/resultlist.h"
+#include "tools/analysis/resultmodel.h"
 
 class QLabel;
-class QLineEdit;
-class QToolButton;
+class QListView;
 
 namespace analysis {
 
-// The result list on screen: a scrolling panel with the summary line over rows of an icon button and a
-// read-only text box, placed by their twips.
-class ResultRows : public QScrollArea, public ResultList {
+// The result list on screen: the summary line, wrapped to the list's width, over a list view of the rows.
+// Rows wait in a batch until Flush, which the window calls before each yield and after each analysis, so
+// a long list grows in slices.
+class ResultRows : public QWidget, public ResultList {
     Q_OBJECT
 
   public:
     explicit ResultRows(QWidget* parent = nullptr);
 
     void Clear() override;
-    void SetRow(int index, RowIcon icon, const std::string& text) override;
+    void AddRow(RowIcon icon, const std::string& text) override;
     void SetSummary(const std::string& text, const std::string& toolTip) override;
+    // Shows the rows added since the last flush.
+    void Flush();
 
-    // For tests and the window: the rows that exist (row 0 always), the summary label.
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    QToolButton* RowIconButton(int index) const { return rows_.at(static_cast<std::size_t>(index)).icon; }
-    QLineEdit* RowText(int index) const { return rows_.at(static_cast<std::size_t>(index)).text; }
+    // For tests and the window: the rows shown, the summary label, the list.
+    int RowCount() const { return model_->rowCount(); }
+    QString RowText(int row) const { return QString::fromStdString(model_->At(row).text); }
+    RowIcon RowIconOf(int row) const { return model_->At(row).icon; }
     QLabel* Summary() const { return summary_; }
+    QListView* List() const { return list_; }
 
   private:
-    struct Row {
-        QToolButton* icon = nullptr;
-        QLineEdit* text = nullptr;
-    };
-    void AddRow();
-    void SetContentHeight(double twips);
-
-    QWidget* content_ = nullptr;
     QLabel* summary_ = nullptr;
-    std::vector<Row> rows_;
+    QListView* list_ = nullptr;
+    ResultModel* model_ = nullptr;
+    std::vector<ResultModel::Row> pending_;
+    int widestText_ = 0;
 };
 
 }  // namespace analysis

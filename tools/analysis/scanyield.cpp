@@ -21,6 +21,7 @@ bool ScanYield::operator()() {
     if (++sinceClockRead_ < kSamplesPerClockRead) return true;
     sinceClockRead_ = 0;
     if (sinceYield_.elapsed() < kYieldMilliseconds) return true;
+    if (beforeYield_) beforeYield_();
     QCoreApplication::processEvents();
     sinceYield_.restart();
     return !cancelled_;

@@ -2,10 +2,13 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
+
 namespace analysis {
 
-// The hook a scan calls after every sample: lets the event loop run, at most every kYieldMilliseconds,
-// and tells whether the scan may go on. Cancel (from an event handled meanwhile) stops it.
+// The hook an analysis calls after every sample and every row: lets the event loop run, at most every
+// kYieldMilliseconds, and tells whether the analysis may go on. Cancel (from an event handled meanwhile)
+// stops it.
 class ScanYield {
   public:
     ScanYield();
@@ -15,6 +18,8 @@ class ScanYield {
     // Makes the hook ready for the next analysis.
     void Reset();
     bool Cancelled() const { return cancelled_; }
+    // Runs just before each yield: the window shows the rows found since the last one.
+    void SetBeforeYield(std::function<void()> beforeYield) { beforeYield_ = std::move(beforeYield); }
 
     static constexpr int kYieldMilliseconds = 10;
 
@@ -22,6 +27,7 @@ class ScanYield {
     QElapsedTimer sinceYield_;
     bool cancelled_ = false;
     int sinceClockRead_ = 0;
+    std::function<void()> beforeYield_;
 };
 
 }  // namespace analysis

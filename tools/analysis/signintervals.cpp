@@ -5,43 +5,59 @@
 
 namespace analysis {
 
-std::vector<Boundary> BoundariesOf(const engine::RootScanResult& scan) {
+std::vector<Boundary> BoundariesOf(const engine::RootScanResult& scan,
+                                   const std::vector<double>& domainEdges) {
     std::vector<Boundary> boundaries;
     for (const double root : scan.roots)
-        boundaries.push_back({root, false});
+        boundaries.push_back({root, BoundaryKind::Root});
     for (const double pole : scan.rejectedPoles)
-        boundaries.push_back({pole, true});
-    std::stable_sort(boundaries.begin(), boundaries.end(),
-                     [](const Boundary& a, const Boundary& b) { return a.x < b.x; });
+        boundaries.push_back({pole, BoundaryKind::Pole});
+    const auto before = [](const Boundary& a, const Boundary& b) { return a.x < b.x; };
+    std::stable_sort(boundaries.begin(), boundaries.end(), before);
+    std::vector<Boundary> merged;
+    for (const double edge : domainEdges) {
+        const auto next = std::lower_bound(boundaries.begin(), boundaries.end(), Boundary{edge}, before);
+        const bool nearNext = next != boundaries.end() && next->x - edge < kMergeDistance;
+        const bool nearPrevious = next != boundaries.begin() && edge - std::prev(next)->x < kMergeDistance;
+        const bool nearEdge = !merged.empty() && edge - merged.back().x < kMergeDistance;
+        if (!nearNext && !nearPrevious && !nearEdge) merged.push_back({edge, BoundaryKind::DomainEdge});
+    }
+    boundaries.insert(boundaries.end(), merged.begin(), merged.end());
+    std::stable_sort(boundaries.begin(), boundaries.end(), before);
     return boundaries;
 }
 
-double ProbeFirstInterval(const std::vector<Boundary>& boundaries, double xMin, double xMax,
-                          const Evaluate& derivative) {
+double FirstProbe(const std::vector<Boundary>& boundaries, double xMin, double xMax) {
     const double first = boundaries.empty() ? xMax : boundaries.front().x;
-    return derivative(first - std::fabs(first - xMin) / 10);
+    return first - std::fabs(first - xMin) / 10;
 }
 
-std::vector<ProbedBoundary> ProbeBoundaries(const std::vector<Boundary>& boundaries, double xMin, double xMax,
-                                            const Evaluate& derivative) {
+std::optional<std::vector<ProbedBoundary>> ProbeBoundaries(const std::vector<Boundary>& boundaries,
+                                                           double xMin, double xMax,
+                                                           const Evaluate& derivative, const GoOn& goOn) {
     std::vector<ProbedBoundary> probed;
+    probed.reserve(boundaries.size());
     for (std::size_t i = 0; i < boundaries.size(); ++i) {
+        if (!goOn()) return std::nullopt;
         const double x = boundaries[i].x;
         const double end = i + 1 < boundaries.size() ? boundaries[i + 1].x : xMax;
         const double start = i > 0 ? boundaries[i - 1].x : xMin;
         const double toRight = std::fabs(end - x) / 10;
         const double toLeft = (x - start) / 10;
-        probed.push_back({boundaries[i], derivative(x - toLeft), derivative(x + toRight), end});
+        probed.push_back({boundaries[i], derivative(x - toLeft), derivative(x + toRight), x + toRight, end});
     }
     return probed;
 }
 
-SignProbes ProbeSigns(const engine::RootScanResult& scan, double xMin, double xMax,
-                      const Evaluate& derivative) {
-    const std::vector<Boundary> boundaries = BoundariesOf(scan);
-    return {ProbeFirstInterval(boundaries, xMin, xMax, derivative),
-            boundaries.empty() ? xMax : boundaries.front().x,
-            ProbeBoundaries(boundaries, xMin, xMax, derivative)};
+std::optional<SignProbes> ProbeSigns(const std::vector<Boundary>& boundaries, double xMin, double xMax,
+                                     const Evaluate& derivative, const GoOn& goOn) {
+    const double firstProbe = FirstProbe(boundaries, xMin, xMax);
+    const double first = derivative(firstProbe);
+    std::optional<std::vector<ProbedBoundary>> probed =
+        ProbeBoundaries(boundaries, xMin, xMax, derivative, goOn);
+    if (!probed) return std::nullopt;
+    return SignProbes{first, firstProbe, boundaries.empty() ? xMax : boundaries.front().x,
+                      std::move(*probed)};
 }
 
 bool SignChanges(const ProbedBoundary& probed) {

@@ -10,18 +10,6 @@ constexpr double kInnerMargin = 60;
 
 }  // namespace
 
-TwipRect RowIconPlace(int row) {
-    TwipRect place = design::kRowIcon;
-    place.top += row * (design::kRowIcon.height + design::kRowGap);
-    return place;
-}
-
-TwipRect RowTextPlace(int row) {
-    TwipRect place = design::kRowText;
-    place.top = RowIconPlace(row).top + (design::kRowText.top - design::kRowIcon.top);
-    return place;
-}
-
 ResizedLayout LayoutForSize(double innerWidth, double innerHeight) {
     ResizedLayout layout{design::kGraphGroup, design::kPlot, design::kEvaluateGroup, design::kTable};
     layout.graphGroup.width = innerWidth - layout.graphGroup.left - kRightStrip;

@@ -30,9 +30,7 @@ inline constexpr TwipRect kEvaluateGroup{90, 2880, 4695, 5115};
 inline constexpr TwipRect kTable{30, 300, 4605, 4635};
 inline constexpr TwipRect kSummary{240, 30, 375, 315};
 inline constexpr TwipRect kRowIcon{210, 480, 705, 705};
-inline constexpr TwipRect kRowText{990, 570, 3525, 495};
 inline constexpr double kRowGap = 60;
-inline constexpr double kEmptyTableHeight = 100;
 
 inline constexpr TwipRect kGraphGroup{4860, 90, 7815, 7125};
 inline constexpr TwipRect kFirstDerivativeBox{150, 360, 2145, 345};
@@ -46,11 +44,6 @@ inline constexpr TwipRect kYMinBox{540, 570, 1185, 345};
 inline constexpr TwipRect kYMaxBox{2160, 600, 1185, 345};
 inline constexpr TwipRect kPlot{90, 1260, 7665, 5775};
 }  // namespace design
-
-// The result row k's icon and text: row 0 at its design place, each further row one icon height and a gap
-// below the one before.
-TwipRect RowIconPlace(int row);
-TwipRect RowTextPlace(int row);
 
 // What follows the window's inner size: the graph group and the graph grow to the right and downwards
 // (a strip stays free at the right edge), the result group and its table downwards. The rest keeps its place.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ struct Pointwell {
 
     Rows RowsShown() const {
         Rows rows;
-        for (const auto& [index, row] : list.rows)
+        for (const RecordingList::Row& row : list.rows)
             rows.emplace_back(row.icon, row.text);
         return rows;
     }
@@ -116,18 +117,27 @@ TEST(Intercepts, DerivativeCurvesFollowTheCheckBoxes) {
     EXPECT_EQ(pointwell.graph.curves.size(), 1u);
 }
 
-// A solve that fails is not an intercept: no root at 0, the no-root summary, the failure as its tool tip.
+// A formula that cannot be read has no intercepts: the no-root summary, with a tool tip that says why.
 TEST(Intercepts, FailedSolveShowsNoRoots) {
     Pointwell pointwell;
     pointwell.analysis.Intercepts(Input("x+)"));
     EXPECT_TRUE(pointwell.list.rows.empty());
     EXPECT_TRUE(pointwell.graph.points.empty());
     EXPECT_EQ(pointwell.list.summary, "No intercept point were found!");
-    EXPECT_EQ(pointwell.list.toolTip, "Type mismatch");
+    EXPECT_EQ(pointwell.list.toolTip, "The formula could not be read.");
+    for (const char* text : {"sin(", "x+)", "2*"}) {
+        for (const auto analysis : {&FunctionAnalysis::Intercepts, &FunctionAnalysis::IncreaseDecrease,
+                                    &FunctionAnalysis::Concavity}) {
+            Pointwell unreadable;
+            EXPECT_EQ((unreadable.analysis.*analysis)(Input(text)), AnalysisOutcome::Finished);
+            EXPECT_TRUE(unreadable.list.rows.empty()) << text;
+            EXPECT_EQ(unreadable.list.toolTip, "The formula could not be read.") << text;
+        }
+    }
 
     // An "=" in f: the y-intercept row when f(0) has a value, but no roots.
     pointwell.analysis.Intercepts(Input("x=1"));
-    for (const auto& [index, row] : pointwell.list.rows)
+    for (const RecordingList::Row& row : pointwell.list.rows)
         EXPECT_NE(row.icon, RowIcon::XIntercept) << row.text;
     EXPECT_EQ(pointwell.graph.points.count(2), 0u);
 }
@@ -183,6 +193,16 @@ TEST(IncreaseDecrease, RowsAndSummaries) {
          {{RowIcon::Increasing, "increasing at: ]-10,1["}, {RowIcon::Decreasing, "decreasing at: ]1,10["}},
          "No critical points were found!"},
         {"x+)", {}, "No critical points were found!"},
+        // Intervals only where f has a value: ln(x) is not decreasing left of 0, sqr(x) starts at 0, and a
+        // half circle has its intervals and its maximum on [-1, 1] alone.
+        {"ln(x)", {{RowIcon::Increasing, "increasing at: ]0,10["}}, "No critical points were found!"},
+        {"sqr(x)", {{RowIcon::Increasing, "increasing at: ]0,10["}}, "No critical points were found!"},
+        {"sqr(1-x^2)",
+         {{RowIcon::Increasing, "increasing at: ]-1,0["},
+          {RowIcon::Decreasing, "decreasing at: ]0,1["},
+          {RowIcon::LocalMaximum, "max local at: (0,1)"}},
+         "1 critical point(s) were found."},
+        {"ln(-x^2-1)", {}, "No critical points were found!"},
     };
     for (const AnalysisCase& c : cases) {
         Pointwell pointwell;
@@ -257,13 +277,14 @@ TEST(Concavity, RowsAndSummaries) {
          {{RowIcon::Convex, "convex at: ]-10,0["}, {RowIcon::Concave, "concave at: ]0,10["}},
          "No infliction points were found!"},
         {"x+)", {}, "No infliction points were found!"},
+        {"ln(x)", {{RowIcon::Convex, "convex at: ]0,10["}}, "No infliction points were found!"},
+        {"sqr(1-x^2)", {{RowIcon::Convex, "convex at: ]-1,1["}}, "No infliction points were found!"},
     };
     for (const AnalysisCase& c : cases) {
         Pointwell pointwell;
         EXPECT_EQ(pointwell.analysis.Concavity(Input(c.formula)), AnalysisOutcome::Finished);
         EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
         EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
-        EXPECT_FALSE(pointwell.list.outOfOrder) << c.formula;
     }
 }
 
@@ -289,21 +310,62 @@ TEST(Concavity, StartsFromTheRangeTheIncreaseAndDecreaseAnalysisLeft) {
     EXPECT_EQ(pointwell.RowsShown(), (Rows{{RowIcon::Convex, "convex at: ]-10,10["}}));
 }
 
-// The hook stops a scan; the analysis then leaves the graph and the list as they are.
-TEST(Analyses, CancelledScanEndsTheAnalysisAtOnce) {
-    for (const int samplesBeforeCancel : {5, 2500}) {
+// The hook is asked at every stage (the scans, the domain scans, the probes and the rows): whenever it
+// says stop, the analysis returns at once and asks no more.
+TEST(Analyses, StopAtEveryStageWhenTheHookSaysSo) {
+    const auto run = [](int stopAt, RecordingList& list) {
         RecordingGraph graph;
-        RecordingList list;
-        RangeTexts range;
+        RangeTexts range{"-30", "30", "-10", "10"};
         engine::SCForm host{engine::MathFunctions::MemberSet::Program};
-        int samples = 0;
-        FunctionAnalysis analysis(graph, list, range, host, [&] { return ++samples < samplesBeforeCancel; });
-        EXPECT_EQ(analysis.Concavity(Input("x^3")), AnalysisOutcome::Cancelled);
-        EXPECT_EQ(list.summary, samplesBeforeCancel < 2000 ? "....." : "1 critical point(s) were found.");
-        EXPECT_EQ(graph.replots, samplesBeforeCancel < 2000 ? 0 : 1);
-        samples = samplesBeforeCancel - 3;
-        EXPECT_EQ(analysis.Intercepts(Input("x")), AnalysisOutcome::Cancelled);
+        int calls = 0;
+        FunctionAnalysis analysis(graph, list, range, host, [&] { return ++calls != stopAt; });
+        const AnalysisOutcome outcome = analysis.Concavity(Input("sin(x)"));
+        return std::pair{outcome, calls};
+    };
+    RecordingList whole;
+    const auto [finished, allCalls] = run(0, whole);
+    ASSERT_EQ(finished, AnalysisOutcome::Finished);
+    ASSERT_EQ(whole.summary, "19 infliction point(s) were found.");
+    for (int stopAt = 1; stopAt <= allCalls; stopAt += std::max(1, allCalls / 40)) {
+        RecordingList list;
+        const auto [outcome, calls] = run(stopAt, list);
+        EXPECT_EQ(outcome, AnalysisOutcome::Cancelled) << stopAt;
+        EXPECT_EQ(calls, stopAt);
     }
+    // The last call comes with the last row.
+    RecordingList list;
+    EXPECT_EQ(run(allCalls, list).first, AnalysisOutcome::Cancelled);
+    EXPECT_LT(list.rows.size(), whole.rows.size());
+}
+
+// After the scan the rows come one interval at a time, each between two calls of the hook, so a window
+// can show them in slices and stop them at any row.
+TEST(Analyses, RowsComeBetweenCallsOfTheHook) {
+    struct SlicingList : RecordingList {
+        void AddRow(RowIcon icon, const std::string& text) override {
+            RecordingList::AddRow(icon, text);
+            if (*calls == lastCall)
+                ++rowsSinceCall;
+            else
+                rowsSinceCall = 1;
+            lastCall = *calls;
+            mostRowsPerCall = std::max(mostRowsPerCall, rowsSinceCall);
+        }
+        const int* calls = nullptr;
+        int lastCall = -1;
+        int rowsSinceCall = 0;
+        int mostRowsPerCall = 0;
+    };
+    RecordingGraph graph;
+    SlicingList list;
+    RangeTexts range{"-300", "300", "-10", "10"};
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
+    int calls = 0;
+    list.calls = &calls;
+    FunctionAnalysis analysis(graph, list, range, host, [&] { return ++calls > 0; });
+    ASSERT_EQ(analysis.IncreaseDecrease(Input("sin(x)")), AnalysisOutcome::Finished);
+    EXPECT_EQ(list.rows.size(), 381u);
+    EXPECT_LE(list.mostRowsPerCall, 2);  // an interval and its extremum
 }
 
 }  // namespace

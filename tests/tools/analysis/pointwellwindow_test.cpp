@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -34,7 +35,7 @@ class PointwellWindowTest : public ::testing::Test {
         window.XMaxBox()->setText(QString::fromLatin1(xMax));
     }
     QString Summary() const { return window.Results()->Summary()->text(); }
-    QString RowText(int row) const { return window.Results()->RowText(row)->text(); }
+    QString RowText(int row) const { return window.Results()->RowText(row); }
 
     PointwellWindow window;
 };
@@ -45,8 +46,7 @@ TEST_F(PointwellWindowTest, StartsWithSineAndAnEmptyResultList) {
     EXPECT_EQ(window.XMinBox()->text(), "-10");
     EXPECT_EQ(window.YMaxBox()->text(), "10");
     EXPECT_EQ(Summary(), ".....");
-    EXPECT_EQ(window.Results()->RowCount(), 1);
-    EXPECT_TRUE(window.Results()->RowText(0)->isHidden());
+    EXPECT_EQ(window.Results()->RowCount(), 0);
     EXPECT_TRUE(window.Progress()->isHidden());
     EXPECT_EQ(window.Graph()->PlotThickness(), 2);
     EXPECT_FALSE(window.Graph()->PanEnabled());
@@ -59,15 +59,15 @@ TEST_F(PointwellWindowTest, ButtonsFillTheRowsWithIconsAndTheGraph) {
     EXPECT_EQ(window.Results()->RowCount(), 8);
     EXPECT_EQ(RowText(0), "y-intercept at: (0,0)");
     EXPECT_EQ(RowText(7), "x-intercept at: (9.425,0)");
-    EXPECT_FALSE(window.Results()->RowIconButton(7)->icon().isNull());
-    EXPECT_TRUE(window.Results()->RowIconButton(0)->text().isEmpty());
+    EXPECT_EQ(window.Results()->RowIconOf(0), RowIcon::YIntercept);
+    EXPECT_EQ(window.Results()->RowIconOf(7), RowIcon::XIntercept);
     EXPECT_EQ(window.Graph()->Storage().Point(8).PointX, 9.424778);
 
     window.FormulaEditor()->setText(QStringLiteral("3"));
     QTest::mouseClick(window.IncreaseButton(), Qt::LeftButton);
     EXPECT_EQ(window.Results()->RowCount(), 1);
     EXPECT_EQ(RowText(0), "contstant at: ]-10,10[");
-    EXPECT_TRUE(window.Results()->RowIconButton(0)->icon().isNull());
+    EXPECT_EQ(window.Results()->RowIconOf(0), RowIcon::None);
 
     window.FormulaEditor()->setText(QStringLiteral("x^3"));
     QTest::mouseClick(window.ConcavityButton(), Qt::LeftButton);
@@ -120,49 +120,59 @@ TEST_F(PointwellWindowTest, ResizingMovesTheGraphsRightEdgeWithTheWindow) {
     EXPECT_EQ(window.EvaluateGroup()->width(), platform::PixelsFromTwips(4695));
 }
 
-// Clicks during a solve find the controls disabled and cannot start a second analysis; the first one's
-// result stays whole.
-TEST_F(PointwellWindowTest, ClicksDuringASolveDoNotDisturbIt) {
+// A click during an analysis stops it and runs the clicked one; the controls stay live meanwhile.
+TEST_F(PointwellWindowTest, AClickDuringAnAnalysisReplacesIt) {
     window.show();
     SetRange("-300", "300");
-    bool checked = false;
+    bool clicked = false;
     QTimer::singleShot(0, &window, [&] {
-        checked = true;
+        clicked = true;
         EXPECT_TRUE(window.Solving());
         EXPECT_FALSE(window.Progress()->isHidden());
-        EXPECT_FALSE(window.ConcavityButton()->isEnabled());
-        EXPECT_FALSE(window.SecondDerivativeBox()->isEnabled());
-        EXPECT_TRUE(window.FormulaEditor()->isReadOnly());
-        EXPECT_TRUE(window.XMaxBox()->isReadOnly());
+        EXPECT_TRUE(window.ConcavityButton()->isEnabled());
+        EXPECT_FALSE(window.FormulaEditor()->isReadOnly());
+        window.FormulaEditor()->setText(QStringLiteral("x^3"));
         QTest::mouseClick(window.ConcavityButton(), Qt::LeftButton);
-        QTest::mouseClick(window.SecondDerivativeBox(), Qt::LeftButton);
-        window.ConcavityButton()->click();
     });
     QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(Summary(), "192 intercept point(s) were found.");
-    EXPECT_FALSE(window.SecondDerivativeBox()->isChecked());
-    EXPECT_TRUE(window.ConcavityButton()->isEnabled());
-    EXPECT_FALSE(window.FormulaEditor()->isReadOnly());
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(window.Solving());
+    EXPECT_EQ(Summary(), "1 infliction point(s) were found.");
+    EXPECT_EQ(RowText(0), "convex at: ]-300,0[");
+    EXPECT_EQ(window.Results()->RowCount(), 3);
     EXPECT_TRUE(window.Progress()->isHidden());
 }
 
-// Closing during a solve cancels it; the window closes once the analysis has unwound.
-TEST_F(PointwellWindowTest, CloseDuringASolveCancelsItAndClosesAfterwards) {
+// Closing stops the analysis wherever it is, in the scan or while the rows come in; the window closes
+// once the analysis has unwound, and a closed window starts none.
+TEST_F(PointwellWindowTest, CloseDuringAnAnalysisStopsItAtAnyStage) {
+    {
+        PointwellWindow scanning;
+        scanning.show();
+        scanning.XMinBox()->setText(QStringLiteral("-100000"));
+        scanning.XMaxBox()->setText(QStringLiteral("100000"));
+        QTimer::singleShot(0, &scanning, [&] {
+            EXPECT_FALSE(scanning.close());
+            EXPECT_TRUE(scanning.isVisible());
+        });
+        QTest::mouseClick(scanning.InterceptButton(), Qt::LeftButton);
+        EXPECT_FALSE(scanning.Solving());
+        EXPECT_EQ(scanning.Results()->Summary()->text(), ".....");  // stopped in the scan
+        QTRY_VERIFY(!scanning.isVisible());
+        QTest::mouseClick(scanning.InterceptButton(), Qt::LeftButton);
+        EXPECT_EQ(scanning.Results()->Summary()->text(), ".....");
+    }
+    // Closed as soon as the first slice of rows shows.
     window.show();
-    SetRange("-100000", "100000");
-    QTimer::singleShot(0, &window, [&] {
-        EXPECT_FALSE(window.close());
-        EXPECT_TRUE(window.isVisible());
-    });
-    QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+    SetRange("-2000", "2000");
+    QObject::connect(window.Results()->List()->model(), &QAbstractItemModel::rowsInserted, &window,
+                     [this] { window.close(); });
+    QTest::mouseClick(window.IncreaseButton(), Qt::LeftButton);
     EXPECT_FALSE(window.Solving());
-    EXPECT_EQ(Summary(), ".....");  // the analysis stopped where it was
-    EXPECT_TRUE(window.isVisible());
-    QTRY_VERIFY(!window.isVisible());
-    // A closed window starts no analysis.
-    QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+    EXPECT_GT(window.Results()->RowCount(), 0);
+    EXPECT_LT(window.Results()->RowCount(), 2000);  // the whole list has over 2500 rows
     EXPECT_EQ(Summary(), ".....");
+    QTRY_VERIFY(!window.isVisible());
 }
 
 }  // namespace

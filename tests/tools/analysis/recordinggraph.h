@@ -43,7 +43,7 @@ class RecordingGraph : public AnalysisGraph {
     int replots = 0;
 };
 
-// Keeps the rows an analysis shows; a hidden row 0 has no entry.
+// Keeps the rows an analysis shows.
 class RecordingList : public ResultList {
   public:
     struct Row {
@@ -52,32 +52,15 @@ class RecordingList : public ResultList {
     };
 
     void Clear() override { rows.clear(); }
-    void SetRow(int index, RowIcon icon, const std::string& text) override {
-        if (!rows.empty() && index > rows.rbegin()->first + 1) outOfOrder = true;
-        rows[index] = {icon, text};
-    }
+    void AddRow(RowIcon icon, const std::string& text) override { rows.push_back({icon, text}); }
     void SetSummary(const std::string& text, const std::string& tip) override {
         summary = text;
         toolTip = tip;
     }
 
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& [index, row] : rows)
-            texts.push_back(row.text);
-        return texts;
-    }
-    std::vector<RowIcon> Icons() const {
-        std::vector<RowIcon> icons;
-        for (const auto& [index, row] : rows)
-            icons.push_back(row.icon);
-        return icons;
-    }
-
-    std::map<int, Row> rows;
+    std::vector<Row> rows;
     std::string summary = ".....";
     std::string toolTip;
-    bool outOfOrder = false;
 };
 
 }  // namespace analysis

@@ -18,12 +18,5 @@ TEST(WindowGeometry, GraphAndResultsFollowTheWindowSize) {
     EXPECT_EQ(narrow.evaluateGroup.width, 4695);
 }
 
-TEST(WindowGeometry, RowsStackOneIconHeightAndAGapApart) {
-    EXPECT_EQ(RowIconPlace(0), (TwipRect{210, 480, 705, 705}));
-    EXPECT_EQ(RowTextPlace(0), (TwipRect{990, 570, 3525, 495}));
-    EXPECT_EQ(RowIconPlace(2).top, 480 + 2 * 765);
-    EXPECT_EQ(RowTextPlace(2).top, 570 + 2 * 765);
-}
-
 }  // namespace
 }  // namespace analysis
