@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/commandbars/commandicons.h"
@@ -38,8 +40,12 @@ QGroupBox* Group(const QString& caption, const TwipRect& place, QWidget* parent)
     return group;
 }
 
-// A large button whose caption wraps over several lines, in the largest size up to the design's at
-// which all its lines fit.
+// The room a caption has inside an analysis button.
+QSize CaptionRoom(const TwipRect& place) {
+    return PixelRect(place).size() - QSize(2 * kButtonMargin, 2 * kButtonMargin);
+}
+
+// A large button whose caption wraps over several lines.
 QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setGeometry(PixelRect(place));
@@ -49,14 +55,19 @@ QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidg
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont font(label->font().family());
-    const QSize room = button->size() - QSize(2 * kButtonMargin, 2 * kButtonMargin);
-    font.setPointSizeF(FittingPointSize(font, caption, room, kButtonPointSize, kSmallestButtonPointSize));
-    label->setFont(font);
     auto* layout = new QVBoxLayout(button);
     layout->setContentsMargins(kButtonMargin, kButtonMargin, kButtonMargin, kButtonMargin);
     layout->addWidget(label);
     return button;
+}
+
+// A check box at its design place, wider where its caption needs it (the range group leaves room).
+QCheckBox* CheckBox(const QString& caption, const TwipRect& place, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setGeometry(PixelRect(place));
+    box->setFont(QFont(kFontFamily, kBoxPointSize));
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    return box;
 }
 
 QLineEdit* RangeBox(const QString& text, const TwipRect& place, QWidget* parent) {
@@ -101,12 +112,24 @@ void PointwellWindow::BuildInputGroup() {
     formula_->setGeometry(PixelRect(design::kFxEditor));
     formula_->setText(QStringLiteral("sin(x)"));
 
-    interceptButton_ =
-        AnalysisButton(QStringLiteral("Find Intercept Points"), design::kInterceptButton, inputGroup_);
-    increaseButton_ = AnalysisButton(QStringLiteral("Find Increase and Decrease intervals"),
-                                     design::kIncreaseButton, inputGroup_);
-    concavityButton_ = AnalysisButton(QStringLiteral("Find Concave and Convex intervals"),
-                                      design::kConcavityButton, inputGroup_);
+    // The three captions share the largest size, up to the design's, at which each one fits whole.
+    const std::array<std::pair<QString, TwipRect>, 3> buttons = {{
+        {QStringLiteral("Find Intercept Points"), design::kInterceptButton},
+        {QStringLiteral("Find Increase and Decrease intervals"), design::kIncreaseButton},
+        {QStringLiteral("Find Concave and Convex intervals"), design::kConcavityButton},
+    }};
+    interceptButton_ = AnalysisButton(buttons[0].first, buttons[0].second, inputGroup_);
+    increaseButton_ = AnalysisButton(buttons[1].first, buttons[1].second, inputGroup_);
+    concavityButton_ = AnalysisButton(buttons[2].first, buttons[2].second, inputGroup_);
+    QFont captionFont(interceptButton_->findChild<QLabel*>()->font().family());
+    double pointSize = kButtonPointSize;
+    for (const auto& [caption, place] : buttons) {
+        pointSize = std::min(pointSize, FittingPointSize(captionFont, caption, CaptionRoom(place),
+                                                         kButtonPointSize, kSmallestButtonPointSize));
+    }
+    captionFont.setPointSizeF(pointSize);
+    for (QPushButton* button : {interceptButton_, increaseButton_, concavityButton_})
+        button->findChild<QLabel*>()->setFont(captionFont);
     connect(interceptButton_, &QPushButton::clicked, this, [this] { Run(&FunctionAnalysis::Intercepts); });
     connect(increaseButton_, &QPushButton::clicked, this,
             [this] { Run(&FunctionAnalysis::IncreaseDecrease); });
@@ -127,13 +150,10 @@ void PointwellWindow::BuildEvaluateGroup() {
 
 void PointwellWindow::BuildGraphGroup() {
     graphGroup_ = Group(QStringLiteral("Graph:"), design::kGraphGroup, this);
-    const QFont boxFont(kFontFamily, kBoxPointSize);
-    firstDerivative_ = new QCheckBox(QStringLiteral("Plot &First Derivative"), graphGroup_);
-    firstDerivative_->setGeometry(PixelRect(design::kFirstDerivativeBox));
-    firstDerivative_->setFont(boxFont);
-    secondDerivative_ = new QCheckBox(QStringLiteral("Plot &Second Derivative"), graphGroup_);
-    secondDerivative_->setGeometry(PixelRect(design::kSecondDerivativeBox));
-    secondDerivative_->setFont(boxFont);
+    firstDerivative_ =
+        CheckBox(QStringLiteral("Plot &First Derivative"), design::kFirstDerivativeBox, graphGroup_);
+    secondDerivative_ =
+        CheckBox(QStringLiteral("Plot &Second Derivative"), design::kSecondDerivativeBox, graphGroup_);
     // Either box shows the intercepts again, with the derivative curves as the boxes now say.
     connect(firstDerivative_, &QCheckBox::clicked, this, [this] { Run(&FunctionAnalysis::Intercepts); });
     connect(secondDerivative_, &QCheckBox::clicked, this, [this] { Run(&FunctionAnalysis::Intercepts); });

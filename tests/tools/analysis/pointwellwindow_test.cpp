@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -14,7 +15,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <string>
+
 #include "platform/commandbars/commandicons.h"
+#include "platform/commandbars/theme.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
@@ -23,12 +27,52 @@
 namespace analysis {
 namespace {
 
+// The smallest rectangle of a widget's picture that holds its ink (dark pixels).
+QRect InkBounds(QWidget& widget) {
+    const QImage picture = widget.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Whether a label shows its text whole: as much ink as the same text in a label of the same font, wrapped
+// at the same width, with room to spare.
+bool ShownWhole(QLabel& label) {
+    QLabel roomy(label.text(), label.parentWidget());
+    roomy.setFont(label.font());
+    roomy.setWordWrap(label.wordWrap());
+    roomy.setAlignment(label.alignment());
+    roomy.setIndent(label.indent());
+    roomy.resize(label.wordWrap() ? QSize(label.width(), label.height() * 3 + 60) : label.sizeHint() * 3);
+    return InkBounds(label).size() == InkBounds(roomy).size();
+}
+
+// The texts of the window's labels and check boxes that are not shown whole, each in quotes.
+std::string CutTexts(QWidget& window) {
+    std::string cut;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty() && !ShownWhole(*label))
+            cut += '"' + label->text().toStdString() + "\" ";
+    }
+    for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+        if (box->sizeHint().width() > box->width()) cut += '"' + box->text().toStdString() + "\" ";
+    }
+    return cut;
+}
+
 class PointwellWindowTest : public ::testing::Test {
   protected:
+    // The program's look, as the program applies it: its style sheet decides the captions' font.
     static void SetUpTestSuite() {
         platform::CommandIcons::setDirectory(QStringLiteral(CURVETTA_SOURCE_ICONS));
+        platform::Theme::apply(*qApp);
     }
-    static void TearDownTestSuite() { platform::CommandIcons::setDirectory(QString()); }
+    static void TearDownTestSuite() {
+        qApp->setStyleSheet(QString());
+        platform::CommandIcons::setDirectory(QString());
+    }
 
     void SetRange(const char* xMin, const char* xMax) {
         window.XMinBox()->setText(QString::fromLatin1(xMin));
@@ -50,6 +94,21 @@ TEST_F(PointwellWindowTest, StartsWithSineAndAnEmptyResultList) {
     EXPECT_TRUE(window.Progress()->isHidden());
     EXPECT_EQ(window.Graph()->PlotThickness(), 2);
     EXPECT_FALSE(window.Graph()->PanEnabled());
+}
+
+// At the design size every caption, the summary and the initial text are whole: before any analysis,
+// with an empty list, and with a long summary.
+TEST_F(PointwellWindowTest, TextsAreShownWhole) {
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutTexts(window), "");
+    for (const char* formula : {"sin(", "1/x"}) {
+        window.FormulaEditor()->setText(QString::fromLatin1(formula));
+        QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Summary(), "No intercept point were found!");
+        EXPECT_EQ(CutTexts(window), "") << formula;
+    }
 }
 
 TEST_F(PointwellWindowTest, ButtonsFillTheRowsWithIconsAndTheGraph) {
