@@ -74,9 +74,10 @@ void BM_PointwellFull(benchmark::State& state) {
     NullGraph graph;
     NullList list;
     analysis::RangeTexts range;
-    analysis::FunctionAnalysis core(graph, list, range, host, [&yield] { return yield(); });
     const analysis::AnalysisInput input{Function(state), false, false};
     for (auto _ : state) {
+        // As the window does: a core for each run.
+        analysis::FunctionAnalysis core(graph, list, range, host, [&yield] { return yield(); });
         range = {};
         core.Intercepts(input);
         core.IncreaseDecrease(input);

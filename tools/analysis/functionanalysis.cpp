@@ -249,12 +249,17 @@ std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootSca
                                                            const std::string& normalized,
                                                            const std::string& derivative) {
     const GraphRange range = graph_.Range();
-    const std::optional<std::vector<double>> edges = DomainEdges(
-        [&](double x) { return DefinedAt(normalized, x); }, range.xMin, range.xMax, kScanStep, goOn_);
-    if (!edges) return std::nullopt;
+    const bool known = domain_ && domain_->formula == normalized && domain_->xMin == range.xMin &&
+                       domain_->xMax == range.xMax;
+    if (!known) {
+        std::optional<std::vector<double>> edges = DomainEdges(
+            [&](double x) { return DefinedAt(normalized, x); }, range.xMin, range.xMax, kScanStep, goOn_);
+        if (!edges) return std::nullopt;
+        domain_ = Domain{normalized, range.xMin, range.xMax, std::move(*edges)};
+    }
     return ProbeSigns(
-        BoundariesOf(scan, *edges), range.xMin, range.xMax, [&](double x) { return ValueAt(derivative, x); },
-        goOn_);
+        BoundariesOf(scan, domain_->edges), range.xMin, range.xMax,
+        [&](double x) { return ValueAt(derivative, x); }, goOn_);
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/rootfinder.h"
 #include "engine/scripthost.h"
@@ -79,6 +80,14 @@ class FunctionAnalysis {
     RangeTexts& range_;
     engine::SCForm& host_;
     std::function<bool()> goOn_;
+    // The domain edges found last: the concavity analysis scans the same f over the same x range twice.
+    struct Domain {
+        std::string formula;
+        double xMin = 0;
+        double xMax = 0;
+        std::vector<double> edges;
+    };
+    std::optional<Domain> domain_;
 };
 
 }  // namespace analysis
