@@ -198,7 +198,8 @@ void PointListEditor::RemovePoint(int j) {
         rows_[0].first->clear();
         rows_[0].second->clear();
     }
-    for (size_t i = static_cast<size_t>(j); i < rows_.size(); ++i) {
+    // The only row has nothing below it to move up.
+    for (size_t i = static_cast<size_t>(j); i < rows_.size() && i + 1 < texts.size(); ++i) {
         rows_[i].first->setText(texts[i + 1].first);
         rows_[i].second->setText(texts[i + 1].second);
     }

@@ -1,10 +1,12 @@
 #include "plot/plot.h"
+#include "plot/render/renderguard.h"
 #include "tests/plot/curvepixels.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -196,6 +198,9 @@ TEST_F(ReentryTest, EventsWaitingDuringALongRenderRunBeforeItEnds) {
     plot.AddEquation(1, "x^2+y^2=4", kRed, false, zSolvedFor::SolvedImplicit);
     int ranAt = -1;
     QTimer::singleShot(0, [&] { ranAt = progress; });
+    // However fast the build draws, the first step outlasts the pause between yields: the next
+    // step yields.
+    OnceAt(1, [] { QThread::msleep(3 * plot::RenderGuard::kYieldMilliseconds); });
     plot.RePlot();
     EXPECT_GE(ranAt, 0);  // the window stays responsive: the timer ran in the middle
     EXPECT_LT(ranAt, progress);

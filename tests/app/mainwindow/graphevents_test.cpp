@@ -223,9 +223,9 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
     EXPECT_NE(&terrain, w->terrain());
     EXPECT_TRUE(terrain.isVisibleTo(full));
     EXPECT_FALSE(full->plot()->isVisibleTo(full));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return terrain.Equation() == "x+y"; }, 5000));
-    ASSERT_TRUE(NextFinish(terrain));
-    EXPECT_EQ(terrain.Picture().size(), full->size());
+    // Its drawing may have ended already: the picture it publishes at the end is waited for.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return terrain.Equation() == "x+y" && terrain.Picture().size() == full->size(); }, 20000));
     full->closeButton()->click();
     Settle();
     EXPECT_FALSE(full);

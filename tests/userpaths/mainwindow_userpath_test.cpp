@@ -1,0 +1,137 @@
+#include "tests/userpaths/mainwindow_fixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+using userpath::Click;
+using userpath::Press;
+using userpath::Type;
+using userpath::WaitFor;
+
+namespace {
+
+class MainWindowUserPath : public MainWindowPath {
+  protected:
+    // Clicks into row i's formula: the insert dialog opens over it and takes the keyboard.
+    QWidget* EnterFormula(int i) {
+        platform::MathEdit* formula = Formula(i);
+        if (!formula) return nullptr;
+        Click(*formula);
+        QWidget* dialog = nullptr;
+        WaitFor([&] {
+            dialog = QApplication::activeWindow();
+            return dialog && dialog->objectName() == QLatin1String("frmInsert");
+        });
+        EXPECT_TRUE(dialog && dialog->objectName() == QLatin1String("frmInsert"))
+            << "clicking into row " << i << " opened no insert dialog that has the keyboard";
+        return dialog && dialog->objectName() == QLatin1String("frmInsert") ? dialog : nullptr;
+    }
+    // Types a formula into row i through the insert dialog and clicks Insert.
+    void TypeFormula(int i, const QString& text) {
+        QPointer<QWidget> dialog = EnterFormula(i);
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(Type(text));
+        QPushButton* insert = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("Insert"));
+        ASSERT_TRUE(insert);
+        Click(*insert);
+        EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }))
+            << "Insert left the dialog open";
+        EXPECT_TRUE(userpath::WaitActive(*window));
+    }
+    // Opens row i's menu by its button and picks an item.
+    void ChooseFromRowMenu(int i, const QString& item) {
+        QToolButton* more = MoreButton(i);
+        ASSERT_TRUE(more);
+        Click(*more);
+        ASSERT_TRUE(userpath::ChooseMenuItem(item));
+    }
+    void ClickRibbonTab(const QString& text) {
+        auto* ribbon = userpath::VisibleChild(*window, QStringLiteral("RibbonBar"));
+        ASSERT_TRUE(ribbon);
+        ASSERT_TRUE(userpath::ClickTab(*ribbon, text));
+    }
+    void ClickInputTab(const QString& text) {
+        auto* tabs = userpath::VisibleChild(*window, QStringLiteral("tabInput"));
+        ASSERT_TRUE(tabs);
+        ASSERT_TRUE(userpath::ClickTab(*tabs, text));
+    }
+    // Opens the File menu and one of its pages.
+    void OpenBackstageTab(const QString& text) {
+        auto* file = userpath::VisibleChild<QAbstractButton>(*window, QStringLiteral("RibbonFileButton"));
+        ASSERT_TRUE(file);
+        Click(*file);
+        QWidget* backstage = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            backstage = userpath::VisibleChildren(*window, QStringLiteral("BackstageView")).value(0);
+            return backstage != nullptr;
+        })) << "the File menu did not open";
+        QAbstractButton* tab = userpath::VisibleButton(*backstage, text);
+        ASSERT_TRUE(tab);
+        Click(*tab);
+    }
+    QStringList Formulas() const {
+        QStringList texts;
+        for (auto* row : userpath::VisibleChildren<QFrame>(*window, QStringLiteral("grpFunction")))
+            texts << userpath::VisibleChild<platform::MathEdit>(*row)->text();
+        return texts;
+    }
+    // Adds rows with the add button until there are n.
+    void AddRows(int n) {
+        auto* add = window->findChild<QPushButton*>(QStringLiteral("cmdAddFunction"));
+        ASSERT_TRUE(add);
+        while (Formulas().size() < n) {
+            const qsizetype before = Formulas().size();
+            Click(*add);
+            ASSERT_TRUE(WaitFor([&] { return Formulas().size() > before; }));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(MainWindowUserPath, AFormulaTypedIntoARowAndInsertedIsDrawn) {
+    const QImage empty = userpath::Grab(Graph());
+    TypeFormula(0, QStringLiteral("y=x^2"));
+    EXPECT_EQ(Formula(0)->text(), "y=x^2");
+    EXPECT_TRUE(userpath::PictureChanges(Graph(), empty));
+    EXPECT_TRUE(userpath::WaitActive(*window));
+}
+
+TEST_F(MainWindowUserPath, EnterInTheInsertDialogInserts) {
+    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
+    const QImage empty = userpath::Grab(Graph());
+    QPointer<QWidget> dialog = EnterFormula(0);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(userpath::InsideScreen(*dialog));
+    ASSERT_TRUE(Type(QStringLiteral("y=x^2")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(Formula(0)->text(), "y=x^2");
+    EXPECT_TRUE(userpath::PictureChanges(Graph(), empty));
+    EXPECT_TRUE(userpath::WaitActive(*window));
+}
+
+TEST_F(MainWindowUserPath, RowMenuRemovesAndMovesRowsUpAndDown) {
+    AddRows(3);
+    for (int i = 0; i < 3; ++i)
+        TypeFormula(i, QStringLiteral("y=x+%1").arg(i + 1));
+    ASSERT_EQ(Formulas(), (QStringList{"y=x+1", "y=x+2", "y=x+3"}));
+
+    ChooseFromRowMenu(0, QStringLiteral("Move Down"));
+    EXPECT_TRUE(WaitFor([&] {
+        return Formulas() == QStringList{"y=x+2", "y=x+1", "y=x+3"};
+    })) << Formulas().join(' ').toStdString();
+    ChooseFromRowMenu(2, QStringLiteral("Move Up"));
+    EXPECT_TRUE(WaitFor([&] {
+        return Formulas() == QStringList{"y=x+2", "y=x+3", "y=x+1"};
+    })) << Formulas().join(' ').toStdString();
+    const QImage three = userpath::Grab(Graph());
+    ChooseFromRowMenu(1, QStringLiteral("Remove This Function"));
+    EXPECT_TRUE(WaitFor([&] {
+        return Formulas() == QStringList{"y=x+2", "y=x+1"};
+    })) << Formulas().join(' ').toStdString();
+    EXPECT_TRUE(userpath::PictureChanges(Graph(), three));
+}

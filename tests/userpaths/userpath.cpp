@@ -1,0 +1,174 @@
+#include "tests/userpaths/userpath.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QTabBar>
+#include <QWindow>
+
+namespace userpath {
+
+namespace {
+
+QString Describe(const QWidget* widget) {
+    if (!widget) return QStringLiteral("(none)");
+    const QString name = widget->objectName();
+    return QString::fromLatin1(widget->metaObject()->className()) +
+           (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
+}
+
+}  // namespace
+
+testing::AssertionResult ShowActive(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, kWait))
+        return testing::AssertionFailure() << Describe(&window).toStdString() << " was never shown";
+    window.raise();
+    window.activateWindow();
+    return WaitActive(window);
+}
+
+testing::AssertionResult WaitActive(QWidget& window, int ms) {
+    const QPointer<QWidget> watched(&window);
+    const std::string name = Describe(&window).toStdString();
+    // The window manager sees none of the synthetic input, so it may leave no window active when a
+    // dialog goes, where on a desktop it would hand the keyboard back. With none of the program's
+    // windows active for a while, the window is activated once, as a user's click on it would; a
+    // wrong window being active is left as it is.
+    QElapsedTimer noneActive;
+    bool nudged = false;
+    const bool came = WaitFor(
+        [&] {
+            if (!watched || QApplication::activeWindow() == watched) return true;
+            if (QApplication::activeWindow()) {
+                noneActive.invalidate();
+            } else if (!noneActive.isValid()) {
+                noneActive.start();
+            } else if (!nudged && noneActive.elapsed() > 300) {
+                nudged = true;
+                watched->raise();
+                watched->activateWindow();
+            }
+            return false;
+        },
+        ms);
+    if (came && watched) return testing::AssertionSuccess();
+    if (!watched) return testing::AssertionFailure() << name << " went before it became active";
+    return testing::AssertionFailure() << name << " is not the active window; "
+                                       << Describe(QApplication::activeWindow()).toStdString() << " is";
+}
+
+testing::AssertionResult Type(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) return testing::AssertionFailure() << "no widget has the keyboard";
+        QTest::keyClicks(focus, QString(c));
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return testing::AssertionFailure() << "no widget has the keyboard";
+    QTest::keyClick(focus, key, modifiers);
+    return testing::AssertionSuccess();
+}
+
+void Click(QWidget& widget, Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(&widget, button, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
+}
+
+void DoubleClick(QWidget& widget, QPoint at) {
+    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
+}
+
+testing::AssertionResult ClickTab(const QObject& parent, const QString& text) {
+    for (QTabBar* bar : VisibleChildren<QTabBar>(parent)) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i).remove(QLatin1Char('&')) != text) continue;
+            Click(*bar, Qt::LeftButton, bar->tabRect(i).center());
+            if (WaitFor([&] { return bar->currentIndex() == i; })) return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "the tab " << text.toStdString() << " was not selected";
+        }
+    }
+    return testing::AssertionFailure() << "no visible tab " << text.toStdString();
+}
+
+testing::AssertionResult ChooseMenuItem(const QString& text) {
+    QMenu* menu = nullptr;
+    WaitFor([&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && menu->isVisible();
+    });
+    if (!menu) return testing::AssertionFailure() << "no menu is open";
+    QStringList seen;
+    for (QAction* action : menu->actions()) {
+        const QString shown = action->text().remove(QLatin1Char('&'));
+        if (!action->isVisible() || action->isSeparator()) continue;
+        seen << shown;
+        if (shown != text) continue;
+        if (!action->isEnabled()) return testing::AssertionFailure() << text.toStdString() << " is disabled";
+        Click(*menu, Qt::LeftButton, menu->actionGeometry(action).center());
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the menu has no " << text.toStdString() << " but "
+                                       << seen.join(QStringLiteral(", ")).toStdString();
+}
+
+QWidget* WaitForTopLevel(const QString& name, int ms) {
+    QWidget* found = nullptr;
+    WaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == name && top->isVisible()) found = top;
+            return found != nullptr;
+        },
+        ms);
+    return found;
+}
+
+void CloseBox(QWidget& window) {
+    if (QWindow* handle = window.windowHandle()) {
+        handle->close();
+    } else {
+        window.close();
+    }
+}
+
+testing::AssertionResult InsideScreen(const QWidget& widget) {
+    const QWidget& window = *widget.window();
+    const QScreen* screen = window.screen();
+    if (!screen) return testing::AssertionFailure() << "no screen";
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (available.contains(frame)) return testing::AssertionSuccess();
+    auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    return testing::AssertionFailure() << Describe(&window).toStdString() << " at " << text(frame)
+                                       << " leaves the screen's " << text(available);
+}
+
+QImage Grab(QWidget& widget) {
+    return widget.grab().toImage();
+}
+
+testing::AssertionResult PictureChanges(QWidget& widget, const QImage& before, int ms) {
+    if (WaitFor([&] { return Grab(widget) != before; }, ms)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Describe(&widget).toStdString() << " still shows the same picture";
+}
+
+void Settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace userpath
