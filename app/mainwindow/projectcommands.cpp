@@ -8,6 +8,7 @@
 #include "app/core/projectwriter.h"
 #include "app/mainwindow/projectwindow.h"
 #include "platform/prompt/prompt.h"
+#include "platform/savefile/savefile.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -86,7 +87,8 @@ bool ProjectCommands::LoadProject(const QString& path) {
     const core::ProjectParse parse =
         core::ParseProject(core::DecodeProjectBytes(*read.bytes), window_.CollectProject());
     if (!parse.project) {
-        ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"), parse.fault.Description());
+        ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"),
+                  platform::OpenFailure(path, parse.fault.Description()));
         return false;
     }
     parameters_.Clear();

@@ -2,7 +2,6 @@
 
 #include "platform/richtext/richtextbox.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -15,16 +14,15 @@ QString RtfFromMarkdown(const QString& markdown) {
     return box.textRTF();
 }
 
-bool WritePdfFromMarkdown(const QString& markdown, const QString& title, const QString& path) {
+void WritePdfFromMarkdown(const QString& markdown, const QString& title, QIODevice& device) {
     QTextDocument document;
     document.setMarkdown(markdown);
-    QPdfWriter pdf(path);
+    QPdfWriter pdf(&device);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Curvetta"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setResolution(96);
     document.print(&pdf);
-    return QFile::exists(path);
 }
 
 }  // namespace resourcegen

@@ -8,12 +8,13 @@
 #include "app/core/projectparser.h"
 #include "app/resourcegen/documentwriter.h"
 #include "app/resourcegen/previewrenderer.h"
+#include "platform/savefile/savefile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <optional>
@@ -54,7 +55,7 @@ void Complain(const QString& text) {
 std::optional<core::ProjectData> ReadSample(const QString& path) {
     const core::ProjectFileRead read = core::ReadProjectFile(path);
     if (!read.bytes) {
-        Complain(path + ": " + read.error);
+        Complain(read.error);
         return std::nullopt;
     }
     core::ProjectParse parse = core::ParseProject(core::DecodeProjectBytes(*read.bytes), core::ProjectData{});
@@ -62,23 +63,29 @@ std::optional<core::ProjectData> ReadSample(const QString& path) {
     return parse.project;
 }
 
+// Whether a file was written in one step; a failure is told with the path and its cause.
+bool Saved(const std::optional<QString>& failure) {
+    if (failure) Complain(*failure);
+    return !failure;
+}
+
 bool WritePicture(const core::ProjectData& project, QSize size, const QString& path) {
     const QImage picture = resourcegen::RenderPreview(project, size);
-    if (picture.isNull() || !QDir().mkpath(QFileInfo(path).path()) ||
-        !picture.save(path, "JPG", kJpegQuality)) {
-        Complain(path + ": the picture could not be drawn or written");
+    if (picture.isNull() || !QDir().mkpath(QFileInfo(path).path())) {
+        Complain(path + ": the picture could not be drawn");
         return false;
     }
-    return true;
+    return Saved(platform::SaveFile(path, [&picture](QIODevice& device, QString& cause) {
+        QImageWriter writer(&device, "jpg");
+        writer.setQuality(kJpegQuality);
+        if (writer.write(picture)) return true;
+        cause = writer.errorString();
+        return false;
+    }));
 }
 
 bool WriteText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0 || !file.commit()) {
-        Complain(path + ": " + file.errorString());
-        return false;
-    }
-    return true;
+    return Saved(platform::SaveFile(path, text.toLatin1()));
 }
 
 bool WriteDocument(const Document& document, const QDir& source, const QDir& output) {
@@ -90,9 +97,10 @@ bool WriteDocument(const Document& document, const QDir& source, const QDir& out
     const QString markdown = QString::fromUtf8(file.readAll());
     const QString path = output.filePath(QLatin1String(document.output));
     if (!document.pdf) return WriteText(path, resourcegen::RtfFromMarkdown(markdown));
-    if (resourcegen::WritePdfFromMarkdown(markdown, QStringLiteral("Curvetta Help"), path)) return true;
-    Complain(path + ": the document could not be written");
-    return false;
+    return Saved(platform::SaveFile(path, [&markdown](QIODevice& device, QString&) {
+        resourcegen::WritePdfFromMarkdown(markdown, QStringLiteral("Curvetta Help"), device);
+        return true;
+    }));
 }
 
 }  // namespace

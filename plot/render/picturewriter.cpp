@@ -1,30 +1,23 @@
 #include "plot/render/picturewriter.h"
 
+#include "platform/savefile/savefile.h"
+
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace plot {
 
 namespace {
 
 bool Write(const QImage& image, const QString& path, const char* format, int quality, QString* description) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (description) *description = file.errorString();
+    const auto failure = platform::SaveFile(path, [&](QIODevice& device, QString& cause) {
+        QImageWriter writer(&device, format);
+        if (quality >= 0) writer.setQuality(quality);
+        if (writer.write(image)) return true;
+        cause = writer.errorString();
         return false;
-    }
-    QImageWriter writer(&file, format);
-    if (quality >= 0) writer.setQuality(quality);
-    if (!writer.write(image)) {
-        if (description) *description = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (description) *description = file.errorString();
-        return false;
-    }
-    return true;
+    });
+    if (failure && description) *description = *failure;
+    return !failure;
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ std::vector<IncludeRule> TreeRules() {
         {"app/core", "the core has no widgets", HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR)},
         {"app/core", "the core has no widgets", Matching(R"("(plot/plot\.h|app/mainwindow/|app/dialogs/))")},
         {"platform", "the platform layer knows neither engine nor graphs", Matching(R"("(engine|plot)/)")},
+        {"platform/savefile", "every writer of files may save through it, the core too: no widgets",
+         HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR)},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/parametervalues.h"
 #include "app/core/projectwriter.h"
 #include "tests/app/mainwindow/fakeprojectwindow.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QDir>
@@ -153,7 +154,9 @@ TEST_F(ProjectCommandsTest, AFailedSaveSaysWhyAndKeepsFlagPathAndOldFile) {
         SetDocument(Path("current.cvp"), true);
         EXPECT_FALSE(commands.SaveProject(c.path));
         EXPECT_EQ(Titles(), c.titles) << c.path.toStdString();
-        EXPECT_FALSE(prompt.messages.front().text.isEmpty());
+        EXPECT_TRUE(
+            prompt.messages.front().text.startsWith(QStringLiteral("Could not save \"%1\": ").arg(c.path)))
+            << prompt.messages.front().text.toStdString();
         EXPECT_EQ(prompt.messages.front().icon, PromptIcon::Warning);
         if (c.titles.size() > 1) {
             EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Could not save the file."));
@@ -163,12 +166,50 @@ TEST_F(ProjectCommandsTest, AFailedSaveSaysWhyAndKeepsFlagPathAndOldFile) {
         EXPECT_EQ(CurrentPath(), Path("current.cvp"));
     }
     EXPECT_EQ(Contents(Path("blocker")), "x");
+    // No temporary file stays behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("blocker"), QStringLiteral("folder.cvp")}));
 
     // Save As into such a folder keeps the old path too.
     prompt.messages.clear();
     prompt.fileNames = {Path("blocker") + QStringLiteral("/new.cvp")};
     EXPECT_FALSE(commands.SaveThisFile());
     EXPECT_EQ(CurrentPath(), Path("current.cvp"));
+}
+
+// A disk that fills up while the project is written: in a child process whose files cannot grow
+// past 4 KiB, a project that fits Qt's write buffer of 16 KiB (cut short only when the buffer is
+// flushed) and one that does not are saved over an existing file.
+TEST_F(ProjectCommandsTest, ASaveCutShortKeepsTheOldFileAndTheFlagAndSaysWhy) {
+    const QByteArray old = core::WriteProject(core::ProjectData{});
+    struct Case {
+        int rows;
+        qsizetype atLeast;
+        qsizetype below;
+    };
+    for (const Case& c : {Case{40, 6000, 16384}, Case{110, 16384, 65536}}) {
+        SCOPED_TRACE(c.rows);
+        Write(Path("graph.cvp"), old);
+        SetDocument(Path("graph.cvp"), true);
+        window.project.rows.assign(static_cast<std::size_t>(c.rows), core::ProjectRow{});
+        for (core::ProjectRow& row : window.project.rows)
+            row.markup = QStringLiteral("y=sin(x)+cos(2*x)+tan(x/3)+sqrt(abs(x))+ln(1+x^2)+exp(-x^2)");
+        const qsizetype size = core::WriteProject(window.project).size();
+        ASSERT_TRUE(size >= c.atLeast && size < c.below) << size;
+
+        const std::optional<std::string> report = RunWithFileSizeLimit(4096, [&] {
+            std::string seen = commands.SaveProject(Path("graph.cvp")) ? "saved" : "failed";
+            seen += document.FileModified() ? ", modified" : ", not modified";
+            for (const ScriptedPrompt::Message& message : prompt.messages)
+                seen += "\n" + message.title.toStdString() + ": " + message.text.toStdString();
+            return seen;
+        });
+        ASSERT_TRUE(report);
+        EXPECT_EQ(*report, "failed, modified\nErr-[0010]: Could not save \"" +
+                               Path("graph.cvp").toStdString() + "\": File too large.");
+        EXPECT_EQ(Contents(Path("graph.cvp")), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("graph.cvp")});
+    }
 }
 
 TEST_F(ProjectCommandsTest, LoadingPutsTheFileIntoTheWindowAndClearsParameters) {
@@ -196,14 +237,14 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeReadChangesNothing) {
     Write(Path("open-note.cvp"), "[Function](0)=[1:a:b:False]\r\n[Note](0)\r\n{\\rtf1 x}\r\n");
     struct Case {
         QString path;
-        QString description;  // empty: the system's, whatever it says
+        QString cause;
     };
     const Case cases[] = {
         {Path("bad-number.cvp"), QStringLiteral("Line 3: [3D][xMin] \"wide\" is not a number.")},
         {Path("gap.cvp"), QStringLiteral("Line 2: function row 2 is out of order: row 1 was expected.")},
         {Path("open-note.cvp"), QStringLiteral("Line 2: the note of row 0 has no [EndNote] line.")},
-        {Path("missing.cvp"), QString()},
-        {dir.path(), QString()},
+        {Path("missing.cvp"), QStringLiteral("No such file or directory.")},
+        {dir.path(), QStringLiteral("it is a folder, not a file.")},
     };
     const core::ProjectData before = window.project;
     for (const Case& c : cases) {
@@ -212,8 +253,8 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeReadChangesNothing) {
         EXPECT_FALSE(commands.LoadProject(c.path)) << c.path.toStdString();
         ASSERT_EQ(Titles(), QStringList{QStringLiteral("Err-[0014]")}) << c.path.toStdString();
         EXPECT_EQ(prompt.messages.front().icon, PromptIcon::Warning);
-        if (!c.description.isEmpty()) EXPECT_EQ(prompt.messages.front().text, c.description);
-        EXPECT_FALSE(prompt.messages.front().text.isEmpty());
+        EXPECT_EQ(prompt.messages.front().text,
+                  QStringLiteral("Could not open \"%1\": %2").arg(c.path, c.cause));
         EXPECT_EQ(window.applied, 0);
         EXPECT_EQ(window.project, before);
         EXPECT_FALSE(ParametersCleared());

@@ -194,7 +194,9 @@ TEST_F(WindowProjectTest, AMalformedFileLeavesTheWindowAsItWas) {
     EXPECT_FALSE(window->LoadProject(Path("bad.cvp")));
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages.front().title, QStringLiteral("Err-[0014]"));
-    EXPECT_EQ(prompt.messages.front().text, QStringLiteral("Line 3: [3D][zMin] \"low\" is not a number."));
+    EXPECT_EQ(prompt.messages.front().text,
+              QStringLiteral("Could not open \"%1\": Line 3: [3D][zMin] \"low\" is not a number.")
+                  .arg(Path("bad.cvp")));
     EXPECT_EQ(window->CollectProject(), before);
     EXPECT_EQ(State().parameters.Value(1), "7");
     EXPECT_EQ(State().document.CurrentFilePath(), Path("current.cvp").toStdString());
