@@ -43,6 +43,17 @@ QString Capitalised(const QString& pattern) {
 
 }  // namespace
 
+QString ProjectFileName(const QString& chosen, const QString& selectedFilter) {
+    if (!QFileInfo(chosen).suffix().isEmpty()) return chosen;
+    const qsizetype open = selectedFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = selectedFilter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return chosen;
+    const QString first = selectedFilter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0);
+    const QString suffix = first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString();
+    if (suffix.isEmpty() || suffix.contains(QLatin1Char('*'))) return chosen;
+    return chosen + QLatin1Char('.') + suffix;
+}
+
 QString QtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
@@ -98,11 +109,14 @@ bool ProjectCommands::LoadProject(const QString& path) {
 }
 
 bool ProjectCommands::SaveThisFile() {
+    const QString filter = QtFileFilter(kSaveFilter);
     for (;;) {
-        const QString path = platform::prompt().saveFileName(
+        QString selectedFilter = filter.section(QLatin1String(";;"), 0, 0);
+        const QString chosen = platform::prompt().saveFileName(
             window_.DialogParent(), QStringLiteral("Save Project..."),
-            QString::fromStdString(document_.CurrentFilePath()), QtFileFilter(kSaveFilter), nullptr);
-        if (path.isEmpty()) return false;
+            QString::fromStdString(document_.CurrentFilePath()), filter, &selectedFilter);
+        if (chosen.isEmpty()) return false;
+        const QString path = ProjectFileName(chosen, selectedFilter);
         if (QFileInfo::exists(path)) {
             const platform::PromptAnswer answer = platform::prompt().message(
                 window_.DialogParent(), QStringLiteral("Overwrite - [Msg-0003]"),

@@ -43,6 +43,11 @@ class ProjectCommands : public core::ProjectSession {
     core::ParameterValues& parameters_;
 };
 
+// The path Save As writes: a chosen name without an extension gets the one of the selected filter
+// (of its first pattern, such as "*.cvp"), as a save dialog gives it; a name with an extension, or a
+// filter of all files, keeps the name as typed.
+QString ProjectFileName(const QString& chosen, const QString& selectedFilter);
+
 // The Qt form of a file dialog filter given as "name|patterns|name|patterns": the same names,
 // and each pattern in lower, capitalised and upper case, since file names here are case-sensitive.
 QString QtFileFilter(const QString& filter);

@@ -105,6 +105,48 @@ TEST_F(ProjectCommandsTest, SaveAsOverAnExistingFileAsksFirst) {
     }
 }
 
+// A name typed without an extension gets the selected filter's, as a save dialog gives it; the
+// overwrite question is asked about the file that will be written.
+TEST_F(ProjectCommandsTest, SaveAsAddsTheFiltersExtensionToANameWithout) {
+    const QString cvp = QStringLiteral("Curvetta Project File(*.cvp) (*.cvp *.Cvp *.CVP)");
+    const QString kwad = QStringLiteral("KWAD Project File(*.Kwad) (*.kwad *.Kwad *.KWAD)");
+    const QString all = QStringLiteral("All files(*.*) (*.*)");
+    struct Case {
+        const char* typed;
+        QString filter;  // empty: the dialog's first
+        const char* written;
+    };
+    const Case cases[] = {
+        {"graph", QString(), "graph.cvp"},
+        {"graph", cvp, "graph.cvp"},
+        {"graph", kwad, "graph.kwad"},
+        {"graph", all, "graph"},
+        {"graph.txt", cvp, "graph.txt"},
+        {"graph.CVP", kwad, "graph.CVP"},
+        {"my.folder/graph", cvp, "my.folder/graph.cvp"},
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("my.folder"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(Path(c.written));
+        SetDocument(QString(), true);
+        prompt.fileNames = {Path(c.typed)};
+        if (!c.filter.isEmpty()) prompt.selectedFilters = {c.filter};
+        EXPECT_TRUE(commands.SaveThisFile());
+        EXPECT_EQ(Contents(Path(c.written)), core::WriteProject(window.project));
+        EXPECT_EQ(CurrentPath(), Path(c.written));
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // "graph.cvp" exists now: typing "graph" asks before replacing it.
+    Write(Path("graph.cvp"), "old");
+    prompt.fileNames = {Path("graph")};
+    prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(commands.SaveThisFile());
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Overwrite - [Msg-0003]")});
+    EXPECT_EQ(Contents(Path("graph.cvp")), "old");
+}
+
 TEST_F(ProjectCommandsTest, CancellingADialogChangesNothing) {
     SetDocument(Path("a.cvp"), true);
     EXPECT_FALSE(commands.SaveThisFile());
