@@ -122,7 +122,7 @@ bool Plot::RePlot(QString* description) {
         }
         return true;
     }
-    return RenderGraph(false, description) != RenderOutcome::Failed;
+    return RenderGraph(Backdrop::Screen, description) != RenderOutcome::Failed;
 }
 
 plot::RenderSettings Plot::CurrentSettings() const {
@@ -160,16 +160,17 @@ bool Plot::DrawsCurves() const {
     }
 }
 
-Plot::RenderOutcome Plot::RenderGraph(bool Transparent, QString* description) {
+Plot::RenderOutcome Plot::RenderGraph(Backdrop backdrop, QString* description) {
     if (nesting_.Full()) {
         if (description) *description = QStringLiteral("The graph is already being drawn");
         return RenderOutcome::Failed;
     }
     const plot::RenderNesting::Scope nesting(this, nesting_);
-    plot::PlotRender render(*this, CurrentSettings(), width(), height(), Transparent, true);
+    plot::PlotRender render(*this, CurrentSettings(), width(), height(), backdrop == Backdrop::Clear, true);
     // A range that cannot be mapped onto the picture is refused before anything is drawn.
     if (!render.ComputeScales(description)) return RenderOutcome::Failed;
-    plot::PaintBackground(render, props_.TransparentBackground && !Transparent, props_.BackgroundColor);
+    plot::PaintBackground(render, props_.TransparentBackground && backdrop == Backdrop::Screen,
+                          props_.BackgroundColor);
     plot::DrawGrid(render);
     plot::DrawAxes(render, false, DrawsCurves());
 

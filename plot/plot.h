@@ -174,9 +174,13 @@ class Plot : public QWidget, private plot::RenderHost {
 
   private:
     enum class RenderOutcome { Completed, Superseded, Failed };
+    // The background of a render: on screen a transparent background shows the checkerboard; a
+    // picture file holds it as transparency (Clear) or, where the format cannot, as the background
+    // colour (Solid).
+    enum class Backdrop { Screen, Clear, Solid };
     // Renders the graph when the range can be drawn and the renders of this widget are not nested too
     // deep; the description says why not.
-    RenderOutcome RenderGraph(bool Transparent, QString* description);
+    RenderOutcome RenderGraph(Backdrop backdrop, QString* description);
     // Whether a render draws curves of the current kind, each of which lays the axes over again.
     bool DrawsCurves() const;
     // The view settings a render starts with.

@@ -70,10 +70,15 @@ void Plot::CopyToClipboard() {
 }
 
 bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* description) {
-    const bool transparent = props_.TransparentBackground && Format == ImageFormat::PNG;
+    // A transparent background is transparent only where the format holds it: JPG and BMP take the
+    // background colour, never the checkerboard of the screen.
+    const bool transparent = props_.TransparentBackground;
+    const Backdrop backdrop = !transparent                 ? Backdrop::Screen
+                              : Format == ImageFormat::PNG ? Backdrop::Clear
+                                                           : Backdrop::Solid;
     QPointer<Plot> self(this);
     QString error;
-    const RenderOutcome outcome = RenderGraph(transparent, &error);
+    const RenderOutcome outcome = RenderGraph(backdrop, &error);
     if (!self) return false;
     bool written = false;
     if (outcome == RenderOutcome::Completed) {
@@ -94,8 +99,8 @@ bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* 
     } else if (outcome == RenderOutcome::Superseded && error.isEmpty()) {
         error = QStringLiteral("The drawing was replaced by a newer one before it was complete");
     }
-    // The on-screen picture never stays transparent, whatever happened above.
-    if (transparent && self) RenderGraph(false, nullptr);
+    // The on-screen picture never stays without its checkerboard, whatever happened above.
+    if (transparent && self) RenderGraph(Backdrop::Screen, nullptr);
     if (description) *description = written ? QString() : error;
     return written;
 }

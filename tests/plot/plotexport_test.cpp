@@ -53,16 +53,22 @@ TEST_F(ExportTest, WritesEachFormatAtTheWidgetsSize) {
     }
 }
 
-TEST_F(ExportTest, JpgAndBmpKeepTheCheckerboardOfATransparentBackground) {
+// JPG and BMP hold no transparency: they take the background colour where the screen shows the
+// checkerboard, and the screen keeps its checkerboard.
+TEST_F(ExportTest, JpgAndBmpTakeTheBackgroundColourOfATransparentBackground) {
     plot.setTransparentBackground(true);
+    plot.setBackgroundColor(0x80C0FF);  // OLE: red in the low byte
+    const QColor background(0xFF, 0xC0, 0x80);
     for (auto format : {ImageFormat::JPG, ImageFormat::BMP}) {
-        const QString path = dir.filePath("checker");
+        const QString path = dir.filePath("background");
         QFile::remove(path);
         ASSERT_TRUE(plot.SaveGraphAsPicture(path, format));
         const QImage file(path);
-        EXPECT_TRUE(Near(Pixel(file, 45, 45), kChecker, 4));
-        EXPECT_TRUE(Near(Pixel(file, 55, 45), QColor(255, 255, 255), 4));
-        EXPECT_EQ(Pixel(file, 55, 45).alpha(), 255);
+        for (const QPoint at : {QPoint(45, 45), QPoint(55, 45), QPoint(45, 55)}) {
+            EXPECT_TRUE(Near(Pixel(file, at.x(), at.y()), background, 4)) << at.x() << "," << at.y();
+            EXPECT_EQ(Pixel(file, at.x(), at.y()).alpha(), 255);
+        }
+        EXPECT_TRUE(Near(Pixel(plot.Picture(), 45, 45), kChecker));
     }
 }
 
