@@ -454,8 +454,7 @@ void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode c
         plot_->setQuality(static_cast<std::int16_t>(next));
         ShowPlotQuality(*bars_, *plot_);
     } else {
-        plot_->setPlotThickness(static_cast<std::int16_t>(next));
-        ShowPlotThickness(*bars_, *plot_);
+        RunReporting(this, [&] { SetPlotThickness(*bars_, *plot_, next); });
     }
 }
 

@@ -187,6 +187,12 @@ void ShowPlotThickness(platform::CommandBars& bars, const Plot& plot) {
               QStringLiteral("Thickness: "), plot.PlotThickness());
 }
 
+void SetPlotThickness(platform::CommandBars& bars, Plot& plot, int thickness) {
+    WriteSetting("Thickness", QString::number(thickness));
+    plot.setPlotThickness(static_cast<std::int16_t>(thickness));
+    ShowPlotThickness(bars, plot);
+}
+
 QString PictureTarget(const QString& chosen, const QString& selectedFilter, ImageFormat fallback,
                       ImageFormat* format) {
     static const QRegularExpression knownSuffix(QStringLiteral("\\.(png|jpg|bmp)$"),
@@ -275,11 +281,8 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
         c.plot.setQuality(static_cast<std::int16_t>(control.pos()));
         ShowPlotQuality(c.bars, c.plot);
     });
-    table.Register(cmd::ThicknessSlider, [c](CommandControl& control) {
-        WriteSetting("Thickness", QString::number(control.pos()));
-        c.plot.setPlotThickness(static_cast<std::int16_t>(control.pos()));
-        ShowPlotThickness(c.bars, c.plot);
-    });
+    table.Register(cmd::ThicknessSlider,
+                   [c](CommandControl& control) { SetPlotThickness(c.bars, c.plot, control.pos()); });
 
     table.Register(cmd::ZoomX,
                    [c](CommandControl&) { SetZoomAxis(c, QStringLiteral("Zoom: X"), ZoomAxis::ZoomX); });

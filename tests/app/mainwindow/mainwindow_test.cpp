@@ -126,8 +126,11 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
     EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
     bars.notifySliderPane(*status.pane(9003), ScrollCode::EndScroll, 3);
     EXPECT_EQ(w->plot()->PlotThickness(), 7);
-    EXPECT_FALSE(Stored("Settings/Quality").isValid());  // the sliders write no settings
-    EXPECT_FALSE(Stored("Settings/Thickness").isValid());
+    EXPECT_FALSE(Stored("Settings/Quality").isValid());  // quality is never written
+    // The thickness the graph uses is the one kept for the next start, whichever slider set it.
+    EXPECT_EQ(Stored("Settings/Thickness").toString(), "7");
+    bars.notifySliderPane(*status.pane(9003), ScrollCode::ThumbTrack, 2);
+    EXPECT_EQ(Stored("Settings/Thickness").toString(), "2");
 
     // The replot pane redraws every row; other panes do nothing.
     w->rows()->row(0)->writeFormula("y=x");
