@@ -19,10 +19,11 @@ function(curvetta_add_test name)
         TIMEOUT 600)
 endfunction()
 
-# curvetta_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n])
-# A libFuzzer target, run by CTest for a bounded time (label "fuzz").
+# curvetta_add_fuzzer(<name> SOURCES ... [LIBS ...] [SECONDS n] [ARGS ...])
+# A libFuzzer target, run by CTest for a bounded time (label "fuzz"); ARGS go to the fuzzer (a
+# dictionary, a longest input, seed folders after the corpus).
 function(curvetta_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;LIBS;ARGS" ${ARGN})
     if(NOT CURVETTA_FUZZ)
         return()
     endif()
@@ -38,7 +39,7 @@ function(curvetta_add_fuzzer name)
     file(MAKE_DIRECTORY ${corpus})
     add_test(NAME ${name}
              COMMAND ${name} -max_total_time=${ARG_SECONDS} -timeout=10 -rss_limit_mb=2048
-                     -print_final_stats=0 ${corpus})
+                     -print_final_stats=0 ${corpus} ${ARG_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
 endfunction()

@@ -1,12 +1,11 @@
 #include "app/core/projectparser.h"
 
 #include "app/core/booleantext.h"
+#include "app/core/projectformat.h"
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
 
 #include <QStringList>
-
-#include <array>
 
 namespace core {
 
@@ -69,69 +68,42 @@ Problem SetBoolean(bool& field, QStringView value) {
     return std::nullopt;
 }
 
-struct KeyRule {
-    QLatin1StringView key;
-    Problem (*apply)(const QString& value, ProjectData& project);
-};
+// The value of one key line onto the field that the format names for its key.
+class KeyReader {
+  public:
+    KeyReader(QStringView key, const QString& value) : key_(key), value_(value) {}
 
-// clang-format off
-const std::array kKeyRules = {
-    KeyRule{QLatin1StringView("[Tab]"), [](const QString& v, ProjectData& p) { return SetChoice(p.tab, v); }},
-    KeyRule{QLatin1StringView("[Quality]"), [](const QString& v, ProjectData& p) { return SetInteger16(p.quality, v); }},
-    KeyRule{QLatin1StringView("[Thickness]"), [](const QString& v, ProjectData& p) { return SetInteger16(p.thickness, v); }},
-    KeyRule{QLatin1StringView("[IntMin]"), [](const QString& v, ProjectData& p) { return SetText(p.integralMin, v); }},
-    KeyRule{QLatin1StringView("[IntMax]"), [](const QString& v, ProjectData& p) { return SetText(p.integralMax, v); }},
-    KeyRule{QLatin1StringView("[Plot][xMin]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.xMin, v); }},
-    KeyRule{QLatin1StringView("[Plot][yMin]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.yMin, v); }},
-    KeyRule{QLatin1StringView("[Plot][xMax]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.xMax, v); }},
-    KeyRule{QLatin1StringView("[Plot][yMax]"), [](const QString& v, ProjectData& p) { return SetLeadingNumber(p.yMax, v); }},
-    KeyRule{QLatin1StringView("[Plot][AxisColor]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.axisColor, v); }},
-    KeyRule{QLatin1StringView("[Plot][BackColor]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.backColor, v); }},
-    KeyRule{QLatin1StringView("[Plot][Lock]"), [](const QString& v, ProjectData& p) { return SetBoolean(p.locked, v); }},
-    KeyRule{QLatin1StringView("[Inq][Two]"), [](const QString& v, ProjectData& p) { return SetChoice(p.inequality.twoEquations, v); }},
-    KeyRule{QLatin1StringView("[Inq][Op][1]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.operator1, v); }},
-    KeyRule{QLatin1StringView("[Inq][Op][2]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.operator2, v); }},
-    KeyRule{QLatin1StringView("[Inq][Equ][1]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.equation1, v); }},
-    KeyRule{QLatin1StringView("[Inq][Equ][2]"), [](const QString& v, ProjectData& p) { return SetText(p.inequality.equation2, v); }},
-    KeyRule{QLatin1StringView("[Inq][Color][Line]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.inequality.lineColor, v); }},
-    KeyRule{QLatin1StringView("[Inq][Color]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.inequality.color, v); }},
-    KeyRule{QLatin1StringView("[Para][Type]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.type, v); }},
-    KeyRule{QLatin1StringView("[Para][Color]"), [](const QString& v, ProjectData& p) { return SetInteger32(p.parametric.color, v); }},
-    KeyRule{QLatin1StringView("[Para][X]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.x, v); }},
-    KeyRule{QLatin1StringView("[Para][Y]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.y, v); }},
-    KeyRule{QLatin1StringView("[Para][tMin]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.tMin, v); }},
-    KeyRule{QLatin1StringView("[Para][tMax]"), [](const QString& v, ProjectData& p) { return SetText(p.parametric.tMax, v); }},
-    KeyRule{QLatin1StringView("[3D][Tab]"), [](const QString& v, ProjectData& p) { return SetChoice(p.surface.tab, v); }},
-    KeyRule{QLatin1StringView("[3D][Zoom]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.zoom, v); }},
-    KeyRule{QLatin1StringView("[3D][Grid]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.grid, v); }},
-    KeyRule{QLatin1StringView("[3D][Function]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.function, v); }},
-    KeyRule{QLatin1StringView("[3D][Polar]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.polar, v); }},
-    KeyRule{QLatin1StringView("[3D][Para][X]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.paraX, v); }},
-    KeyRule{QLatin1StringView("[3D][Para][Y]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.paraY, v); }},
-    KeyRule{QLatin1StringView("[3D][Para][Z]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.paraZ, v); }},
-    KeyRule{QLatin1StringView("[3D][zMin]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.zMin, v); }},
-    KeyRule{QLatin1StringView("[3D][zMax]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.zMax, v); }},
-    KeyRule{QLatin1StringView("[3D][yMin]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.yMin, v); }},
-    KeyRule{QLatin1StringView("[3D][yMax]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.yMax, v); }},
-    KeyRule{QLatin1StringView("[3D][xMin]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.xMin, v); }},
-    KeyRule{QLatin1StringView("[3D][xMax]"), [](const QString& v, ProjectData& p) { return SetStrictNumber(p.surface.xMax, v); }},
-    KeyRule{QLatin1StringView("[3D][uMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.uMin, v); }},
-    KeyRule{QLatin1StringView("[3D][uMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.uMax, v); }},
-    KeyRule{QLatin1StringView("[3D][vMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.vMin, v); }},
-    KeyRule{QLatin1StringView("[3D][vMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.vMax, v); }},
-    KeyRule{QLatin1StringView("[3D][thetaMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.thetaMin, v); }},
-    KeyRule{QLatin1StringView("[3D][thetaMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.thetaMax, v); }},
-    KeyRule{QLatin1StringView("[3D][phiMin]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.phiMin, v); }},
-    KeyRule{QLatin1StringView("[3D][phiMax]"), [](const QString& v, ProjectData& p) { return SetText(p.surface.phiMax, v); }},
-};
-// clang-format on
-
-const KeyRule* FindKeyRule(QStringView key) {
-    for (const KeyRule& rule : kKeyRules) {
-        if (key == rule.key) return &rule;
+    void Section(const char*) {}
+    void Rows(std::vector<ProjectRow>&) {}
+    template <typename Field>
+    void Key(const ProjectKey& key, Field& field) {
+        if (found_ || key_ != QLatin1StringView(key.name)) return;
+        found_ = true;
+        problem_ = Apply(key.value, field);
     }
-    return nullptr;
-}
+
+    bool found() const { return found_; }
+    const Problem& problem() const { return problem_; }
+
+  private:
+    // The field's type settles the conversion; the value form tells apart the two of a number and of
+    // a 32-bit value.
+    Problem Apply(KeyValue, QString& field) const { return SetText(field, value_); }
+    Problem Apply(KeyValue, std::int16_t& field) const { return SetInteger16(field, value_); }
+    Problem Apply(KeyValue, bool& field) const { return SetBoolean(field, value_); }
+    Problem Apply(KeyValue form, double& field) const {
+        return form == KeyValue::StrictNumber ? SetStrictNumber(field, value_)
+                                              : SetLeadingNumber(field, value_);
+    }
+    Problem Apply(KeyValue form, std::int32_t& field) const {
+        return form == KeyValue::Choice ? SetChoice(field, value_) : SetInteger32(field, value_);
+    }
+
+    QStringView key_;
+    const QString& value_;
+    bool found_ = false;
+    Problem problem_;
+};
 
 // The lines of the text; CR LF, LF and CR each end one.
 class LineReader {
@@ -261,8 +233,10 @@ ProjectParse ParseProject(const QString& text, const ProjectData& current) {
         }
         const QStringView key = line.first(equals);
         const QString value = line.sliced(equals + 1).toString();
-        if (const KeyRule* rule = FindKeyRule(key)) {
-            if (const Problem problem = rule->apply(value, project)) {
+        KeyReader reader(key, value);
+        VisitProjectFormat(project, reader);
+        if (reader.found()) {
+            if (const Problem& problem = reader.problem()) {
                 return failure(number, key.toString() + QLatin1Char(' ') + *problem);
             }
             continue;

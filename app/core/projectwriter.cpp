@@ -1,6 +1,7 @@
 #include "app/core/projectwriter.h"
 
 #include "app/core/programversion.h"
+#include "app/core/projectformat.h"
 
 #include "engine/numbertext.h"
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 namespace core {
 
@@ -19,12 +21,6 @@ namespace {
 
 // The largest number whose 15-digit text still reads back as a number.
 constexpr double kLargestWritable = 1.79769313486231e308;
-
-std::string NumberValue(double value) {
-    if (!std::isfinite(value)) value = 0;
-    if (!std::isfinite(engine::RoundTripNumber(value))) value = std::copysign(kLargestWritable, value);
-    return engine::NumberText(value);
-}
 
 const char* BooleanValue(bool value) {
     return value ? "True" : "False";
@@ -66,7 +62,7 @@ class ContentBuilder {
     }
     ContentBuilder& operator<<(std::int32_t value) { return appendInteger(value); }
     ContentBuilder& operator<<(std::size_t value) { return appendInteger(value); }
-    ContentBuilder& operator<<(double value) { return *this << NumberValue(value); }
+    ContentBuilder& operator<<(double value) { return *this << ProjectNumberText(value); }
     ContentBuilder& operator<<(bool value) { return *this << BooleanValue(value); }
     // A one-line value: a line break inside it becomes a blank.
     ContentBuilder& operator<<(QStringView text) {
@@ -128,12 +124,6 @@ class ContentBuilder {
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
-// A key line: key and "=" as one text, then the value.
-template <typename Value>
-void Key(ContentBuilder& out, const char* keyWithEquals, const Value& value) {
-    out.line() << keyWithEquals << value;
-}
-
 void WriteRows(ContentBuilder& out, const std::vector<ProjectRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ProjectRow& row = rows[i];
@@ -154,78 +144,41 @@ qsizetype ExpectedSize(const ProjectData& project) {
     return size;
 }
 
+// Writes the format's sections, key lines and rows in their order.
+class FormatWriter {
+  public:
+    explicit FormatWriter(ContentBuilder& out) : out_(out) {}
+
+    void Section(const char* header) { out_.header(header); }
+    template <typename Field>
+    void Key(const ProjectKey& key, const Field& value) {
+        out_.line() << key.name << "=";
+        if constexpr (std::is_same_v<Field, QString>) {
+            out_ << QStringView(value);
+        } else {
+            out_ << value;
+        }
+    }
+    void Rows(const std::vector<ProjectRow>& rows) { WriteRows(out_, rows); }
+
+  private:
+    ContentBuilder& out_;
+};
+
 }  // namespace
+
+std::string ProjectNumberText(double value) {
+    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(engine::RoundTripNumber(value))) value = std::copysign(kLargestWritable, value);
+    return engine::NumberText(value);
+}
 
 QByteArray WriteProject(const ProjectData& project) {
     ContentBuilder out(ExpectedSize(project));
     out.line() << "{</[File] <Start>}";
     out.line() << "Curvetta Project File.    DO NOT EDIT!";
     out.line() << "File Version: " << kVersionMajor << "." << kVersionMinor;
-
-    out.header("[Setting]");
-    Key(out, "[Quality]=", project.quality);
-    Key(out, "[Thickness]=", project.thickness);
-    Key(out, "[IntMin]=", project.integralMin);
-    Key(out, "[IntMax]=", project.integralMax);
-
-    out.header("[Plot]");
-    Key(out, "[Plot][xMin]=", project.xMin);
-    Key(out, "[Plot][xMax]=", project.xMax);
-    Key(out, "[Plot][yMin]=", project.yMin);
-    Key(out, "[Plot][yMax]=", project.yMax);
-    Key(out, "[Plot][AxisColor]=", project.axisColor);
-    Key(out, "[Plot][BackColor]=", project.backColor);
-    Key(out, "[Plot][Lock]=", project.locked);
-
-    out.header("[Tabs]");
-    Key(out, "[Tab]=", project.tab);
-
-    out.header("[Tabs][Function]");
-    WriteRows(out, project.rows);
-
-    const ProjectInequality& inequality = project.inequality;
-    out.header("[Tabs][Inequality]");
-    Key(out, "[Inq][Two]=", inequality.twoEquations);
-    Key(out, "[Inq][Op][1]=", inequality.operator1);
-    Key(out, "[Inq][Op][2]=", inequality.operator2);
-    Key(out, "[Inq][Equ][1]=", inequality.equation1);
-    Key(out, "[Inq][Equ][2]=", inequality.equation2);
-    Key(out, "[Inq][Color][Line]=", inequality.lineColor);
-    Key(out, "[Inq][Color]=", inequality.color);
-
-    const ProjectParametric& parametric = project.parametric;
-    out.header("[Tabs][Parametric]");
-    Key(out, "[Para][Type]=", parametric.type);
-    Key(out, "[Para][Color]=", parametric.color);
-    Key(out, "[Para][X]=", parametric.x);
-    Key(out, "[Para][Y]=", parametric.y);
-    Key(out, "[Para][tMin]=", parametric.tMin);
-    Key(out, "[Para][tMax]=", parametric.tMax);
-
-    const ProjectSurface& surface = project.surface;
-    out.header("[Tabs][3D]");
-    Key(out, "[3D][Tab]=", surface.tab);
-    Key(out, "[3D][Zoom]=", surface.zoom);
-    Key(out, "[3D][Grid]=", surface.grid);
-    Key(out, "[3D][Function]=", surface.function);
-    Key(out, "[3D][Polar]=", surface.polar);
-    Key(out, "[3D][Para][X]=", surface.paraX);
-    Key(out, "[3D][Para][Y]=", surface.paraY);
-    Key(out, "[3D][Para][Z]=", surface.paraZ);
-    Key(out, "[3D][zMin]=", surface.zMin);
-    Key(out, "[3D][zMax]=", surface.zMax);
-    Key(out, "[3D][yMin]=", surface.yMin);
-    Key(out, "[3D][yMax]=", surface.yMax);
-    Key(out, "[3D][xMin]=", surface.xMin);
-    Key(out, "[3D][xMax]=", surface.xMax);
-    Key(out, "[3D][thetaMin]=", surface.thetaMin);
-    Key(out, "[3D][thetaMax]=", surface.thetaMax);
-    Key(out, "[3D][phiMin]=", surface.phiMin);
-    Key(out, "[3D][phiMax]=", surface.phiMax);
-    Key(out, "[3D][uMin]=", surface.uMin);
-    Key(out, "[3D][uMax]=", surface.uMax);
-    Key(out, "[3D][vMin]=", surface.vMin);
-    Key(out, "[3D][vMax]=", surface.vMax);
+    VisitProjectFormat(project, FormatWriter(out));
     out.line() << "{[File]>/ <end>}";
     return out.finish();
 }

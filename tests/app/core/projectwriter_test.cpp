@@ -1,7 +1,12 @@
 #include "app/core/projectwriter.h"
 
+#include "app/core/projectencoding.h"
+#include "app/core/projectformat.h"
+#include "app/core/projectparser.h"
 #include "tests/app/core/projectsamples.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -128,11 +133,52 @@ TEST(ProjectWriter, KeepsEveryValueOnItsLineAndWritesUtf8WithoutMark) {
 
 TEST(ProjectWriter, EmptyNoteLeavesNoEmptyLine) {
     ProjectData project;
-    project.rows = {ProjectRow{}, ProjectRow{}};
+    ProjectRow row;
+    row.noteRtf.clear();
+    project.rows = {row, row};
     const QByteArray bytes = WriteProject(project);
     EXPECT_TRUE(
         bytes.contains(":False]\r\n[Note](0)\r\n[EndNote](0)\r\n[Note](1)\r\n[EndNote](1)\r\n\r\n[Tabs]["));
     EXPECT_EQ(bytes.count("\r\n\r\n"), 7);  // before the seven section headers only
+}
+
+// The projects we ship were written by the writer: read and written again, each gives its own bytes.
+TEST(ProjectWriter, WritesTheSampleProjectsByteForByte) {
+    const QDir samples(QStringLiteral(CURVETTA_SAMPLES_DIR));
+    const QStringList names = samples.entryList({QStringLiteral("*.kwad")}, QDir::Files);
+    ASSERT_GE(names.size(), 24);
+    for (const QString& name : names) {
+        QFile file(samples.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = file.readAll();
+        const ProjectParse parse = ParseProject(DecodeProjectBytes(bytes), ProjectData{});
+        ASSERT_TRUE(parse.project) << name.toStdString() << ": " << parse.fault.Description().toStdString();
+        EXPECT_EQ(WriteProject(*parse.project).toStdString(), bytes.toStdString()) << name.toStdString();
+    }
+}
+
+// The section headers and the keys with their "=", as the format lists them.
+struct FormatNames {
+    QStringList names;
+    void Section(const char* header) { names << QString::fromLatin1(header); }
+    template <typename Field>
+    void Key(const ProjectKey& key, const Field&) {
+        names << QString::fromLatin1(key.name) + QLatin1Char('=');
+    }
+    void Rows(const std::vector<ProjectRow>&) {}
+};
+
+// The reader's fuzz target finds its way into the keys through its dictionary, which names them all.
+TEST(ProjectFormat, TheFuzzDictionaryNamesEveryKey) {
+    QFile file(QStringLiteral(CURVETTA_PROJECT_DICTIONARY));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray dictionary = file.readAll();
+    FormatNames keys;
+    const ProjectData project;
+    VisitProjectFormat(project, keys);
+    ASSERT_FALSE(keys.names.isEmpty());
+    for (const QString& name : keys.names)
+        EXPECT_TRUE(dictionary.contains('"' + name.toLatin1() + "\"\n")) << name.toStdString();
 }
 
 }  // namespace
