@@ -12,14 +12,17 @@ namespace core {
 // The row list holds at most this many rows; a project file never holds more.
 inline constexpr int kMaxProjectRows = 110;
 
+// The note of a row that was never given one.
+inline constexpr char kResetNote[] = "Your note here.";
+
 // One function row as a project keeps it. A default row is the reset row: empty, red, default
-// options, note hidden.
+// options, the reset note, hidden.
 struct ProjectRow {
     std::int32_t color = 255;  // OLE colour: red in the low byte
     QString markup;
     QString options = QString::fromLatin1(kDefaultFunctionRowTag);  // kept verbatim, any number of fields
     bool noteShown = false;
-    QString noteRtf;  // the note box's rich text, lines separated by CR LF
+    QString noteRtf = QString::fromLatin1(kResetNote);  // the note box's rich text, lines separated by CR LF
 
     bool operator==(const ProjectRow&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "app/mainwindow/functionrow.h"
 
 #include "app/core/functionrowtag.h"
+#include "app/core/projectdata.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
@@ -82,7 +83,7 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
     more_->setAutoRaise(true);
     more_->setGeometry(TwipsToRect(kMoreLeft, kMoreTop, kMoreWidth + 60, kMoreHeight + 60));
     note_->setFont(QFont(QStringLiteral("Times New Roman"), 12));
-    note_->setTextRTF(QStringLiteral("Your note here."));
+    note_->setTextRTF(QString::fromLatin1(core::kResetNote));
     note_->hide();
     statusIcon_->setObjectName(QStringLiteral("imgInvisible"));
     statusIcon_->setAutoRaise(true);

@@ -132,9 +132,7 @@ FunctionRowList::Removal FunctionRowList::RemoveFunction(int index) {
     if (index < 0) return Removal::None;
     const int last = count() - 1;
     if (last == 0) {
-        core::ProjectRow cleared;
-        cleared.noteRtf = QStringLiteral("Your note here.");
-        WriteContent(*rows_[0], cleared);
+        WriteContent(*rows_[0], core::ProjectRow{});
         Refresh_mth_Height(false);
         return Removal::Cleared;
     }

@@ -19,8 +19,9 @@ ProjectData Parsed(const QString& text, const ProjectData& current = {}) {
     return parse.project.value_or(ProjectData{});
 }
 
+// A row as read; a file that gives it no note block leaves it the reset note.
 ProjectRow Row(std::int32_t color, const char* markup, const char* options, bool noteShown,
-               const char* note = "") {
+               const char* note = kResetNote) {
     return {color, QString::fromUtf8(markup), QString::fromUtf8(options), noteShown, QString::fromUtf8(note)};
 }
 

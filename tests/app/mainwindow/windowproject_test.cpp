@@ -177,6 +177,29 @@ TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
     EXPECT_EQ(window->integralMin()->text(), QStringLiteral("-1"));
 }
 
+// A row that the file gives no note block has the reset note, also where the row had another
+// before; the next save writes it.
+TEST_F(WindowProjectTest, ARowWithoutANoteBlockKeepsTheResetNote) {
+    auto window = Open();
+    Fill(*window);  // row 1 has a note of its own
+    {
+        QFile file(Path("no notes.cvp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "[Function](0)=[255:y=x:False,False,False,True,True,0:False]\r\n"
+            "[Function](1)=[255::False,False,False,True,True,0:True]\r\n");
+    }
+    ASSERT_TRUE(window->LoadProject(Path("no notes.cvp")));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(window->rows()->row(i)->note()->toPlainText(), QStringLiteral("Your note here.")) << i;
+    EXPECT_FALSE(window->rows()->row(1)->note()->isHidden());
+
+    ASSERT_TRUE(window->projectCommands().SaveProject(Path("saved.cvp")));
+    QFile saved(Path("saved.cvp"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().count("Your note here."), 2);
+}
+
 TEST_F(WindowProjectTest, AMalformedFileLeavesTheWindowAsItWas) {
     auto window = Open();
     Fill(*window);
