@@ -135,3 +135,35 @@ TEST_F(MainWindowUserPath, RowMenuRemovesAndMovesRowsUpAndDown) {
     })) << Formulas().join(' ').toStdString();
     EXPECT_TRUE(userpath::PictureChanges(Graph(), three));
 }
+
+TEST_F(MainWindowUserPath, SaveAsAddsTheProjectExtensionToANameWithout) {
+    TypeFormula(0, QStringLiteral("y=x^2"));
+    const QString typed = Dir() + QStringLiteral("/graph");
+    prompt.fileNames = {typed};
+    QToolButton* saveAs = userpath::VisibleButton<QToolButton>(*window, QStringLiteral("Save As"));
+    ASSERT_TRUE(saveAs);
+    Click(*saveAs);
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(typed + QStringLiteral(".cvp")); }));
+    EXPECT_FALSE(QFile::exists(typed));
+    EXPECT_EQ(QString::fromStdString(state.document.CurrentFilePath()), typed + QStringLiteral(".cvp"));
+    EXPECT_FALSE(state.document.FileModified());
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(MainWindowUserPath, AFailedSaveSaysWhereAndWhyAndKeepsTheChanges) {
+    TypeFormula(0, QStringLiteral("y=x^2"));
+    const QString target = Dir() + QStringLiteral("/no such folder/graph.cvp");
+    prompt.fileNames = {target};
+    QToolButton* saveAs = userpath::VisibleButton<QToolButton>(*window, QStringLiteral("Save As"));
+    ASSERT_TRUE(saveAs);
+    Click(*saveAs);
+    ASSERT_TRUE(WaitFor([&] { return prompt.messages.size() >= 2; }));
+    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Err-[0010]"));
+    EXPECT_EQ(prompt.messages[0].text,
+              QStringLiteral("Could not save \"%1\": No such file or directory.").arg(target));
+    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Err-[0011]"));
+    EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Could not save the file."));
+    EXPECT_TRUE(state.document.FileModified());
+    EXPECT_TRUE(state.document.CurrentFilePath().empty());
+    EXPECT_TRUE(userpath::WaitActive(*window));
+}
