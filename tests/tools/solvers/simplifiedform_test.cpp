@@ -30,6 +30,18 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"0.333333333333333*x-x/3", "0"},
         {"-0.142857142857143*x^2", "-x^2/7"},
         {"0.0174532925199433*x", "0.0174532925199433*x"},
+        // e and pi are the constants, also as the rules write them folded.
+        {"e^x*ln(e)^3", "e^x"},
+        {"e^0*x+0*ln(x)", "x"},
+        {"sin(pi)+asin(1)*x", "x*pi/2"},
+        {"2.71828182845905^x*ln(e)", "e^x"},
+        // Numbers too large or small to show whole take a power of ten, never an E the editor reads as a
+        // name.
+        {"-1.21645100408832E+17/x^20", "-1.21645100408832*10^17/x^20"},
+        {"2E-20*x", "2*10^(-20)*x"},
+        {"x^(1E+20)", "x^(10^20)"},
+        // A negative factor leads its product.
+        {"2*cos(x)*-sin(x)", "-2*cos(x)*sin(x)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SimplifiedForm(c.text), c.simplified) << c.text;
@@ -48,15 +60,34 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
     }
 }
 
-// Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers or
-// to its own constants, or spend unbounded time on (2^1e9, deep nesting): all stay as written.
+// Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers
+// or spend unbounded time on (2^1e9, a power of a number whose exponent holds a huge number, deep nesting):
+// all stay as written.
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
-    for (const std::string& text :
-         {"",          "x+",         "sin(x",     "x\\2",    "x mod 2",   "1/0",
-          "2*(x)(",    "fix(x)+",    "x=1",       "x/(x-x)", "ln(0)*x",   "csc(0)+x",
-          "0^0+x",     "sqrt(-4)*x", "asin(1)*x", "2^1e9*x", "x*1e99999", "2^.2^-.2^8^2666250200*x",
-          "(2*x)^1e9", deep.c_str()}) {
+    for (const std::string& text : {"",
+                                    "x+",
+                                    "sin(x",
+                                    "x\\2",
+                                    "x mod 2",
+                                    "1/0",
+                                    "2*(x)(",
+                                    "fix(x)+",
+                                    "x=1",
+                                    "x/(x-x)",
+                                    "ln(0)*x",
+                                    "csc(0)+x",
+                                    "0^0+x",
+                                    "sqrt(-4)*x",
+                                    "2^1e9*x",
+                                    "x*1e99999",
+                                    "2^.2^-.2^8^2666250200*x",
+                                    "(2*x)^1e9",
+                                    "2^(999999999+x)",
+                                    "2^(2000000000+x)*x",
+                                    "(2^(x+1))^999999999",
+                                    "3^(1e9*(x+1))",
+                                    deep.c_str()}) {
         EXPECT_EQ(SimplifiedForm(text), text);
     }
 }
