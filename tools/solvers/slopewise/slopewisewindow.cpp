@@ -49,6 +49,7 @@ platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString&
     row->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->setGeometry(place);
+    row->viewport()->setAutoFillBackground(false);  // the window's white shows through
     auto* editor = new platform::MathEdit;
     editor->setObjectName(QString::fromLatin1(name));
     editor->resize(place.size());
