@@ -40,6 +40,9 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"-1.21645100408832E+17/x^20", "-1.21645100408832*10^17/x^20"},
         {"2E-20*x", "2*10^(-20)*x"},
         {"x^(1E+20)", "x^(10^20)"},
+        // Common factors come out of a sum, also beside powers with a symbol in their exponent.
+        {"x^x*ln(x)+x^x*2", "x^x*(2+ln(x))"},
+        {"1/x^p+x", "x+1/x^p"},
         // A negative factor leads its product.
         {"2*cos(x)*-sin(x)", "-2*cos(x)*sin(x)"},
     };

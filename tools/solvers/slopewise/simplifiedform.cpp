@@ -626,6 +626,48 @@ ex OverOneDenominator(const ex& e) {
     return numerator / fraction.op(1).subs(back);
 }
 
+// The factors of a term as a list (a number, a symbol or a power is a factor of its own).
+GiNaC::exvector FactorsOf(const ex& term) {
+    GiNaC::exvector factors;
+    if (GiNaC::is_a<GiNaC::mul>(term)) {
+        for (std::size_t i = 0; i < term.nops(); ++i)
+            factors.push_back(term.op(i));
+    } else {
+        factors.push_back(term);
+    }
+    return factors;
+}
+
+// A factor every term of a sum shares, taken out once (x^x in x^x's derivatives). Only factors that
+// stand in every term as they are count: the algebra's own search for common factors recurses without
+// end on some powers with a symbol in their exponent.
+ex CommonFactorsOut(const ex& sum) {
+    std::vector<GiNaC::exvector> terms;
+    for (std::size_t i = 0; i < sum.nops(); ++i)
+        terms.push_back(FactorsOf(sum.op(i)));
+    GiNaC::exvector common;
+    for (const ex& candidate : terms.front()) {
+        if (GiNaC::is_a<GiNaC::numeric>(candidate)) continue;
+        const bool everywhere =
+            std::all_of(terms.begin() + 1, terms.end(), [&](const GiNaC::exvector& factors) {
+                return std::any_of(factors.begin(), factors.end(),
+                                   [&](const ex& f) { return f.is_equal(candidate); });
+            });
+        if (everywhere) common.push_back(candidate);
+    }
+    if (common.empty()) return sum;
+    GiNaC::exvector rest;
+    for (GiNaC::exvector& factors : terms) {
+        for (const ex& shared : common) {
+            const auto found =
+                std::find_if(factors.begin(), factors.end(), [&](const ex& f) { return f.is_equal(shared); });
+            factors.erase(found);
+        }
+        rest.push_back(factors.empty() ? ex(1) : ex(GiNaC::mul(factors)));
+    }
+    return GiNaC::mul(common) * GiNaC::add(rest);
+}
+
 // Sums below a fraction bar brought together on their own: the terms over such sums go over one
 // denominator, common factors cancelled ((x^2+1)/(x-1) derived n times is a number over (x-1)^(n+1)),
 // while the other terms are only multiplied out, so that they never grow by the powers of that
@@ -665,10 +707,9 @@ std::string SimplifiedForm(std::string_view text) {
             consider(OverOneDenominator(parsed));
             consider(FractionsApart(parsed));
         } else if (ExpandsCheaply(parsed)) {
-            // Multiplied out, then a factor every term shares taken out once (x^x in x^x's derivatives).
             const ex expanded = GiNaC::expand(parsed);
             consider(expanded);
-            if (GiNaC::is_a<GiNaC::add>(expanded)) consider(GiNaC::collect_common_factors(expanded));
+            if (GiNaC::is_a<GiNaC::add>(expanded)) consider(CommonFactorsOut(expanded));
         }
         return best;
     } catch (...) {
