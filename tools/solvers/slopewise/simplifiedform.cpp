@@ -668,6 +668,17 @@ ex CommonFactorsOut(const ex& sum) {
     return GiNaC::mul(common) * GiNaC::add(rest);
 }
 
+// The highest power to which `sum` stands below a fraction bar in `e`.
+GiNaC::numeric DeepestPower(const ex& e, const ex& sum) {
+    GiNaC::numeric deepest = 0;
+    if (IsDenominatorSum(e) && e.op(0).is_equal(sum)) deepest = -GiNaC::ex_to<GiNaC::numeric>(e.op(1));
+    for (std::size_t i = 0; i < e.nops(); ++i) {
+        const GiNaC::numeric inner = DeepestPower(e.op(i), sum);
+        if (inner > deepest) deepest = inner;
+    }
+    return deepest;
+}
+
 // Sums below a fraction bar brought together on their own: the terms over such sums go over one
 // denominator, common factors cancelled ((x^2+1)/(x-1) derived n times is a number over (x-1)^(n+1)),
 // while the other terms are only multiplied out, so that they never grow by the powers of that
@@ -682,7 +693,14 @@ ex FractionsApart(const ex& e) {
         (HasDenominatorSums(expanded.op(i)) ? fractions : others).push_back(expanded.op(i));
     if (fractions.empty() || others.empty()) return expanded;
     const ex together = GiNaC::add(fractions);
-    if (!ExpandsCheaply(together)) return expanded;
+    // The algebra multiplies out the common denominator and every numerator over it.
+    GiNaC::exmap toSymbol;
+    GiNaC::exmap back;
+    CollectDenominatorSums(together, toSymbol, back);
+    ex denominator = 1;
+    for (const auto& [sum, standIn] : toSymbol)
+        denominator *= GiNaC::pow(sum, DeepestPower(together, sum));
+    if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator)) return expanded;
     const ex fraction = GiNaC::numer_denom(GiNaC::normal(together));
     ex numerator = fraction.op(0);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
