@@ -63,11 +63,14 @@ QWidget* RowOf(platform::MathEdit* editor) {
     return editor->parentWidget()->parentWidget();  // the viewport's scroll area
 }
 
-// The row spans the window from its left to the margin; it is as tall as its editor, and taller by the
-// scroll bar where the editor is wider than the row.
+// The row spans the window from its left to the margin, and its editor at least the row, so that a
+// click anywhere in it reaches the editor; it is as tall as its editor, and taller by the scroll bar
+// where the editor is wider than the row.
 void FitRow(platform::MathEdit* editor, int windowWidth, int margin) {
     auto* row = static_cast<QScrollArea*>(RowOf(editor));
     const int width = std::max(1, windowWidth - row->x() - margin);
+    editor->setMinimumWidth(width);
+    editor->resize(std::max(width, editor->sizeHint().width()), editor->height());
     const int bar = editor->width() > width ? row->horizontalScrollBar()->sizeHint().height() : 0;
     row->resize(width, editor->height() + bar);
 }
