@@ -698,8 +698,10 @@ ex FractionsApart(const ex& e) {
     GiNaC::exmap back;
     CollectDenominatorSums(together, toSymbol, back);
     ex denominator = 1;
-    for (const auto& [sum, standIn] : toSymbol)
+    for (const auto& [sum, standIn] : toSymbol) {
+        if (HasDenominatorSums(sum)) return expanded;  // a fraction below a fraction bar
         denominator *= GiNaC::pow(sum, DeepestPower(together, sum));
+    }
     if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator)) return expanded;
     const ex fraction = GiNaC::numer_denom(GiNaC::normal(together));
     ex numerator = fraction.op(0);
