@@ -106,6 +106,7 @@ TEST_F(DerivativeChainTest, TwentiethOrdersAreShort) {
     } cases[] = {
         {"sin(x)*e^x", 20},
         {"ln(x)", 30},
+        {"x^22", 30},
         {"(x^2+1)/(x-1)+sin(2x)*cos(3x)", 120},
         {"x^x", 6000},
     };

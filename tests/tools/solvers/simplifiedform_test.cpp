@@ -35,11 +35,12 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"e^0*x+0*ln(x)", "x"},
         {"sin(pi)+asin(1)*x", "x*pi/2"},
         {"2.71828182845905^x*ln(e)", "e^x"},
-        // Numbers too large or small to show whole take a power of ten, never an E the editor reads as a
-        // name.
-        {"-1.21645100408832E+17/x^20", "-1.21645100408832*10^17/x^20"},
+        // Whole numbers print whole; numbers too large or small for that take a power of ten, never an E
+        // the editor reads as a name.
+        {"-1.21645100408832E+17/x^20", "-121645100408832000/x^20"},
+        {"1.5E+40*x", "1.5*10^40*x"},
         {"2E-20*x", "2*10^(-20)*x"},
-        {"x^(1E+20)", "x^(10^20)"},
+        {"x^(1.5E+40)", "x^(1.5*10^40)"},
         // Common factors come out of a sum, also beside powers with a symbol in their exponent.
         {"x^x*ln(x)+x^x*2", "x^x*(2+ln(x))"},
         {"1/x^p+x", "x+1/x^p"},

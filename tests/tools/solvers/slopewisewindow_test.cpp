@@ -143,14 +143,14 @@ TEST_F(SlopewiseWindowTest, KeepsTheDesignAtItsLeastSize) {
 }
 
 // A result wider than the window scrolls sideways within the window, so that all of it can be read; the
-// number in the twentieth derivative of ln(x) reads as one (a power of ten, no E).
+// number in the twentieth derivative of ln(x) is whole, with no E.
 TEST_F(SlopewiseWindowTest, AResultWiderThanTheWindowScrollsWithinIt) {
     window.setWindowState(Qt::WindowNoState);
     window.resize(window.minimumSize());
     window.show();
     TypeOrder(QStringLiteral("20"));
     window.formulaEditor()->setText(QStringLiteral("ln(x)"));
-    EXPECT_EQ(Nth(), "-1.21645100408832*10^17/x^20");
+    EXPECT_EQ(Nth(), "-121645100408832000/x^20");
 
     window.formulaEditor()->setText(QStringLiteral("x^x"));
     ASSERT_TRUE(window.noteLabel()->text().isEmpty()) << window.noteLabel()->text().toStdString();

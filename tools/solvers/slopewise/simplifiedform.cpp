@@ -28,7 +28,7 @@ constexpr double kMostPowerBits = 8000;
 // Largest root of a number the algebra is asked to work out.
 const GiNaC::numeric kLargestRoot(1000);
 // Integers up to this size print exactly; larger values and ragged fractions as 15-digit numbers.
-const GiNaC::numeric kExactLimit(1000000000000000L);
+const GiNaC::numeric kExactLimit("1000000000000000000000000000000");
 const GiNaC::numeric kFractionLimit(1000000);
 // Numbers with this many significant digits may be roundings of fractions, within this relative error.
 constexpr std::size_t kRoundedDigits = 13;
@@ -501,7 +501,7 @@ class Printer {
         if (!c.is_real()) throw Unreadable{};
         std::string text;
         if (c.is_integer() && GiNaC::abs(c) < kExactLimit) {
-            text = std::to_string(c.to_long());
+            text = IntegerText(c);
         } else if (c.is_rational() && IsSmallFraction(c)) {
             text = Number(c.numer(), Place::Factor) + "/" + Number(c.denom(), Place::Factor);
             return Wrap(text, place != Place::Term);
@@ -515,6 +515,21 @@ class Printer {
                                    : place == Place::Exponent || place == Place::Base ? compound
                                                                                       : false;
         return Wrap(text, needsBrackets);
+    }
+
+    // The digits of a whole number, however many.
+    static std::string IntegerText(const GiNaC::numeric& n) {
+        const GiNaC::numeric kChunk(1000000000);
+        GiNaC::numeric rest = GiNaC::abs(n);
+        std::string digits;
+        do {
+            const long chunk = GiNaC::irem(rest, kChunk).to_long();
+            rest = GiNaC::iquo(rest, kChunk);
+            std::string part = std::to_string(chunk);
+            if (!rest.is_zero()) part.insert(0, 9 - part.size(), '0');
+            digits.insert(0, part);
+        } while (!rest.is_zero());
+        return n.is_negative() ? "-" + digits : digits;
     }
 
     // A number with an exponent as its mantissa times a power of ten (1.2E+17 as 1.2*10^17): written
