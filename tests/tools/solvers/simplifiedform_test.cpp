@@ -115,7 +115,9 @@ TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
          {"((h/x+s+r)^451-x)^x", "(h+1)^(x+1536-h2)^5-x", "sin((h/x+s+r)^451+x/(x+1))/(x+2)",
           // Fractions over a high power of a sum beside other terms.
           "-o-p-d-p+xh8^ph^+lh/-i/--(do-5-pdp+xh8^y8y8axa8)^885",
-          "ph^+lh+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-d-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5"})
+          "ph^+lh+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-d-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5",
+          "ph^+lj+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-oi-d/"
+          "(--p-d-p+xh8^y8a8)^5-p-d-p+xd-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5"})
         EXPECT_LE(SimplifiedForm(text).size(), std::string_view(text).size() + 20) << text;
 }
 

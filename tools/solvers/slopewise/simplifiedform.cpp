@@ -633,6 +633,9 @@ ex OverOneDenominator(const ex& e) {
     GiNaC::exmap back;
     CollectDenominatorSums(e, toSymbol, back);
     if (toSymbol.empty()) return e;  // nothing to bring together
+    for (const auto& [sum, standIn] : toSymbol) {
+        if (HasDenominatorSums(sum)) return e;  // a fraction below a fraction bar
+    }
     const ex standing = e.subs(toSymbol);
     if (!ExpandsCheaply(standing)) return e;
     const ex fraction = GiNaC::numer_denom(GiNaC::normal(standing));
