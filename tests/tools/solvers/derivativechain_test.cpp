@@ -107,6 +107,7 @@ TEST_F(DerivativeChainTest, TwentiethOrdersAreShort) {
         {"sin(x)*e^x", 20},
         {"ln(x)", 30},
         {"x^22", 30},
+        {"2^(999999999+x)", 30},
         {"(x^2+1)/(x-1)+sin(2x)*cos(3x)", 120},
         {"x^x", 6000},
     };

@@ -41,6 +41,10 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"1.5E+40*x", "1.5*10^40*x"},
         {"2E-20*x", "2*10^(-20)*x"},
         {"x^(1.5E+40)", "x^(1.5*10^40)"},
+        // A power of a number whose exponent holds a huge number stays a power, never worked out.
+        {"2^(999999999+x)*ln(2)^0", "2^(x+999999999)"},
+        {"2^(2000000000+x)*x+2^(2000000000+x)", "(x+1)*2^(x+2000000000)"},
+        {"y^(3^(1e9*(x+1)))", "y^(3^(1000000000*x+1000000000))"},
         // Common factors come out of a sum, also beside powers with a symbol in their exponent.
         {"x^x*ln(x)+x^x*2", "x^x*(2+ln(x))"},
         {"1/x^p+x", "x+1/x^p"},
@@ -65,8 +69,7 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
 }
 
 // Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers
-// or spend unbounded time on (2^1e9, a power of a number whose exponent holds a huge number, deep nesting):
-// all stay as written.
+// or spend unbounded time on (2^1e9, deep nesting): all stay as written.
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
     for (const std::string& text : {"",
@@ -87,10 +90,7 @@ TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
                                     "x*1e99999",
                                     "2^.2^-.2^8^2666250200*x",
                                     "(2*x)^1e9",
-                                    "2^(999999999+x)",
-                                    "2^(2000000000+x)*x",
                                     "(2^(x+1))^999999999",
-                                    "3^(1e9*(x+1))",
                                     deep.c_str()}) {
         EXPECT_EQ(SimplifiedForm(text), text);
     }

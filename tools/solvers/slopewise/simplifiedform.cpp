@@ -36,6 +36,11 @@ const GiNaC::numeric kRoundingError(1, 100000000000000L);
 
 struct Unreadable {};
 
+// A power of a number whose exponent holds a huge number: kept whole, as a name of its own.
+struct HugePower {};
+
+std::string PrintedPower(const GiNaC::ex& base, const GiNaC::ex& exponent);
+
 // The one x every formula is read with.
 const GiNaC::realsymbol& X() {
     static const GiNaC::realsymbol x("x");
@@ -104,7 +109,13 @@ class Reader {
                 else if (!Take('+'))
                     break;
             }
-            result = ExactPower(result, sign * Primary());
+            const ex exponent = sign * Primary();
+            try {
+                result = ExactPower(result, exponent);
+            } catch (const HugePower&) {
+                // Left alone by the algebra: 2^(999999999+x) stays as it is written.
+                result = Opaque(PrintedPower(result, exponent));
+            }
         }
         return result;
     }
@@ -117,10 +128,11 @@ class Reader {
         if (base.is_zero() &&
             !(GiNaC::is_a<GiNaC::numeric>(exponent) && GiNaC::ex_to<GiNaC::numeric>(exponent).is_positive()))
             throw Unreadable{};
-        if (GiNaC::is_a<GiNaC::numeric>(exponent)
-                ? PowerBits(base, GiNaC::ex_to<GiNaC::numeric>(exponent)) > kMostPowerBits
-                : PowerBits(base, ConstantBound(exponent)) > kMostPowerBits)
-            throw Unreadable{};
+        if (GiNaC::is_a<GiNaC::numeric>(exponent)) {
+            if (PowerBits(base, GiNaC::ex_to<GiNaC::numeric>(exponent)) > kMostPowerBits) throw Unreadable{};
+        } else if (PowerBits(base, ConstantBound(exponent)) > kMostPowerBits) {
+            throw HugePower{};
+        }
         return GiNaC::pow(base, exponent);
     }
 
@@ -353,7 +365,12 @@ class Printer {
   public:
     std::string Print(const ex& e, Place place) {
         if (GiNaC::is_a<GiNaC::numeric>(e)) return Number(GiNaC::ex_to<GiNaC::numeric>(e), place);
-        if (GiNaC::is_a<GiNaC::symbol>(e)) return GiNaC::ex_to<GiNaC::symbol>(e).get_name();
+        if (GiNaC::is_a<GiNaC::symbol>(e)) {
+            // A power kept whole is a name with a ^ in it.
+            const std::string& name = GiNaC::ex_to<GiNaC::symbol>(e).get_name();
+            return Wrap(name, name.find('^') != std::string::npos &&
+                                  (place == Place::Base || place == Place::Exponent));
+        }
         if (e.is_equal(GiNaC::Pi)) return "pi";
         if (e.is_equal(GiNaC::exp(ex(1)))) return "e";
         if (GiNaC::is_a<GiNaC::add>(e)) return Wrap(Sum(e), place != Place::Term);
@@ -549,6 +566,11 @@ class Printer {
         return mantissa + "*" + power;
     }
 };
+
+std::string PrintedPower(const ex& base, const ex& exponent) {
+    Printer printer;
+    return printer.Print(base, Place::Base) + "^" + printer.Print(exponent, Place::Exponent);
+}
 
 std::size_t CappedSum(std::size_t a, std::size_t b) {
     return std::min(a + b, kMostTerms + 1);
