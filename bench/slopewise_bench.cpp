@@ -1,5 +1,6 @@
 // The chain of derivatives up to order 20 that Slopewise computes on every edit, for nine formulas,
-// beside one derivative of the engine as the yardstick (a chain should stay within 1000 of it).
+// beside one derivative of the engine as the yardstick (a chain should stay within 1000 of it), and the
+// time to reach order 20 for the formulas whose texts grow fastest.
 // Counters: the order reached and the text length of each order (len01 to len20).
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,25 @@ void BM_DerivativeChain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DerivativeChain)->DenseRange(0, kFormulas.size() - 1)->Unit(benchmark::kMillisecond);
+
+// Formulas whose texts grow fastest between orders: each must reach order 20 (counter "order").
+constexpr std::array<const char*, 6> kOrder20Formulas = {
+    "x^x", "sin(x)*e^x", "tan(x)", "ln(x)", "1/(1+x^2)", "(x^2+1)/(x-1)+sin(2*x)*cos(3*x)",
+};
+
+void BM_Order20(benchmark::State& state) {
+    const char* formula = kOrder20Formulas[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(formula);
+    engine::SCForm host(engine::MathFunctions::MemberSet::Program);
+    slopewise::DerivativeChain chain;
+    for (auto _ : state) {
+        chain = slopewise::DeriveChain(formula, slopewise::kHighestOrder, host);
+        benchmark::DoNotOptimize(chain.orders.data());
+    }
+    state.counters["order"] = static_cast<double>(chain.orders.size());
+    state.counters["len20"] = chain.orders.empty() ? 0.0 : static_cast<double>(chain.orders.back().size());
+}
+BENCHMARK(BM_Order20)->DenseRange(0, kOrder20Formulas.size() - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,7 +23,10 @@ TEST_F(DerivativeChainTest, AppliesTheRulesOrderAfterOrder) {
         {"x^3", 1, {"3*x^2"}},
         {"x^3", 0, {"3*x^2"}},
         {"5", 2, {"0", "0"}},
-        {"x*exp(x)", 3, {"x*exp(x)+exp(x)", "x*exp(x)+2*exp(x)", "x*exp(x)+3*exp(x)"}},
+        {"x*exp(x)", 3, {"(x+1)*exp(x)", "(x+2)*exp(x)", "(x+3)*exp(x)"}},
+        // The first order is simplified too: no factor of 1, no ln(e), no "*-".
+        {"cos(x)^2", 1, {"-2*cos(x)*sin(x)"}},
+        {"sin(x)*e^x", 2, {"(cos(x)+sin(x))*e^x", "2*cos(x)*e^x"}},
     };
     for (const auto& c : cases) {
         const DerivativeChain chain = DeriveChain(c.formula, c.order, host);
@@ -69,12 +72,14 @@ TEST_F(DerivativeChainTest, StopsAtAnOrderTheRulesCannotComplete) {
     }
 }
 
-// Every order reaches 20 inside the budget and evaluates like a central difference of the one before (the
-// last three: folded constants such as 0.333333333333333, fractional powers, a rational function).
+// Every order reaches 20 inside the budget, with its numbers written without an E, and evaluates like a
+// central difference of the one before (folded constants such as 0.333333333333333, fractional powers,
+// rational functions, a power of x with x in its exponent, fractions beside products of functions).
 TEST_F(DerivativeChainTest, EachOrderDerivesThePreviousOneUpToTwenty) {
     for (const char* formula :
          {"x^5-3*x^2", "sin(x)", "x^2*sin(x)", "x*exp(x)", "sqrt(x)", "sin(x)*cos(x)", "tan(x)", "ln(x)",
-          "1/(1+x^2)", "exp(-x/3)*sin(x/7)", "x^(1/3)", "(x^2+1)^10/(x-3)^5"}) {
+          "1/(1+x^2)", "exp(-x/3)*sin(x/7)", "x^(1/3)", "(x^2+1)^10/(x-3)^5", "x^x", "sin(x)*e^x",
+          "(x^2+1)/(x-1)+sin(2*x)*cos(3*x)"}) {
         const DerivativeChain chain = DeriveChain(formula, kHighestOrder, host);
         ASSERT_EQ(chain.stop, ChainStop::None)
             << formula << " stopped at order " << chain.failedOrder() << " after "
@@ -84,10 +89,32 @@ TEST_F(DerivativeChainTest, EachOrderDerivesThePreviousOneUpToTwenty) {
             EXPECT_TRUE(probe.DerivesLike(chain.orders[0], formula, x)) << formula;
             for (std::size_t k = 1; k < chain.orders.size(); ++k) {
                 EXPECT_LE(chain.orders[k].size(), kLengthBudget);
+                EXPECT_EQ(chain.orders[k].find_first_of("E"), std::string::npos)
+                    << formula << ", order " << k + 1;
                 EXPECT_TRUE(probe.DerivesLike(chain.orders[k], chain.orders[k - 1], x))
                     << formula << ", order " << k + 1;
             }
         }
+    }
+}
+
+// Simplified between orders, the twentieth derivative is as short as its expression allows.
+TEST_F(DerivativeChainTest, TwentiethOrdersAreShort) {
+    const struct {
+        const char* formula;
+        std::size_t longest;
+    } cases[] = {
+        {"sin(x)*e^x", 20},
+        {"ln(x)", 30},
+        {"x^22", 30},
+        {"2^(999999999+x)", 30},
+        {"(x^2+1)/(x-1)+sin(2x)*cos(3x)", 120},
+        {"x^x", 6000},
+    };
+    for (const auto& c : cases) {
+        const DerivativeChain chain = DeriveChain(c.formula, kHighestOrder, host);
+        ASSERT_EQ(chain.orders.size(), static_cast<std::size_t>(kHighestOrder)) << c.formula;
+        EXPECT_LE(chain.orders.back().size(), c.longest) << c.formula << ": " << chain.orders.back();
     }
 }
 

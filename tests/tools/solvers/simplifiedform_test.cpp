@@ -30,6 +30,26 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"0.333333333333333*x-x/3", "0"},
         {"-0.142857142857143*x^2", "-x^2/7"},
         {"0.0174532925199433*x", "0.0174532925199433*x"},
+        // e and pi are the constants, also as the rules write them folded.
+        {"e^x*ln(e)^3", "e^x"},
+        {"e^0*x+0*ln(x)", "x"},
+        {"sin(pi)+asin(1)*x", "x*pi/2"},
+        {"2.71828182845905^x*ln(e)", "e^x"},
+        // Whole numbers print whole; numbers too large or small for that take a power of ten, never an E
+        // the editor reads as a name.
+        {"-1.21645100408832E+17/x^20", "-121645100408832000/x^20"},
+        {"1.5E+40*x", "1.5*10^40*x"},
+        {"2E-20*x", "2*10^(-20)*x"},
+        {"x^(1.5E+40)", "x^(1.5*10^40)"},
+        // A power of a number whose exponent holds a huge number stays a power, never worked out.
+        {"2^(999999999+x)*ln(2)^0", "2^(x+999999999)"},
+        {"2^(2000000000+x)*x+2^(2000000000+x)", "(x+1)*2^(x+2000000000)"},
+        {"y^(3^(1e9*(x+1)))", "y^(3^(1000000000*x+1000000000))"},
+        // Common factors come out of a sum, also beside powers with a symbol in their exponent.
+        {"x^x*ln(x)+x^x*2", "x^x*(2+ln(x))"},
+        {"1/x^p+x", "x+1/x^p"},
+        // A negative factor leads its product.
+        {"2*cos(x)*-sin(x)", "-2*cos(x)*sin(x)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SimplifiedForm(c.text), c.simplified) << c.text;
@@ -48,15 +68,30 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
     }
 }
 
-// Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers or
-// to its own constants, or spend unbounded time on (2^1e9, deep nesting): all stay as written.
+// Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers
+// or spend unbounded time on (2^1e9, deep nesting): all stay as written.
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
-    for (const std::string& text :
-         {"",          "x+",         "sin(x",     "x\\2",    "x mod 2",   "1/0",
-          "2*(x)(",    "fix(x)+",    "x=1",       "x/(x-x)", "ln(0)*x",   "csc(0)+x",
-          "0^0+x",     "sqrt(-4)*x", "asin(1)*x", "2^1e9*x", "x*1e99999", "2^.2^-.2^8^2666250200*x",
-          "(2*x)^1e9", deep.c_str()}) {
+    for (const std::string& text : {"",
+                                    "x+",
+                                    "sin(x",
+                                    "x\\2",
+                                    "x mod 2",
+                                    "1/0",
+                                    "2*(x)(",
+                                    "fix(x)+",
+                                    "x=1",
+                                    "x/(x-x)",
+                                    "ln(0)*x",
+                                    "csc(0)+x",
+                                    "0^0+x",
+                                    "sqrt(-4)*x",
+                                    "2^1e9*x",
+                                    "x*1e99999",
+                                    "2^.2^-.2^8^2666250200*x",
+                                    "(2*x)^1e9",
+                                    "(2^(x+1))^999999999",
+                                    deep.c_str()}) {
         EXPECT_EQ(SimplifiedForm(text), text);
     }
 }
@@ -77,7 +112,12 @@ TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
     }
     // Powers that would be multiplied out inside a base, or through the whole number in a symbolic exponent.
     for (const char* text :
-         {"((h/x+s+r)^451-x)^x", "(h+1)^(x+1536-h2)^5-x", "sin((h/x+s+r)^451+x/(x+1))/(x+2)"})
+         {"((h/x+s+r)^451-x)^x", "(h+1)^(x+1536-h2)^5-x", "sin((h/x+s+r)^451+x/(x+1))/(x+2)",
+          // Fractions over a high power of a sum beside other terms.
+          "-o-p-d-p+xh8^ph^+lh/-i/--(do-5-pdp+xh8^y8y8axa8)^885",
+          "ph^+lh+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-d-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5",
+          "ph^+lj+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-oi-d/"
+          "(--p-d-p+xh8^y8a8)^5-p-d-p+xd-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5"})
         EXPECT_LE(SimplifiedForm(text).size(), std::string_view(text).size() + 20) << text;
 }
 

@@ -47,6 +47,11 @@ TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
         {"x^", "1", "0", kFailText},
         {"\"a\"", "1", "0", kFailText},
         {"x^2", "1e200", "0", kFailText},  // not a finite number
+        // Names the engine does not define would count as 0.
+        {"x", "abc", "0", kFailText},
+        {"x", "1", "pi*y", kFailText},
+        {"x*k+1", "1", "0", kFailText},
+        {"sin(t)", "1", "0", kFailText},
     };
     SimpsonIntegral integral;
     for (const Case& c : cases) {

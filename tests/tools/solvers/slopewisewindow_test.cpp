@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@ class SlopewiseWindowTest : public ::testing::Test {
     QString First() const { return window.firstEditor()->text(); }
     QString Nth() const { return window.nthEditor()->text(); }
     void TypeOrder(const QString& text) { window.orderBox()->setText(text); }
+    // Where a part is in the window, whatever row it scrolls in.
+    QRect InWindow(const QWidget* part) const { return {part->mapTo(&window, QPoint(0, 0)), part->size()}; }
     void LeaveOrderBox() {
         QFocusEvent leave(QEvent::FocusOut);
         QCoreApplication::sendEvent(window.orderBox(), &leave);
@@ -92,7 +96,7 @@ TEST_F(SlopewiseWindowTest, ADerivativeThatCannotBeCompletedIsNotShownButNamed) 
     EXPECT_EQ(First(), "");
     EXPECT_EQ(Nth(), "");
     EXPECT_EQ(note->text(), "From order 1 on the derivative is too long to show.");
-    EXPECT_GE(note->y(), window.nthEditor()->geometry().bottom());
+    EXPECT_GE(note->y(), InWindow(window.nthEditor()).bottom());
 
     window.formulaEditor()->setText(QStringLiteral("x^2"));
     EXPECT_EQ(Nth(), "2");
@@ -128,14 +132,40 @@ TEST_F(SlopewiseWindowTest, KeepsTheDesignAtItsLeastSize) {
     window.show();
     ASSERT_EQ(window.size(), window.minimumSize());
     const QRect inside = window.rect();
-    const QRect nth = window.nthEditor()->geometry();
+    const QRect nth = InWindow(window.nthEditor());
     const QRect order = window.orderBox()->geometry();
     const QRect icon = window.findChild<QToolButton*>()->geometry();
-    for (const QRect& part : {window.formulaEditor()->geometry(), nth, order, icon})
+    for (const QRect& part : {InWindow(window.formulaEditor()), nth, order, icon})
         EXPECT_TRUE(inside.contains(part)) << part.x() << "," << part.y();
     EXPECT_GT(order.top(), nth.bottom());
     EXPECT_FALSE(icon.intersects(nth));
     EXPECT_FALSE(icon.intersects(order));
+}
+
+// A result wider than the window scrolls sideways within the window, so that all of it can be read; the
+// number in the twentieth derivative of ln(x) is whole, with no E.
+TEST_F(SlopewiseWindowTest, AResultWiderThanTheWindowScrollsWithinIt) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(window.minimumSize());
+    window.show();
+    TypeOrder(QStringLiteral("20"));
+    window.formulaEditor()->setText(QStringLiteral("ln(x)"));
+    EXPECT_EQ(Nth(), "-121645100408832000/x^20");
+
+    window.formulaEditor()->setText(QStringLiteral("x^x"));
+    ASSERT_TRUE(window.noteLabel()->text().isEmpty()) << window.noteLabel()->text().toStdString();
+    const platform::MathEdit* nth = window.nthEditor();
+    ASSERT_GT(nth->width(), window.width());
+    auto* row = qobject_cast<QScrollArea*>(nth->parentWidget()->parentWidget());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(window.rect().contains(InWindow(row)));
+    QScrollBar* bar = row->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_TRUE(InWindow(row).contains(InWindow(bar)));
+    EXPECT_EQ(InWindow(nth).left(), InWindow(row).left());
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(InWindow(nth).right(), InWindow(row->viewport()).right()) << "the end comes into view";
+    EXPECT_GE(window.noteLabel()->y(), InWindow(row).bottom());
 }
 
 // The labels' texts are shown whole; the raised order mark keeps its place over the gap of " f   (x) = ".

@@ -37,6 +37,28 @@ TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     EXPECT_EQ(window.resultBox()->text(), "Fail!");
 }
 
+// The window opens at its design size and may grow; the f(x) editor takes the room, the parts below it
+// keep their distance, the Evaluate button stays in the bottom right corner.
+TEST(AreamarkWindowTest, TheFormulaEditorGrowsWithTheWindow) {
+    areamark::AreamarkWindow window;
+    window.show();
+    const QSize design = window.size();
+    EXPECT_EQ(window.minimumSize(), design);
+    const QRect editor = window.integrandEditor()->geometry();
+    const QRect upper = window.upperBox()->geometry();
+    auto* solve = window.findChild<QPushButton*>(QStringLiteral("btnSolve"));
+    const QPoint fromCorner = QPoint(window.width(), window.height()) - solve->geometry().bottomRight();
+
+    window.resize(design + QSize(300, 120));
+    ASSERT_EQ(window.size(), design + QSize(300, 120));
+    EXPECT_EQ(window.integrandEditor()->geometry(), editor.adjusted(0, 0, 300, 120));
+    EXPECT_EQ(window.upperBox()->geometry(), upper.translated(0, 120));
+    EXPECT_EQ(QPoint(window.width(), window.height()) - solve->geometry().bottomRight(), fromCorner);
+
+    window.resize(design);
+    EXPECT_EQ(window.integrandEditor()->geometry(), editor);
+}
+
 TEST(SolverWindowsTest, LabelsAreShownWhole) {
     nestwork::NestworkWindow nestwork;
     EXPECT_EQ(CutLabels(nestwork), "");

@@ -28,23 +28,33 @@ TEST(TriangleSolverTest, SolvesEachPairOfGivenQuantities) {
         // Nothing to solve.
         {{"", "", "", "", ""}, {"", "", "", "", ""}, " 0"},
         {{"3", "", "", "", ""}, {"3", "", "", "", ""}, " 0"},
-        {{"", "5", "4", "", ""}, {"", "5", "4", "", ""}, " 0"},
     };
     for (const SolvedCase& c : cases) {
         const TriangleResult result = SolveTriangle(c.given);
         EXPECT_EQ(result.boxes, c.shown)
             << c.given[0] << "," << c.given[1] << "," << c.given[2] << "," << c.given[3] << "," << c.given[4];
         EXPECT_EQ(result.area, c.area) << c.given[0] << "," << c.given[1] << "," << c.given[2];
-        EXPECT_FALSE(result.hypotenuseNotLongest);
+        EXPECT_EQ(result.legNotShorter, kBoxCount);
         EXPECT_EQ(result.invalid, (std::array<bool, kBoxCount>{}));
     }
 }
 
-TEST(TriangleSolverTest, HypotenuseNotLongerThanSideAShowsTheMessageAndSolvesNothing) {
-    for (const BoxTexts& given : {BoxTexts{"5", "", "3", "", ""}, BoxTexts{"5", "", "5", "", ""}}) {
-        const TriangleResult result = SolveTriangle(given);
-        EXPECT_TRUE(result.hypotenuseNotLongest) << given[2];
-        EXPECT_EQ(result.boxes, given);
+// A hypotenuse not longer than the leg given with it is refused, whichever leg that is (an angle given
+// besides does not make b, c solvable).
+TEST(TriangleSolverTest, HypotenuseNotLongerThanTheGivenLegIsRefused) {
+    const struct {
+        BoxTexts given;
+        Box leg;
+    } cases[] = {
+        {{"5", "", "3", "", ""}, kSideA},   {{"5", "", "5", "", ""}, kSideA},
+        {{"", "5", "4", "", ""}, kSideB},   {{"", "5", "5", "", ""}, kSideB},
+        {{"", "5", "4", "30", ""}, kSideB},
+    };
+    for (const auto& c : cases) {
+        const TriangleResult result = SolveTriangle(c.given);
+        EXPECT_EQ(result.legNotShorter, c.leg) << c.given[1] << "," << c.given[2];
+        EXPECT_EQ(result.invalid, (std::array<bool, kBoxCount>{false, false, true, false, false}));
+        EXPECT_EQ(result.boxes, c.given);
         EXPECT_EQ(result.area, " 0");
     }
 }
@@ -69,7 +79,7 @@ TEST(TriangleSolverTest, UnusableGivenQuantitiesAreMarkedAndNothingIsSolved) {
             << c.given[0] << "," << c.given[1] << "," << c.given[2] << "," << c.given[3] << "," << c.given[4];
         EXPECT_EQ(result.boxes, c.given) << "nothing written";
         EXPECT_EQ(result.area, " 0");
-        EXPECT_FALSE(result.hypotenuseNotLongest);
+        EXPECT_EQ(result.legNotShorter, kBoxCount);
     }
 }
 

@@ -53,16 +53,27 @@ TEST_F(VertexaWindowTest, CalculateFillsTheBoxesAndTheArea) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(VertexaWindowTest, HypotenuseShorterThanSideAShowsTheMessage) {
-    Type({"5", "", "3", "", ""});
-    Click("Calc");
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].title, "Vertexa");
-    EXPECT_EQ(prompt.messages[0].text, " is not equal to \"C\"");
-    EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::None);
-    EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::Ok);
-    EXPECT_EQ(window.box(kSideB)->text(), "");
-    EXPECT_EQ(Area(), " 0");
+TEST_F(VertexaWindowTest, HypotenuseNotLongerThanTheGivenLegIsRefusedInRedWithAMessage) {
+    const struct {
+        BoxTexts typed;
+        const char* message;
+    } cases[] = {
+        {{"5", "", "3", "", ""}, "The hypotenuse c must be longer than side a."},
+        {{"", "5", "4", "", ""}, "The hypotenuse c must be longer than side b."},
+    };
+    for (const auto& c : cases) {
+        prompt.messages.clear();
+        Type(c.typed);
+        Click("Calc");
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].title, "Vertexa");
+        EXPECT_EQ(prompt.messages[0].text, c.message);
+        EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::None);
+        EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::Ok);
+        EXPECT_TRUE(solvers::IsMarkedInvalid(*window.box(kSideC)));
+        EXPECT_EQ(window.box(kAngleA)->text(), "") << "nothing solved";
+        EXPECT_EQ(Area(), " 0");
+    }
 }
 
 TEST_F(VertexaWindowTest, UnusableBoxesStayRedUntilTheNextCalculateOrClear) {

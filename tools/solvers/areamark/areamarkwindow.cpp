@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "platform/mathedit/mathedit.h"
 #include "tools/solvers/areamark/integralsign.h"
 #include "tools/solvers/common/toolwindow.h"
@@ -23,6 +25,10 @@ using solvers::TwipsRect;
 AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     solvers::SetUpToolWindow(*this, QStringLiteral("Areamark"), QStringLiteral("tool-areamark"));
     solvers::FixToolWindowSize(*this, 6525, 5100);
+    // A long integrand needs more room than the design gives it: the window may grow beyond its design
+    // size, and the f(x) editor with it.
+    designSize_ = size();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setFont(QFont(QStringLiteral("Arial"), 12));
 
     auto* group = new QGroupBox(this);
@@ -47,6 +53,36 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     QPushButton* solve =
         solvers::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), TwipsRect(4920, 4500, 1545, 525));
     connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
+
+    place(group, Follow::Grows);
+    place(integrand_, Follow::Grows);
+    for (QWidget* part : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (part != integrand_ && part->y() > integrand_->geometry().bottom()) place(part, Follow::MovesDown);
+    }
+    place(solve, Follow::MovesDownRight);
+}
+
+void AreamarkWindow::place(QWidget* part, Follow follow) {
+    placed_.push_back({part, part->geometry(), follow});
+}
+
+void AreamarkWindow::resizeEvent(QResizeEvent* event) {
+    const int dx = std::max(0, width() - designSize_.width());
+    const int dy = std::max(0, height() - designSize_.height());
+    for (const Placed& p : placed_) {
+        switch (p.follow) {
+            case Follow::Grows:
+                p.part->setGeometry(p.design.adjusted(0, 0, dx, dy));
+                break;
+            case Follow::MovesDown:
+                p.part->setGeometry(p.design.translated(0, dy));
+                break;
+            case Follow::MovesDownRight:
+                p.part->setGeometry(p.design.translated(dx, dy));
+                break;
+        }
+    }
+    QWidget::resizeEvent(event);
 }
 
 void AreamarkWindow::evaluate() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 #include "tools/solvers/areamark/simpsonintegral.h"
 
@@ -28,8 +31,20 @@ class AreamarkWindow : public QWidget {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // How a part follows the window as it grows from its design size.
+    enum class Follow { Grows, MovesDown, MovesDownRight };
+    struct Placed {
+        QWidget* part;
+        QRect design;
+        Follow follow;
+    };
+    void place(QWidget* part, Follow follow);
+
+    QSize designSize_;
+    std::vector<Placed> placed_;
     SimpsonIntegral integral_;
     platform::MathEdit* integrand_ = nullptr;
     QLineEdit* upper_ = nullptr;

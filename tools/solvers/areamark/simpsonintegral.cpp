@@ -13,12 +13,22 @@ namespace {
 
 constexpr int kResultDecimals = 4;
 
-bool MentionsX(std::string_view text) {
+// Whether every name the text reads as a value is one the engine defines: pi, e, and x where
+// `withX`. The engine reads any other name as an empty variable, which counts as 0, so that a typing
+// slip would give a result. Names of calls are left to the evaluation, which fails on unknown ones.
+bool NamesAreDefined(std::string_view text, bool withX) {
     engine::Lexer lexer(text);
-    for (engine::Token token = lexer.Next(); token.kind != engine::TokenKind::kEnd; token = lexer.Next()) {
-        if (token.kind == engine::TokenKind::kName && engine::EqualsIgnoreCase(token.text, "x")) return true;
+    engine::Token token = lexer.Next();
+    while (token.kind != engine::TokenKind::kEnd) {
+        const engine::Token next = lexer.Next();
+        if (token.kind == engine::TokenKind::kName && next.kind != engine::TokenKind::kOpen &&
+            !engine::EqualsIgnoreCase(token.text, "pi") && !engine::EqualsIgnoreCase(token.text, "e") &&
+            !(withX && engine::EqualsIgnoreCase(token.text, "x"))) {
+            return false;
+        }
+        token = next;
     }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -38,12 +48,13 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
 
 bool SimpsonIntegral::EvaluateBound(std::string_view text, double& out) {
     // The engine's x holds the last node of the previous run: a bound must not depend on it.
-    if (MentionsX(text)) return false;
+    if (!NamesAreDefined(text, false)) return false;
     tool_.SetConstants();
     return tool_.EvaluateNumber(text, out);
 }
 
 bool SimpsonIntegral::Integrate(std::string_view integrand, double upper, double lower, double& out) {
+    if (!NamesAreDefined(integrand, true)) return false;
     engine::ScriptEngine& engine = tool_.Engine();
     const auto program = engine.Compile(integrand);
     if (program == nullptr) return false;

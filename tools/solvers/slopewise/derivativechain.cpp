@@ -7,14 +7,18 @@ namespace slopewise {
 
 namespace {
 
-// One application of the rules; None with the derivative in `out`, else why it failed.
+// The rules repeat a factor for every term its derivative takes (the product rule), so the text they
+// give may be several times what it simplifies to: it may run to this length before it is simplified.
+constexpr std::size_t kStepBudget = 4 * kLengthBudget;
+
+// One application of the rules, simplified; None with the derivative in `out`, else why it failed.
 ChainStop Step(std::string_view text, engine::SCForm& host, std::string& out) {
-    const engine::DerivativeOptions options{&engine::ToolNormalizer(), kLengthBudget};
+    const engine::DerivativeOptions options{&engine::ToolNormalizer(), kStepBudget};
     engine::DerivativeResult result = engine::TryDerivative(text, host, options);
     if (result.failure == engine::DerivativeFailure::TooLong) return ChainStop::TooLong;
     if (result.failure != engine::DerivativeFailure::None) return ChainStop::Failed;
-    out = std::move(result.text);
-    return ChainStop::None;
+    out = SimplifiedForm(result.text);
+    return out.size() > kLengthBudget ? ChainStop::TooLong : ChainStop::None;
 }
 
 void Extend(DerivativeChain& chain, int highestOrder, engine::SCForm& host) {
@@ -24,11 +28,6 @@ void Extend(DerivativeChain& chain, int highestOrder, engine::SCForm& host) {
         std::string next;
         chain.stop = Step(input, host, next);
         if (chain.stop != ChainStop::None) return;
-        next = SimplifiedForm(next);
-        if (next.size() > kLengthBudget) {
-            chain.stop = ChainStop::TooLong;
-            return;
-        }
         chain.orders.push_back(std::move(next));
     }
 }

@@ -16,7 +16,7 @@ inline constexpr int kHighestOrder = 20;
 enum class ChainStop { None, TooLong, Failed };
 
 struct DerivativeChain {
-    // orders[k - 1] is the k-th derivative; the first as the rules give it, the later ones simplified.
+    // orders[k - 1] is the k-th derivative, each simplified (a first derivative given is kept as it stands).
     std::vector<std::string> orders;
     ChainStop stop = ChainStop::None;
     // The order that could not be completed (0 when the chain is complete).

@@ -18,7 +18,7 @@ using GiNaC::ex;
 
 // Longer texts are left alone: the algebra's cost grows faster than the text, and a chain that keeps
 // growing meets the length budget instead of keeping the window busy.
-constexpr std::size_t kLongestInput = 6000;
+constexpr std::size_t kLongestInput = 80000;
 // Nothing is multiplied out or brought over one denominator that could give more terms than this.
 constexpr std::size_t kMostTerms = 2000;
 // Deepest nesting read (brackets, signs, function arguments); deeper texts stay as they are.
@@ -28,13 +28,18 @@ constexpr double kMostPowerBits = 8000;
 // Largest root of a number the algebra is asked to work out.
 const GiNaC::numeric kLargestRoot(1000);
 // Integers up to this size print exactly; larger values and ragged fractions as 15-digit numbers.
-const GiNaC::numeric kExactLimit(1000000000000000L);
+const GiNaC::numeric kExactLimit("1000000000000000000000000000000");
 const GiNaC::numeric kFractionLimit(1000000);
 // Numbers with this many significant digits may be roundings of fractions, within this relative error.
 constexpr std::size_t kRoundedDigits = 13;
 const GiNaC::numeric kRoundingError(1, 100000000000000L);
 
 struct Unreadable {};
+
+// A power of a number whose exponent holds a huge number: kept whole, as a name of its own.
+struct HugePower {};
+
+std::string PrintedPower(const GiNaC::ex& base, const GiNaC::ex& exponent);
 
 // The one x every formula is read with.
 const GiNaC::realsymbol& X() {
@@ -104,22 +109,55 @@ class Reader {
                 else if (!Take('+'))
                     break;
             }
-            result = ExactPower(result, sign * Primary());
+            const ex exponent = sign * Primary();
+            try {
+                result = ExactPower(result, exponent);
+            } catch (const HugePower&) {
+                // Left alone by the algebra: 2^(999999999+x) stays as it is written.
+                result = Opaque(PrintedPower(result, exponent));
+            }
         }
         return result;
     }
 
-    // The algebra works out powers of numbers exactly: 2^1e9 would never end.
+    // The algebra works out powers of numbers exactly: 2^1e9 would never end, and neither would
+    // 2^(999999999+x), which multiplying out splits into 2^999999999*2^x.
     // Poles and 0^0 are left to the script engine: the algebra reports them by throwing from half-built
     // expressions, which it then never frees.
     static ex ExactPower(const ex& base, const ex& exponent) {
         if (base.is_zero() &&
             !(GiNaC::is_a<GiNaC::numeric>(exponent) && GiNaC::ex_to<GiNaC::numeric>(exponent).is_positive()))
             throw Unreadable{};
-        if (GiNaC::is_a<GiNaC::numeric>(exponent) &&
-            PowerBits(base, GiNaC::ex_to<GiNaC::numeric>(exponent)) > kMostPowerBits)
-            throw Unreadable{};
+        if (GiNaC::is_a<GiNaC::numeric>(exponent)) {
+            if (PowerBits(base, GiNaC::ex_to<GiNaC::numeric>(exponent)) > kMostPowerBits) throw Unreadable{};
+        } else if (PowerBits(base, ConstantBound(exponent)) > kMostPowerBits) {
+            throw HugePower{};
+        }
         return GiNaC::pow(base, exponent);
+    }
+
+    // A bound on the size of the number a symbolic exponent leaves on its own once multiplied out
+    // (999999999 in 999999999+x, 4 in (x+2)^2), as a whole number of at least 1; past a trillion it
+    // stays at a trillion and one, which is more than any power may take.
+    static GiNaC::numeric ConstantBound(const ex& e) {
+        return GiNaC::numeric(static_cast<long>(std::ceil(ConstantMagnitude(e))));
+    }
+
+    static double ConstantMagnitude(const ex& e) {
+        constexpr double kHuge = 1e12;
+        double bound = 1;
+        if (GiNaC::is_a<GiNaC::numeric>(e)) {
+            bound = std::max(1.0, std::fabs(GiNaC::ex_to<GiNaC::numeric>(e).to_double()));
+        } else if (GiNaC::is_a<GiNaC::add>(e) || GiNaC::is_a<GiNaC::mul>(e)) {
+            for (std::size_t i = 0; i < e.nops() && bound <= kHuge; ++i) {
+                const double part = ConstantMagnitude(e.op(i));
+                bound = GiNaC::is_a<GiNaC::add>(e) ? bound + part : bound * part;
+            }
+        } else if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1))) {
+            const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e.op(1));
+            if (n.is_pos_integer()) bound = std::pow(ConstantMagnitude(e.op(0)), n.to_double());
+        }
+        return std::isfinite(bound) ? std::min(bound, kHuge + 1) : kHuge + 1;
     }
 
     // The size in bits of the numbers the algebra works out raising `base` to `n`: it raises numbers
@@ -131,8 +169,11 @@ class Reader {
             return static_cast<double>(b.numer().int_length() + b.denom().int_length() + 1) *
                    GiNaC::abs(n).to_double();
         }
-        if (GiNaC::is_a<GiNaC::power>(base) && GiNaC::is_a<GiNaC::numeric>(base.op(1)))
-            return PowerBits(base.op(0), n * GiNaC::ex_to<GiNaC::numeric>(base.op(1)));
+        if (GiNaC::is_a<GiNaC::power>(base)) {
+            return PowerBits(base.op(0), GiNaC::is_a<GiNaC::numeric>(base.op(1))
+                                             ? n * GiNaC::ex_to<GiNaC::numeric>(base.op(1))
+                                             : n * ConstantBound(base.op(1)));
+        }
         double bits = 0;
         if (GiNaC::is_a<GiNaC::mul>(base)) {
             for (std::size_t i = 0; i < base.nops(); ++i)
@@ -186,6 +227,9 @@ class Reader {
                 pos_ = p;
             }
         }
+        // The rules write the script engine's constants as these numbers when they fold them.
+        if (scale == -14 && digits == "314159265358979") return GiNaC::Pi;
+        if (scale == -14 && digits == "271828182845905") return GiNaC::exp(ex(1));
         const GiNaC::numeric mantissa(cln::cl_I(digits.c_str()));
         const GiNaC::numeric value = mantissa * GiNaC::pow(GiNaC::numeric(10), GiNaC::numeric(scale));
         return RoundedFraction(value, digits.size() - digits.find_first_not_of('0'));
@@ -223,7 +267,13 @@ class Reader {
             ++pos_;
         }
         const std::string name(text_.substr(start, pos_ - start));
-        if (!Take('(')) return name == "x" ? ex(x_) : Opaque(name);
+        if (!Take('(')) {
+            if (name == "x") return x_;
+            // The script engine's constants: ln(e) is 1 and sin(pi) is 0 only when the algebra knows them.
+            if (name == "e") return GiNaC::exp(ex(1));
+            if (name == "pi") return GiNaC::Pi;
+            return Opaque(name);
+        }
         std::vector<ex> arguments;
         std::vector<std::string> argumentTexts;
         for (;;) {
@@ -315,7 +365,14 @@ class Printer {
   public:
     std::string Print(const ex& e, Place place) {
         if (GiNaC::is_a<GiNaC::numeric>(e)) return Number(GiNaC::ex_to<GiNaC::numeric>(e), place);
-        if (GiNaC::is_a<GiNaC::symbol>(e)) return GiNaC::ex_to<GiNaC::symbol>(e).get_name();
+        if (GiNaC::is_a<GiNaC::symbol>(e)) {
+            // A power kept whole is a name with a ^ in it.
+            const std::string& name = GiNaC::ex_to<GiNaC::symbol>(e).get_name();
+            return Wrap(name, name.find('^') != std::string::npos &&
+                                  (place == Place::Base || place == Place::Exponent));
+        }
+        if (e.is_equal(GiNaC::Pi)) return "pi";
+        if (e.is_equal(GiNaC::exp(ex(1)))) return "e";
         if (GiNaC::is_a<GiNaC::add>(e)) return Wrap(Sum(e), place != Place::Term);
         if (GiNaC::is_a<GiNaC::mul>(e))
             return Wrap(Product(e), place == Place::Base || place == Place::Exponent);
@@ -461,22 +518,59 @@ class Printer {
         if (!c.is_real()) throw Unreadable{};
         std::string text;
         if (c.is_integer() && GiNaC::abs(c) < kExactLimit) {
-            text = std::to_string(c.to_long());
+            text = IntegerText(c);
         } else if (c.is_rational() && IsSmallFraction(c)) {
             text = Number(c.numer(), Place::Factor) + "/" + Number(c.denom(), Place::Factor);
             return Wrap(text, place != Place::Term);
         } else {
             const double value = c.to_double();
             if (!std::isfinite(value)) throw Unreadable{};
-            text = engine::NumberText(value);
+            text = WithPowerOfTen(engine::NumberText(value));
         }
-        const bool needsBrackets = text.front() == '-' ? place != Place::Term
-                                   : place == Place::Exponent || place == Place::Base
-                                       ? text.find_first_of(".E") != std::string::npos
-                                       : false;
+        const bool compound = text.find_first_of(".*^") != std::string::npos;
+        const bool needsBrackets = text.front() == '-'                                ? place != Place::Term
+                                   : place == Place::Exponent || place == Place::Base ? compound
+                                                                                      : false;
         return Wrap(text, needsBrackets);
     }
+
+    // The digits of a whole number, however many.
+    static std::string IntegerText(const GiNaC::numeric& n) {
+        const GiNaC::numeric kChunk(1000000000);
+        GiNaC::numeric rest = GiNaC::abs(n);
+        std::string digits;
+        do {
+            const long chunk = GiNaC::irem(rest, kChunk).to_long();
+            rest = GiNaC::iquo(rest, kChunk);
+            std::string part = std::to_string(chunk);
+            if (!rest.is_zero()) part.insert(0, 9 - part.size(), '0');
+            digits.insert(0, part);
+        } while (!rest.is_zero());
+        return n.is_negative() ? "-" + digits : digits;
+    }
+
+    // A number with an exponent as its mantissa times a power of ten (1.2E+17 as 1.2*10^17): written
+    // as it stands the formula editor would read its E as a name and the exponent as a term of its own.
+    static std::string WithPowerOfTen(const std::string& text) {
+        const std::size_t mark = text.find_first_of("Ee");
+        if (mark == std::string::npos) return text;
+        std::string mantissa = text.substr(0, mark);
+        std::string exponent = text.substr(mark + 1);
+        if (!exponent.empty() && exponent.front() == '+') exponent.erase(0, 1);
+        const std::size_t digits = exponent.find_first_not_of("-0");
+        exponent = (exponent.front() == '-' ? "-" : "") +
+                   (digits == std::string::npos ? std::string("0") : exponent.substr(digits));
+        const std::string power = exponent.front() == '-' ? "10^(" + exponent + ")" : "10^" + exponent;
+        if (mantissa == "1") return power;
+        if (mantissa == "-1") return "-" + power;
+        return mantissa + "*" + power;
+    }
 };
+
+std::string PrintedPower(const ex& base, const ex& exponent) {
+    Printer printer;
+    return printer.Print(base, Place::Base) + "^" + printer.Print(exponent, Place::Exponent);
+}
 
 std::size_t CappedSum(std::size_t a, std::size_t b) {
     return std::min(a + b, kMostTerms + 1);
@@ -561,12 +655,98 @@ ex OverOneDenominator(const ex& e) {
     GiNaC::exmap back;
     CollectDenominatorSums(e, toSymbol, back);
     if (toSymbol.empty()) return e;  // nothing to bring together
+    for (const auto& [sum, standIn] : toSymbol) {
+        if (HasDenominatorSums(sum)) return e;  // a fraction below a fraction bar
+    }
     const ex standing = e.subs(toSymbol);
     if (!ExpandsCheaply(standing)) return e;
     const ex fraction = GiNaC::numer_denom(GiNaC::normal(standing));
     ex numerator = fraction.op(0).subs(back);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
     return numerator / fraction.op(1).subs(back);
+}
+
+// The factors of a term as a list (a number, a symbol or a power is a factor of its own).
+GiNaC::exvector FactorsOf(const ex& term) {
+    GiNaC::exvector factors;
+    if (GiNaC::is_a<GiNaC::mul>(term)) {
+        for (std::size_t i = 0; i < term.nops(); ++i)
+            factors.push_back(term.op(i));
+    } else {
+        factors.push_back(term);
+    }
+    return factors;
+}
+
+// A factor every term of a sum shares, taken out once (x^x in x^x's derivatives). Only factors that
+// stand in every term as they are count: the algebra's own search for common factors recurses without
+// end on some powers with a symbol in their exponent.
+ex CommonFactorsOut(const ex& sum) {
+    std::vector<GiNaC::exvector> terms;
+    for (std::size_t i = 0; i < sum.nops(); ++i)
+        terms.push_back(FactorsOf(sum.op(i)));
+    GiNaC::exvector common;
+    for (const ex& candidate : terms.front()) {
+        if (GiNaC::is_a<GiNaC::numeric>(candidate)) continue;
+        const bool everywhere =
+            std::all_of(terms.begin() + 1, terms.end(), [&](const GiNaC::exvector& factors) {
+                return std::any_of(factors.begin(), factors.end(),
+                                   [&](const ex& f) { return f.is_equal(candidate); });
+            });
+        if (everywhere) common.push_back(candidate);
+    }
+    if (common.empty()) return sum;
+    GiNaC::exvector rest;
+    for (GiNaC::exvector& factors : terms) {
+        for (const ex& shared : common) {
+            const auto found =
+                std::find_if(factors.begin(), factors.end(), [&](const ex& f) { return f.is_equal(shared); });
+            factors.erase(found);
+        }
+        rest.push_back(factors.empty() ? ex(1) : ex(GiNaC::mul(factors)));
+    }
+    return GiNaC::mul(common) * GiNaC::add(rest);
+}
+
+// The highest power to which `sum` stands below a fraction bar in `e`.
+GiNaC::numeric DeepestPower(const ex& e, const ex& sum) {
+    GiNaC::numeric deepest = 0;
+    if (IsDenominatorSum(e) && e.op(0).is_equal(sum)) deepest = -GiNaC::ex_to<GiNaC::numeric>(e.op(1));
+    for (std::size_t i = 0; i < e.nops(); ++i) {
+        const GiNaC::numeric inner = DeepestPower(e.op(i), sum);
+        if (inner > deepest) deepest = inner;
+    }
+    return deepest;
+}
+
+// Sums below a fraction bar brought together on their own: the terms over such sums go over one
+// denominator, common factors cancelled ((x^2+1)/(x-1) derived n times is a number over (x-1)^(n+1)),
+// while the other terms are only multiplied out, so that they never grow by the powers of that
+// denominator.
+ex FractionsApart(const ex& e) {
+    if (!ExpandsCheaply(e)) return e;
+    const ex expanded = GiNaC::expand(e);
+    if (!GiNaC::is_a<GiNaC::add>(expanded)) return expanded;
+    GiNaC::exvector fractions;
+    GiNaC::exvector others;
+    for (std::size_t i = 0; i < expanded.nops(); ++i)
+        (HasDenominatorSums(expanded.op(i)) ? fractions : others).push_back(expanded.op(i));
+    if (fractions.empty() || others.empty()) return expanded;
+    const ex together = GiNaC::add(fractions);
+    // The algebra multiplies out the common denominator and every numerator over it.
+    GiNaC::exmap toSymbol;
+    GiNaC::exmap back;
+    CollectDenominatorSums(together, toSymbol, back);
+    ex denominator = 1;
+    for (const auto& [sum, standIn] : toSymbol) {
+        if (HasDenominatorSums(sum)) return expanded;  // a fraction below a fraction bar
+        denominator *= GiNaC::pow(sum, DeepestPower(together, sum));
+    }
+    if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator)) return expanded;
+    const ex fraction = GiNaC::numer_denom(GiNaC::normal(together));
+    ex numerator = fraction.op(0);
+    if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
+    return GiNaC::add(others) + numerator / fraction.op(1);
 }
 
 }  // namespace
@@ -583,10 +763,14 @@ std::string SimplifiedForm(std::string_view text) {
         };
         // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the
         // form over one denominator is tried, which multiplies out its numerator.
-        if (HasDenominatorSums(parsed))
+        if (HasDenominatorSums(parsed)) {
             consider(OverOneDenominator(parsed));
-        else if (ExpandsCheaply(parsed))
-            consider(GiNaC::expand(parsed));
+            consider(FractionsApart(parsed));
+        } else if (ExpandsCheaply(parsed)) {
+            const ex expanded = GiNaC::expand(parsed);
+            consider(expanded);
+            if (GiNaC::is_a<GiNaC::add>(expanded)) consider(CommonFactorsOut(expanded));
+        }
         return best;
     } catch (...) {
         // Unreadable text, or the algebra met a pole (1/0) or another failure: the text stays.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -39,13 +41,38 @@ int Twips(int pixels) {
     return static_cast<int>(TwipsFromPixels(pixels));
 }
 
+// An editor in a row of its own that scrolls sideways where the formula is wider than the window.
 platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* editor = new platform::MathEdit(parent);
+    auto* row = new QScrollArea(parent);
+    row->setObjectName(QString::fromLatin1(name) + QStringLiteral("Row"));
+    row->setFrameShape(QFrame::NoFrame);
+    row->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    row->setGeometry(place);
+    row->viewport()->setAutoFillBackground(false);  // the window's white shows through
+    auto* editor = new platform::MathEdit;
     editor->setObjectName(QString::fromLatin1(name));
-    editor->setGeometry(place);
+    editor->resize(place.size());
     editor->setText(text);
     editor->setAutoResize(true);
+    row->setWidget(editor);
     return editor;
+}
+
+QWidget* RowOf(platform::MathEdit* editor) {
+    return editor->parentWidget()->parentWidget();  // the viewport's scroll area
+}
+
+// The row spans the window from its left to the margin, and its editor at least the row, so that a
+// click anywhere in it reaches the editor; it is as tall as its editor, and taller by the scroll bar
+// where the editor is wider than the row.
+void FitRow(platform::MathEdit* editor, int windowWidth, int margin) {
+    auto* row = static_cast<QScrollArea*>(RowOf(editor));
+    const int width = std::max(1, windowWidth - row->x() - margin);
+    editor->setMinimumWidth(width);
+    editor->resize(std::max(width, editor->sizeHint().width()), editor->height());
+    const int bar = editor->width() > width ? row->horizontalScrollBar()->sizeHint().height() : 0;
+    row->resize(width, editor->height() + bar);
 }
 
 QFrame* MakeSeparator(QWidget* parent) {
@@ -125,17 +152,19 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void SlopewiseWindow::ReArrange() {
+    for (platform::MathEdit* editor : {formula_, first_, nth_})
+        FitRow(editor, width(), PixelsFromTwips(kNoteGap));
     RowSizes sizes;
-    sizes.formulaTop = Twips(formula_->y());
-    sizes.formulaHeight = Twips(formula_->height());
-    sizes.firstHeight = Twips(first_->height());
-    sizes.nthHeight = Twips(nth_->height());
+    sizes.formulaTop = Twips(RowOf(formula_)->y());
+    sizes.formulaHeight = Twips(RowOf(formula_)->height());
+    sizes.firstHeight = Twips(RowOf(first_)->height());
+    sizes.nthHeight = Twips(RowOf(nth_)->height());
     sizes.formulaLabelHeight = Twips(formulaLabel_->height());
     const RowTops tops = ArrangeRows(sizes);
     SetTop(formulaLabel_, tops.formulaLabel);
-    SetTop(first_, tops.firstEditor);
+    SetTop(RowOf(first_), tops.firstEditor);
     SetTop(firstLabel_, tops.firstLabel);
-    SetTop(nth_, tops.nthEditor);
+    SetTop(RowOf(nth_), tops.nthEditor);
     SetTop(nthLabel_, tops.nthLabel);
     orderMark_->move(orderMark_->x(),
                      PixelsFromTwips(tops.orderMark + kOrderMarkHeight / 2) - orderMark_->height() / 2);

@@ -37,9 +37,8 @@ Case SelectCase(const BoxTexts& box) {
         if (!box[kAngleA].empty()) return Case::AAngleA;
         if (!box[kAngleB].empty()) return Case::AAngleB;
     }
-    if (const auto b = NumberIn(box[kSideB])) {
-        const auto c = NumberIn(box[kSideC]);
-        if (c && *c > *b) return Case::BC;
+    if (IsNumber(box[kSideB])) {
+        if (IsNumber(box[kSideC])) return Case::BC;
         if (IsNumber(box[kAngleA])) return Case::BAngleA;
         if (IsNumber(box[kAngleB])) return Case::BAngleB;
     }
@@ -176,9 +175,13 @@ TriangleResult SolveTriangle(const BoxTexts& boxes) {
     std::array<double, kBoxCount> value{};
     for (const Box box : given)
         value[box] = *NumberIn(boxes[box]);
-    if (which == Case::AC && !(value[kSideC] > value[kSideA])) {
-        result.hypotenuseNotLongest = true;
-        return result;
+    if (which == Case::AC || which == Case::BC) {
+        const Box leg = given[0];
+        if (!(value[kSideC] > value[leg])) {
+            result.legNotShorter = leg;
+            result.invalid[kSideC] = true;
+            return result;
+        }
     }
 
     const Triangle t =

@@ -13,14 +13,16 @@ using BoxTexts = std::array<std::string, kBoxCount>;
 struct TriangleResult {
     BoxTexts boxes;                         // the box texts after solving
     std::array<bool, kBoxCount> invalid{};  // given quantities that keep the triangle from being solved
-    bool hypotenuseNotLongest = false;      // a and c given with c not longer than a
-    std::string area = " 0";                // the area label's text
+    // The leg (a or b) given with the hypotenuse c not longer than it; kBoxCount when there is none.
+    Box legNotShorter = kBoxCount;
+    std::string area = " 0";  // the area label's text
 };
 
 // Solves the triangle from the first pair of given quantities that selects a case. Both must be numbers,
-// sides above 0 and angles strictly between 0 and 90; otherwise nothing is solved and they are marked
-// invalid. The given pair is never rewritten; computed sides show 4 decimals, angles computed from sides
-// whole degrees, and 90 minus a given angle its exact difference. The area of an unsolved triangle is 0.
+// sides above 0 and angles strictly between 0 and 90, and a hypotenuse longer than the leg given with it;
+// otherwise nothing is solved and they (the hypotenuse of the last) are marked invalid. The given pair is
+// never rewritten; computed sides show 4 decimals, angles computed from sides whole degrees, and 90 minus a
+// given angle its exact difference. The area of an unsolved triangle is 0.
 TriangleResult SolveTriangle(const BoxTexts& boxes);
 
 }  // namespace vertexa

@@ -101,9 +101,11 @@ void VertexaWindow::calculate() {
         boxes_[i]->setText(QString::fromStdString(result.boxes[i]));
         solvers::MarkInvalid(*boxes_[i], result.invalid[i]);
     }
-    if (result.hypotenuseNotLongest) {
-        platform::prompt().message(this, QStringLiteral("Vertexa"), QStringLiteral(" is not equal to \"C\""),
-                                   platform::PromptIcon::None, platform::PromptButtons::Ok);
+    if (result.legNotShorter != kBoxCount) {
+        const QString text = QStringLiteral("The hypotenuse c must be longer than side %1.")
+                                 .arg(result.legNotShorter == kSideA ? QLatin1Char('a') : QLatin1Char('b'));
+        platform::prompt().message(this, QStringLiteral("Vertexa"), text, platform::PromptIcon::None,
+                                   platform::PromptButtons::Ok);
     }
     area_->setText(QString::fromStdString(result.area));
     area_->adjustSize();
