@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -63,33 +65,37 @@ int twipsOfMargin(double pixels) {
     return std::isfinite(twips) ? int(std::lround(qBound(0.0, twips, double(kRtfMaxParagraphSpace)))) : 0;
 }
 
-bool isBulletStyle(QTextListFormat::Style style) {
-    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-           style == QTextListFormat::ListSquare;
+constexpr QTextListFormat::Style kQtListStyles[] = {
+    QTextListFormat::ListDisc,       QTextListFormat::ListCircle,     QTextListFormat::ListSquare,
+    QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
+    QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
+
+QTextListFormat::Style qtListStyle(RtfListStyle style) {
+    return kQtListStyles[std::size_t(style)];
 }
 
-// Bullets change their shape from level to level; numbers are decimal at every level.
-QTextListFormat::Style listStyle(RtfListKind kind, int level) {
-    static constexpr QTextListFormat::Style kBullets[] = {
-        QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
-    if (kind == RtfListKind::Numbered) return QTextListFormat::ListDecimal;
-    return kBullets[std::size_t(level - 1) % std::size(kBullets)];
+RtfListStyle rtfListStyle(QTextListFormat::Style style) {
+    for (std::size_t i = 0; i < std::size(kQtListStyles); ++i) {
+        if (kQtListStyles[i] == style) return RtfListStyle(i);
+    }
+    return RtfListStyle::Decimal;
 }
 
-// Puts paragraphs into the document's lists: items that follow one another at one level and of
-// one kind share a list, so that their numbers run on; an item at a shallower level ends the
-// deeper lists, and a paragraph outside lists ends them all.
+// Puts paragraphs into the document's lists: an item joins the list of its list id and level (items
+// without an id, the list of the items just before them), unless an item at a shallower level of
+// its list came in between, which ends the deeper lists, or its style differs.
 class ListPlacer {
   public:
     void place(QTextCursor& cursor, const RtfParagraph& paragraph) {
         if (paragraph.list == RtfListKind::None) {
-            lists_.clear();
+            ++unnamedRun_;
             return;
         }
         const int level = qBound(1, paragraph.listLevel, kRtfMaxListLevel);
-        const QTextListFormat::Style style = listStyle(paragraph.list, level);
-        lists_.resize(std::size_t(level));
-        QTextList*& list = lists_.back();
+        const QTextListFormat::Style style = qtListStyle(paragraph.shownListStyle());
+        std::vector<QTextList*>& levels = lists_[{paragraph.listId, paragraph.listId == 0 ? unnamedRun_ : 0}];
+        levels.resize(std::size_t(level));
+        QTextList*& list = levels.back();
         if (list && list->format().style() == style) {
             list->add(cursor.block());
             return;
@@ -97,11 +103,15 @@ class ListPlacer {
         QTextListFormat format;
         format.setStyle(style);
         format.setIndent(level);
+        const int start = qBound(0, paragraph.listStart, kRtfMaxListStart);
+        if (start != 1) format.setProperty(kRtfListStartProperty, start);
         list = cursor.createList(format);
     }
 
   private:
-    std::vector<QTextList*> lists_;  // per level, the list that an item there joins
+    int unnamedRun_ = 0;  // counts the stretches of paragraphs outside lists
+    // Per list id (or stretch of items without one), per level, the list that an item there joins.
+    std::map<std::pair<int, int>, std::vector<QTextList*>> lists_;
 };
 
 }  // namespace
@@ -144,7 +154,7 @@ RtfContent documentContent(const QTextDocument& document) {
         paragraph.spaceAfter = twipsOfMargin(blockFormat.bottomMargin());
         if (const QTextList* list = block.textList()) {
             const QTextListFormat format = list->format();
-            paragraph.list = isBulletStyle(format.style()) ? RtfListKind::Bullet : RtfListKind::Numbered;
+            paragraph.list = kindOfListStyle(rtfListStyle(format.style()));
             paragraph.listLevel = qBound(1, format.indent(), kRtfMaxListLevel);
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -96,7 +96,9 @@ void expectDocument(const QTextDocument& document, const std::vector<Paragraph>&
         ASSERT_EQ(list != nullptr, paragraph.list != kNone);
         if (list) {
             const auto style = list->format().style();
-            EXPECT_EQ(style == QTextListFormat::ListDecimal, paragraph.list == kNumbered);
+            const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                                style == QTextListFormat::ListSquare;
+            EXPECT_EQ(bullet, paragraph.list == kBullet);
             EXPECT_EQ(list->format().indent(), paragraph.level);
         }
         EXPECT_EQ(block.begin().fragment().charFormat().fontPointSize(), paragraph.pointSize);
