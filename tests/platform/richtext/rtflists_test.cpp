@@ -140,6 +140,38 @@ QString shownLabel(const QTextBlock& block) {
     }
 }
 
+// Per paragraph of written RTF: the \ls list and level in force and the \listtext label, read
+// from the RTF's own words.
+struct Written {
+    int list;
+    int level;
+    QString label;
+};
+
+std::vector<Written> writtenItems(const QString& rtf) {
+    static const QRegularExpression kList(R"(\\ls(\d+)\\ilvl(\d+))");
+    static const QRegularExpression kLabel(R"(\{\\listtext (.*?)\\tab\})");
+    std::vector<Written> items;
+    int list = 0;
+    int level = 0;
+    const QString body = rtf.mid(rtf.indexOf(QLatin1String("\\pard\\f0")));
+    const QStringList paragraphs = body.split(QLatin1String("\\par\r\n"));
+    for (qsizetype i = 0; i + 1 < paragraphs.size(); ++i) {
+        const QString& paragraph = paragraphs[i];
+        if (paragraph.contains(QLatin1String("\\pard"))) list = level = 0;
+        if (const auto match = kList.match(paragraph); match.hasMatch()) {
+            list = match.captured(1).toInt();
+            level = match.captured(2).toInt() + 1;
+        }
+        const auto label = kLabel.match(paragraph);
+        EXPECT_EQ(label.hasMatch(), list != 0) << paragraph.toStdString();
+        items.push_back({list, level,
+                         platform::readRtf(QLatin1String("{\\rtf1 ") + label.captured(1) + QLatin1Char('}'))
+                             .plainText()});
+    }
+    return items;
+}
+
 }  // namespace
 
 TEST(RtfLists, ListsKeepTheirItemsNumbersAndNestingThroughTheNote) {
@@ -156,5 +188,23 @@ TEST(RtfLists, ListsKeepTheirItemsNumbersAndNestingThroughTheNote) {
             EXPECT_EQ(shownLabel(block).toStdString(), item.label);
             block = block.next();
         }
+
+        const QString written = platform::documentRtf(document);
+        const std::vector<Written> items = writtenItems(written);
+        ASSERT_EQ(items.size(), c.items.size()) << written.toStdString();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            SCOPED_TRACE(c.items[i].text);
+            EXPECT_EQ(items[i].list, c.items[i].list) << written.toStdString();
+            EXPECT_EQ(items[i].level, c.items[i].level);
+            EXPECT_EQ(items[i].label.toStdString(), c.items[i].label);
+        }
+        const bool lists =
+            std::any_of(c.items.begin(), c.items.end(), [](const Item& item) { return item.list != 0; });
+        EXPECT_EQ(written.contains(QLatin1String("{\\*\\listtable")), lists);
+
+        QTextDocument copy;
+        platform::setDocumentRtf(&copy, written);
+        EXPECT_EQ(platform::documentContent(copy), platform::documentContent(document))
+            << written.toStdString();
     }
 }
