@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -63,33 +65,43 @@ int twipsOfMargin(double pixels) {
     return std::isfinite(twips) ? int(std::lround(qBound(0.0, twips, double(kRtfMaxParagraphSpace)))) : 0;
 }
 
-bool isBulletStyle(QTextListFormat::Style style) {
-    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
-           style == QTextListFormat::ListSquare;
+constexpr QTextListFormat::Style kQtListStyles[] = {
+    QTextListFormat::ListDisc,       QTextListFormat::ListCircle,     QTextListFormat::ListSquare,
+    QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha, QTextListFormat::ListUpperAlpha,
+    QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
+
+QTextListFormat::Style qtListStyle(RtfListStyle style) {
+    return kQtListStyles[std::size_t(style)];
 }
 
-// Bullets change their shape from level to level; numbers are decimal at every level.
-QTextListFormat::Style listStyle(RtfListKind kind, int level) {
-    static constexpr QTextListFormat::Style kBullets[] = {
-        QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
-    if (kind == RtfListKind::Numbered) return QTextListFormat::ListDecimal;
-    return kBullets[std::size_t(level - 1) % std::size(kBullets)];
+RtfListStyle rtfListStyle(QTextListFormat::Style style) {
+    for (std::size_t i = 0; i < std::size(kQtListStyles); ++i) {
+        if (kQtListStyles[i] == style) return RtfListStyle(i);
+    }
+    return RtfListStyle::Decimal;
 }
 
-// Puts paragraphs into the document's lists: items that follow one another at one level and of
-// one kind share a list, so that their numbers run on; an item at a shallower level ends the
-// deeper lists, and a paragraph outside lists ends them all.
+int listStart(const QTextListFormat& format) {
+    return format.hasProperty(kRtfListStartProperty)
+               ? qBound(0, format.intProperty(kRtfListStartProperty), kRtfMaxListStart)
+               : 1;
+}
+
+// Puts paragraphs into the document's lists: an item joins the list of its list id and level (items
+// without an id, the list of the items just before them), unless an item at a shallower level of
+// its list came in between, which ends the deeper lists, or its style differs.
 class ListPlacer {
   public:
     void place(QTextCursor& cursor, const RtfParagraph& paragraph) {
         if (paragraph.list == RtfListKind::None) {
-            lists_.clear();
+            ++unnamedRun_;
             return;
         }
         const int level = qBound(1, paragraph.listLevel, kRtfMaxListLevel);
-        const QTextListFormat::Style style = listStyle(paragraph.list, level);
-        lists_.resize(std::size_t(level));
-        QTextList*& list = lists_.back();
+        const QTextListFormat::Style style = qtListStyle(paragraph.shownListStyle());
+        std::vector<QTextList*>& levels = lists_[{paragraph.listId, paragraph.listId == 0 ? unnamedRun_ : 0}];
+        levels.resize(std::size_t(level));
+        QTextList*& list = levels.back();
         if (list && list->format().style() == style) {
             list->add(cursor.block());
             return;
@@ -97,11 +109,65 @@ class ListPlacer {
         QTextListFormat format;
         format.setStyle(style);
         format.setIndent(level);
+        const int start = qBound(0, paragraph.listStart, kRtfMaxListStart);
+        if (start != 1) format.setProperty(kRtfListStartProperty, start);
         list = cursor.createList(format);
     }
 
   private:
-    std::vector<QTextList*> lists_;  // per level, the list that an item there joins
+    int unnamedRun_ = 0;  // counts the stretches of paragraphs outside lists
+    // Per list id (or stretch of items without one), per level, the list that an item there joins.
+    std::map<std::pair<int, int>, std::vector<QTextList*>> lists_;
+};
+
+// Gives the document's lists the ids that they are written with. A list at the first level has an
+// id of its own; a deeper one shares the id of the items before it when it fits in there: the
+// level is free and takes the same style and start.
+class ListNamer {
+  public:
+    void name(RtfParagraph& paragraph, const QTextList& list) {
+        const QTextListFormat format = list.format();
+        const int level = qBound(1, format.indent(), kRtfMaxListLevel);
+        const LevelFormat levelFormat{rtfListStyle(format.style()), listStart(format)};
+        const auto known = ids_.find(&list);
+        const int id = known != ids_.end() ? known->second : newId(level, levelFormat);
+        ids_[&list] = id;
+        auto& open = open_[id];
+        open.resize(std::size_t(level));
+        open.back() = &list;
+        formats_[id].try_emplace(level, levelFormat);
+        last_ = id;
+
+        paragraph.list = kindOfListStyle(levelFormat.style);
+        paragraph.listLevel = level;
+        paragraph.listId = id;
+        paragraph.listStyle = levelFormat.style;
+        paragraph.listStart = levelFormat.start;
+    }
+
+  private:
+    struct LevelFormat {
+        RtfListStyle style;
+        int start;
+        bool operator==(const LevelFormat&) const = default;
+    };
+
+    int newId(int level, const LevelFormat& format) {
+        if (level > 1 && last_ != 0) {
+            const auto& open = open_[last_];
+            const bool free = open.size() < std::size_t(level) || open[std::size_t(level - 1)] == nullptr;
+            const auto& formats = formats_[last_];
+            const auto given = formats.find(level);
+            if (free && (given == formats.end() || given->second == format)) return last_;
+        }
+        return ++count_;
+    }
+
+    std::map<const QTextList*, int> ids_;
+    std::map<int, std::vector<const QTextList*>> open_;  // per id, per level, the list of the last items
+    std::map<int, std::map<int, LevelFormat>> formats_;  // per id, per level
+    int last_ = 0;                                       // the id of the last item
+    int count_ = 0;
 };
 
 }  // namespace
@@ -137,16 +203,13 @@ void fillDocument(QTextDocument* document, const RtfContent& content) {
 RtfContent documentContent(const QTextDocument& document) {
     RtfContent content;
     const QFont defaultFont = document.defaultFont();
+    ListNamer lists;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         RtfParagraph paragraph;
         const QTextBlockFormat blockFormat = block.blockFormat();
         paragraph.spaceBefore = twipsOfMargin(blockFormat.topMargin());
         paragraph.spaceAfter = twipsOfMargin(blockFormat.bottomMargin());
-        if (const QTextList* list = block.textList()) {
-            const QTextListFormat format = list->format();
-            paragraph.list = isBulletStyle(format.style()) ? RtfListKind::Bullet : RtfListKind::Numbered;
-            paragraph.listLevel = qBound(1, format.indent(), kRtfMaxListLevel);
-        }
+        if (const QTextList* list = block.textList()) lists.name(paragraph, *list);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;

@@ -3,12 +3,17 @@
 #include "platform/richtext/rtfcontent.h"
 
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 
 namespace platform {
 
-// Between our RTF content and a QTextDocument.
+// The number of a list's first item, on its QTextListFormat, where it is not 1.
+inline constexpr int kRtfListStartProperty = QTextFormat::UserProperty + 0x5254;
+
+// Between our RTF content and a QTextDocument. Each list of the content at each level is one
+// QTextList, which takes in the list's items across other paragraphs.
 void fillDocument(QTextDocument* document, const RtfContent& content);
 RtfContent documentContent(const QTextDocument& document);
 

@@ -25,18 +25,38 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kDefaultCodePage = 1252;
 
-enum class Destination { Text, FontTable, ColorTable, ParagraphNumbering, Skipped };
+enum class Destination {
+    Text,
+    FontTable,
+    ColorTable,
+    ListTable,
+    LevelText,
+    ListOverrideTable,
+    ParagraphNumbering,
+    Skipped
+};
 
 // A paragraph's format as the paragraph words set it, until \pard. Of its list membership \lsN
-// and \ilvlN name a list and its level, a \pn group names the kind, and \liN gives a level where
-// nothing else does; \sbN and \saN give its spacing.
+// and \ilvlN name a list and its level, a \pn group names the kind, number format and start, and
+// \liN gives a level where nothing else does; \sbN and \saN give its spacing.
 struct ParagraphState {
     bool inList = false;
-    RtfListKind kind = RtfListKind::None;  // None: the item's label tells
-    int level = 0;                         // 0: the left indent tells
+    int listOverride = 0;                  // \lsN, 0 for \pn numbering
+    RtfListKind kind = RtfListKind::None;  // None: the list table or the item's label tells
+    std::optional<RtfListStyle> style;
+    std::optional<int> start;
+    int level = 0;  // 0: the left indent tells
     int leftIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+};
+
+// One level of a list in the list table: its \levelnfc number format, its start and its
+// \leveltext (a length, then the label with the level numbers as placeholders below 0x20).
+struct ListLevel {
+    int numberFormat = 0;
+    int start = 1;
+    QString text;
 };
 
 struct GroupState {
@@ -49,9 +69,10 @@ struct GroupState {
     bool strikethrough = false;
     int color = 0;
     int unicodeSkip = 1;
-    bool firstInGroup = true;  // nothing has been read in this group yet (destination words)
-    bool starred = false;      // the group opened with \*, and its destination word is still to come
-    bool listLabel = false;    // inside a list item's label (\listtext, \pntext)
+    bool firstInGroup = true;     // nothing has been read in this group yet (destination words)
+    bool starred = false;         // the group opened with \*, and its destination word is still to come
+    bool listLabel = false;       // inside a list item's label (\listtext, \pntext)
+    bool listDefinition = false;  // the group of one list of the list table
     ParagraphState paragraph;
 };
 
@@ -62,14 +83,13 @@ struct FontEntry {
 
 // Destinations whose content is not text of the document.
 bool isSkippedDestination(QStringView word) {
-    static const QStringList kWords =
-        QStringLiteral(
-            "annotation atnid author buptim colorschememapping comment creatim "
-            "datastore doccomm fldinst footer footerf footerl footerr footnote "
-            "generator header headerf headerl headerr info latentstyles "
-            "listoverridetable listtable object operator pict printim revtbl rsidtbl "
-            "stylesheet themedata title xmlnstbl")
-            .split(' ');
+    static const QStringList kWords = QStringLiteral(
+                                          "annotation atnid author buptim colorschememapping comment creatim "
+                                          "datastore doccomm fldinst footer footerf footerl footerr footnote "
+                                          "generator header headerf headerl headerr info latentstyles "
+                                          "levelnumbers listname object operator pict printim revtbl rsidtbl "
+                                          "stylesheet themedata title xmlnstbl")
+                                          .split(' ');
     return kWords.contains(word);
 }
 
@@ -128,6 +148,75 @@ RtfListKind kindOfLabel(const std::vector<RtfRun>& label) {
     return digit || (letter && text.size() > 1) ? RtfListKind::Numbered : RtfListKind::Bullet;
 }
 
+// The number formats that a list can show, by their \levelnfc number; any other shows decimal.
+std::optional<RtfListStyle> styleOfNumberFormat(int numberFormat) {
+    switch (numberFormat) {
+        case 1:
+            return RtfListStyle::UpperRoman;
+        case 2:
+            return RtfListStyle::LowerRoman;
+        case 3:
+            return RtfListStyle::UpperAlpha;
+        case 4:
+            return RtfListStyle::LowerAlpha;
+        case 23:
+        case 255:
+            return std::nullopt;  // the level's text is its label
+        default:
+            return RtfListStyle::Decimal;
+    }
+}
+
+// The bullet shape nearest to a bullet character, the private-use characters of symbol fonts
+// included.
+RtfListStyle shapeOfBullet(QChar bullet) {
+    switch (bullet.unicode()) {
+        case u'o':
+        case u'\u25CB':
+        case u'\u25E6':
+        case u'\uF06F':
+            return RtfListStyle::Circle;
+        case u'\u00A7':  // the square of Wingdings, as its byte
+        case u'\u25A0':
+        case u'\u25AA':
+        case u'\uF06E':
+        case u'\uF0A7':
+        case u'\uF0A8':
+            return RtfListStyle::Square;
+        default:
+            return RtfListStyle::Disc;
+    }
+}
+
+// The style of a list level: none when it shows no label at all.
+std::optional<RtfListStyle> styleOfLevel(const ListLevel& level) {
+    if (const auto style = styleOfNumberFormat(level.numberFormat)) return style;
+    const QStringView text =
+        QStringView(level.text).mid(1, level.text.isEmpty() ? 0 : level.text[0].unicode());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && !c.isSpace()) return shapeOfBullet(c);
+    }
+    return std::nullopt;
+}
+
+// The style that a label shows: its bullet's shape, or the format of its number.
+RtfListStyle styleOfLabel(const std::vector<RtfRun>& label, RtfListKind kind) {
+    QString text;
+    for (const auto& run : label) {
+        for (const QChar c : run.text) {
+            if (c.isLetterOrNumber() || (kind == RtfListKind::Bullet && !c.isSpace())) text += c;
+        }
+    }
+    if (kind == RtfListKind::Bullet) return text.isEmpty() ? RtfListStyle::Disc : shapeOfBullet(text[0]);
+    if (text.isEmpty() || text[0].isDigit()) return RtfListStyle::Decimal;
+    const bool upper = text[0].isUpper();
+    const bool roman = std::all_of(text.begin(), text.end(),
+                                   [](QChar c) { return QStringView(u"ivxlcdm").contains(c.toLower()); });
+    if (roman && (text.size() > 1 || text[0].toLower() == 'i'))
+        return upper ? RtfListStyle::UpperRoman : RtfListStyle::LowerRoman;
+    return upper ? RtfListStyle::UpperAlpha : RtfListStyle::LowerAlpha;
+}
+
 // The nearest whole level of a left indent, at least the first.
 int levelOfIndent(int leftIndent) {
     if (leftIndent <= 0) return 1;
@@ -155,6 +244,9 @@ class Reader {
     void fontTableWord(const Token& token);
     void colorTableWord(const Token& token);
     void numberingWord(const Token& token);
+    void listTableWord(const Token& token);
+    void listOverrideWord(const Token& token);
+    const ListLevel* tableLevel(int listOverride, int level) const;
 
     void appendText(QStringView text);
     void appendLabel();
@@ -186,6 +278,11 @@ class Reader {
     std::vector<std::optional<QColor>> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorGiven_ = false;
+    std::map<int, std::vector<ListLevel>> lists_;  // the list table's levels, by \listid
+    std::vector<ListLevel> listLevels_;            // of the list being read
+    int listId_ = 0;
+    std::map<int, int> overrides_;  // the \listid of each \lsN
+    int overrideListId_ = 0;
 
     QByteArray pendingBytes_;
     int pendingCodePage_ = kDefaultCodePage;
@@ -238,6 +335,7 @@ void Reader::openGroup() {
     GroupState inner = state();
     inner.firstInGroup = true;
     inner.starred = false;
+    inner.listDefinition = false;
     stack_.push_back(inner);
 }
 
@@ -249,6 +347,7 @@ void Reader::closeGroup() {
     }
     if (stack_.size() <= 1) return;  // a stray closing brace
     if (state().destination == Destination::FontTable) finishFontName();
+    if (state().listDefinition) lists_[listId_] = std::exchange(listLevels_, {});
     GroupState& outer = stack_[stack_.size() - 2];
     const bool labelEnds = state().listLabel && !outer.listLabel;
     if (state().destination == Destination::ParagraphNumbering &&
@@ -257,6 +356,8 @@ void Reader::closeGroup() {
         const ParagraphState& numbering = state().paragraph;
         outer.paragraph.inList = true;
         if (numbering.kind != RtfListKind::None) outer.paragraph.kind = numbering.kind;
+        if (numbering.style) outer.paragraph.style = numbering.style;
+        if (numbering.start) outer.paragraph.start = numbering.start;
         if (numbering.level > 0) outer.paragraph.level = numbering.level;
     }
     stack_.pop_back();
@@ -277,6 +378,11 @@ void Reader::controlWord(const Token& token) {
     if ((first || starred) && token.word == u"pn" && outer == Destination::Text) {
         state().destination = Destination::ParagraphNumbering;
         state().paragraph = {};
+        return;
+    }
+    if ((first || starred) && (token.word == u"listtable" || token.word == u"listoverridetable")) {
+        state().destination =
+            token.word == u"listtable" ? Destination::ListTable : Destination::ListOverrideTable;
         return;
     }
     if (state().destination == Destination::Skipped) {
@@ -319,6 +425,25 @@ void Reader::controlWord(const Token& token) {
             break;
         case Destination::ParagraphNumbering:
             numberingWord(token);
+            break;
+        case Destination::ListTable:
+            if (first && token.word == u"list") state().listDefinition = true;
+            if (first && token.word == u"leveltext") {
+                state().destination = Destination::LevelText;
+                return;
+            }
+            listTableWord(token);
+            break;
+        case Destination::LevelText:
+            if (token.word == u"u" && token.hasParameter) {
+                if (!listLevels_.empty())
+                    listLevels_.back().text +=
+                        QChar(char16_t(token.parameter < 0 ? token.parameter + 65536 : token.parameter));
+                skipCount_ = state().unicodeSkip;
+            }
+            break;
+        case Destination::ListOverrideTable:
+            listOverrideWord(token);
             break;
         case Destination::Skipped:
             break;
@@ -383,6 +508,11 @@ void Reader::character(QChar c) {
                 colorGiven_ = false;
             }
             break;
+        case Destination::LevelText:
+            if (c != ';' && !listLevels_.empty()) listLevels_.back().text += c;
+            break;
+        case Destination::ListTable:
+        case Destination::ListOverrideTable:
         case Destination::ParagraphNumbering:
         case Destination::Skipped:
             break;
@@ -393,6 +523,10 @@ void Reader::hexByte(int byte) {
     state().firstInGroup = false;
     if (skipCount_ > 0) {
         --skipCount_;
+        return;
+    }
+    if (state().destination == Destination::LevelText) {
+        if (!listLevels_.empty()) listLevels_.back().text += QChar(char16_t(byte));
         return;
     }
     if (state().destination != Destination::Text && state().destination != Destination::FontTable) return;
@@ -439,6 +573,7 @@ void Reader::textWord(const Token& token) {
         s.paragraph = {};
     } else if (word == u"ls" && token.hasParameter) {
         s.paragraph.inList = value > 0;
+        s.paragraph.listOverride = value;
     } else if (word == u"ilvl" && token.hasParameter) {
         s.paragraph.level = qBound(0, value, kRtfMaxListLevel - 1) + 1;
     } else if (word == u"li" && token.hasParameter) {
@@ -522,7 +657,54 @@ void Reader::numberingWord(const Token& token) {
     } else if (token.word == u"pnlvl" && token.hasParameter) {
         numbering.kind = RtfListKind::Numbered;
         numbering.level = qBound(1, token.parameter, kRtfMaxListLevel);
+    } else if (token.word == u"pnstart" && token.hasParameter) {
+        numbering.start = qBound(0, token.parameter, kRtfMaxListStart);
+    } else {
+        static constexpr std::pair<const char*, RtfListStyle> kFormats[] = {
+            {"pndec", RtfListStyle::Decimal},
+            {"pnlcltr", RtfListStyle::LowerAlpha},
+            {"pnucltr", RtfListStyle::UpperAlpha},
+            {"pnlcrm", RtfListStyle::LowerRoman},
+            {"pnucrm", RtfListStyle::UpperRoman}};
+        for (const auto& [word, style] : kFormats) {
+            if (token.word == QLatin1StringView(word)) numbering.style = style;
+        }
     }
+}
+
+void Reader::listTableWord(const Token& token) {
+    if (token.word == u"list") {
+        listLevels_.clear();
+        listId_ = 0;
+    } else if (token.word == u"listlevel") {
+        listLevels_.emplace_back();
+    } else if (token.word == u"listid" && token.hasParameter) {
+        listId_ = token.parameter;
+    } else if (listLevels_.empty() || !token.hasParameter) {
+        return;
+    } else if (token.word == u"levelnfc" || token.word == u"levelnfcn") {
+        listLevels_.back().numberFormat = token.parameter;
+    } else if (token.word == u"levelstartat") {
+        listLevels_.back().start = qBound(0, token.parameter, kRtfMaxListStart);
+    }
+}
+
+void Reader::listOverrideWord(const Token& token) {
+    if (token.word == u"listoverride") {
+        overrideListId_ = 0;
+    } else if (token.word == u"listid" && token.hasParameter) {
+        overrideListId_ = token.parameter;
+    } else if (token.word == u"ls" && token.hasParameter) {
+        overrides_[token.parameter] = overrideListId_;
+    }
+}
+
+const ListLevel* Reader::tableLevel(int listOverride, int level) const {
+    const auto listId = overrides_.find(listOverride);
+    if (listId == overrides_.end()) return nullptr;
+    const auto list = lists_.find(listId->second);
+    if (list == lists_.end() || std::size_t(level) > list->second.size()) return nullptr;
+    return &list->second[std::size_t(level - 1)];
 }
 
 void Reader::appendText(QStringView text) {
@@ -568,18 +750,42 @@ void Reader::newParagraph() {
     content_.paragraphs.emplace_back();
 }
 
-// A list item's label is drawn by the list, not kept as text. Any other paragraph keeps its
-// label as its first text unless the label is only blanks (some word processors write a label of
-// a tab before every heading).
+// A list item's label is drawn by the list, not kept as text. A paragraph is a list item only when
+// its list gives it a label or a number: as the list table says, or else as its \pn numbering or
+// label do; a blank label makes none (some word processors write headings as items of a list
+// without labels). Any other paragraph keeps its label as its first text unless the label is only
+// blanks (some write a label of a tab before every heading).
 void Reader::finishParagraph() {
     RtfParagraph& paragraph = content_.paragraphs.back();
     std::vector<RtfRun> label = std::exchange(paragraphLabel_, {});
     const ParagraphState& format = state().paragraph;
     paragraph.spaceBefore = format.spaceBefore;
     paragraph.spaceAfter = format.spaceAfter;
-    if (format.inList) {
-        paragraph.list = format.kind != RtfListKind::None ? format.kind : kindOfLabel(label);
-        paragraph.listLevel = format.level > 0 ? format.level : levelOfIndent(format.leftIndent);
+    const int level = format.level > 0 ? format.level : levelOfIndent(format.leftIndent);
+    std::optional<RtfListStyle> style = format.style;
+    int start = format.start.value_or(1);
+    bool item = format.inList;
+    if (const ListLevel* table =
+            item && format.listOverride > 0 ? tableLevel(format.listOverride, level) : nullptr) {
+        style = styleOfLevel(*table);
+        start = table->start;
+        item = style.has_value();
+    } else if (item && format.kind == RtfListKind::None && !label.empty() && isBlank(label)) {
+        item = false;
+    }
+    if (item) {
+        paragraph.list = style                              ? kindOfListStyle(*style)
+                         : format.kind != RtfListKind::None ? format.kind
+                                                            : kindOfLabel(label);
+        paragraph.listLevel = level;
+        paragraph.listId = format.listOverride;
+        // Bullets of \pn numbering take the shape of their level.
+        if (style) {
+            paragraph.listStyle = style;
+        } else if (format.kind != RtfListKind::Bullet) {
+            paragraph.listStyle = styleOfLabel(label, paragraph.list);
+        }
+        paragraph.listStart = start;
         return;
     }
     if (isBlank(label)) return;

@@ -1,6 +1,8 @@
 #include "platform/richtext/rtfwriter.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int kMaxHalfPoints = 3276;
+// The hanging indent of a list item's first line, where its label stands, in twips.
+constexpr int kHangingIndent = 360;
 
 // Text as 7-bit RTF: RTF's own characters escaped, the rest as \uN with a "?" for older readers,
 // written as the escape \'3f: some lenient readers take a bare "?" for the first character of the
@@ -62,17 +66,98 @@ struct WriterState {
     int color = 0;
 };
 
-// The words that set a paragraph's spacing and list, written where they change. A list item is
-// written as word processors of every age read it: its label as text in a \pntext group for
-// readers without lists, and its list in a \pn group with a hanging indent of one step per level.
-// A paragraph that goes on in the list of the one before it has the list's words already; \pard
-// starts and ends a list.
+// The lists of a note as a list table and a list override table: one list, and one override
+// naming it, per list of the note, with the style and start of each level where its items say.
+class ListTable {
+  public:
+    struct Level {
+        RtfListStyle style;
+        int start;
+        bool operator==(const Level&) const = default;
+    };
+
+    // The \ls number of an item's list: a new one where a level's style or start differs from
+    // what the list's earlier items gave it.
+    int listOf(const RtfParagraph& paragraph, int unnamedRun) {
+        const int level = qBound(1, paragraph.listLevel, kRtfMaxListLevel);
+        const Level wanted{paragraph.shownListStyle(), qBound(0, paragraph.listStart, kRtfMaxListStart)};
+        const std::pair key{paragraph.listId, paragraph.listId == 0 ? unnamedRun : 0};
+        auto found = numbers_.find(key);
+        if (found != numbers_.end()) {
+            auto& levels = lists_[std::size_t(found->second - 1)];
+            const auto given = levels.find(level);
+            if (given == levels.end() || given->second == wanted) {
+                levels.emplace(level, wanted);
+                return found->second;
+            }
+        }
+        lists_.push_back({{level, wanted}});
+        numbers_[key] = int(lists_.size());
+        return int(lists_.size());
+    }
+
+    const Level& level(int list, int level) const { return lists_[std::size_t(list - 1)].at(level); }
+
+    // Empty when the note has no lists.
+    QString rtf() const {
+        if (lists_.empty()) return {};
+        QString table = QStringLiteral("{\\*\\listtable");
+        for (std::size_t i = 0; i < lists_.size(); ++i) {
+            const RtfListKind kind = kindOfListStyle(lists_[i].begin()->second.style);
+            table += QStringLiteral("\r\n{\\list\\listtemplateid%1").arg(i + 1);
+            for (int n = 1; n <= kRtfMaxListLevel; ++n) {
+                const auto given = lists_[i].find(n);
+                table += levelRtf(
+                    n, given != lists_[i].end() ? given->second : Level{defaultListStyle(kind, n), 1});
+            }
+            table += QStringLiteral("\\listid%1}").arg(i + 1);
+        }
+        table += QLatin1String("}\r\n{\\*\\listoverridetable");
+        for (std::size_t i = 0; i < lists_.size(); ++i)
+            table += QStringLiteral("{\\listoverride\\listid%1\\listoverridecount0\\ls%1}").arg(i + 1);
+        return table + QLatin1String("}\r\n");
+    }
+
+  private:
+    static QString levelRtf(int n, const Level& level) {
+        // \levelnfc numbers of the styles, in their order.
+        static constexpr int kFormats[] = {23, 23, 23, 0, 4, 3, 2, 1};
+        const bool bullet = kindOfListStyle(level.style) == RtfListKind::Bullet;
+        QString text;
+        if (bullet) {
+            appendEscaped(text, listLabel(level.style, 1));
+            text = QLatin1String("\\'01") + text + QLatin1String(";}{\\levelnumbers;}");
+        } else {
+            text = QStringLiteral("\\'02\\'%1.;}{\\levelnumbers\\'01;}").arg(n - 1, 2, 10, QChar('0'));
+        }
+        return QStringLiteral(
+                   "{\\listlevel\\levelnfc%1\\levelnfcn%1\\leveljc0\\leveljcn0\\levelfollow0"
+                   "\\levelstartat%2{\\leveltext%3\\fi-%4\\li%5}")
+            .arg(kFormats[std::size_t(level.style)])
+            .arg(level.start)
+            .arg(text)
+            .arg(kHangingIndent)
+            .arg(kRtfListIndentStep * n);
+    }
+
+    std::vector<std::map<int, Level>> lists_;  // per \ls number less one, per level
+    std::map<std::pair<int, int>, int> numbers_;
+};
+
+// The words that set a paragraph's spacing and list, written where they change. A list item names
+// its list and level, and its label stands as text in a \listtext group for readers without
+// lists; the list's words stay until the paragraph format is reset with \pard.
 class ParagraphWriter {
   public:
+    explicit ParagraphWriter(ListTable& lists) : lists_(lists) {}
+
     QString prefix(const RtfParagraph& paragraph) {
-        const Item item = paragraph.list == RtfListKind::None
-                              ? Item{}
-                              : Item{paragraph.list, qBound(1, paragraph.listLevel, kRtfMaxListLevel)};
+        Item item;
+        if (paragraph.list == RtfListKind::None) {
+            ++unnamedRun_;
+        } else {
+            item = {lists_.listOf(paragraph, unnamedRun_), qBound(1, paragraph.listLevel, kRtfMaxListLevel)};
+        }
         QString words;
         const bool listChanges = item != current_;
         if (listChanges) {
@@ -87,45 +172,44 @@ class ParagraphWriter {
         };
         space("\\sb", paragraph.spaceBefore, spaceBefore_);
         space("\\sa", paragraph.spaceAfter, spaceAfter_);
-        if (item.kind == RtfListKind::None) {
-            numbers_.clear();
-        } else {
-            words += listWords(item, listChanges);
-        }
+        if (item.list != 0) words += listWords(item, listChanges);
         if (!words.isEmpty() && !words.endsWith('}')) words += ' ';
         return words;
     }
 
   private:
-    static constexpr int kHangingIndent = 360;
-
     struct Item {
-        RtfListKind kind = RtfListKind::None;
+        int list = 0;  // \ls number, 0 outside lists
         int level = 0;
         bool operator==(const Item&) const = default;
     };
 
+    // An item ends the count of its list's deeper levels, as word processors count.
     QString listWords(const Item& item, bool listStarts) {
-        numbers_.resize(std::size_t(item.level));
-        auto& [kind, number] = numbers_.back();
-        number = kind == item.kind ? number + 1 : 1;
-        kind = item.kind;
-        const bool bullet = item.kind == RtfListKind::Bullet;
-        QString words = bullet ? QStringLiteral("{\\pntext\\bullet\\tab}")
-                               : QStringLiteral("{\\pntext %1.\\tab}").arg(number);
-        if (!listStarts) return words;
-        words +=
-            bullet
-                ? QStringLiteral("{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\bullet}}")
-                : QStringLiteral("{\\*\\pn\\pnlvlbody\\pndec\\pnstart%1\\pnindent0{\\pntxta.}}").arg(number);
-        return words +
-               QStringLiteral("\\fi-%1\\li%2").arg(kHangingIndent).arg(kRtfListIndentStep * item.level);
+        const ListTable::Level& level = lists_.level(item.list, item.level);
+        auto& numbers = numbers_[item.list];
+        numbers.resize(std::size_t(item.level));
+        auto& number = numbers.back();
+        number = number ? *number + 1 : level.start;
+        QString words;
+        if (listStarts) {
+            words += QStringLiteral("\\ls%1\\ilvl%2\\fi-%3\\li%4")
+                         .arg(item.list)
+                         .arg(item.level - 1)
+                         .arg(kHangingIndent)
+                         .arg(kRtfListIndentStep * item.level);
+        }
+        words += QLatin1String("{\\listtext ");
+        appendEscaped(words, listLabel(level.style, *number));
+        return words + QLatin1String("\\tab}");
     }
 
+    ListTable& lists_;
     Item current_;
     int spaceBefore_ = 0;
     int spaceAfter_ = 0;
-    std::vector<std::pair<RtfListKind, int>> numbers_;  // per level: the kind and the last number
+    int unnamedRun_ = 0;                                      // counts stretches of paragraphs outside lists
+    std::map<int, std::vector<std::optional<int>>> numbers_;  // per list, per level: the last number
 };
 
 QString switchTo(WriterState& current, const WriterState& wanted) {
@@ -154,7 +238,8 @@ QString writeRtf(const RtfContent& content, const QString& defaultFont) {
     std::vector<QColor> colors;
     QString body;
     WriterState current;
-    ParagraphWriter paragraphs;
+    ListTable lists;
+    ParagraphWriter paragraphs(lists);
     for (const auto& paragraph : content.paragraphs) {
         body += paragraphs.prefix(paragraph);
         for (const auto& run : paragraph.runs) {
@@ -194,7 +279,9 @@ QString writeRtf(const RtfContent& content, const QString& defaultFont) {
         out +=
             QStringLiteral("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
     }
-    out += QLatin1String("}\r\n\\pard\\f0\\fs24 ");
+    out += QLatin1String("}\r\n");
+    out += lists.rtf();
+    out += QLatin1String("\\pard\\f0\\fs24 ");
     out += body;
     out += '}';
     return out;

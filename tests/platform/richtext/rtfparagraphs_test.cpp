@@ -96,7 +96,9 @@ void expectDocument(const QTextDocument& document, const std::vector<Paragraph>&
         ASSERT_EQ(list != nullptr, paragraph.list != kNone);
         if (list) {
             const auto style = list->format().style();
-            EXPECT_EQ(style == QTextListFormat::ListDecimal, paragraph.list == kNumbered);
+            const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                                style == QTextListFormat::ListSquare;
+            EXPECT_EQ(bullet, paragraph.list == kBullet);
             EXPECT_EQ(list->format().indent(), paragraph.level);
         }
         EXPECT_EQ(block.begin().fragment().charFormat().fontPointSize(), paragraph.pointSize);
@@ -149,8 +151,9 @@ TEST(RtfParagraphs, WrittenItemsCarryTheirLabels) {
                              uR"(\ls1{\listtext 1.\tab}again\par})");
     ASSERT_EQ(document.toPlainText(), "a\nb\nc\nd\nagain");
     const QString written = platform::documentRtf(document);
-    for (const char* label : {"{\\pntext 1.\\tab}", "{\\pntext 2.\\tab}b", "{\\pntext\\bullet\\tab}",
-                              "{\\pntext 3.\\tab}", "{\\pntext 4.\\tab}again"})
+    for (const char* label :
+         {"{\\listtext 1.\\tab}a", "{\\listtext 2.\\tab}b", "{\\listtext \\u9702\\'3f\\tab}c",
+          "{\\listtext 3.\\tab}d", "{\\listtext 4.\\tab}again"})
         EXPECT_TRUE(written.contains(QLatin1String(label))) << label << "\n" << written.toStdString();
 }
 
@@ -160,6 +163,7 @@ TEST(RtfParagraphs, ParagraphsOutsideListsAreWrittenAsBefore) {
     platform::setDocumentRtf(&document, uR"({\rtf1 one\par two\par})");
     const QString written = platform::documentRtf(document);
     EXPECT_FALSE(written.contains(QLatin1String("pn")));
+    EXPECT_FALSE(written.contains(QLatin1String("list")));
     EXPECT_FALSE(written.contains(QLatin1String("\\li")));
     EXPECT_FALSE(written.contains(QLatin1String("\\sb")) || written.contains(QLatin1String("\\sa")));
 }

@@ -86,3 +86,24 @@ TEST(RtfWriter, NoLineStartsWithABracket) {
         EXPECT_FALSE(line.startsWith('[')) << line.toStdString();
     EXPECT_EQ(platform::readRtf(rtf), content) << rtf.toStdString();
 }
+
+// Notes without lists are written to the byte as they always were: files saved before lists were
+// written keep their bytes when saved again.
+TEST(RtfWriter, NotesWithoutListsKeepTheirBytes) {
+    RtfContent content;
+    content.paragraphs.push_back({{{"Title", format("Arial", 16, true, false, false, false)}}});
+    content.paragraphs.push_back(
+        {{{"plain ", format("Arial", 12, false, false, false, false)},
+          {"red", format("Arial", 12, false, false, false, false, QColor(255, 0, 0))}},
+         platform::RtfListKind::None,
+         0,
+         120,
+         60});
+    content.paragraphs.push_back({});
+    EXPECT_EQ(platform::writeRtf(content, "Arial").toStdString(),
+              "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil Arial;}}\r\n"
+              "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+              "\\pard\\f0\\fs24 \\fs32\\b Title\\par\r\n"
+              "\\sb120\\sa60 \\fs24\\b0 plain \\cf1 red\\par\r\n"
+              "\\sb0\\sa0 \\par\r\n}");
+}
