@@ -24,11 +24,16 @@ struct GoOn : surface3d::SurfaceHost {
     bool MayGoOn() override { return true; }
 };
 
-// z = sin(x)*cos(y) on -3..3, N samples per side (100: the default grid, 200: the largest).
+// The grid size of N samples per side (50: the smallest, 100: the default, 200: the largest).
+int GridSizeOf(int samples) {
+    return samples >= 200 ? 6 : samples >= 100 ? 3 : 1;
+}
+
+// z = sin(x)*cos(y) on -3..3, N samples per side.
 surface3d::SurfaceSettings Wave(int samples) {
     surface3d::SurfaceSettings settings;
     settings.Equation = "sin(x)*cos(y)";
-    settings.GridSize = samples >= 200 ? 6 : 3;
+    settings.GridSize = GridSizeOf(samples);
     settings.xMin = settings.yMin = settings.zMin = -3;
     settings.xMax = settings.yMax = settings.zMax = 3;
     return settings;
@@ -47,7 +52,7 @@ void BM_SurfaceBuild(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(surface3d::BuildSurfaceMesh(settings, engine, host));
 }
-BENCHMARK(BM_SurfaceBuild)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurfaceBuild)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_SurfaceRender(benchmark::State& state) {
     const surface3d::SurfaceMesh mesh = BuiltWave(static_cast<int>(state.range(0)));
@@ -115,17 +120,19 @@ void BM_SurfaceRotateFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SurfaceRotateFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// The unit sphere as an implicit surface in the box -2..2, with its shared vertices and normals, N
+// lattice points per side (to set against BM_SurfaceBuild at the same N).
 void BM_ImplicitSphere(benchmark::State& state) {
     engine::SCForm engine;
     GoOn host;
     surface3d::SurfaceSettings settings;
     settings.SurfaceKind = 4;
     settings.Equation = "x^2+y^2+z^2=1";
-    settings.GridSize = 1;
+    settings.GridSize = GridSizeOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(surface3d::BuildSurfaceMesh(settings, engine, host));
 }
-BENCHMARK(BM_ImplicitSphere)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImplicitSphere)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

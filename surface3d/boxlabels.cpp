@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -14,11 +15,18 @@ namespace surface3d {
 
 namespace {
 
-constexpr int kTicks = 5;
 constexpr double kTickLength = 5;
-constexpr double kNumberGap = 16;
-constexpr double kNameGap = 30;
-// The gap kept between two labels, so that two numbers never read as one, and how far a label moves
+// Between a tick's end and its number, and between an axis' numbers and its name.
+constexpr double kNumberGap = 3;
+constexpr double kNameGap = 6;
+// Pixels of edge per number, at most this many numbers an edge, and no numbers on an edge shorter
+// than kShortestEdge (seen nearly end-on).
+constexpr double kPixelsPerNumber = 35;
+constexpr int kMostNumbers = 8;
+constexpr double kShortestEdge = 24;
+// A number stays only when it is nearer its own edge than this share of its distance to any other.
+constexpr double kOwnEdgeShare = 0.8;
+// The gap kept between two labels, so that two numbers never read as one, and how far a name moves
 // per try when it is not clear.
 constexpr double kLabelGap = 6;
 constexpr double kShiftStep = 2;
@@ -26,40 +34,22 @@ constexpr int kMostShifts = 40;
 constexpr int kRingDirections = 16;
 constexpr std::array<const char*, 3> kAxisNames = {"x", "y", "z"};
 
+// An edge of the box on the picture: pixel x, pixel y and depth at its two ends, the first at the
+// axis' low bound.
 struct Edge {
-    QPointF from;  // at the axis' low bound
-    QPointF to;    // at its high bound
+    int axis = 0;
+    Point3 from;
+    Point3 to;
 };
 
-QPointF ScreenPoint(const SurfaceProjection& projection, const Point3& world) {
-    const Point3 p = projection.ToScreen(world);
+QPointF Flat(const Point3& p) {
     return {p.x, p.y};
 }
 
-// The edge of `axis` to label: of its four parallel edges, the lowest on the picture for x and y, the
-// furthest left for z.
-Edge LabelledEdge(const SurfaceProjection& projection, const Box3& box, int axis) {
-    const auto a = static_cast<std::size_t>(axis);
-    const std::size_t other1 = (a + 1) % 3;
-    const std::size_t other2 = (a + 2) % 3;
-    Edge best;
-    double bestScore = -INFINITY;
-    for (int corner = 0; corner < 4; ++corner) {
-        Point3 low;
-        low[static_cast<int>(other1)] = (corner & 1) ? box.high[other1] : box.low[other1];
-        low[static_cast<int>(other2)] = (corner & 2) ? box.high[other2] : box.low[other2];
-        Point3 high = low;
-        low[axis] = box.low[a];
-        high[axis] = box.high[a];
-        const Edge edge{ScreenPoint(projection, low), ScreenPoint(projection, high)};
-        const QPointF middle = (edge.from + edge.to) / 2;
-        const double score = axis == 2 ? -middle.x() : middle.y();
-        if (score > bestScore) {
-            bestScore = score;
-            best = edge;
-        }
-    }
-    return best;
+Point3 Along(const Edge& edge, double fraction) {
+    return {edge.from.x + fraction * (edge.to.x - edge.from.x),
+            edge.from.y + fraction * (edge.to.y - edge.from.y),
+            edge.from.z + fraction * (edge.to.z - edge.from.z)};
 }
 
 // The unit vector along d, or `otherwise` when d is shorter than a pixel.
@@ -68,24 +58,69 @@ QPointF Direction(const QPointF& d, const QPointF& otherwise) {
     return length >= 1 ? d / length : otherwise;
 }
 
-// The labelled edge of an axis and the way out from the picture's centre past its middle.
-struct LabelledSide {
-    Edge edge;
-    QPointF out;
+double DistanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
+    const QPointF d = b - a;
+    const double lengthSquared = d.x() * d.x() + d.y() * d.y();
+    double t = lengthSquared > 0 ? QPointF::dotProduct(p - a, d) / lengthSquared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF nearest = a + d * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+// The four edges of each axis, as `sides` picks the bounds of the two other axes (bit 0 the first
+// other axis high, bit 1 the second).
+struct BoxEdges {
+    std::array<std::array<Edge, 4>, 3> byAxis;
 };
 
-// Per axis; none where the edge is not on the picture.
-std::array<std::optional<LabelledSide>, 3> LabelledSides(const SurfaceProjection& projection, const Box3& box,
-                                                         QSize size) {
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    std::array<std::optional<LabelledSide>, 3> sides;
+BoxEdges EdgesOf(const SurfaceProjection& projection, const Box3& box) {
+    BoxEdges edges;
     for (int axis = 0; axis < 3; ++axis) {
-        const Edge edge = LabelledEdge(projection, box, axis);
-        const QPointF middle = (edge.from + edge.to) / 2;
-        if (!std::isfinite(middle.x()) || !std::isfinite(middle.y())) continue;
-        sides[static_cast<std::size_t>(axis)] = LabelledSide{edge, Direction(middle - centre, QPointF(0, 1))};
+        const auto a = static_cast<std::size_t>(axis);
+        const std::size_t other1 = (a + 1) % 3;
+        const std::size_t other2 = (a + 2) % 3;
+        for (int sides = 0; sides < 4; ++sides) {
+            Point3 low;
+            low[static_cast<int>(other1)] = (sides & 1) ? box.high[other1] : box.low[other1];
+            low[static_cast<int>(other2)] = (sides & 2) ? box.high[other2] : box.low[other2];
+            Point3 high = low;
+            low[axis] = box.low[a];
+            high[axis] = box.high[a];
+            edges.byAxis[a][static_cast<std::size_t>(sides)] = {axis, projection.ToScreen(low),
+                                                                projection.ToScreen(high)};
+        }
     }
-    return sides;
+    return edges;
+}
+
+// The labelled edge of `axis`: of its four edges, those on the box's outline (where a face turned to the
+// viewer meets one turned away, so that nothing inside the box lies in front of them), and of those the
+// lowest on the picture for x and y, the furthest left for z.
+const Edge& LabelledEdge(const SurfaceProjection& projection, const BoxEdges& edges, int axis) {
+    const SurfaceCamera::Matrix& m = projection.Camera().Rotation();
+    const auto a = static_cast<std::size_t>(axis);
+    // The face at the high (or low) bound of an axis faces the viewer when its outward normal points
+    // towards the viewer.
+    const auto facing = [&](std::size_t faceAxis, bool high) { return (high ? 1 : -1) * m[2][faceAxis] > 0; };
+    const std::size_t other1 = (a + 1) % 3;
+    const std::size_t other2 = (a + 2) % 3;
+    const Edge* best = nullptr;
+    double bestScore = -INFINITY;
+    for (const bool outlineOnly : {true, false}) {
+        for (int sides = 0; sides < 4; ++sides) {
+            const bool outline = facing(other1, (sides & 1) != 0) != facing(other2, (sides & 2) != 0);
+            if (outlineOnly && !outline) continue;
+            const Edge& edge = edges.byAxis[a][static_cast<std::size_t>(sides)];
+            const QPointF middle = (Flat(edge.from) + Flat(edge.to)) / 2;
+            const double score = axis == 2 ? -middle.x() : middle.y();
+            if (score > bestScore) {
+                bestScore = score;
+                best = &edge;
+            }
+        }
+        if (best) break;
+    }
+    return best ? *best : edges.byAxis[a][0];
 }
 
 // A text centred on `at`.
@@ -93,6 +128,11 @@ BoxLabel CentredLabel(int axis, const QString& text, bool name, const QFontMetri
                       const QPointF& at) {
     const QPointF baseline(at.x() - metrics.horizontalAdvance(text) / 2, at.y() + metrics.ascent() / 2 - 1);
     return {axis, text, name, baseline, metrics.boundingRect(text).translated(baseline)};
+}
+
+// How far a text reaches along `out` from its centre.
+double HalfExtent(const QFontMetricsF& metrics, const QString& text, const QPointF& out) {
+    return (std::abs(out.x()) * metrics.horizontalAdvance(text) + std::abs(out.y()) * metrics.ascent()) / 2;
 }
 
 bool Clear(const BoxLabel& label, const std::vector<BoxLabel>& placed) {
@@ -145,65 +185,154 @@ void Place(const BoxLabel& label, std::initializer_list<QPointF> ways, const QRe
     placed.push_back(Moved(label, QPointF(), picture));
 }
 
-}  // namespace
-
-QString BoundText(double value) {
-    if (std::abs(value) < 1e-12) value = 0;
-    return QString::number(value, 'g', 4);
+// Whether a number's place is nearer its own edge than any other edge of the box.
+bool NearestToItsEdge(const QPointF& at, const Edge& own, const BoxEdges& edges) {
+    const double mine = DistanceToSegment(at, Flat(own.from), Flat(own.to));
+    for (const std::array<Edge, 4>& parallel : edges.byAxis) {
+        for (const Edge& edge : parallel) {
+            if (&edge == &own) continue;
+            if (mine >= kOwnEdgeShare * DistanceToSegment(at, Flat(edge.from), Flat(edge.to))) return false;
+        }
+    }
+    return true;
 }
 
-std::vector<BoxLabel> LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size,
-                                      const QFont& font) {
+// The labelled edge of an axis and the way out from the box across it.
+struct LabelledSide {
+    const Edge* edge = nullptr;
+    QPointF out;
+};
+
+std::array<std::optional<LabelledSide>, 3> LabelledSides(const SurfaceProjection& projection,
+                                                         const BoxEdges& edges, const Box3& box) {
+    const QPointF centre = Flat(projection.ToScreen(
+        {(box.low[0] + box.high[0]) / 2, (box.low[1] + box.high[1]) / 2, (box.low[2] + box.high[2]) / 2}));
+    std::array<std::optional<LabelledSide>, 3> sides;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Edge& edge = LabelledEdge(projection, edges, axis);
+        const QPointF from = Flat(edge.from);
+        const QPointF to = Flat(edge.to);
+        const QPointF middle = (from + to) / 2;
+        if (!std::isfinite(middle.x()) || !std::isfinite(middle.y())) continue;
+        const QPointF away = Direction(middle - centre, QPointF(0, 1));
+        const QPointF along = Direction(to - from, QPointF());
+        QPointF out = away;
+        if (!along.isNull()) {
+            out = QPointF(-along.y(), along.x());
+            if (QPointF::dotProduct(out, away) < 0) out = -out;
+        }
+        sides[static_cast<std::size_t>(axis)] = LabelledSide{&edge, out};
+    }
+    return sides;
+}
+
+}  // namespace
+
+double RoundStep(double low, double high, int most) {
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span)) return 0;
+    const double least = span / std::max(1, most);
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double multiple : {1.0, 2.0, 5.0}) {
+        if (multiple * power >= least * (1 - 1e-9)) return multiple * power;
+    }
+    return 10 * power;
+}
+
+std::vector<double> RoundSteps(double low, double high, double step) {
+    std::vector<double> values;
+    if (!(step > 0) || !std::isfinite(step)) return values;
+    const double first = std::ceil(low / step - 1e-9);
+    const double last = std::floor(high / step + 1e-9);
+    if (!std::isfinite(first) || !std::isfinite(last) || last - first > 1000) return values;
+    for (double k = first; k <= last; ++k) {
+        const double value = k * step;
+        values.push_back(std::abs(value) < step * 1e-9 ? 0.0 : value);
+    }
+    return values;
+}
+
+QString StepText(double value, double step) {
+    if (std::abs(value) < std::abs(step) * 1e-9) return QStringLiteral("0");
+    const int decimals = std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+    if (decimals > 6 || std::abs(value) >= 1e7) {
+        const int digits = static_cast<int>(std::floor(std::log10(std::max(std::abs(value), step))) -
+                                            std::floor(std::log10(step))) +
+                           1;
+        return QString::number(value, 'g', std::clamp(digits, 1, 15));
+    }
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
+BoxLabels LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size, const QFont& font,
+                          const EdgePointSeen& seen) {
     QFont bold = font;
     bold.setBold(true);
     const QFontMetricsF numbers(font);
     const QFontMetricsF names(bold);
-    const std::array<std::optional<LabelledSide>, 3> sides = LabelledSides(projection, box, size);
+    const BoxEdges edges = EdgesOf(projection, box);
+    const std::array<std::optional<LabelledSide>, 3> sides = LabelledSides(projection, edges, box);
     const QRectF picture(QPointF(0, 0), QSizeF(size));
-    // The numbers first, so that a name gives way to them.
-    std::vector<BoxLabel> placed;
+    const auto isSeen = [&](const Point3& p) { return !seen || seen(p); };
+    BoxLabels result;
+    // How far each axis' numbers reach out from its edge, for its name to stand beyond them.
+    std::array<double, 3> reach{};
     for (int axis = 0; axis < 3; ++axis) {
         const auto a = static_cast<std::size_t>(axis);
         if (!sides[a]) continue;
-        const Edge& edge = sides[a]->edge;
+        const Edge& edge = *sides[a]->edge;
         const QPointF out = sides[a]->out;
-        const QPointF along = Direction(edge.to - edge.from, QPointF());
-        const bool endOn = along.isNull();
-        // Past the low end, past the high end, or, for an edge seen end-on, outward first.
-        const QPointF pastLow = endOn ? out : -along;
-        const QPointF pastHigh = endOn ? out : along;
-        Place(CentredLabel(axis, BoundText(box.low[a]), false, numbers, edge.from + out * kNumberGap),
-              {pastLow, out, -out}, picture, placed);
-        Place(CentredLabel(axis, BoundText(box.high[a]), false, numbers, edge.to + out * kNumberGap),
-              {pastHigh, out, -out}, picture, placed);
-    }
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto a = static_cast<std::size_t>(axis);
-        if (!sides[a]) continue;
-        const QPointF middle = (sides[a]->edge.from + sides[a]->edge.to) / 2;
-        Place(CentredLabel(axis, QString::fromLatin1(kAxisNames[a]), true, names,
-                           middle + sides[a]->out * kNameGap),
-              {sides[a]->out, -sides[a]->out}, picture, placed);
-    }
-    return placed;
-}
-
-void PaintBoxLabels(QPainter& painter, const SurfaceProjection& projection, const Box3& box, QSize size) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(154, 160, 174));
-    for (const std::optional<LabelledSide>& side : LabelledSides(projection, box, size)) {
-        if (!side) continue;
-        for (int i = 0; i < kTicks; ++i) {
-            const QPointF at =
-                side->edge.from + (side->edge.to - side->edge.from) * (static_cast<double>(i) / (kTicks - 1));
-            painter.drawLine(at, at + side->out * kTickLength);
+        const double length = std::hypot(edge.to.x - edge.from.x, edge.to.y - edge.from.y);
+        if (!(length >= kShortestEdge)) continue;
+        const int most = std::clamp(static_cast<int>(length / kPixelsPerNumber), 1, kMostNumbers);
+        const double step = RoundStep(box.low[a], box.high[a], most);
+        for (const double value : RoundSteps(box.low[a], box.high[a], step)) {
+            const Point3 at = Along(edge, (value - box.low[a]) / (box.high[a] - box.low[a]));
+            if (!isSeen(at)) continue;
+            result.ticks.push_back({axis, at, out});
+            const QString text = StepText(value, step);
+            const double extent = HalfExtent(numbers, text, out);
+            const QPointF centre = Flat(at) + out * (kTickLength + kNumberGap + extent);
+            const BoxLabel label = CentredLabel(axis, text, false, numbers, centre);
+            if (!picture.contains(label.rect) || !Clear(label, result.labels) ||
+                !NearestToItsEdge(centre, edge, edges))
+                continue;
+            result.labels.push_back(label);
+            reach[a] = std::max(reach[a], 2 * extent);
         }
     }
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto a = static_cast<std::size_t>(axis);
+        if (!sides[a]) continue;
+        const Edge& edge = *sides[a]->edge;
+        const QPointF out = sides[a]->out;
+        if (!isSeen(Along(edge, 0.5))) continue;
+        const QString name = QString::fromLatin1(kAxisNames[a]);
+        const QPointF centre = Flat(Along(edge, 0.5)) + out * (kTickLength + kNumberGap + reach[a] +
+                                                               kNameGap + HalfExtent(names, name, out));
+        Place(CentredLabel(axis, name, true, names, centre), {out, -out}, picture, result.labels);
+    }
+    return result;
+}
+
+void PaintBoxLabels(QPainter& painter, const SurfaceProjection& projection, const Box3& box, QSize size,
+                    const EdgePointSeen& seen) {
     const QFont font = painter.font();
+    const BoxLabels laidOut = LayOutBoxLabels(projection, box, size, font, seen);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(154, 160, 174));
+    for (const BoxTick& tick : laidOut.ticks)
+        painter.drawLine(Flat(tick.at), Flat(tick.at) + tick.out * kTickLength);
     QFont bold = font;
     bold.setBold(true);
     painter.setPen(QColor(214, 218, 226));
-    for (const BoxLabel& label : LayOutBoxLabels(projection, box, size, font)) {
+    for (const BoxLabel& label : laidOut.labels) {
         painter.setFont(label.name ? bold : font);
         painter.drawText(label.baseline, label.text);
     }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QFont;
@@ -14,27 +15,51 @@ class QPainter;
 
 namespace surface3d {
 
-// The text of a bound: four significant digits, "." as decimal mark.
-QString BoundText(double value);
+// The smallest round step (1, 2 or 5 times a power of ten) that cuts low..high into at most `most`
+// parts (at least one); 0 for an interval that is empty or not finite.
+double RoundStep(double low, double high, int most);
+// The multiples of the step from low to high, both included; none for a step of 0.
+std::vector<double> RoundSteps(double low, double high, double step);
+// The text of one of those values: as many decimals as the step needs and no more, "." as decimal mark.
+QString StepText(double value, double step);
 
-// One text beside the box: a bound of an axis or the axis' name, and where it lands on the picture.
-struct BoxLabel {
+// One tick of an axis on its labelled edge: where it sits (pixel x, pixel y and depth) and the way out
+// from the box, in pixels.
+struct BoxTick {
     int axis = 0;  // 0 x, 1 y, 2 z
+    Point3 at;
+    QPointF out;
+};
+
+// One text beside the box: a number of an axis or the axis' name, and where it lands on the picture.
+struct BoxLabel {
+    int axis = 0;
     QString text;
     bool name = false;  // the axis' name, drawn bold
     QPointF baseline;   // where the text's baseline starts
     QRectF rect;        // what the text covers
 };
 
-// The low and high numbers and the name of each axis, along the box edge of that axis that stands
-// lowest on the picture (x and y) or furthest left (z), away from the picture's centre, each kept on
-// the picture. A text that would cover one placed before it (as at a corner two labelled edges share)
-// moves on past the end of its edge (outward when the edge is seen end-on) until it is clear, failing
-// that outward, inward, or to the nearest clear place. `font` is the numbers'.
-std::vector<BoxLabel> LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size,
-                                      const QFont& font);
+struct BoxLabels {
+    std::vector<BoxTick> ticks;
+    std::vector<BoxLabel> labels;
+};
 
-// The ticks of the labelled edges and the labels above, in the painter's font.
-void PaintBoxLabels(QPainter& painter, const SurfaceProjection& projection, const Box3& box, QSize size);
+// Whether a point of a box edge (pixel x, pixel y and depth) is seen, not hidden behind the surface.
+using EdgePointSeen = std::function<bool(const Point3&)>;
+
+// The ticks, numbers and name of each axis along one of its edges on the box's outline (the lowest on
+// the picture for x and y, the furthest left for z), pointing away from the box. The numbers are round
+// steps, one per tick, as many as the edge's length on the picture leaves room for; a number is left
+// out where it would leave the picture, come near another text, or lie nearer another edge of the box
+// than its own (as at a corner that two edges share). A tick whose point on the edge is not `seen` is
+// left out with its number, as the edge is hidden there; a name is left out when the middle of its edge
+// is not seen, and otherwise moved on until it is clear of the numbers. `font` is the numbers'.
+BoxLabels LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size, const QFont& font,
+                          const EdgePointSeen& seen = {});
+
+// The ticks and labels laid out above, in the painter's font.
+void PaintBoxLabels(QPainter& painter, const SurfaceProjection& projection, const Box3& box, QSize size,
+                    const EdgePointSeen& seen = {});
 
 }  // namespace surface3d

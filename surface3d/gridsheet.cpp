@@ -4,26 +4,38 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace surface3d {
 
 namespace {
 
-using Polygon = std::vector<Point3>;
+// A corner of a polygon being cut: its place and its normal.
+struct Corner {
+    Point3 at;
+    Point3 normal;
+};
+using Polygon = std::vector<Corner>;
+
+Point3 Between(const Point3& a, const Point3& b, double t) {
+    return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+}
 
 // The part of a polygon on the kept side of one plane of constant `axis`.
 Polygon ClipToPlane(const Polygon& in, int axis, double bound, bool keepBelow) {
     Polygon out;
-    const auto inside = [&](const Point3& p) { return keepBelow ? p[axis] <= bound : p[axis] >= bound; };
+    const auto inside = [&](const Corner& c) {
+        return keepBelow ? c.at[axis] <= bound : c.at[axis] >= bound;
+    };
     for (std::size_t i = 0; i < in.size(); ++i) {
-        const Point3& a = in[i];
-        const Point3& b = in[(i + 1) % in.size()];
+        const Corner& a = in[i];
+        const Corner& b = in[(i + 1) % in.size()];
         if (inside(a)) out.push_back(a);
         if (inside(a) != inside(b)) {
-            const double t = (bound - a[axis]) / (b[axis] - a[axis]);
-            out.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
-            out.back()[axis] = bound;
+            const double t = (bound - a.at[axis]) / (b.at[axis] - a.at[axis]);
+            out.push_back({Between(a.at, b.at, t), Between(a.normal, b.normal, t)});
+            out.back().at[axis] = bound;
         }
     }
     return out;
@@ -40,19 +52,57 @@ void AddTriangle(SurfaceMesh& mesh, const std::array<std::uint32_t, 3>& corners,
         mesh.triangles.push_back(corners);
         return;
     }
-    Polygon polygon = {mesh.vertices[corners[0]], mesh.vertices[corners[1]], mesh.vertices[corners[2]]};
+    Polygon polygon;
+    for (std::uint32_t corner : corners)
+        polygon.push_back({mesh.vertices[corner], mesh.normals[corner]});
     polygon = ClipToPlane(ClipToPlane(polygon, cutAxis, low, false), cutAxis, high, true);
     if (polygon.size() < 3) return;
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), polygon.begin(), polygon.end());
+    for (const Corner& corner : polygon) {
+        mesh.vertices.push_back(corner.at);
+        mesh.normals.push_back(corner.normal);
+    }
     for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i)
         mesh.triangles.push_back({first, first + i, first + i + 1});
+}
+
+// Each vertex's normal from the triangles around it, each weighing by its area. The triangles are
+// measured in the box's proportions, as the renderer shows them, and the normals written back as
+// gradients in world units.
+void AddVertexNormals(SurfaceMesh& mesh, std::size_t firstVertex,
+                      const std::vector<std::array<std::uint32_t, 3>>& triangles) {
+    std::array<double, 3> side{};
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const double width = mesh.box.high[axis] - mesh.box.low[axis];
+        side[axis] = width > 0 && std::isfinite(width) ? width : 1;
+    }
+    const auto inBox = [&](const Point3& p) { return Point3{p.x / side[0], p.y / side[1], p.z / side[2]}; };
+    mesh.normals.resize(mesh.vertices.size());
+    for (const auto& corners : triangles) {
+        const Point3 a = inBox(mesh.vertices[corners[0]]);
+        const Point3 b = inBox(mesh.vertices[corners[1]]);
+        const Point3 c = inBox(mesh.vertices[corners[2]]);
+        const Point3 u{b.x - a.x, b.y - a.y, b.z - a.z};
+        const Point3 v{c.x - a.x, c.y - a.y, c.z - a.z};
+        // The cross product is as long as twice the area: larger triangles weigh more.
+        const Point3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        // The sheet's triangles all wind the same way, so neighbours' normals add up.
+        for (std::uint32_t corner : corners) {
+            Point3& sum = mesh.normals[corner];
+            sum = {sum.x + n.x, sum.y + n.y, sum.z + n.z};
+        }
+    }
+    for (std::size_t i = firstVertex; i < mesh.normals.size(); ++i) {
+        Point3& n = mesh.normals[i];
+        n = {n.x / side[0], n.y / side[1], n.z / side[2]};
+    }
 }
 
 }  // namespace
 
 void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis, const GridJoin& joins) {
     // Vertex index of each sample that exists.
+    const std::size_t firstVertex = mesh.vertices.size();
     std::vector<std::uint32_t> index(samples.points.size(), std::numeric_limits<std::uint32_t>::max());
     for (std::size_t i = 0; i < samples.points.size(); ++i) {
         if (!samples.points[i]) continue;
@@ -67,6 +117,8 @@ void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis, co
     const auto joined = [&](int row, int column, int row2, int column2) {
         return !joins || joins(row, column, row2, column2);
     };
+    // The whole sheet first: the normals come from it before any triangle is cut at the box.
+    std::vector<std::array<std::uint32_t, 3>> sheet;
     for (int row = 0; row + 1 < samples.rows; ++row) {
         for (int column = 0; column + 1 < samples.columns; ++column) {
             const std::uint32_t a = at(row, column);
@@ -76,12 +128,15 @@ void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis, co
             if (a == kMissing || d == kMissing || !joined(row, column, row + 1, column + 1)) continue;
             if (b != kMissing && joined(row, column, row, column + 1) &&
                 joined(row, column + 1, row + 1, column + 1))
-                AddTriangle(mesh, {a, b, d}, cutAxis);
+                sheet.push_back({a, b, d});
             if (c != kMissing && joined(row, column, row + 1, column) &&
                 joined(row + 1, column, row + 1, column + 1))
-                AddTriangle(mesh, {a, d, c}, cutAxis);
+                sheet.push_back({a, d, c});
         }
     }
+    AddVertexNormals(mesh, firstVertex, sheet);
+    for (const auto& triangle : sheet)
+        AddTriangle(mesh, triangle, cutAxis);
 }
 
 Box3 FittedBox(const SurfaceMesh& mesh) {

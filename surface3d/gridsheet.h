@@ -25,7 +25,9 @@ using GridJoin = std::function<bool(int row, int column, int row2, int column2)>
 
 // Two triangles per grid cell, only between samples that exist (so a failed sample leaves a hole) and,
 // with `joins`, only where every side of the triangle joins (so a break between samples leaves a gap),
-// added to `mesh`. With `cutAxis` 0..2 each triangle is cut to the box's interval on that axis.
+// added to `mesh`. With `cutAxis` 0..2 each triangle is cut to the box's interval on that axis. Each
+// vertex gets the normal of the triangles around it (of the sheet before the cut, measured in the
+// proportions of mesh.box as it stands), so that the sheet shades smoothly.
 void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1,
                   const GridJoin& joins = {});
 

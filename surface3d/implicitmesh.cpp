@@ -2,7 +2,11 @@
 
 #include "surface3d/surfacehost.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace surface3d {
@@ -19,98 +23,285 @@ constexpr std::array<std::array<int, 4>, 6> kTetrahedra = {{
     {0, 5, 1, 7},
 }};
 
+// Cubes per side of the blocks that are first sampled at their corners alone.
+constexpr int kBlockCubes = 4;
+// A block whose corners all keep one sign is left out when f stays further from 0 at them than this
+// many times the most it changes across the block.
+constexpr double kMargin = 2;
+// Blocks looked at between two questions to the host.
+constexpr int kBlocksPerStretch = 16;
+
+using Index3 = std::array<int, 3>;
+
+// The samples of f on the lattice, each taken the first time it is asked for.
+class Lattice {
+  public:
+    Lattice(const std::function<std::optional<double>(const Point3&)>& f, const Box3& box, int side)
+        : f_(f),
+          side_(side),
+          values_(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) *
+                      static_cast<std::size_t>(side),
+                  kUnsampled) {
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            low_[axis] = box.low[axis];
+            step_[axis] = (box.high[axis] - box.low[axis]) / (side - 1);
+        }
+    }
+
+    int Side() const { return side_; }
+    std::size_t Count() const { return values_.size(); }
+
+    std::size_t Key(const Index3& i) const {
+        const auto n = static_cast<std::size_t>(side_);
+        return (static_cast<std::size_t>(i[2]) * n + static_cast<std::size_t>(i[1])) * n +
+               static_cast<std::size_t>(i[0]);
+    }
+
+    Point3 Position(const Index3& i) const {
+        return {low_[0] + step_[0] * i[0], low_[1] + step_[1] * i[1], low_[2] + step_[2] * i[2]};
+    }
+
+    std::optional<double> Value(const Index3& i) {
+        float& value = values_[Key(i)];
+        if (std::isnan(value)) {
+            const std::optional<double> sample = f_(Position(i));
+            // Only the sign and the size near 0 matter: far values are kept within a float's range.
+            value = sample ? static_cast<float>(std::clamp(*sample, -kFar, kFar)) : kFailed;
+        }
+        if (value == kFailed) return std::nullopt;
+        return value;
+    }
+
+    // f's gradient at a lattice point in world units: central differences, one-sided at the box's
+    // faces and beside failed samples; 0 along an axis where no neighbour helps.
+    Point3 Gradient(const Index3& i) {
+        Point3 gradient;
+        const std::optional<double> centre = Value(i);
+        for (int axis = 0; axis < 3; ++axis) {
+            const auto a = static_cast<std::size_t>(axis);
+            Index3 below = i;
+            Index3 above = i;
+            std::optional<double> low = centre;
+            std::optional<double> high = centre;
+            if (i[a] > 0) {
+                --below[a];
+                low = Value(below);
+            }
+            if (i[a] + 1 < side_) {
+                ++above[a];
+                high = Value(above);
+            }
+            if (!low) {
+                low = centre;
+                below = i;
+            }
+            if (!high) {
+                high = centre;
+                above = i;
+            }
+            const int span = above[a] - below[a];
+            if (low && high && span > 0) gradient[axis] = (*high - *low) / (span * step_[a]);
+        }
+        return gradient;
+    }
+
+  private:
+    static constexpr float kUnsampled = std::numeric_limits<float>::quiet_NaN();
+    static constexpr float kFailed = std::numeric_limits<float>::infinity();
+    static constexpr double kFar = 1e30;
+
+    const std::function<std::optional<double>(const Point3&)>& f_;
+    int side_;
+    std::array<double, 3> low_{};
+    std::array<double, 3> step_{};
+    std::vector<float> values_;
+};
+
 struct Corner {
-    Point3 at;
+    Index3 at;
     double value;
 };
 
-Point3 ZeroOnEdge(const Corner& a, const Corner& b) {
-    const double t = a.value / (a.value - b.value);
-    return {a.at.x + t * (b.at.x - a.at.x), a.at.y + t * (b.at.y - a.at.y), a.at.z + t * (b.at.z - a.at.z)};
-}
+// Triangulates cubes of the lattice into the mesh, one vertex per crossed edge.
+class Mesher {
+  public:
+    Mesher(Lattice& lattice, SurfaceMesh& mesh) : lattice_(lattice), mesh_(mesh) {}
 
-void AddPolygon(SurfaceMesh& mesh, std::initializer_list<Point3> points) {
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    mesh.vertices.insert(mesh.vertices.end(), points);
-    for (std::uint32_t i = 1; i + 1 < points.size(); ++i)
-        mesh.triangles.push_back({first, first + i, first + i + 1});
-}
+    // The cube whose lowest corner is `low`.
+    void March(const Index3& low) {
+        std::array<std::optional<Corner>, 8> cube{};
+        for (std::size_t c = 0; c < cube.size(); ++c) {
+            const Index3 at = {low[0] + static_cast<int>(c & 1U), low[1] + static_cast<int>(c >> 1U & 1U),
+                               low[2] + static_cast<int>(c >> 2U & 1U)};
+            if (const std::optional<double> value = lattice_.Value(at)) cube[c] = Corner{at, *value};
+        }
+        for (const std::array<int, 4>& tetrahedron : kTetrahedra) {
+            std::array<Corner, 4> corners{};
+            bool complete = true;
+            for (std::size_t c = 0; c < 4 && complete; ++c) {
+                const std::optional<Corner>& corner = cube[static_cast<std::size_t>(tetrahedron[c])];
+                complete = corner.has_value();
+                if (complete) corners[c] = *corner;
+            }
+            if (complete) AddTetrahedron(corners);
+        }
+    }
 
-void AddTetrahedron(const std::array<Corner, 4>& corner, SurfaceMesh& mesh) {
-    std::array<int, 4> inside{};
-    std::array<int, 4> outside{};
-    int insideCount = 0;
-    int outsideCount = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (corner[static_cast<std::size_t>(i)].value < 0)
-            inside[static_cast<std::size_t>(insideCount++)] = i;
-        else
-            outside[static_cast<std::size_t>(outsideCount++)] = i;
+  private:
+    std::uint32_t VertexOnEdge(const Corner& a, const Corner& b) {
+        const std::size_t ka = lattice_.Key(a.at);
+        const std::size_t kb = lattice_.Key(b.at);
+        const std::uint64_t key =
+            static_cast<std::uint64_t>(std::min(ka, kb)) * lattice_.Count() + std::max(ka, kb);
+        const auto [found, added] =
+            vertices_.try_emplace(key, static_cast<std::uint32_t>(mesh_.vertices.size()));
+        if (!added) return found->second;
+        const double t = a.value / (a.value - b.value);
+        const Point3 from = lattice_.Position(a.at);
+        const Point3 to = lattice_.Position(b.at);
+        const Point3 gradientFrom = lattice_.Gradient(a.at);
+        const Point3 gradientTo = lattice_.Gradient(b.at);
+        const auto between = [t](const Point3& p, const Point3& q) {
+            return Point3{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
+        };
+        mesh_.vertices.push_back(between(from, to));
+        mesh_.normals.push_back(between(gradientFrom, gradientTo));
+        return found->second;
     }
-    const auto edge = [&](int a, int b) {
-        return ZeroOnEdge(corner[static_cast<std::size_t>(a)], corner[static_cast<std::size_t>(b)]);
-    };
-    if (insideCount == 1) {
-        AddPolygon(mesh,
-                   {edge(inside[0], outside[0]), edge(inside[0], outside[1]), edge(inside[0], outside[2])});
-    } else if (insideCount == 3) {
-        AddPolygon(mesh,
-                   {edge(outside[0], inside[0]), edge(outside[0], inside[1]), edge(outside[0], inside[2])});
-    } else if (insideCount == 2) {
-        // The four crossed edges, in order around the quadrilateral they bound.
-        AddPolygon(mesh, {edge(inside[0], outside[0]), edge(inside[0], outside[1]),
-                          edge(inside[1], outside[1]), edge(inside[1], outside[0])});
+
+    void AddTetrahedron(const std::array<Corner, 4>& corner) {
+        std::array<std::size_t, 4> inside{};
+        std::array<std::size_t, 4> outside{};
+        std::size_t insideCount = 0;
+        std::size_t outsideCount = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (corner[i].value < 0)
+                inside[insideCount++] = i;
+            else
+                outside[outsideCount++] = i;
+        }
+        const auto edge = [&](std::size_t a, std::size_t b) { return VertexOnEdge(corner[a], corner[b]); };
+        if (insideCount == 1) {
+            mesh_.triangles.push_back(
+                {edge(inside[0], outside[0]), edge(inside[0], outside[1]), edge(inside[0], outside[2])});
+        } else if (insideCount == 3) {
+            mesh_.triangles.push_back(
+                {edge(outside[0], inside[0]), edge(outside[0], inside[1]), edge(outside[0], inside[2])});
+        } else if (insideCount == 2) {
+            // The four crossed edges, in order around the quadrilateral they bound.
+            const std::uint32_t a = edge(inside[0], outside[0]);
+            const std::uint32_t b = edge(inside[0], outside[1]);
+            const std::uint32_t c = edge(inside[1], outside[1]);
+            const std::uint32_t d = edge(inside[1], outside[0]);
+            mesh_.triangles.push_back({a, b, c});
+            mesh_.triangles.push_back({a, c, d});
+        }
     }
-}
+
+    Lattice& lattice_;
+    SurfaceMesh& mesh_;
+    std::unordered_map<std::uint64_t, std::uint32_t> vertices_;
+};
+
+// Walks the blocks of the lattice, halving those that may hold the surface down to single cubes.
+class BlockWalk {
+  public:
+    BlockWalk(Lattice& lattice, Mesher& mesher) : lattice_(lattice), mesher_(mesher) {}
+
+    // The block from `low` to `high` (lattice indices, both included, at least one cube a side).
+    void Visit(const Index3& low, const Index3& high) {
+        if (high[0] - low[0] == 1 && high[1] - low[1] == 1 && high[2] - low[2] == 1) {
+            mesher_.March(low);
+            return;
+        }
+        if (!MayHoldSurface(low, high)) return;
+        // Halves along each axis wider than one cube.
+        std::array<std::array<std::array<int, 2>, 2>, 3> parts{};
+        std::array<int, 3> partCount{};
+        for (std::size_t a = 0; a < 3; ++a) {
+            const int size = high[a] - low[a];
+            if (size > 1) {
+                const int middle = low[a] + size / 2;
+                parts[a] = {{{low[a], middle}, {middle, high[a]}}};
+                partCount[a] = 2;
+            } else {
+                parts[a][0] = {low[a], high[a]};
+                partCount[a] = 1;
+            }
+        }
+        for (int k = 0; k < partCount[2]; ++k) {
+            for (int j = 0; j < partCount[1]; ++j) {
+                for (int i = 0; i < partCount[0]; ++i) {
+                    Visit({parts[0][static_cast<std::size_t>(i)][0], parts[1][static_cast<std::size_t>(j)][0],
+                           parts[2][static_cast<std::size_t>(k)][0]},
+                          {parts[0][static_cast<std::size_t>(i)][1], parts[1][static_cast<std::size_t>(j)][1],
+                           parts[2][static_cast<std::size_t>(k)][1]});
+                }
+            }
+        }
+    }
+
+  private:
+    // Whether the block must be looked into: a corner failed, the corners change sign, or f comes
+    // nearer 0 at a corner than a margin over the most it changes across the block.
+    bool MayHoldSurface(const Index3& low, const Index3& high) {
+        std::array<double, 8> value{};
+        for (std::size_t c = 0; c < value.size(); ++c) {
+            const Index3 at = {(c & 1U) ? high[0] : low[0], (c & 2U) ? high[1] : low[1],
+                               (c & 4U) ? high[2] : low[2]};
+            const std::optional<double> sample = lattice_.Value(at);
+            if (!sample) return true;
+            value[c] = *sample;
+        }
+        double nearest = INFINITY;
+        bool negative = false;
+        bool positive = false;
+        for (double v : value) {
+            negative = negative || v < 0;
+            positive = positive || v >= 0;
+            nearest = std::min(nearest, std::abs(v));
+        }
+        if (negative && positive) return true;
+        double change = 0;
+        for (std::size_t bit : {1U, 2U, 4U}) {
+            double most = 0;
+            for (std::size_t c = 0; c < value.size(); ++c) {
+                if ((c & bit) == 0) most = std::max(most, std::abs(value[c | bit] - value[c]));
+            }
+            change += most;
+        }
+        return nearest <= kMargin * change;
+    }
+
+    Lattice& lattice_;
+    Mesher& mesher_;
+};
 
 }  // namespace
 
 bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)>& f, int samples,
                         SurfaceMesh& mesh, SurfaceHost& host) {
-    const auto n = static_cast<std::size_t>(samples);
-    const auto coordinate = [&](int axis, std::size_t i) {
-        const auto a = static_cast<std::size_t>(axis);
-        return mesh.box.low[a] +
-               (mesh.box.high[a] - mesh.box.low[a]) * static_cast<double>(i) / static_cast<double>(n - 1);
+    if (samples < 2) return true;
+    Lattice lattice(f, mesh.box, samples);
+    Mesher mesher(lattice, mesh);
+    BlockWalk walk(lattice, mesher);
+    const int cubes = samples - 1;
+    const int blocks = (cubes + kBlockCubes - 1) / kBlockCubes;
+    const auto span = [&](int block) {
+        return std::array<int, 2>{block * kBlockCubes, std::min(cubes, (block + 1) * kBlockCubes)};
     };
-    // Two layers of samples at a time: the one below and the one being sampled.
-    std::vector<std::optional<double>> below(n * n);
-    std::vector<std::optional<double>> above(n * n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double z = coordinate(2, k);
-        for (std::size_t j = 0; j < n; ++j) {
-            for (std::size_t i = 0; i < n; ++i)
-                above[j * n + i] = f({coordinate(0, i), coordinate(1, j), z});
-        }
-        if (k > 0) {
-            for (std::size_t j = 0; j + 1 < n; ++j) {
-                for (std::size_t i = 0; i + 1 < n; ++i) {
-                    std::array<std::optional<Corner>, 8> cube{};
-                    for (std::size_t c = 0; c < 8; ++c) {
-                        const std::size_t ci = i + (c & 1U);
-                        const std::size_t cj = j + (c >> 1U & 1U);
-                        const std::size_t ck = c >> 2U & 1U;
-                        const std::optional<double>& value = ck ? above[cj * n + ci] : below[cj * n + ci];
-                        if (value)
-                            cube[c] = Corner{
-                                {coordinate(0, ci), coordinate(1, cj), coordinate(2, k - 1 + ck)}, *value};
-                    }
-                    for (const std::array<int, 4>& tetrahedron : kTetrahedra) {
-                        std::array<Corner, 4> corners{};
-                        bool complete = true;
-                        for (std::size_t c = 0; c < 4 && complete; ++c) {
-                            const std::optional<Corner>& corner =
-                                cube[static_cast<std::size_t>(tetrahedron[c])];
-                            complete = corner.has_value();
-                            if (complete) corners[c] = *corner;
-                        }
-                        if (complete) AddTetrahedron(corners, mesh);
-                    }
-                }
+    int visited = 0;
+    for (int k = 0; k < blocks; ++k) {
+        for (int j = 0; j < blocks; ++j) {
+            for (int i = 0; i < blocks; ++i) {
+                const auto [x0, x1] = span(i);
+                const auto [y0, y1] = span(j);
+                const auto [z0, z1] = span(k);
+                walk.Visit({x0, y0, z0}, {x1, y1, z1});
+                if (++visited % kBlocksPerStretch == 0 && !host.MayGoOn()) return false;
             }
         }
-        std::swap(below, above);
-        if (!host.RowDone(99.0 * static_cast<double>(k + 1) / static_cast<double>(n))) return false;
+        if (!host.RowDone(99.0 * (k + 1) / blocks)) return false;
     }
     return true;
 }

@@ -102,6 +102,15 @@ Point3 SurfaceProjection::ToBlock(const Point3& world) const {
             (world.z - centre_[2]) * scale_[2]};
 }
 
+Point3 SurfaceProjection::NormalToView(const Point3& worldNormal) const {
+    // A gradient scales inversely to the coordinates: d/du = d/dx / scale.
+    const auto along = [&](int axis) {
+        const double scale = scale_[static_cast<std::size_t>(axis)];
+        return scale != 0 ? worldNormal[axis] / scale : 0.0;
+    };
+    return camera_.ToView({along(0), along(1), along(2)});
+}
+
 Point3 SurfaceProjection::ToScreen(const Point3& world) const {
     const Point3 view = camera_.ToView(ToBlock(world));
     return {originX_ + view.x * pixels_, originY_ - view.y * pixels_, view.z};

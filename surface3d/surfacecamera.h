@@ -43,6 +43,9 @@ class SurfaceProjection {
     Point3 ToScreen(const Point3& world) const;
     // The world point's place in the unit block (each coordinate in -1..1 inside the box).
     Point3 ToBlock(const Point3& world) const;
+    // A normal given as a gradient in world units, in view coordinates (not of unit length): it stays
+    // normal to the surface however the box is stretched onto the block.
+    Point3 NormalToView(const Point3& worldNormal) const;
     const SurfaceCamera& Camera() const { return camera_; }
     // Pixels per unit of the block (and of depth).
     double PixelsPerUnit() const { return pixels_; }

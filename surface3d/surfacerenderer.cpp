@@ -18,6 +18,9 @@ constexpr float kFarPixel = 1e6F;
 // Triangles drawn between two questions to the host.
 constexpr std::size_t kTrianglesPerStretch = 8192;
 constexpr QRgb kEdgeColor = 0xFF9AA0AE;
+// How far (in block units) a box edge may lie behind the surface and still show: an edge at the
+// surface's own border is not hidden by that border.
+constexpr float kEdgeBias = 0.02F;
 
 // The height colours, blue (low) through cyan, green and yellow to red (high).
 const std::array<std::array<float, 3>, 256>& HeightPalette() {
@@ -37,11 +40,21 @@ const std::array<std::array<float, 3>, 256>& HeightPalette() {
 constexpr std::array<float, 3> kLight = {-0.3F, 0.45F, 0.84F};
 constexpr float kAmbient = 0.22F;
 
-QRgb ShadedColor(const std::array<float, 3>& color, float shade) {
-    const auto channel = [shade](float c) {
-        return static_cast<int>(std::clamp(c * shade, 0.0F, 1.0F) * 255.0F + 0.5F);
+using VertexColor = SurfaceRenderer::VertexColor;
+
+// The colour lit by `shade`, in 0..255 per channel.
+VertexColor ShadedColor(const std::array<float, 3>& color, float shade) {
+    const auto channel = [shade](float c) { return std::clamp(c * shade, 0.0F, 1.0F) * 255.0F; };
+    return {channel(color[0]), channel(color[1]), channel(color[2])};
+}
+
+// The colour at a point of a triangle from its corners' colours and the point's weights.
+QRgb Blend(const std::array<VertexColor, 3>& color, float w0, float w1, float w2) {
+    const auto channel = [&](std::size_t i) {
+        const float value = w0 * color[0][i] + w1 * color[1][i] + w2 * color[2][i];
+        return std::min(255, static_cast<int>(value + 0.5F));
     };
-    return qRgb(channel(color[0]), channel(color[1]), channel(color[2]));
+    return qRgb(channel(0), channel(1), channel(2));
 }
 
 float EdgeFunction(float ax, float ay, float bx, float by, float px, float py) {
@@ -71,11 +84,21 @@ bool SurfaceRenderer::Render(QImage& image, const SurfaceScene& scene, const Sur
             screen_[i] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z), usable};
         }
         scaleDepth_ = static_cast<float>(projection.PixelsPerUnit());
+        ShadeVertices(mesh, projection);
         FillTriangles(image, mesh, host, going);
         if (!going) return false;
         DrawBoxEdges(image, projection, mesh.box);
+        // A tick is hidden where its edge is.
+        const auto seen = [this, width, height](const Point3& p) {
+            const double px = std::floor(p.x);
+            const double py = std::floor(p.y);
+            if (!(px >= 0 && py >= 0 && px < width && py < height)) return true;
+            const std::size_t at =
+                static_cast<std::size_t>(py) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px);
+            return static_cast<float>(p.z) + kEdgeBias >= depth_[at];
+        };
         QPainter painter(&image);
-        PaintBoxLabels(painter, projection, mesh.box, image.size());
+        PaintBoxLabels(painter, projection, mesh.box, image.size(), seen);
     }
     if (!scene.message.isEmpty()) {
         QPainter painter(&image);
@@ -85,6 +108,28 @@ bool SurfaceRenderer::Render(QImage& image, const SurfaceScene& scene, const Sur
     return true;
 }
 
+// The colour of each vertex: its height's colour, lit by the light across its normal (both sides take
+// it alike). A mesh without normals gets its colours per triangle, in FillTriangles.
+void SurfaceRenderer::ShadeVertices(const SurfaceMesh& mesh, const SurfaceProjection& projection) {
+    colors_.clear();
+    if (mesh.normals.size() != mesh.vertices.size()) return;
+    colors_.resize(mesh.vertices.size());
+    const auto& palette = HeightPalette();
+    const double zLow = mesh.box.low[2];
+    const double zSpan = mesh.box.high[2] - mesh.box.low[2];
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Point3 n = projection.NormalToView(mesh.normals[i]);
+        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        // A vertex without a usable normal (a point where the gradient vanishes) takes full light.
+        const double lambert = length > 0 && std::isfinite(length)
+                                   ? std::abs(n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) / length
+                                   : 1.0;
+        const double level = zSpan > 0 ? std::clamp((mesh.vertices[i].z - zLow) / zSpan, 0.0, 1.0) : 0.5;
+        colors_[i] = ShadedColor(palette[static_cast<std::size_t>(level * 255.0 + 0.5)],
+                                 static_cast<float>(kAmbient + (1 - kAmbient) * lambert));
+    }
+}
+
 void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, SurfaceHost* host, bool& going) {
     const int width = image.width();
     const int height = image.height();
@@ -92,6 +137,7 @@ void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, Surf
     const double zLow = mesh.box.low[2];
     const double zSpan = mesh.box.high[2] - mesh.box.low[2];
     const float depthPixels = scaleDepth_;
+    const bool smooth = !colors_.empty();
     auto* const bits = reinterpret_cast<QRgb*>(image.bits());
     const auto stride = static_cast<std::size_t>(image.bytesPerLine() / 4);
     for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
@@ -105,18 +151,25 @@ void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, Surf
         const ScreenPoint& c = screen_[corners[2]];
         if (!a.usable || !b.usable || !c.usable) continue;
         const float area = EdgeFunction(a.x, a.y, b.x, b.y, c.x, c.y);
-        // The normal in view space, the screen's y axis turned up and depth in pixels.
-        const float ux = b.x - a.x, uy = a.y - b.y, uz = (b.depth - a.depth) * depthPixels;
-        const float vx = c.x - a.x, vy = a.y - c.y, vz = (c.depth - a.depth) * depthPixels;
-        const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
-        if (!(length > 0) || area == 0) continue;
-        const float lambert = std::abs(nx * kLight[0] + ny * kLight[1] + nz * kLight[2]) / length;
-        const double centreZ =
-            (mesh.vertices[corners[0]].z + mesh.vertices[corners[1]].z + mesh.vertices[corners[2]].z) / 3;
-        const double level = zSpan > 0 ? std::clamp((centreZ - zLow) / zSpan, 0.0, 1.0) : 0.5;
-        const QRgb color = ShadedColor(palette[static_cast<std::size_t>(level * 255.0 + 0.5)],
-                                       kAmbient + (1 - kAmbient) * lambert);
+        if (area == 0 || !std::isfinite(area)) continue;
+        std::array<VertexColor, 3> color{};
+        if (smooth) {
+            color = {colors_[corners[0]], colors_[corners[1]], colors_[corners[2]]};
+        } else {
+            // The normal in view space, the screen's y axis turned up and depth in pixels.
+            const float ux = b.x - a.x, uy = a.y - b.y, uz = (b.depth - a.depth) * depthPixels;
+            const float vx = c.x - a.x, vy = a.y - c.y, vz = (c.depth - a.depth) * depthPixels;
+            const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+            const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+            if (!(length > 0)) continue;
+            const float lambert = std::abs(nx * kLight[0] + ny * kLight[1] + nz * kLight[2]) / length;
+            const double centreZ =
+                (mesh.vertices[corners[0]].z + mesh.vertices[corners[1]].z + mesh.vertices[corners[2]].z) / 3;
+            const double level = zSpan > 0 ? std::clamp((centreZ - zLow) / zSpan, 0.0, 1.0) : 0.5;
+            const VertexColor flat = ShadedColor(palette[static_cast<std::size_t>(level * 255.0 + 0.5)],
+                                                 kAmbient + (1 - kAmbient) * lambert);
+            color = {flat, flat, flat};
+        }
 
         const int left = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
         const int right = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
@@ -124,20 +177,23 @@ void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, Surf
         const int bottom = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
         if (left > right || top > bottom) continue;
         const float inverseArea = 1.0F / area;
+        // The weights of a and b change by these per pixel to the right.
+        const float stepA = (b.y - c.y) * inverseArea;
+        const float stepB = (c.y - a.y) * inverseArea;
+        const float startX = static_cast<float>(left) + 0.5F;
         for (int py = top; py <= bottom; ++py) {
             const float sy = static_cast<float>(py) + 0.5F;
             QRgb* line = bits + static_cast<std::size_t>(py) * stride;
             float* depthLine = depth_.data() + static_cast<std::size_t>(py) * static_cast<std::size_t>(width);
-            for (int px = left; px <= right; ++px) {
-                const float sx = static_cast<float>(px) + 0.5F;
-                const float w0 = EdgeFunction(b.x, b.y, c.x, c.y, sx, sy) * inverseArea;
-                const float w1 = EdgeFunction(c.x, c.y, a.x, a.y, sx, sy) * inverseArea;
+            float w0 = EdgeFunction(b.x, b.y, c.x, c.y, startX, sy) * inverseArea;
+            float w1 = EdgeFunction(c.x, c.y, a.x, a.y, startX, sy) * inverseArea;
+            for (int px = left; px <= right; ++px, w0 += stepA, w1 += stepB) {
                 const float w2 = 1.0F - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;
                 const float z = w0 * a.depth + w1 * b.depth + w2 * c.depth;
                 if (z > depthLine[px]) {
                     depthLine[px] = z;
-                    line[px] = color;
+                    line[px] = Blend(color, w0, w1, w2);
                 }
             }
         }
@@ -166,8 +222,6 @@ void SurfaceRenderer::DepthTestedLine(QImage& image, const Point3& from, const P
     const int steps = std::max(1, static_cast<int>(std::ceil(length)));
     const int width = image.width();
     const int height = image.height();
-    // An edge at the surface's own border is not hidden by that border.
-    const float bias = 0.02F;
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         const int px = static_cast<int>(std::floor(from.x + t * dx));
@@ -176,7 +230,7 @@ void SurfaceRenderer::DepthTestedLine(QImage& image, const Point3& from, const P
         const auto z = static_cast<float>(from.z + t * (to.z - from.z));
         float& kept = depth_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
                              static_cast<std::size_t>(px)];
-        if (z + bias >= kept) reinterpret_cast<QRgb*>(image.scanLine(py))[px] = color;
+        if (z + kEdgeBias >= kept) reinterpret_cast<QRgb*>(image.scanLine(py))[px] = color;
     }
 }
 

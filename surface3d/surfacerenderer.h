@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace surface3d {
@@ -21,9 +22,10 @@ struct SurfaceScene {
 
 // Draws surfaces with a depth buffer: every triangle is filled pixel by pixel and a pixel is kept only
 // where it is nearer than what is there, so crossing sheets and long thin triangles come out right.
-// Triangles are coloured by height, blue low to red high, shaded by the angle they make with the light
-// (both sides lit), on a dark background; the box edges are depth-tested lines, the ticks, end numbers
-// and axis names painted over. Keeps its buffers from one picture to the next.
+// The surface is coloured by height, blue low to red high, and shaded by the angle it makes with the
+// light (both sides lit), each vertex by its normal and smoothly in between, on a dark background. The
+// box edges are depth-tested lines; ticks, round numbers and axis names stand beside three of them and
+// are left out where their edge is hidden. Keeps its buffers from one picture to the next.
 class SurfaceRenderer {
   public:
     // Draws the scene over the whole image (made RGB32 if it is of another format). Returns false,
@@ -33,12 +35,16 @@ class SurfaceRenderer {
 
     static constexpr QRgb kBackground = 0xFF15171E;
 
+    // Red, green and blue in 0..255, kept in floats to be blended across a triangle.
+    using VertexColor = std::array<float, 3>;
+
   private:
     struct ScreenPoint {
         float x, y, depth;
         bool usable;
     };
 
+    void ShadeVertices(const SurfaceMesh& mesh, const SurfaceProjection& projection);
     void FillTriangles(QImage& image, const SurfaceMesh& mesh, SurfaceHost* host, bool& going);
     void DrawBoxEdges(QImage& image, const SurfaceProjection& projection, const Box3& box);
     void DepthTestedLine(QImage& image, const Point3& from, const Point3& to, QRgb color);
@@ -46,6 +52,7 @@ class SurfaceRenderer {
     std::vector<float> depth_;
     float scaleDepth_ = 1;  // pixels per unit of depth
     std::vector<ScreenPoint> screen_;
+    std::vector<VertexColor> colors_;  // per vertex, for a mesh with normals
 };
 
 }  // namespace surface3d

@@ -91,6 +91,18 @@ void Terrain::mouseMoveEvent(QMouseEvent* event) {
     update();
 }
 
+void Terrain::TakeViewOf(const Terrain& shown) {
+    const surface3d::SurfaceSettings& view = shown.settings_;
+    settings_.xMin = view.xMin;
+    settings_.xMax = view.xMax;
+    settings_.yMin = view.yMin;
+    settings_.yMax = view.yMax;
+    settings_.zMin = view.zMin;
+    settings_.zMax = view.zMax;
+    settings_.Zoom = view.Zoom;
+    camera_ = shown.camera_;
+}
+
 bool Terrain::SaveSurfaceAsPicture(const QString& Path, int Format, QString* description) {
     if (Format < 1 || Format > static_cast<int>(kPictureFormats.size())) {
         if (description) *description = QStringLiteral("Unknown picture format");

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class SCForm;
@@ -70,17 +71,23 @@ class Terrain : public QWidget {
     // Prepares the widget's script engine; later calls do nothing. Until then nothing is drawn.
     void StartEngine();
     // Keeps the properties as they stand and queues a drawing of the surface they describe; returns at
-    // once. Calls before the drawing runs come to one drawing with the last settings.
+    // once. Calls before the drawing runs come to one drawing with the last settings. The surface is
+    // built again only when they describe another one than that shown (a new zoom only redraws it).
     void PlotSurface();
     // Queues a drawing of the kept surface at the widget's size and the current Zoom (building it first
     // when PlotSurface came before StartEngine).
     void RefreshView();
+    // Takes the box, the zoom and the turn of another view, so that a drawing of the same surface here
+    // shows it as that one does; draws nothing by itself.
+    void TakeViewOf(const Terrain& shown);
     // Writes the view shown, at the widget's size: Format 1 PNG, 2 JPG at quality 100, 3 BMP. Returns
     // whether the file was written, with a description of a failure (another format is one).
     bool SaveSurfaceAsPicture(const QString& Path, int Format, QString* description = nullptr);
 
     // The picture last drawn; a null image before the first.
     QImage Picture() const { return picture_; }
+    // How the box is turned, as the mouse has left it.
+    const surface3d::SurfaceCamera& Camera() const { return camera_; }
 
   signals:
     // Percent done while a drawing builds its surface; the last of a drawing is 100.
@@ -105,6 +112,8 @@ class Terrain : public QWidget {
     QImage ShownView();
 
     surface3d::SurfaceSettings settings_;
+    // The settings the kept surface was built from.
+    std::optional<surface3d::SurfaceSettings> builtFrom_;
     std::unique_ptr<engine::SCForm> engine_;
     // The kept surface; shared with a drawing that is running.
     std::shared_ptr<const surface3d::SurfaceMesh> mesh_;

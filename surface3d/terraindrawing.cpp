@@ -25,6 +25,12 @@ std::optional<surface3d::Box3> SettingsBox(const surface3d::SurfaceSettings& s) 
     return box;
 }
 
+// Whether two settings describe the same surface: they differ in the zoom at most.
+bool SameSurface(surface3d::SurfaceSettings a, const surface3d::SurfaceSettings& b) {
+    a.Zoom = b.Zoom;
+    return a == b;
+}
+
 }  // namespace
 
 // Reports each row of the building and lets the event loop run now and then; says stop once the widget
@@ -66,6 +72,7 @@ bool Terrain::Build(plot::RenderGuard& guard) {
         default:  // bounds that are not finite draw nothing
             break;
     }
+    builtFrom_ = settings;
     meshStale_ = false;
     return true;
 }
@@ -77,6 +84,7 @@ void Terrain::Draw() {
     drawing_ = true;
     bool drawn = true;
     if (engine_) {
+        if (meshStale_ && builtFrom_ && SameSurface(*builtFrom_, settings_)) meshStale_ = false;
         if (meshStale_) drawn = Build(guard);
         if (drawn && self) {
             // The surface and the view are taken as they stand: a yield inside the render may replace

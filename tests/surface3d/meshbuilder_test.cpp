@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -139,6 +141,72 @@ TEST_F(MeshBuilderTest, ImplicitUnitSphereWithAndWithoutItsEqualsSign) {
     }
 }
 
+// How many triangles use each side (a pair of vertex indices) of the mesh.
+std::map<std::pair<std::uint32_t, std::uint32_t>, int> SideUses(const surface3d::SurfaceMesh& mesh) {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> uses;
+    for (const auto& t : mesh.triangles) {
+        for (std::size_t i = 0; i < 3; ++i)
+            ++uses[std::minmax(t[i], t[(i + 1) % 3])];
+    }
+    return uses;
+}
+
+// The largest angle, in degrees, between a vertex normal and the expected one (either way round).
+double WorstNormal(const surface3d::SurfaceMesh& mesh, const std::function<Point3(const Point3&)>& expected) {
+    double worst = 0;
+    for (const auto& t : mesh.triangles) {
+        for (std::uint32_t v : t) {
+            const Point3& n = mesh.normals[v];
+            const Point3 e = expected(mesh.vertices[v]);
+            const double cosine = std::abs(n.x * e.x + n.y * e.y + n.z * e.z) /
+                                  (std::hypot(n.x, n.y, n.z) * std::hypot(e.x, e.y, e.z));
+            worst = std::max(worst, std::acos(std::min(1.0, cosine)) * 180 / M_PI);
+        }
+    }
+    return worst;
+}
+
+TEST_F(MeshBuilderTest, ImplicitSurfaceIsBuiltClosedAtTheGridChosenWithItsGradientAsNormals) {
+    double coarseError = 0;
+    for (const int grid : {1, 3, 6}) {
+        const BuildResult result =
+            Build(4, "x^2+y^2+z^2=1", [grid](SurfaceSettings& s) { s.GridSize = grid; });
+        ASSERT_EQ(result.outcome, BuildOutcome::Built) << grid;
+        const surface3d::SurfaceMesh& mesh = result.mesh;
+        ASSERT_EQ(mesh.normals.size(), mesh.vertices.size()) << grid;
+        // Closed, with no hole where blocks were left out: every side is shared by two triangles
+        // (which also means neighbouring triangles share their corners).
+        for (const auto& [side, uses] : SideUses(mesh))
+            ASSERT_EQ(uses, 2) << grid << ": " << side.first << "-" << side.second;
+        // Finer on a finer grid: the lattice step is 4/49, 4/99 and 4/199.
+        const double error = Largest(UsedVertices(mesh),
+                                     [](const Point3& p) { return std::abs(std::hypot(p.x, p.y, p.z) - 1); });
+        if (grid == 1) coarseError = error;
+        if (grid == 6) EXPECT_LT(error, coarseError / 4);
+        EXPECT_LT(WorstNormal(mesh, [](const Point3& p) { return p; }), 3.0) << grid;
+    }
+    // A surface smaller than a block of the lattice and off its points is found all the same.
+    const BuildResult small = Build(4, "(x-0.13)^2+(y+0.07)^2+(z-0.3)^2=0.04");
+    ASSERT_FALSE(small.mesh.triangles.empty());
+    for (const auto& [side, uses] : SideUses(small.mesh))
+        ASSERT_EQ(uses, 2);
+}
+
+TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesIncluded) {
+    // z = x*y is cut at z = +-2 near the corners; its normal is (-y, -x, 1).
+    const BuildResult graph = Build(1, "x*y");
+    ASSERT_EQ(graph.mesh.normals.size(), graph.mesh.vertices.size());
+    EXPECT_LT(WorstNormal(graph.mesh, [](const Point3& p) { return Point3{-p.y, -p.x, 1}; }), 6.0);
+    // In a stretched box the normal is still the world one: z = 100*x.
+    const BuildResult steep = Build(1, "100*x", [](SurfaceSettings& s) { s.zMin = -300, s.zMax = 300; });
+    EXPECT_LT(WorstNormal(steep.mesh, [](const Point3&) { return Point3{-100, 0, 1}; }), 1.0);
+    // A sphere in spherical coordinates: the normal points out from the centre.
+    const BuildResult sphere = Build(5, "1", [](SurfaceSettings& s) {
+        s.thetaMin = 0, s.thetaMax = 2 * M_PI, s.phiMin = 0.1, s.phiMax = M_PI - 0.1;
+    });
+    EXPECT_LT(WorstNormal(sphere.mesh, [](const Point3& p) { return p; }), 6.0);
+}
+
 TEST_F(MeshBuilderTest, ImplicitTextWithoutZIsAGraphOfZ) {
     const BuildResult result = Build(4, "x^2-y");
     ASSERT_EQ(result.outcome, BuildOutcome::Built);
@@ -210,10 +278,11 @@ TEST_F(MeshBuilderTest, ReversedBoundsAreOrderedAndEqualOnesWidened) {
 }
 
 TEST_F(MeshBuilderTest, ReportsEveryRowBelowAHundredAndStopsWhenTold) {
-    for (int kind : {1, 4, 5, 6}) {
+    // An implicit surface reports each layer of its blocks of four cubes: 13 for 49 cubes a side.
+    for (const auto& [kind, reports] : {std::pair{1, 50U}, {4, 13U}, {5, 50U}, {6, 50U}}) {
         host = RecordingHost();
         Build(kind, kind == 6 ? "u:v:1" : "1");
-        ASSERT_EQ(host.percents.size(), 50U) << kind;
+        ASSERT_EQ(host.percents.size(), reports) << kind;
         EXPECT_TRUE(std::is_sorted(host.percents.begin(), host.percents.end()));
         EXPECT_LT(host.percents.back(), 100);
     }

@@ -1,4 +1,6 @@
 #include "surface3d/surfacerenderer.h"
+#include "engine/scripthost.h"
+#include "surface3d/meshbuilder.h"
 #include "surface3d/surfacecamera.h"
 #include "tests/surface3d/recordinghost.h"
 
@@ -126,6 +128,54 @@ TEST(SurfaceRenderer, FarOffAndDegeneratePointsDrawNothingAndStopWhenTold) {
     host.stopAfterStretches = 1;
     EXPECT_FALSE(renderer.Render(image, SurfaceScene{&many, {}}, SurfaceCamera(), 1, &host));
     EXPECT_EQ(host.stretches, 1);
+}
+
+// Steps in brightness along rows of the surface in the middle of the picture (where no label stands):
+// pixels brighter or darker than the mean of their two neighbours, as at each triangle's edge of a
+// surface shaded per triangle. Smooth shading changes evenly from pixel to pixel.
+int ShadingSteps(const QImage& picture) {
+    int steps = 0;
+    for (int y = picture.height() * 3 / 10; y < picture.height() * 7 / 10; ++y) {
+        for (int x = picture.width() * 3 / 10; x < picture.width() * 7 / 10; ++x) {
+            const QRgb left = picture.pixel(x - 1, y);
+            const QRgb here = picture.pixel(x, y);
+            const QRgb right = picture.pixel(x + 1, y);
+            if (left == SurfaceRenderer::kBackground || here == SurfaceRenderer::kBackground ||
+                right == SurfaceRenderer::kBackground)
+                continue;
+            steps += std::abs(qGray(left) - 2 * qGray(here) + qGray(right)) > 3 ? 1 : 0;
+        }
+    }
+    return steps;
+}
+
+TEST(SurfaceRenderer, BuiltSurfacesAreShadedSmoothlyAtTheCoarsestGrid) {
+    engine::SCForm engine;
+    RecordingHost host;
+    const struct {
+        int kind;
+        const char* equation;
+    } cases[] = {{1, "x^2-y^2"}, {4, "x^2+y^2+z^2=1"}, {4, "(x^2+2.25y^2+z^2-1)^3-x^2z^3-0.1125y^2z^3=0"}};
+    for (const auto& c : cases) {
+        surface3d::SurfaceSettings settings;
+        settings.SurfaceKind = c.kind;
+        settings.Equation = c.equation;
+        settings.GridSize = 1;
+        settings.xMin = settings.yMin = settings.zMin = -1.5;
+        settings.xMax = settings.yMax = settings.zMax = 1.5;
+        SurfaceMesh mesh = surface3d::BuildSurfaceMesh(settings, engine, host).mesh;
+        ASSERT_FALSE(mesh.triangles.empty()) << c.equation;
+        QImage picture(1000, 800, QImage::Format_RGB32);
+        SurfaceRenderer renderer;
+        renderer.Render(picture, SurfaceScene{&mesh, {}}, SurfaceCamera(), 1);
+        const int smooth = ShadingSteps(picture);
+        // The same triangles each shaded flat.
+        mesh.normals.clear();
+        renderer.Render(picture, SurfaceScene{&mesh, {}}, SurfaceCamera(), 1);
+        const int flat = ShadingSteps(picture);
+        // Outlines and folds still show as steps; the triangles' edges no longer do.
+        EXPECT_LT(smooth * 5, flat) << c.equation;
+    }
 }
 
 TEST(SurfaceCamera, TurnsStayRotationsAndARightDragSpinsAboutTheVertical) {

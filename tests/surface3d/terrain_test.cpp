@@ -59,6 +59,48 @@ int NonBackgroundPixels(const QImage& image, QRect area = QRect()) {
     return count;
 }
 
+TEST_F(TerrainTest, AnotherSurfaceIsBuiltAgainAndANewZoomOnlyRedrawsTheKeptOne) {
+    terrain.StartEngine();
+    Draw();
+    ASSERT_GT(log.events.size(), 2U);  // rows, 100, finished
+    const QImage first = terrain.Picture();
+    terrain.setZoom(2);
+    log.events.clear();
+    Draw();
+    EXPECT_EQ(log.events, (std::vector<double>{100, -1}));
+    EXPECT_NE(terrain.Picture(), first);
+    terrain.setEquation("x*y");
+    log.events.clear();
+    Draw();
+    EXPECT_GT(log.events.size(), 2U);
+}
+
+TEST_F(TerrainTest, TakesTheBoxZoomAndTurnOfAnotherView) {
+    Terrain shown;
+    shown.setXMin(-1.5);
+    shown.setXMax(1.5);
+    shown.setYMin(-3);
+    shown.setYMax(4);
+    shown.setZMin(-2);
+    shown.setZMax(5);
+    shown.setZoom(1.75);
+    shown.resize(240, 180);
+    QTest::mousePress(&shown, Qt::LeftButton, {}, QPoint(50, 50));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(90, 70), QPointF(90, 70), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&shown, &drag);
+    terrain.setEquation("x*y");
+    terrain.TakeViewOf(shown);
+    EXPECT_EQ(terrain.xMin(), -1.5);
+    EXPECT_EQ(terrain.yMax(), 4);
+    EXPECT_EQ(terrain.zMin(), -2);
+    EXPECT_EQ(terrain.zMax(), 5);
+    EXPECT_EQ(terrain.Zoom(), 1.75);
+    EXPECT_EQ(terrain.Camera().Rotation(), shown.Camera().Rotation());
+    EXPECT_NE(terrain.Camera().Rotation(), surface3d::SurfaceCamera().Rotation());
+    // The surface stays this view's own.
+    EXPECT_EQ(terrain.Equation(), "x*y");
+}
+
 TEST_F(TerrainTest, PropertiesReadBackWhatWasSetAndStartAtTheirDefaults) {
     EXPECT_EQ(terrain.xMin(), -2);
     EXPECT_EQ(terrain.zMax(), 2);
