@@ -17,8 +17,8 @@ double Evaluate(WindowEvaluator& evaluator, const QString& text) {
     return evaluator.EvaluateExpression(text.toStdString());
 }
 
-// The function page: a "z=", "y=" or "x=" prefix names the kind and takes the grid box's size;
-// any other text is an implicit equation on the coarsest grid.
+// The function page: a "z=", "y=" or "x=" prefix names the kind; any other text is an implicit
+// equation. Both are built on the grid the box shows.
 void FunctionPage(const SurfaceInput& input, SurfaceTarget& surface) {
     static constexpr struct {
         const char* prefix;
@@ -33,7 +33,7 @@ void FunctionPage(const SurfaceInput& input, SurfaceTarget& surface) {
             break;
         }
     }
-    surface.SetGridSize(kind == 4 ? 1 : input.gridIndex + 1);
+    surface.SetGridSize(input.gridIndex + 1);
     surface.SetEquation(f);
     surface.SetSurfaceKind(kind);
 }

@@ -390,8 +390,9 @@ TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
         {0, "z=x*y", 2, {"GridSize 3", "Equation x*y", "SurfaceKind 1"}},
         {0, "y=x-z", 5, {"GridSize 6", "Equation x-z", "SurfaceKind 2"}},
         {0, "x=y^2", 0, {"GridSize 1", "Equation y^2", "SurfaceKind 3"}},
-        {0, "x^2+y^2+z^2=1", 4, {"GridSize 1", "Equation x^2+y^2+z^2=1", "SurfaceKind 4"}},
-        {0, "Z=x", 4, {"GridSize 1", "Equation Z=x", "SurfaceKind 4"}},
+        // An implicit equation is built on the grid chosen too.
+        {0, "x^2+y^2+z^2=1", 4, {"GridSize 5", "Equation x^2+y^2+z^2=1", "SurfaceKind 4"}},
+        {0, "Z=x", 1, {"GridSize 2", "Equation Z=x", "SurfaceKind 4"}},
         {1,
          "r=q..symb",
          2,
