@@ -57,10 +57,12 @@ FullScreenWindow::FullScreenWindow(const Plot& mainPlot, bool surfaceShown, Repl
         pb_->setValue(std::isfinite(progress) ? static_cast<int>(progress) : 0);
     });
     connect(plot_, &Plot::FinishPloting, pb_, &QProgressBar::hide);
-    // The 3D graph's progress moves the bar and leaves it shown or hidden as it is.
+    // The 3D graph's bar shows while it draws and goes when the drawing has ended, as the 2D one does.
     connect(terrain_, &Terrain::Progress, pb_, [this](double progress) {
         pb_->setValue(std::isfinite(progress) ? static_cast<int>(std::clamp(progress, 0.0, 100.0)) : 0);
+        pb_->setVisible(progress < 100);
     });
+    connect(terrain_, &Terrain::Finished, pb_, &QProgressBar::hide);
 }
 
 // The range stays the graph's default one, and the background opaque.

@@ -16,7 +16,8 @@ class PopupCloser;
 // The main window's graph alone in a maximised window, over its own Plot, or its own 3D graph when
 // the main window shows its 3D input: the display options are copied from the main graph, the
 // range is the graph's default one, and the main window's input is replayed into both once the
-// window is shown. A bar in the bottom-right corner follows the drawing. The window closes on its button or
+// window is shown (the replay gives the 3D graph the main one's box, zoom and turn). A bar in the
+// bottom-right corner follows the drawing and goes when it has ended. The window closes on its button or
 // as soon as it loses activation, a switch to another application included.
 class FullScreenWindow : public QWidget {
     Q_OBJECT

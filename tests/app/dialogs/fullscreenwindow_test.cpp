@@ -95,7 +95,7 @@ TEST_F(FullScreenTest, TheBarFollowsTheDrawingAndTheButtonCloses) {
     EXPECT_FALSE(window);
 }
 
-TEST_F(FullScreenTest, OnTheThreeDTabItsOwn3DGraphFillsTheWindowAndMovesTheBarOnly) {
+TEST_F(FullScreenTest, OnTheThreeDTabItsOwn3DGraphFillsTheWindowAndTheBarGoesWhenItHasDrawn) {
     QPointer<FullScreenWindow> window = Open(true);
     window->show();
     QCoreApplication::processEvents();
@@ -109,17 +109,23 @@ TEST_F(FullScreenTest, OnTheThreeDTabItsOwn3DGraphFillsTheWindowAndMovesTheBarOn
         bar.setVisible(shown);
         emit terrain.Progress(37);
         EXPECT_EQ(bar.value(), 37);
-        EXPECT_EQ(bar.isVisible(), shown);
+        EXPECT_TRUE(bar.isVisible());
         emit terrain.Progress(100);
         EXPECT_EQ(bar.value(), 100);
-        EXPECT_EQ(bar.isVisible(), shown);
+        EXPECT_FALSE(bar.isVisible());
     }
-    // Started at load: its first drawing ends and shows.
+    // Started at load: its first drawing ends and shows, and the bar goes with its end.
+    bar.show();
     bool finished = false;
     QObject::connect(&terrain, &Terrain::Finished, [&] { finished = true; });
+    terrain.setEquation("x*y");
     terrain.PlotSurface();
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
     EXPECT_EQ(terrain.Picture().size(), terrain.size());
+    EXPECT_FALSE(bar.isVisible());
+    bar.show();
+    emit terrain.Finished();
+    EXPECT_FALSE(bar.isVisible());
     delete window;
 }
 
