@@ -46,6 +46,10 @@ void PlotRangeAdapter::RePlot() {
     RunReporting(&window_, [this] { PlotAdapter(plot_).RePlot(); });
 }
 
+void SurfaceRangeAdapter::PlotSurface() {
+    RunReporting(&window_, [this] { window_.RunPlotAll(true); });
+}
+
 int RowMoverAdapter::RowCount() const {
     return window_.rows()->count();
 }

@@ -4,6 +4,7 @@
 #include "app/dialogs/inserttarget.h"
 #include "app/dialogs/picturepagehost.h"
 #include "app/dialogs/rowmover.h"
+#include "app/mainwindow/terrainadapter.h"
 
 class Plot;
 
@@ -63,6 +64,18 @@ class InputFieldsAdapter : public dialogs::InsertTarget {
     void WriteSurface(int field, const QString& markup) override;
     void Focus(dialogs::InsertFocus control) override;
     std::optional<QString> GetDerivative(const QString& equation) override;
+
+  private:
+    MainWindow& window_;
+};
+
+// The window's 3D view as the range dialog sets its box: its redraw draws the window's whole 3D
+// input in the new box, reporting a failure in the window's error box.
+class SurfaceRangeAdapter : public TerrainAdapter {
+  public:
+    SurfaceRangeAdapter(Terrain* terrain, MainWindow& window) : TerrainAdapter(terrain), window_(window) {}
+
+    void PlotSurface() override;
 
   private:
     MainWindow& window_;

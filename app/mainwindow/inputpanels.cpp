@@ -1,7 +1,5 @@
 #include "app/mainwindow/inputpanels.h"
 
-#include "app/core/plottarget.h"
-#include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/focushold.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/zoomrule.h"
@@ -231,9 +229,14 @@ void InputPanels::buildSurfacePage(QWidget& page) {
         if (!writing_) host_.ReplotAll();
     });
 
+    // The 3D view follows every formula the user enters (the insert dialog's Insert included).
     for (platform::MathEdit* editor :
-         {mth_3D_Function, mth_3D_Polar, mth_3D_Para_x, mth_3D_Para_y, mth_3D_Para_z})
-        connect(editor, &platform::MathEdit::textChanged, this, [this] { host_.MarkModified(); });
+         {mth_3D_Function, mth_3D_Polar, mth_3D_Para_x, mth_3D_Para_y, mth_3D_Para_z}) {
+        connect(editor, &platform::MathEdit::textChanged, this, [this, editor] {
+            host_.MarkModified();
+            if (!writing_ && editor->tag() != QLatin1String(kProgramChangeTag)) host_.ReplotAll();
+        });
+    }
 }
 
 platform::MathEdit* InputPanels::surfaceField(int field) const {
@@ -291,7 +294,10 @@ void InputPanels::buildSurfaceParametricPage(QWidget& page) {
 void InputPanels::buildSurfaceCommon(QWidget& page) {
     auto* row = new QHBoxLayout;
     cmb3DGrid = Combo(page, "cmb3DGrid", core::SurfaceGridTexts(), kDefaultGridIndex);
-    connect(cmb3DGrid, &QComboBox::currentIndexChanged, this, [this] { host_.MarkModified(); });
+    connect(cmb3DGrid, &QComboBox::currentIndexChanged, this, [this] {
+        host_.MarkModified();
+        if (!writing_) host_.ReplotAll();
+    });
     txt3DZoom = new QLineEdit(QStringLiteral("1"), &page);
     txt3DZoom->setObjectName(QStringLiteral("txt3DZoom"));
     txt3DZoom->setMaximumWidth(60);
@@ -484,13 +490,9 @@ void InputPanels::onZoomLeft() {
     SetBackColor(txt3DZoom, platform::oleToColor(kWhite));
 }
 
+// The view is drawn from the whole panel, so that a formula or grid changed since is drawn too.
 void InputPanels::onZoomOk() {
-    RunReporting(btnOK->window(), [this] {
-        if (core::SurfaceTarget* view = host_.SurfaceView()) {
-            view->SetZoom(host_.EvaluateExpression(txt3DZoom->text()));
-            view->RefreshView();
-        }
-    });
+    host_.ReplotAll();
     btnOK->hide();
 }
 

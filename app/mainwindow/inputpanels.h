@@ -22,10 +22,6 @@ class ColorPicker;
 class MathEdit;
 }  // namespace platform
 
-namespace core {
-class SurfaceTarget;
-}
-
 namespace mainwindow {
 
 // Kinds of formula field that the insert dialog edits (with the field's index).
@@ -49,16 +45,14 @@ class InputPanelsHost {
     // The same with the 3D view.
     virtual void ReplotAll() = 0;
     virtual bool CanEvaluate(const QString& text) = 0;
-    virtual double EvaluateExpression(const QString& text) = 0;
     // The user entered a formula field: record it and open the insert dialog for it.
     virtual void FormulaFieldEntered(int kind, int index) = 0;
-    // The window's 3D view, when it has one.
-    virtual core::SurfaceTarget* SurfaceView() = 0;
 };
 
 // The integral bounds on the Function page and the Inequality, Parametric and 3D pages of the input
 // tabs, with their defaults, change handlers and validation. Edits mark the project modified; the
-// inequality and parametric editors also redraw, unless the program is writing them.
+// inequality and parametric editors also redraw, and the 3D formulas, grid, page and zoom button
+// redraw with the 3D view, unless the program is writing them.
 class InputPanels : public QObject {
     Q_OBJECT
 

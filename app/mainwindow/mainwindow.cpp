@@ -40,6 +40,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
+#include "surface3d/terrain.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -276,8 +277,10 @@ void MainWindow::CloseWindow() {
     close();
 }
 
+// On the 3D tab the 3D view's bar follows the drawing that the run queues.
 void MainWindow::RunPlotAll(bool withSurface) {
     PlotAll(withSurface ? SurfaceView() : nullptr);
+    if (withSurface && SurfaceTabSelected()) ShowProgress(true);
 }
 
 bool MainWindow::SurfaceTabSelected() const {
@@ -318,12 +321,14 @@ dialogs::PictureExportPage* MainWindow::picturePage() const {
     return picturePage_;
 }
 
+// The 3D view is shown as the user sees it here: in its box, at its zoom, turned as it is.
 void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
     RunReporting(this, [this, &plot, &terrain] {
         PlotAdapter adapter(plot);
         TerrainAdapter surface(&terrain);
         core::PlotAll(state_, *this, adapter, &surface);
     });
+    terrain.TakeViewOf(*terrain_);
 }
 
 // One window at a time: a request while it is open, such as its own replay meeting the view
@@ -337,7 +342,7 @@ void MainWindow::ShowFullScreen() {
 }
 
 void MainWindow::ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) {
-    auto* dialog = new dialogs::RangeDialog(mode, *plotRange_, surfaceView_.get(), state_.evaluator, this);
+    auto* dialog = new dialogs::RangeDialog(mode, *plotRange_, surfaceRange_.get(), state_.evaluator, this);
     dialog->move(screenPos);
     dialog->show();
 }
@@ -436,11 +441,10 @@ void MainWindow::onExecute(platform::CommandControl& control) {
     dispatcher_->Execute(control);
 }
 
-// The Replot pane redraws the selected tab's input, the 3D view included, whose bar then follows it.
+// The Replot pane redraws the selected tab's input, the 3D view included.
 void MainWindow::onPaneClick(platform::StatusPane& pane) {
     if (pane.text() != QLatin1String("Replot")) return;
-    RunReporting(this, [this] { PlotAll(SurfaceView()); });
-    if (SurfaceTabSelected()) ShowProgress(true);
+    ReplotAll();
 }
 
 void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos) {

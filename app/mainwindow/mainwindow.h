@@ -50,6 +50,7 @@ class InputFieldsAdapter;
 class PicturePageAdapter;
 class PlotRangeAdapter;
 class RowMoverAdapter;
+class SurfaceRangeAdapter;
 class TerrainAdapter;
 struct WindowLayout;
 
@@ -200,9 +201,8 @@ class MainWindow : public QMainWindow,
     void ReplotGraph() override;
     void ReplotAll() override;
     bool CanEvaluate(const QString& text) override;
-    double EvaluateExpression(const QString& text) override;
     void FormulaFieldEntered(int kind, int index) override;
-    core::SurfaceTarget* SurfaceView() override;
+    core::SurfaceTarget* SurfaceView();
     void RepaintEditors() override;
     void Replot() override;
     void SetNavigationEnabled(bool on) override;
@@ -236,6 +236,8 @@ class MainWindow : public QMainWindow,
     Terrain* terrain_ = nullptr;
     QProgressBar* PB_3D_ = nullptr;
     std::unique_ptr<TerrainAdapter> surfaceView_;
+    // The 3D view as the range dialog sets its box.
+    std::unique_ptr<SurfaceRangeAdapter> surfaceRange_;
     QToolButton* btnSetting_ = nullptr;
     QToolButton* btnFullScreen_ = nullptr;
     QToolButton* btnReset_ = nullptr;

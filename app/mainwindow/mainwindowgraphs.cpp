@@ -1,5 +1,6 @@
 // The main window's graph area: the 2D graph or the 3D graph with its progress bar, and the handlers
 // of both graphs' events.
+#include "app/mainwindow/dialogadapters.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/ribboncontent.h"
 #include "app/mainwindow/surfaceprogress.h"
@@ -28,6 +29,7 @@ void MainWindow::buildSurfaceView() {
     terrain_->setObjectName(QStringLiteral("Terrain"));
     terrain_->hide();
     surfaceView_ = std::make_unique<TerrainAdapter>(terrain_);
+    surfaceRange_ = std::make_unique<SurfaceRangeAdapter>(terrain_, *this);
     connect(terrain_, &Terrain::Progress, this, &MainWindow::Terrain_Progress);
     connect(terrain_, &Terrain::Finished, this, &MainWindow::Terrain_Finished);
 

@@ -83,15 +83,11 @@ void MainWindow::ReplotGraph() {
 }
 
 void MainWindow::ReplotAll() {
-    RunReporting(this, [this] { PlotAll(SurfaceView()); });
+    RunReporting(this, [this] { RunPlotAll(true); });
 }
 
 bool MainWindow::CanEvaluate(const QString& text) {
     return state_.evaluator.CanEvaluate(text.toStdString());
-}
-
-double MainWindow::EvaluateExpression(const QString& text) {
-    return state_.evaluator.EvaluateExpression(text.toStdString());
 }
 
 void MainWindow::FormulaFieldEntered(int kind, int index) {

@@ -221,7 +221,8 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     for (const int id : {cmd::Furniture1, cmd::Furniture2, cmd::Furniture3})
         table.Ignore(id);
 
-    table.Register(cmd::Replot, [c](CommandControl&) { c.services.RunPlotAll(false); });
+    // On the 3D tab the 3D view is redrawn too.
+    table.Register(cmd::Replot, [c](CommandControl&) { c.services.RunPlotAll(true); });
     // The picture commands remember their own last name, apart from the project dialogs'.
     const auto lastPicture = std::make_shared<QString>();
     for (const PictureCommand& command : kPictureCommands) {

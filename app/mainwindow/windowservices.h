@@ -29,7 +29,8 @@ class WindowServices {
     virtual void CloseWindow() = 0;
 
     // --- Drawing ---
-    // The plot-everything driver on the window's graph, and on its 3D control when withSurface.
+    // The plot-everything driver on the window's graph, and on its 3D control when withSurface (whose
+    // progress bar then shows on the 3D tab).
     virtual void RunPlotAll(bool withSurface) = 0;
     // The 3D input tab is the selected one.
     virtual bool SurfaceTabSelected() const = 0;

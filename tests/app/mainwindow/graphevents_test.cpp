@@ -1,5 +1,6 @@
 #include "app/core/projectdata.h"
 #include "app/dialogs/fullscreenwindow.h"
+#include "app/dialogs/insertdialog.h"
 #include "app/dialogs/pictureexportpage.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commandids.h"
@@ -12,16 +13,20 @@
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/commandbars/statusbar.h"
 #include "platform/commandbars/statuspane.h"
+#include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -212,6 +217,107 @@ TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt)
     EXPECT_NE(terrain.Picture(), before);
     Settle();
     EXPECT_FALSE(dialog);
+}
+
+TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) {
+    QTabBar& tabs = *w->tabInput()->tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
+    Terrain& terrain = *w->terrain();
+    mainwindow::InputPanels& panels = *w->inputPanels();
+    ASSERT_TRUE(NextFinish(terrain));
+
+    // A formula entered through the insert dialog.
+    platform::MathEdit& field = *panels.mth_3D_Function;
+    QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(4, field.height() / 2));
+    QPointer<dialogs::InsertDialog> dialog = w->insertDialog();
+    ASSERT_TRUE(dialog);
+    dialog->standardBox()->setText("z=x^2-y^2");
+    const QImage plane = terrain.Picture();
+    dialog->insertButton()->click();
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_EQ(terrain.Equation(), "x^2-y^2");
+    EXPECT_NE(terrain.Picture(), plane);
+    EXPECT_TRUE(w->progressBar3D()->isHidden());
+
+    // Another grid.
+    panels.cmb3DGrid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panels.cmb3DGrid, Qt::Key_Up);
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_EQ(terrain.GridSize(), 2);
+
+    // A zoom applied with its button.
+    panels.txt3DZoom->setFocus(Qt::TabFocusReason);
+    panels.txt3DZoom->selectAll();
+    QTest::keyClicks(panels.txt3DZoom, "2");
+    QTest::mouseClick(panels.btnOK, Qt::LeftButton);
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_EQ(terrain.Zoom(), 2);
+
+    // A bound typed on the polar page is drawn by the 3D Range dialog's OK, and by the ribbon's Replot.
+    QTabBar& pages = *panels.Tab_3D->tabBar();
+    QTest::mouseClick(&pages, Qt::LeftButton, {}, pages.tabRect(1).center());
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_EQ(terrain.SurfaceKind(), 5);
+    panels.txt_phiMax->setText("pi/2");
+    QTest::mouseClick(w->rangeButton(), Qt::LeftButton);
+    QPointer<dialogs::RangeDialog> range = w->findChild<dialogs::RangeDialog*>();
+    ASSERT_TRUE(range);
+    range->okButton()->click();
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_NEAR(terrain.phiMax(), 3.141592653589793 / 2, 1e-12);
+    panels.txt_phiMin->setText("pi/4");
+    Control(1023).click();
+    EXPECT_TRUE(w->progressBar3D()->isVisible());
+    ASSERT_TRUE(NextFinish(terrain));
+    EXPECT_NEAR(terrain.phiMin(), 3.141592653589793 / 4, 1e-12);
+    EXPECT_TRUE(w->progressBar3D()->isHidden());
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndTurn) {
+    QTabBar& tabs = *w->tabInput()->tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
+    Terrain& shown = *w->terrain();
+    ASSERT_TRUE(NextFinish(shown));
+    // A box of its own, a zoom, and a turn with the mouse.
+    shown.setZMin(-2);
+    shown.setZMax(5);
+    shown.setXMin(-1.5);
+    shown.setXMax(1.5);
+    shown.setZoom(1.5);
+    QTest::mousePress(&shown, Qt::LeftButton, {}, QPoint(60, 60));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(130, 90), QPointF(130, 90), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&shown, &drag);
+    QTest::mouseRelease(&shown, Qt::LeftButton, {}, QPoint(130, 90));
+    const auto sameView = [&](const Terrain& copy) {
+        EXPECT_EQ(copy.zMin(), -2);
+        EXPECT_EQ(copy.zMax(), 5);
+        EXPECT_EQ(copy.xMin(), -1.5);
+        EXPECT_EQ(copy.xMax(), 1.5);
+        EXPECT_EQ(copy.Zoom(), 1.5);
+        EXPECT_EQ(copy.Camera().Rotation(), shown.Camera().Rotation());
+    };
+
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("btnFullScreen")), Qt::LeftButton);
+    QPointer<dialogs::FullScreenWindow> full = w->findChild<dialogs::FullScreenWindow*>();
+    ASSERT_TRUE(full);
+    Terrain& fullView = *full->terrain();
+    // Replayed once the window shows; the bar goes once the drawing has ended.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fullView.zMax() == 5; }, 5000));
+    sameView(fullView);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !fullView.Picture().isNull() && full->progressBar()->isHidden(); }, 20000));
+    full->closeButton()->click();
+    Settle();
+
+    platform::BackstageView& backstage = *w->commandBars()->backstage();
+    backstage.open();
+    backstage.showTab(mainwindow::cmd::TabSavePicture);
+    Terrain& preview = *w->picturePage()->surfacePreview();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.zMax() == 5; }, 5000));
+    sameView(preview);
+    backstage.close();
+    EXPECT_TRUE(prompt.messages.empty());
 }
 
 TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) {

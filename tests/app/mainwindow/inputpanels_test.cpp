@@ -2,8 +2,6 @@
 #include "app/mainwindow/zoomrule.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
-#include "tests/app/core/recordingplot.h"
-#include "tests/support/scripted_prompt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,15 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using mainwindow::InputPanels;
 
 namespace {
-
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The window as the panels see it: a log of what they asked, and a formula rule for bounds.
 class FakePanelsHost : public mainwindow::InputPanelsHost {
@@ -34,7 +26,6 @@ class FakePanelsHost : public mainwindow::InputPanelsHost {
     int graphReplots = 0;
     int allReplots = 0;
     QStringList entered;  // "kind index"
-    RecordingSurface* view = nullptr;
 
     void MarkModified() override { ++modified; }
     void ReplotGraph() override { ++graphReplots; }
@@ -43,11 +34,9 @@ class FakePanelsHost : public mainwindow::InputPanelsHost {
     bool CanEvaluate(const QString& text) override {
         return !text.isEmpty() && !text.endsWith('+') && !text.endsWith('(');
     }
-    double EvaluateExpression(const QString& text) override { return text == "2*0.5" ? 1 : text.toDouble(); }
     void FormulaFieldEntered(int kind, int index) override {
         entered << QStringLiteral("%1 %2").arg(kind).arg(index);
     }
-    core::SurfaceTarget* SurfaceView() override { return view; }
 
     void Clear() {
         modified = graphReplots = allReplots = 0;
@@ -148,41 +137,44 @@ TEST_F(InputPanelsTest, FieldsStartWithTheirDefaults) {
     EXPECT_FALSE(panels->inequality().twoRelations);
 }
 
-TEST_F(InputPanelsTest, EditsMarkTheProjectAndOnlyTheCurveEditorsRedraw) {
+TEST_F(InputPanelsTest, EditsMarkTheProjectAndTheCurveAnd3DFieldsRedraw) {
     const struct {
         const char* what;
         std::function<void(InputPanels&)> edit;
         int graphReplots;
+        int allReplots;  // with the 3D view
     } cases[] = {
-        {"first relation", [](InputPanels& p) { p.mthInequality[0]->setText("x^2"); }, 1},
-        {"parametric x", [](InputPanels& p) { p.mthParametricX->setText("cos(t)"); }, 1},
-        {"parametric y", [](InputPanels& p) { p.mthParametricY->setText("sin(t)"); }, 1},
-        {"relation sign", [](InputPanels& p) { p.cmbInequality[0]->setCurrentIndex(2); }, 0},
-        {"line colour", [](InputPanels& p) { p.InequalityLineColor->setColor(0x123456); }, 0},
-        {"shade colour", [](InputPanels& p) { p.mnuInequalityColor->setColor(0x123456); }, 0},
-        {"curve colour", [](InputPanels& p) { p.colrParametric->setColor(0x123456); }, 0},
-        {"t bound", [](InputPanels& p) { p.txtThetaMax->setText("2*pi"); }, 0},
-        {"3D function", [](InputPanels& p) { p.mth_3D_Function->setText("z=x*y"); }, 0},
-        {"3D polar", [](InputPanels& p) { p.mth_3D_Polar->setText("1"); }, 0},
-        {"3D z", [](InputPanels& p) { p.mth_3D_Para_z->setText("v"); }, 0},
-        {"angle bound", [](InputPanels& p) { p.txt_phiMax->setText("pi/2"); }, 0},
-        {"parameter bound", [](InputPanels& p) { p.txt_3D_vMax->setText("3"); }, 0},
-        {"grid", [](InputPanels& p) { p.cmb3DGrid->setCurrentIndex(5); }, 0},
+        {"first relation", [](InputPanels& p) { p.mthInequality[0]->setText("x^2"); }, 1, 0},
+        {"parametric x", [](InputPanels& p) { p.mthParametricX->setText("cos(t)"); }, 1, 0},
+        {"parametric y", [](InputPanels& p) { p.mthParametricY->setText("sin(t)"); }, 1, 0},
+        {"relation sign", [](InputPanels& p) { p.cmbInequality[0]->setCurrentIndex(2); }, 0, 0},
+        {"line colour", [](InputPanels& p) { p.InequalityLineColor->setColor(0x123456); }, 0, 0},
+        {"shade colour", [](InputPanels& p) { p.mnuInequalityColor->setColor(0x123456); }, 0, 0},
+        {"curve colour", [](InputPanels& p) { p.colrParametric->setColor(0x123456); }, 0, 0},
+        {"t bound", [](InputPanels& p) { p.txtThetaMax->setText("2*pi"); }, 0, 0},
+        {"3D function", [](InputPanels& p) { p.mth_3D_Function->setText("z=x*y"); }, 0, 1},
+        {"3D polar", [](InputPanels& p) { p.mth_3D_Polar->setText("1"); }, 0, 1},
+        {"3D z", [](InputPanels& p) { p.mth_3D_Para_z->setText("v"); }, 0, 1},
+        {"angle bound", [](InputPanels& p) { p.txt_phiMax->setText("pi/2"); }, 0, 0},
+        {"parameter bound", [](InputPanels& p) { p.txt_3D_vMax->setText("3"); }, 0, 0},
+        {"grid", [](InputPanels& p) { p.cmb3DGrid->setCurrentIndex(5); }, 0, 1},
     };
     for (const auto& c : cases) {
         host.Clear();
         c.edit(*panels);
         EXPECT_EQ(host.modified, 1) << c.what;
         EXPECT_EQ(host.graphReplots, c.graphReplots) << c.what;
-        EXPECT_EQ(host.allReplots, 0) << c.what;
+        EXPECT_EQ(host.allReplots, c.allReplots) << c.what;
     }
 
     // The program writing an editor marks the project but draws nothing.
-    host.Clear();
-    panels->mthInequality[0]->setTag("NOT");
-    panels->mthInequality[0]->setText("2*x");
-    EXPECT_EQ(host.modified, 1);
-    EXPECT_EQ(host.graphReplots, 0);
+    for (platform::MathEdit* editor : {panels->mthInequality[0], panels->mth_3D_Function}) {
+        host.Clear();
+        editor->setTag("NOT");
+        editor->setText("2*x");
+        EXPECT_EQ(host.modified, 1);
+        EXPECT_EQ(host.graphReplots + host.allReplots, 0);
+    }
 }
 
 TEST_F(InputPanelsTest, ChangingTheThreeDPageAlwaysRedrawsWithTheView) {
@@ -344,28 +336,11 @@ TEST_F(InputPanelsTest, FormulaFieldsRecordThemselvesWhenTheUserEntersThem) {
     EXPECT_TRUE(host.entered.isEmpty());
 }
 
-TEST_F(InputPanelsTest, ZoomButtonZoomsTheViewAndHidesItself) {
-    ScriptedPrompt prompt;
-    panels->txt3DZoom->setText("2*0.5");
-    panels->btnOK->show();
-    panels->btnOK->click();  // no 3D view: the button only hides
-    EXPECT_TRUE(panels->btnOK->isHidden());
-
-    RecordingSurface view;
-    host.view = &view;
-    panels->btnOK->show();
+TEST_F(InputPanelsTest, ZoomButtonDrawsThePanelWithTheViewAndHidesItself) {
+    panels->txt3DZoom->setText("2");
+    ASSERT_FALSE(panels->btnOK->isHidden());
+    host.Clear();
     panels->btnOK->click();
-    EXPECT_EQ(view.calls, (QStringList{"Zoom 1", "RefreshView"}));
-    EXPECT_TRUE(panels->btnOK->isHidden());
-
-    class FailingSurface : public RecordingSurface {
-        void RefreshView() override { throw std::runtime_error("The view is gone."); }
-    } failing;
-    host.view = &failing;
-    panels->btnOK->show();
-    panels->btnOK->click();
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].title, "Ribbon error - [Err-0015]");
-    EXPECT_EQ(prompt.messages[0].text, "The view is gone.");
+    EXPECT_EQ(host.allReplots, 1);
     EXPECT_TRUE(panels->btnOK->isHidden());
 }

@@ -31,7 +31,7 @@ TEST_F(DispatcherTest, CommandsReachTheirServices) {
         {57602, false, "CloseWindow"},
         {57603, false, "SaveCurrentProject"},
         {57604, false, "SaveThisFile"},
-        {1023, false, "RunPlotAll 2D"},
+        {1023, false, "RunPlotAll 3D"},
         {1033, false, "ShowFullScreen"},
         {1080, false, "ShowContact"},
         {1034, false, "ShowRangeDialog Default Range"},
