@@ -40,19 +40,22 @@ const std::array<std::array<float, 3>, 256>& HeightPalette() {
 constexpr std::array<float, 3> kLight = {-0.3F, 0.45F, 0.84F};
 constexpr float kAmbient = 0.22F;
 
-using VertexColor = SurfaceRenderer::VertexColor;
+using VertexShade = SurfaceRenderer::VertexShade;
 
-// The colour lit by `shade`, in 0..255 per channel.
-VertexColor ShadedColor(const std::array<float, 3>& color, float shade) {
-    const auto channel = [shade](float c) { return std::clamp(c * shade, 0.0F, 1.0F) * 255.0F; };
-    return {channel(color[0]), channel(color[1]), channel(color[2])};
+// The height's place in the palette (0..255) of a z value of the box.
+float PaletteLevel(double z, const Box3& box) {
+    const double span = box.high[2] - box.low[2];
+    return static_cast<float>((span > 0 ? std::clamp((z - box.low[2]) / span, 0.0, 1.0) : 0.5) * 255.0);
 }
 
-// The colour at a point of a triangle from its corners' colours and the point's weights.
-QRgb Blend(const std::array<VertexColor, 3>& color, float w0, float w1, float w2) {
+// The colour at a point of a triangle from its corners' shades and the point's weights: the height is
+// blended and then looked up, so that the colours stay those of the palette across large triangles.
+QRgb Blend(const std::array<VertexShade, 3>& shade, float w0, float w1, float w2) {
+    const float level = w0 * shade[0].level + w1 * shade[1].level + w2 * shade[2].level;
+    const float light = w0 * shade[0].light + w1 * shade[1].light + w2 * shade[2].light;
+    const auto& color = HeightPalette()[static_cast<std::size_t>(std::clamp(level + 0.5F, 0.0F, 255.0F))];
     const auto channel = [&](std::size_t i) {
-        const float value = w0 * color[0][i] + w1 * color[1][i] + w2 * color[2][i];
-        return std::min(255, static_cast<int>(value + 0.5F));
+        return static_cast<int>(std::clamp(color[i] * light, 0.0F, 1.0F) * 255.0F + 0.5F);
     };
     return qRgb(channel(0), channel(1), channel(2));
 }
@@ -108,15 +111,12 @@ bool SurfaceRenderer::Render(QImage& image, const SurfaceScene& scene, const Sur
     return true;
 }
 
-// The colour of each vertex: its height's colour, lit by the light across its normal (both sides take
-// it alike). A mesh without normals gets its colours per triangle, in FillTriangles.
+// The shade of each vertex: its height, and the light it takes across its normal (both sides alike). A
+// mesh without normals is shaded per triangle, in FillTriangles.
 void SurfaceRenderer::ShadeVertices(const SurfaceMesh& mesh, const SurfaceProjection& projection) {
-    colors_.clear();
+    shades_.clear();
     if (mesh.normals.size() != mesh.vertices.size()) return;
-    colors_.resize(mesh.vertices.size());
-    const auto& palette = HeightPalette();
-    const double zLow = mesh.box.low[2];
-    const double zSpan = mesh.box.high[2] - mesh.box.low[2];
+    shades_.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Point3 n = projection.NormalToView(mesh.normals[i]);
         const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
@@ -124,20 +124,16 @@ void SurfaceRenderer::ShadeVertices(const SurfaceMesh& mesh, const SurfaceProjec
         const double lambert = length > 0 && std::isfinite(length)
                                    ? std::abs(n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) / length
                                    : 1.0;
-        const double level = zSpan > 0 ? std::clamp((mesh.vertices[i].z - zLow) / zSpan, 0.0, 1.0) : 0.5;
-        colors_[i] = ShadedColor(palette[static_cast<std::size_t>(level * 255.0 + 0.5)],
-                                 static_cast<float>(kAmbient + (1 - kAmbient) * lambert));
+        shades_[i] = {PaletteLevel(mesh.vertices[i].z, mesh.box),
+                      static_cast<float>(kAmbient + (1 - kAmbient) * lambert)};
     }
 }
 
 void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, SurfaceHost* host, bool& going) {
     const int width = image.width();
     const int height = image.height();
-    const auto& palette = HeightPalette();
-    const double zLow = mesh.box.low[2];
-    const double zSpan = mesh.box.high[2] - mesh.box.low[2];
     const float depthPixels = scaleDepth_;
-    const bool smooth = !colors_.empty();
+    const bool smooth = !shades_.empty();
     auto* const bits = reinterpret_cast<QRgb*>(image.bits());
     const auto stride = static_cast<std::size_t>(image.bytesPerLine() / 4);
     for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
@@ -152,9 +148,9 @@ void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, Surf
         if (!a.usable || !b.usable || !c.usable) continue;
         const float area = EdgeFunction(a.x, a.y, b.x, b.y, c.x, c.y);
         if (area == 0 || !std::isfinite(area)) continue;
-        std::array<VertexColor, 3> color{};
+        std::array<VertexShade, 3> shade{};
         if (smooth) {
-            color = {colors_[corners[0]], colors_[corners[1]], colors_[corners[2]]};
+            shade = {shades_[corners[0]], shades_[corners[1]], shades_[corners[2]]};
         } else {
             // The normal in view space, the screen's y axis turned up and depth in pixels.
             const float ux = b.x - a.x, uy = a.y - b.y, uz = (b.depth - a.depth) * depthPixels;
@@ -165,10 +161,8 @@ void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, Surf
             const float lambert = std::abs(nx * kLight[0] + ny * kLight[1] + nz * kLight[2]) / length;
             const double centreZ =
                 (mesh.vertices[corners[0]].z + mesh.vertices[corners[1]].z + mesh.vertices[corners[2]].z) / 3;
-            const double level = zSpan > 0 ? std::clamp((centreZ - zLow) / zSpan, 0.0, 1.0) : 0.5;
-            const VertexColor flat = ShadedColor(palette[static_cast<std::size_t>(level * 255.0 + 0.5)],
-                                                 kAmbient + (1 - kAmbient) * lambert);
-            color = {flat, flat, flat};
+            const VertexShade flat{PaletteLevel(centreZ, mesh.box), kAmbient + (1 - kAmbient) * lambert};
+            shade = {flat, flat, flat};
         }
 
         const int left = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
@@ -193,7 +187,7 @@ void SurfaceRenderer::FillTriangles(QImage& image, const SurfaceMesh& mesh, Surf
                 const float z = w0 * a.depth + w1 * b.depth + w2 * c.depth;
                 if (z > depthLine[px]) {
                     depthLine[px] = z;
-                    line[px] = Blend(color, w0, w1, w2);
+                    line[px] = Blend(shade, w0, w1, w2);
                 }
             }
         }

@@ -35,8 +35,12 @@ class SurfaceRenderer {
 
     static constexpr QRgb kBackground = 0xFF15171E;
 
-    // Red, green and blue in 0..255, kept in floats to be blended across a triangle.
-    using VertexColor = std::array<float, 3>;
+    // A vertex's height as a place in the colour palette (0..255) and the light it takes, blended
+    // across a triangle.
+    struct VertexShade {
+        float level;
+        float light;
+    };
 
   private:
     struct ScreenPoint {
@@ -52,7 +56,7 @@ class SurfaceRenderer {
     std::vector<float> depth_;
     float scaleDepth_ = 1;  // pixels per unit of depth
     std::vector<ScreenPoint> screen_;
-    std::vector<VertexColor> colors_;  // per vertex, for a mesh with normals
+    std::vector<VertexShade> shades_;  // per vertex, for a mesh with normals
 };
 
 }  // namespace surface3d
