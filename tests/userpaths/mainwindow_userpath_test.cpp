@@ -1,9 +1,13 @@
 #include "tests/userpaths/mainwindow_fixture.h"
 
+#include "surface3d/terrain.h"
+
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 using userpath::Click;
@@ -166,4 +170,84 @@ TEST_F(MainWindowUserPath, AFailedSaveSaysWhereAndWhyAndKeepsTheChanges) {
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(state.document.CurrentFilePath().empty());
     EXPECT_TRUE(userpath::WaitActive(*window));
+}
+
+namespace {
+
+class SurfaceUserPath : public MainWindowUserPath {
+  protected:
+    // The 3D tab chosen and its first drawing shown.
+    void OpenSurfaceTab() {
+        ClickInputTab(QStringLiteral("3D"));
+        view = userpath::VisibleChild<Terrain>(*window, QStringLiteral("Terrain"));
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(WaitFor([&] { return !view->Picture().isNull(); }));
+    }
+    Terrain* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SurfaceUserPath, AFormulaTypedIntoThe3DFieldAndInsertedIsDrawn) {
+    OpenSurfaceTab();
+    const QImage plane = userpath::Grab(*view);
+    auto* field = userpath::VisibleChild<platform::MathEdit>(*window, QStringLiteral("mth_3D_Function"));
+    ASSERT_TRUE(field);
+    Click(*field);
+    QPointer<QWidget> dialog;
+    ASSERT_TRUE(WaitFor([&] {
+        dialog = QApplication::activeWindow();
+        return dialog && dialog->objectName() == QLatin1String("frmInsert");
+    })) << "clicking into the 3D formula opened no insert dialog";
+    // The field's formula goes first, key by key.
+    ASSERT_TRUE(Press(Qt::Key_End));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(Press(Qt::Key_Backspace));
+    ASSERT_TRUE(Type(QStringLiteral("z=x^2-y^2")));
+    QPushButton* insert = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("Insert"));
+    ASSERT_TRUE(insert);
+    Click(*insert);
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(field->text(), "z=x^2-y^2");
+    EXPECT_TRUE(userpath::PictureChanges(*view, plane));
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
+    OpenSurfaceTab();
+    // A z range of the user's own through the 3D Range dialog ...
+    Click(*window->rangeButton());
+    QWidget* range = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
+    ASSERT_TRUE(range);
+    auto* zMax = range->findChild<QLineEdit*>(QStringLiteral("txt_ZMAX"));
+    ASSERT_TRUE(zMax);
+    // The dialog grows open first.
+    ASSERT_TRUE(WaitFor([&] { return zMax->visibleRegion().boundingRect().size() == zMax->size(); }));
+    Click(*zMax);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("5")));
+    QPushButton* ok = userpath::VisibleButton<QPushButton>(*range, QStringLiteral("OK"));
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(WaitFor([&] { return ok->visibleRegion().boundingRect().size() == ok->size(); }));
+    Click(*ok);
+    ASSERT_TRUE(WaitFor([&] { return view->zMax() == 5; }));
+    // ... and a turn with the mouse.
+    const QPoint from = view->rect().center();
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(from + QPoint(60, -30)),
+                     view->mapToGlobal(QPointF(from + QPoint(60, -30))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drag);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(60, -30));
+
+    OpenBackstageTab(QStringLiteral("Save as picture"));
+    Terrain* preview = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        const QList<Terrain*> views = userpath::VisibleChildren<Terrain>(*window, QStringLiteral("Terrain"));
+        for (Terrain* candidate : views)
+            if (candidate != view) preview = candidate;
+        return preview != nullptr;
+    })) << "the picture page shows no 3D preview";
+    EXPECT_TRUE(WaitFor([&] { return preview->zMax() == 5 && !preview->Picture().isNull(); }));
+    EXPECT_EQ(preview->Camera().Rotation(), view->Camera().Rotation());
+    EXPECT_TRUE(prompt.messages.empty());
 }
