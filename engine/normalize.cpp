@@ -33,6 +33,20 @@ bool IsOperandEnd(char ch) {
     return ch == ')' || IsNumberChar(ch);
 }
 
+// The Greek names that stand for variables (theta of polar curves, the Greek parameter names). A product
+// typed straight after one (thetasin(theta), theta(1+theta)) gets its "*" as after x.
+constexpr std::array<std::string_view, 8> kGreekVariables = {"theta", "alpha", "beta", "lambda",
+                                                             "phi",   "meu",   "tau",  "rho"};
+
+// Whether the text before `end` ends with a whole Greek variable name (not the tail of a longer name).
+bool AfterGreekVariable(std::string_view text, std::size_t end) {
+    const std::string_view before = text.substr(0, end);
+    return std::any_of(kGreekVariables.begin(), kGreekVariables.end(), [before](std::string_view name) {
+        return before.ends_with(name) &&
+               (before.size() == name.size() || !IsLetter(before[before.size() - name.size() - 1]));
+    });
+}
+
 // Whether the "e" two places before i belongs to a number's exponent that ends at i (1e5sin).
 bool AfterShortExponent(std::string_view text, std::size_t i) {
     return i >= 3 && IsNumberChar(text[i - 3]) && ExponentLength(text, i - 2) == 2;
@@ -77,6 +91,8 @@ Action RewriteAt(std::string& text, std::size_t i, bool keepMinus, const Normali
         if (i >= 3 && text.compare(i - 3, 2, "fi") == 0) {
             return profile.stopAtExpOrFix ? Action::Stop : Action::None;
         }
+        insert = true;
+    } else if ((IsLetter(ch) || ch == '(') && AfterGreekVariable(text, i)) {
         insert = true;
     }
     if (!insert) return Action::None;

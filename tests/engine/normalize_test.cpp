@@ -111,6 +111,14 @@ TEST(NormalizeExpression, ProductsWithTheta) {
         {"tan(theta)", "tan(theta)", "tan(theta)"},
         {"theta-exp(theta)", "theta+(-1)*exp(theta)", "theta-exp(theta)"},
         {"2theta+exp(theta)", "2*theta+exp(theta)", "2*theta+exp(theta)"},
+        // a letter or a bracket straight after theta, as after any variable
+        {"thetasin(theta)", "theta*sin(theta)", "theta*sin(theta)"},
+        {"theta sin(theta)", "theta*sin(theta)", "theta*sin(theta)"},
+        {"2thetacos(theta)", "2*theta*cos(theta)", "2*theta*cos(theta)"},
+        {"theta(1+theta)", "theta*(1+theta)", "theta*(1+theta)"},
+        {"thetatheta", "theta*theta", "theta*theta"},
+        {"thetaexp(theta)", "theta*exp(theta)", "theta*exp(theta)"},
+        {"x thetasin(theta)", "x*theta*sin(theta)", "x*theta*sin(theta)"},
     };
     SCForm form;
     for (const auto& c : cases) {
@@ -123,6 +131,20 @@ TEST(NormalizeExpression, ProductsWithTheta) {
             EXPECT_FALSE(form.EvalErrorFlag()) << c.typed;
         }
     }
+}
+
+// The Greek parameter names are variables too; a name is only read whole, never as the tail of a longer one.
+TEST(NormalizeExpression, ProductsAfterGreekNames) {
+    const struct {
+        const char* typed;
+        const char* normalized;
+    } cases[] = {
+        {"alphasin(x)", "alpha*sin(x)"}, {"beta x", "beta*x"},         {"lambda(x+1)", "lambda*(x+1)"},
+        {"phicos(x)", "phi*cos(x)"},     {"meusin(x)", "meu*sin(x)"},  {"tau rho", "tau*rho"},
+        {"alphabeta", "alpha*beta"},     {"sphisin(x)", "sphisin(x)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NormalizeExpression(c.typed, true), c.normalized) << c.typed;
 }
 
 TEST(NormalizeExpression, LongTextsAreRewrittenToTheEnd) {
