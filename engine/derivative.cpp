@@ -15,8 +15,10 @@ namespace engine {
 namespace {
 
 // Deepest nesting of the rules (brackets, powers, function arguments); a deeper text fails the derivative
-// instead of exhausting the stack.
-constexpr int kMaxDepth = 1000;
+// instead of exhausting the stack. A level takes up to about 10 KB of stack in the sanitizer build, so
+// the deepest text takes about 2 MB there, a quarter of a thread's usual 8 MB; the compiler reads no
+// deeper nesting either.
+constexpr int kMaxDepth = 200;
 
 std::string Expand(std::string_view pattern, std::string_view rest, std::string_view bracketed,
                    std::string_view base) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -164,6 +165,42 @@ TEST(Derivative, FailsWholeAtTheNestingCapAndTheLengthBudget) {
         EXPECT_TRUE(DerivativeOf(text, host, small).empty()) << text.substr(0, 40);
     }
     EXPECT_TRUE(DerivativeOf("x" + Repeated("*x", 600000), host).empty());
+}
+
+// Runs `work` on a thread with a stack of the given size, as a program with less stack than a main thread
+// would.
+void OnStackOf(std::size_t bytes, void (*work)()) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* argument) -> void* {
+                      reinterpret_cast<void (*)()>(argument)();
+                      return nullptr;
+                  },
+                  reinterpret_cast<void*>(work)),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+std::string Secants(int depth) {
+    return Repeated("sec(", depth) + "x" + Repeated(")", depth);
+}
+
+// The nesting cap holds with room to spare in every build, the sanitizer build included: the deepest
+// text it lets through and a text far deeper both end well within half a thread's usual 8 MB of stack.
+TEST(Derivative, TheNestingCapLeavesRoomOnTheStack) {
+    OnStackOf(4 << 20, [] {
+        SCForm host;
+        EXPECT_EQ(TryDerivative(Secants(199), host).failure, DerivativeFailure::None);
+        EXPECT_EQ(TryDerivative(Secants(200), host).failure, DerivativeFailure::TooDeep);
+        EXPECT_EQ(TryDerivative(Secants(999), host).failure, DerivativeFailure::TooDeep);
+        EXPECT_EQ(TryDerivative(Repeated("(", 999) + "x" + Repeated(")", 999), host).failure,
+                  DerivativeFailure::TooDeep);
+    });
 }
 
 // TryDerivative tells the failures apart, and a part no rule reads (which DerivativeOf leaves out) fails it.
