@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -256,18 +257,27 @@ void Plot::paintEvent(QPaintEvent*) {
 
 // --- Range ---
 
+bool Plot::PutInOrder(std::initializer_list<RangePut> puts) {
+    const QPointer<Plot> self(this);
+    for (const auto& [put, value] : puts) {
+        (this->*put)(value);
+        if (!self) return false;
+    }
+    return true;
+}
+
 void Plot::SetRange(double xMin_, double xMax_, double yMin_, double yMax_) {
-    setXMax(xMax_);
-    setXMin(xMin_);
-    setYMax(yMax_);
-    setYMin(yMin_);
+    PutInOrder(
+        {{&Plot::setXMax, xMax_}, {&Plot::setXMin, xMin_}, {&Plot::setYMax, yMax_}, {&Plot::setYMin, yMin_}});
 }
 
 void Plot::SetDefaultRange(double defXMin, double defXMax, double defYMin, double defYMax) {
-    setXMin_Default(defXMin);
-    setXMax_Default(defXMax);
-    setYMin_Default(defYMin);
-    setYMax_Default(defYMax);
+    if (!PutInOrder({{&Plot::setXMin_Default, defXMin},
+                     {&Plot::setXMax_Default, defXMax},
+                     {&Plot::setYMin_Default, defYMin},
+                     {&Plot::setYMax_Default, defYMax}})) {
+        return;
+    }
     ResetXMin = props_.xMin_Default;
     ResetXMax = props_.xMax_Default;
     ResetYMin = props_.yMin_Default;
@@ -275,11 +285,12 @@ void Plot::SetDefaultRange(double defXMin, double defXMax, double defYMin, doubl
 }
 
 void Plot::ResetRangeToDefault() {
-    setXMin(ResetXMin);
-    setXMax(ResetXMax);
-    setYMin(ResetYMin);
-    setYMax(ResetYMax);
-    RePlot();
+    if (PutInOrder({{&Plot::setXMin, ResetXMin},
+                    {&Plot::setXMax, ResetXMax},
+                    {&Plot::setYMin, ResetYMin},
+                    {&Plot::setYMax, ResetYMax}})) {
+        RePlot();
+    }
 }
 
 QString Plot::GetDerivative(const QString& Equation) const {

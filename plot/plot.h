@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -212,6 +213,11 @@ class Plot : public QWidget, private plot::RenderHost {
     // One zoom step about the centre along the axes of zoom: in or out by the square root of 2.
     void Zoom(bool in);
     void Changed(const QString& key) { emit PropertyChanged(key); }
+    // A range put and the value it stores.
+    using RangePut = std::pair<void (Plot::*)(double), double>;
+    // Makes the puts in their order. A PropertyChanged handler may delete this widget: false then, and
+    // the caller must not touch it any more.
+    bool PutInOrder(std::initializer_list<RangePut> puts);
     // The transform for pointer and zoom arithmetic: the last render's, or one computed now when
     // nothing has been drawn yet. False when the range cannot be mapped.
     bool PointerScales();

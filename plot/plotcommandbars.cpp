@@ -77,7 +77,7 @@ void Plot::ContextMenu_Execute(int id, const QString& caption) {
     if (const auto toggle = ToggleCommands().find(id); toggle != ToggleCommands().end()) {
         // The item has already inverted its own mark; the property follows it.
         (this->*toggle->second.put)(contextMenu_->IsChecked(id));
-        if (toggle->second.redraw) RePlot();
+        if (self && toggle->second.redraw) RePlot();
     } else if (const auto axis = ZoomAxisCommands().find(id); axis != ZoomAxisCommands().end()) {
         ShowZoomChoice(axis->second);
         setZoom(axis->second);
@@ -98,13 +98,13 @@ void Plot::ContextMenu_Execute(int id, const QString& caption) {
             case PlotContextMenu::BackColor:
                 if (const auto color = PickColor(props_.BackgroundColor)) {
                     setBackgroundColor(*color);
-                    RePlot();
+                    if (self) RePlot();
                 }
                 break;
             case PlotContextMenu::AxisColor:
                 if (const auto color = PickColor(props_.AxisColor)) {
                     setAxisColor(*color);
-                    RePlot();
+                    if (self) RePlot();
                 }
                 break;
             case PlotContextMenu::ZoomIn:

@@ -66,10 +66,12 @@ void Plot::mouseMoveEvent(QMouseEvent* event) {
 
     const short button = ButtonState(event->buttons());
     if (button == 1 && props_.PanEnabled) {
-        setXMax(drag_.DragXMax - X / transform_.xScale);
-        setXMin(drag_.DragXMin - X / transform_.xScale);
-        setYMax(drag_.DragYMax + Y / transform_.yScale);
-        setYMin(drag_.DragYMin + Y / transform_.yScale);
+        if (!PutInOrder({{&Plot::setXMax, drag_.DragXMax - X / transform_.xScale},
+                         {&Plot::setXMin, drag_.DragXMin - X / transform_.xScale},
+                         {&Plot::setYMax, drag_.DragYMax + Y / transform_.yScale},
+                         {&Plot::setYMin, drag_.DragYMin + Y / transform_.yScale}})) {
+            return;
+        }
         DrawAxesStandalone();
     }
     emit PlotMouseMove(transform_.ToWorldX(X), transform_.ToWorldY(Y), button);

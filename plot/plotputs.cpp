@@ -46,15 +46,15 @@ void Plot::setPanEnabled(bool value) {
 
 void Plot::setShowMouseCordinate(bool value) {
     props_.ShowMouseCordinate = value;
-    Changed(PropertyKeys::ShowMouseCordinate);
     coordinateLabel_->setVisible(value);
     contextMenu_->SetChecked(PlotContextMenu::MouseCordinate, value);
+    Changed(PropertyKeys::ShowMouseCordinate);  // last: its handlers may delete this widget
 }
 
 void Plot::setPlotType(LastType value) {
     props_.PlotType = value;
-    Changed(PropertyKeys::PlotType);
     currentPlotType_ = value;
+    Changed(PropertyKeys::PlotType);  // last: its handlers may delete this widget
 }
 
 void Plot::InitProperties() {

@@ -55,14 +55,8 @@ void Plot::Zoom(bool in) {
                                   HalfWidth(props_.yMax - props_.yMin, in), yLow, yHigh)) {
             return;
         }
-        if (alongX) {
-            setXMin(xLow);
-            setXMax(xHigh);
-        }
-        if (alongY) {
-            setYMin(yLow);
-            setYMax(yHigh);
-        }
+        if (alongX && !PutInOrder({{&Plot::setXMin, xLow}, {&Plot::setXMax, xHigh}})) return;
+        if (alongY && !PutInOrder({{&Plot::setYMin, yLow}, {&Plot::setYMax, yHigh}})) return;
     }
     RePlot();
 }
