@@ -143,6 +143,9 @@ plot::RenderSettings Plot::CurrentSettings() const {
     settings.showOuterFrame = props_.ShowOuterFrame;
     settings.transparentBackground = props_.TransparentBackground;
     settings.showLive = props_.PanEnabled;
+    for (const QRect& area : hostCovered_)
+        settings.covered.emplace_back(area);
+    if (props_.ShowMouseCordinate) settings.covered.emplace_back(ReadoutArea());
     return settings;
 }
 

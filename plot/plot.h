@@ -11,6 +11,7 @@
 #include "plot/render/rendersettings.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -77,6 +79,10 @@ class Plot : public QWidget, private plot::RenderHost {
     void ResetRangeToDefault();
     void ZoomIn();
     void ZoomOut();
+
+    // The places of the host's own controls that lie over this widget (its corner buttons), in this
+    // widget's pixels: the axes draw no number there. The next render takes them.
+    void SetCoveredAreas(std::vector<QRect> areas) { hostCovered_ = std::move(areas); }
 
     QString GetDerivative(const QString& Equation) const;
     // Brings the context menu's check marks and zoom caption, and the coordinate label, in line with
@@ -186,6 +192,9 @@ class Plot : public QWidget, private plot::RenderHost {
     bool DrawsCurves() const;
     // The view settings a render starts with.
     plot::RenderSettings CurrentSettings() const;
+    // The place the pointer read-out takes when it shows two lines of coordinates as long as a view
+    // of everyday ranges gives.
+    QRect ReadoutArea() const;
     // The axes-only picture of the first showing and of dragging: background, grid, axes, numbers.
     void DrawAxesStandalone();
     // Makes a completed render the widget's picture and shows it.
@@ -255,6 +264,7 @@ class Plot : public QWidget, private plot::RenderHost {
 
     DragAnchor drag_;
     bool shownBefore_ = false;
+    std::vector<QRect> hostCovered_;
 
     plot::PlotContextMenu* contextMenu_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

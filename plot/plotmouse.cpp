@@ -6,6 +6,7 @@
 #include "plot/plotcontextmenu.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,6 +104,14 @@ void Plot::resizeEvent(QResizeEvent* event) {
     coordinateLabel_->move(12, h - coordinateLabel_->height() - 50);
     const plot::NoYieldScope noYield;  // a render inside a resize never yields
     RePlot();
+}
+
+QRect Plot::ReadoutArea() const {
+    const QFontMetrics metrics(coordinateLabel_->font());
+    const QRect label = coordinateLabel_->geometry();
+    const int width = metrics.horizontalAdvance(QStringLiteral("x: -0000.00000"));
+    return QRect(label.left(), label.top(), std::max(label.width(), width),
+                 std::max(label.height(), 2 * metrics.lineSpacing()));
 }
 
 void Plot::showEvent(QShowEvent* event) {

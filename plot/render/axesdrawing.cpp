@@ -94,7 +94,8 @@ DecorationLayers::Source LayerSource(const PlotRender& render) {
             settings.showOuterFrame,
             settings.showTips,
             settings.showNumbers,
-            settings.axisColor};
+            settings.axisColor,
+            settings.covered};
 }
 
 // Draws a layer straight on the render's picture the first time, unless it will be laid again, and
@@ -150,6 +151,18 @@ void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
     }
 }
 
+// A number is drawn only where it lies wholly inside the picture and clear of everything that covers
+// the picture: a number that would be cut, or hidden, is left out.
+void DrawNumber(PlotSurface& surface, const RenderSettings& settings, double x, double y,
+                const QString& text) {
+    const QRectF box = surface.TextBox(x, y, text);
+    if (!QRectF(0, 0, surface.Width(), surface.Height()).contains(box)) return;
+    for (const QRectF& covered : settings.covered) {
+        if (covered.intersects(box)) return;
+    }
+    surface.DrawText(x, y, text);
+}
+
 // The tick marks and the numbers.
 void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
     const RenderSettings& settings = render.Settings();
@@ -191,19 +204,19 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
             const QString xLabel = GridLabelX(render, i);
             if (settings.showOuterFrame) {
                 surface.SelectFont(kAxisFont, 11 * scale.y, color);
-                surface.DrawText(12 * scale.y, row - 10 * scale.y, yLabel);
-                surface.DrawText(W - 36 * scale.y,
-                                 FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10 * scale.y, H), yLabel);
+                DrawNumber(surface, settings, 12 * scale.y, row - 10 * scale.y, yLabel);
+                DrawNumber(surface, settings, W - 36 * scale.y,
+                           FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10 * scale.y, H), yLabel);
                 surface.SelectFont(kAxisFont, 11 * scale.x, color);
                 const double x = FoldIntoPeriod(t.OriginX + (3 - i) * cellW - 5 * scale.x, W);
-                surface.DrawText(x, 12 * scale.x, xLabel);
-                surface.DrawText(x, H - 30 * scale.x, xLabel);
+                DrawNumber(surface, settings, x, 12 * scale.x, xLabel);
+                DrawNumber(surface, settings, x, H - 30 * scale.x, xLabel);
             } else {
                 surface.SelectFont(kAxisFont, 11 * scale.x, color);
-                surface.DrawText(t.OriginX + 12 * scale.x,
-                                 FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10, H), yLabel);
+                DrawNumber(surface, settings, t.OriginX + 12 * scale.x,
+                           FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10, H), yLabel);
                 surface.SelectFont(kAxisFont, 11 * scale.y, color);
-                surface.DrawText(column, t.OriginY + 12 * scale.y, xLabel);
+                DrawNumber(surface, settings, column, t.OriginY + 12 * scale.y, xLabel);
             }
         }
     }

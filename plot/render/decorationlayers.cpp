@@ -7,7 +7,8 @@ bool DecorationLayers::Source::operator==(const Source& other) const {
            transform.yScale == other.transform.yScale && transform.OriginX == other.transform.OriginX &&
            transform.OriginY == other.transform.OriginY && showGrid == other.showGrid &&
            showAxis == other.showAxis && showOuterFrame == other.showOuterFrame &&
-           showTips == other.showTips && showNumbers == other.showNumbers && axisColor == other.axisColor;
+           showTips == other.showTips && showNumbers == other.showNumbers && axisColor == other.axisColor &&
+           covered == other.covered;
 }
 
 DecorationLayers& DecorationLayers::Matching(const Source& source) {

@@ -4,7 +4,10 @@
 #include "plot/render/pixelruns.h"
 #include "plot/render/plottransform.h"
 
+#include <QRectF>
+
 #include <optional>
+#include <vector>
 
 namespace plot {
 
@@ -26,6 +29,7 @@ class DecorationLayers {
         bool showTips = false;
         bool showNumbers = false;
         OleColor axisColor = 0;
+        std::vector<QRectF> covered;
 
         bool operator==(const Source& other) const;
     };

@@ -243,7 +243,13 @@ void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {
     font_ = QFont();
     font_.setFamilies({face, QStringLiteral("Liberation Serif")});
     font_.setPixelSize(pixelSize);
-    fontAscent_ = QFontMetricsF(font_, &image_).ascent();
+    const QFontMetricsF metrics(font_, &image_);
+    fontAscent_ = metrics.ascent();
+    fontDescent_ = metrics.descent();
+}
+
+QRectF PlotSurface::TextBox(double x, double y, const QString& text) const {
+    return QRectF(x, y, QFontMetricsF(font_, &image_).horizontalAdvance(text), fontAscent_ + fontDescent_);
 }
 
 void PlotSurface::DrawText(double x, double y, const QString& text) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -59,6 +60,9 @@ class PlotSurface {
     void SelectFont(const QString& face, double size, OleColor color);
     // The text with its top left corner at (x, y).
     void DrawText(double x, double y, const QString& text);
+    // The box DrawText at (x, y) takes with the selected font: the text's advance wide, the font's
+    // ascent and descent high.
+    QRectF TextBox(double x, double y, const QString& text) const;
     // Drawing goes to a transparent tile of the given size until PopGroup, which returns the tile
     // as a repeating pattern.
     void PushGroup(int width, int height);
@@ -92,6 +96,7 @@ class PlotSurface {
     QFont font_;
     QColor fontColor_;
     double fontAscent_ = 0;
+    double fontDescent_ = 0;
     const QPainter* penOwner_ = nullptr;  // the painter holding the pen below, if any
     OleColor penColor_ = 0;
     double penOpacity_ = 0;

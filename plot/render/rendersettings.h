@@ -2,6 +2,10 @@
 
 #include "plot/render/olecolor.h"
 
+#include <QRectF>
+
+#include <vector>
+
 namespace plot {
 
 // The view settings a render draws with, taken from its host once when the render starts: handlers
@@ -22,6 +26,9 @@ struct RenderSettings {
     bool showOuterFrame = true;
     bool transparentBackground = false;  // the checkerboard shows through the background
     bool showLive = true;                // the window shows the picture while it is drawn
+    // Places of the picture that something lies over on screen (the host's buttons, the pointer
+    // read-out), in pixels: no axis number is drawn there.
+    std::vector<QRectF> covered;
 };
 
 }  // namespace plot

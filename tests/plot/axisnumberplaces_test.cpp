@@ -1,0 +1,113 @@
+#include "plot/plot.h"
+#include "tests/plot/plotchildren.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Where the numbers put ink: the pixels a picture with numbers has that the same picture without them
+// lacks.
+std::vector<QPoint> NumberInk(const QImage& withNumbers, const QImage& without) {
+    std::vector<QPoint> ink;
+    for (int y = 0; y < withNumbers.height(); ++y) {
+        for (int x = 0; x < withNumbers.width(); ++x) {
+            if (withNumbers.pixel(x, y) != without.pixel(x, y)) ink.emplace_back(x, y);
+        }
+    }
+    return ink;
+}
+
+// The first ink pixel on the picture's edge (where a number cut by the edge leaves its strokes) or
+// inside one of the areas.
+std::optional<QPoint> MisplacedInk(const std::vector<QPoint>& ink, QSize size,
+                                   const std::vector<QRect>& areas) {
+    for (const QPoint& p : ink) {
+        if (p.x() == 0 || p.y() == 0 || p.x() == size.width() - 1 || p.y() == size.height() - 1) return p;
+        for (const QRect& area : areas) {
+            if (area.contains(p)) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+struct NumberCase {
+    const char* name;
+    int width;
+    int height;
+    double xMin, xMax, yMin, yMax;
+    bool outerFrame;
+    bool covered;  // the host's buttons and the pointer read-out lie over the graph
+};
+
+// Views whose numbers used to reach over an edge: the bottom row of the default range ("-10"), the
+// same after a zoom step ("-7.07"), the right-most column with the frame, axes close to an edge, and
+// a small graph whose numbers are drawn large.
+const std::vector<NumberCase> kCases = {
+    {"default range", 400, 400, -10, 10, -10, 10, false, true},
+    {"one zoom step in", 600, 500, -7.0711, 7.0711, -7.0711, 7.0711, false, true},
+    {"default range with the frame", 512, 512, -10, 10, -10, 10, true, true},
+    {"a zoom step with the frame", 700, 450, -7.0711, 7.0711, -7.0711, 7.0711, true, true},
+    {"x axis at the bottom", 500, 400, -10, 10, -0.4, 10, false, true},
+    {"y axis at the right", 500, 400, -10, 0.3, -10, 10, false, true},
+    {"a small graph", 110, 100, -10, 10, -10, 10, false, false},
+    {"a small graph with the frame", 110, 100, -10, 10, -10, 10, true, false},
+};
+
+// The host's corner buttons over the graph, in the widget's pixels.
+std::vector<QRect> CornerButtons(QSize size) {
+    return {QRect(size.width() - 44, 8, 32, 98), QRect(size.width() - 38, size.height() - 35, 32, 31)};
+}
+
+void ShowOnlyAxesAndNumbers(Plot& plot, const NumberCase& c) {
+    plot.resize(c.width, c.height);
+    plot.SetRange(c.xMin, c.xMax, c.yMin, c.yMax);
+    plot.setShowGrid(false);
+    plot.setShowTips(false);
+    plot.setShowOuterFrame(c.outerFrame);
+}
+
+// Every number lies wholly inside the picture, clear of the host's buttons and of the pointer
+// read-out; most numbers are still drawn. On screen and in the exported file alike.
+TEST(AxisNumberPlaces, NumbersLieWhollyInsideAndClearOfWhatCoversThePicture) {
+    QTemporaryDir dir;
+    for (const NumberCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Plot plot;
+        ShowOnlyAxesAndNumbers(plot, c);
+        plot.show();
+        std::vector<QRect> covered;
+        if (c.covered) {
+            covered = CornerButtons(plot.size());
+            plot.SetCoveredAreas(covered);
+            QTest::mouseMove(&plot, QPoint(c.width / 3, c.height / 3));  // two lines of coordinates
+            covered.push_back(CoordinateLabelOf(plot)->geometry());
+        }
+        plot.setShowMouseCordinate(c.covered);
+
+        const auto picture = [&](bool numbers, const QString& file) {
+            plot.setShowNumbers(numbers);
+            EXPECT_TRUE(plot.RePlot());
+            EXPECT_TRUE(plot.SaveGraphAsPicture(dir.filePath(file), ImageFormat::PNG));
+            return plot.Picture();
+        };
+        const QImage screen = picture(true, "numbers.png");
+        const QImage bare = picture(false, "bare.png");
+        const std::vector<QPoint> onScreen = NumberInk(screen, bare);
+        const std::vector<QPoint> inFile =
+            NumberInk(QImage(dir.filePath("numbers.png")), QImage(dir.filePath("bare.png")));
+        EXPECT_GT(onScreen.size(), 50u);
+        EXPECT_EQ(onScreen, inFile);
+        if (const auto p = MisplacedInk(onScreen, plot.size(), covered))
+            ADD_FAILURE() << "ink at " << p->x() << "," << p->y();
+    }
+}
+
+}  // namespace
