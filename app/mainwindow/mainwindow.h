@@ -22,6 +22,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QGroupBox;
+class QTimer;
 
 namespace dialogs {
 class FullScreenWindow;
@@ -182,6 +183,8 @@ class MainWindow : public QMainWindow,
     void onFormulaEdited(int index);
     void buildSurfaceView();
     void placeGraph(const WindowLayout& l);
+    // Draws the 2D graph at the user's quality once its resizing has settled.
+    void RedrawSettledGraph();
     void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
     void CloseInsertDialog();
     // The one point list editor, loaded afresh for the parameter when it is open already.
@@ -235,6 +238,7 @@ class MainWindow : public QMainWindow,
     Plot* plot_ = nullptr;
     Terrain* terrain_ = nullptr;
     QProgressBar* PB_3D_ = nullptr;
+    QTimer* resizeSettled_ = nullptr;  // runs from the graph's last coarse redraw of a resize
     std::unique_ptr<TerrainAdapter> surfaceView_;
     // The 3D view as the range dialog sets its box.
     std::unique_ptr<SurfaceRangeAdapter> surfaceRange_;

@@ -11,6 +11,7 @@
 #include "surface3d/terrain.h"
 
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -21,6 +22,9 @@ namespace {
 
 // The graph's quality while the window is resized: a quick, coarse picture.
 constexpr std::int16_t kResizeQuality = 20;
+// A resize has settled when no other followed it for this long; the graph is then drawn again at the
+// user's quality.
+constexpr int kResizeSettledMs = 200;
 
 }  // namespace
 
@@ -41,6 +45,15 @@ void MainWindow::buildSurfaceView() {
 
     connect(plot_, &Plot::PlotMouseMove, this, &MainWindow::Plot_PlotMouseMove);
     connect(plot_, &Plot::PopUpClick, this, &MainWindow::Plot_PopUpClick);
+
+    resizeSettled_ = new QTimer(this);
+    resizeSettled_->setSingleShot(true);
+    resizeSettled_->setInterval(kResizeSettledMs);
+    connect(resizeSettled_, &QTimer::timeout, this, &MainWindow::RedrawSettledGraph);
+}
+
+void MainWindow::RedrawSettledGraph() {
+    if (!SurfaceTabSelected() && plot_->isVisible()) plot_->RePlot();
 }
 
 // The 2D graph, or on the 3D tab the 3D graph, which draws its surface again at its new size.
@@ -50,13 +63,15 @@ void MainWindow::placeGraph(const WindowLayout& l) {
     if (!SurfaceTabSelected()) {
         plot_->show();
         terrain_->hide();
-        // The graph redraws at its size change, coarsely; its quality is given back without a redraw.
+        // The graph redraws at its size change, coarsely; its quality is given back without a redraw,
+        // and once the resizing has settled the graph is drawn at that quality.
         const QRect graph = platform::PixelRect(l.graph);
         if (plot_->geometry() != graph) {
             const std::int16_t quality = plot_->Quality();
             plot_->setQuality(kResizeQuality);
             plot_->setGeometry(graph);
             plot_->setQuality(quality);
+            resizeSettled_->start();
         }
         return;
     }
