@@ -95,8 +95,10 @@ void FullScreenWindow::resizeEvent(QResizeEvent* event) {
                         platform::TwipsFromPixels(btnClose_->sizeHint().width()),
                         platform::TwipsFromPixels(btnClose_->sizeHint().height()),
                         platform::TwipsFromPixels(pb_->width()), platform::TwipsFromPixels(pb_->height()));
-    plot_->setGeometry(platform::PixelRect(places.graph));
-    terrain_->setGeometry(platform::PixelRect(places.graph));
+    const QRect graph = platform::PixelRect(places.graph);
+    plot_->SetCoveredAreas({platform::PixelRect(places.closeButton).translated(-graph.topLeft())});
+    plot_->setGeometry(graph);
+    terrain_->setGeometry(graph);
     terrain_->RefreshView();
     btnClose_->setGeometry(platform::PixelRect(places.closeButton));
     pb_->setGeometry(platform::PixelRect(places.progressBar));

@@ -479,6 +479,12 @@ void MainWindow::Form_Resize() {
     grpControlFunctions_->setGeometry(onPage(l.grpControlFunctions));
     grpIntegralRange_->setGeometry(onPage(l.grpIntegralRange));
 
+    // The graph's numbers keep clear of the buttons over its corners.
+    const QPoint graph = platform::PixelRect(l.graph).topLeft();
+    std::vector<QRect> buttons;
+    for (const TwipsRect& button : {l.btnSetting, l.btnFullScreen, l.btnReset, l.btnLock})
+        buttons.push_back(platform::PixelRect(button).translated(-graph));
+    plot_->SetCoveredAreas(std::move(buttons));
     placeGraph(l);
     btnSetting_->setGeometry(platform::PixelRect(l.btnSetting));
     btnFullScreen_->setGeometry(platform::PixelRect(l.btnFullScreen));

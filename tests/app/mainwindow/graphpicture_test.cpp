@@ -1,6 +1,9 @@
+#include "app/core/plotalldriver.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/commandcontrol.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
 #include "tests/app/mainwindow/window_fixture.h"
@@ -10,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -78,6 +82,38 @@ TEST_F(GraphPictureTest, AProjectOpenedBeforeTheWindowShowsIsDrawnAtTheUsersQual
     const QImage full = FullQuality(plot);
     EXPECT_NE(coarse, full);
     EXPECT_EQ(settled, full);
+}
+
+// The buttons over the graph's corners hide no number: with the frame on, the numbers at the right
+// edge run down under the column of buttons.
+TEST_F(GraphPictureTest, NoNumberLiesUnderTheButtonsOverTheGraph) {
+    auto w = OpenShownWindow(state);
+    Plot& plot = *w->plot();
+    platform::CommandControl& frame = *w->commandBars()->findControl(core::kSwitchShowOuterFrame);
+    if (!frame.checked()) frame.click();
+    ASSERT_TRUE(plot.ShowOuterFrame());
+    platform::CommandControl& numbers = *w->commandBars()->findControl(core::kSwitchShowNumbers);
+    ASSERT_TRUE(numbers.checked());
+    const QImage withNumbers = plot.Picture();
+    numbers.click();
+    ASSERT_FALSE(plot.ShowNumbers());
+    const QImage without = plot.Picture();
+    numbers.click();
+
+    for (const char* name : {"btnSetting", "btnFullScreen", "btnReset", "btnLock"}) {
+        const auto* button = w->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QRect place(plot.mapFrom(button->parentWidget(), button->geometry().topLeft()), button->size());
+        ASSERT_TRUE(plot.rect().intersects(place)) << name;
+        int ink = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                if (withNumbers.valid(x, y) && withNumbers.pixel(x, y) != without.pixel(x, y)) ++ink;
+            }
+        }
+        EXPECT_EQ(ink, 0) << "number ink under " << name;
+    }
+    EXPECT_NE(withNumbers, without);  // the numbers elsewhere are drawn
 }
 
 }  // namespace
