@@ -40,6 +40,8 @@ constexpr std::array<std::string_view, 8> kGreekVariables = {"theta", "alpha", "
 
 // Whether the text before `end` ends with a whole Greek variable name (not the tail of a longer name).
 bool AfterGreekVariable(std::string_view text, std::size_t end) {
+    // every name ends in one of these: most places are passed over at once
+    if (end == 0 || std::string_view("aiou").find(text[end - 1]) == std::string_view::npos) return false;
     const std::string_view before = text.substr(0, end);
     return std::any_of(kGreekVariables.begin(), kGreekVariables.end(), [before](std::string_view name) {
         return before.ends_with(name) &&
