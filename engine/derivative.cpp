@@ -19,6 +19,8 @@ namespace {
 // the deepest text takes about 2 MB there, a quarter of a thread's usual 8 MB; the compiler reads no
 // deeper nesting either.
 constexpr int kMaxDepth = 200;
+// The parts' derivatives built on the way may add up to twice the length budget.
+constexpr std::size_t kWorkShare = 2;
 
 std::string Expand(std::string_view pattern, std::string_view rest, std::string_view bracketed,
                    std::string_view base) {
@@ -151,9 +153,14 @@ class Differentiator {
         return {};
     }
 
+    // Every part's text counts against the work as well: a text whose parts each stay within the
+    // budget may still build so many of them (a product of hundreds of factors, a tower of powers) that
+    // building them takes seconds.
     std::string Check(std::string text) {
         if (failed_) return {};
-        if (text.size() > options_.lengthBudget) return Fail(DerivativeFailure::TooLong);
+        built_ += text.size();
+        if (text.size() > options_.lengthBudget || built_ > kWorkShare * options_.lengthBudget)
+            return Fail(DerivativeFailure::TooLong);
         return text;
     }
 
@@ -338,6 +345,7 @@ class Differentiator {
     const DerivativeOptions& options_;
     int depth_ = 0;
     std::size_t held_ = 0;
+    std::size_t built_ = 0;  // the length of every part's derivative built so far
     bool failed_ = false;
     bool gap_ = false;
     DerivativeFailure failure_ = DerivativeFailure::None;

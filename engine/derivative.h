@@ -29,7 +29,8 @@ std::string Derivative(std::string_view text, SCForm& host, const DerivativeOpti
 std::string Derivative(std::string_view text);
 
 // Why a derivative failed: no rule reads the text or a part of it (which DerivativeOf leaves out), the
-// result passed the length budget, or the text nests deeper than the rules go.
+// result (or all the parts built on the way, at twice the budget) passed the length budget, or the
+// text nests deeper than the rules go.
 enum class DerivativeFailure { None, Unreadable, TooLong, TooDeep };
 struct DerivativeResult {
     std::string text;  // empty unless the derivative is complete
