@@ -14,22 +14,24 @@
 namespace {
 
 constexpr std::size_t kMaxLength = 4096;
-constexpr std::size_t kHeader = 2;
+// The root searches' range comes from the last bytes, which stay part of the formula, so that plain
+// formulas serve as seeds.
+constexpr std::size_t kSettingBytes = 2;
 // Steps of the root searches over their range, whatever its width.
 constexpr double kRootSteps = 40;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < kHeader || size > kMaxLength) return 0;
-    // The root searches' range from the first two bytes: a width from 2^-20 to 2^43 about a centre
-    // from -2^31 to 2^31.
-    const double width = std::ldexp(1.0, data[0] % 64 - 20);
+    if (size < kSettingBytes || size > kMaxLength) return 0;
+    // A width from 2^-20 to 2^43 about a centre from -2^31 to 2^31.
+    const std::uint8_t* settings = data + size - kSettingBytes;
+    const double width = std::ldexp(1.0, settings[0] % 64 - 20);
     const double centre =
-        (data[1] & 1 ? -1.0 : 1.0) * std::ldexp(static_cast<double>(data[1] >> 1), data[1] % 25);
+        (settings[1] & 1 ? -1.0 : 1.0) * std::ldexp(static_cast<double>(settings[1] >> 1), settings[1] % 25);
     const double low = centre - width / 2;
     const double high = centre + width / 2;
-    const std::string text(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
+    const std::string text(reinterpret_cast<const char*>(data), size);
 
     const std::string prepared = engine::PrepareFormula(text);
     engine::ExpandRangeInequality(prepared);

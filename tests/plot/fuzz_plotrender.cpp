@@ -13,7 +13,9 @@
 namespace {
 
 constexpr std::size_t kMaxLength = 2048;
-constexpr std::size_t kHeader = 4;
+// The view, kind, quality and thickness come from the last bytes, which stay part of the formula, so
+// that plain formulas serve as seeds.
+constexpr std::size_t kSettingBytes = 4;
 
 struct View {
     int width;
@@ -47,13 +49,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < kHeader || size > kMaxLength) return 0;
-    const View& view = kViews[data[0] % kViews.size()];
-    const int kind = data[1] % 8;
-    const std::int16_t quality = static_cast<std::int16_t>(data[2] % 110);
-    const std::int16_t thickness = static_cast<std::int16_t>(1 + data[3] % 6);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + kHeader),
-                                           static_cast<qsizetype>(size - kHeader));
+    if (size < kSettingBytes || size > kMaxLength) return 0;
+    const std::uint8_t* settings = data + size - kSettingBytes;
+    const View& view = kViews[settings[0] % kViews.size()];
+    const int kind = settings[1] % 8;
+    const std::int16_t quality = static_cast<std::int16_t>(settings[2] % 110);
+    const std::int16_t thickness = static_cast<std::int16_t>(1 + settings[3] % 6);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const int cut = text.indexOf(QLatin1Char('|'));
     const QString first = cut < 0 ? text : text.left(cut);
     const QString second = cut < 0 ? QStringLiteral("x") : text.mid(cut + 1);
@@ -68,15 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1:
         case 2:
         case 3:
-            plot->AddEquation(1, first, 255, data[2] & 1, static_cast<zSolvedFor>(kind + 1), data[3] & 8,
-                              true, data[3] & 16,
-                              data[3] & 32 ? EvaluateType::SecondDerivative : EvaluateType::FirstDerivative);
+            plot->AddEquation(
+                1, first, 255, settings[2] & 1, static_cast<zSolvedFor>(kind + 1), settings[3] & 8, true,
+                settings[3] & 16,
+                settings[3] & 32 ? EvaluateType::SecondDerivative : EvaluateType::FirstDerivative);
             break;
         case 4:
             plot->AddInequalityEquation(first, 255, 65280, cut >= 0, second);
             break;
         case 5:
-            plot->AddParametric(first, second, -3, 3, data[2] & 1 ? ParaType::Polar : ParaType::Cartesian);
+            plot->AddParametric(first, second, -3, 3,
+                                settings[2] & 1 ? ParaType::Polar : ParaType::Cartesian);
             break;
         case 6:
             plot->AddEquation(1, QStringLiteral("y=x"));
