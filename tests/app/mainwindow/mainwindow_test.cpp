@@ -257,6 +257,10 @@ TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
     EXPECT_GT(PixelsOfColour(rose, QColor(0, 0xC0, 0)), 1000);
     EXPECT_TRUE(drawn("r=5cos(4q..symb)") == rose);
     EXPECT_TRUE(drawn("r=5cos(4theta)") == rose);
+    // a function straight after theta, with or without a blank
+    const QImage spiral = drawn("r=q..symb*sin(q..symb)");
+    EXPECT_GT(PixelsOfColour(spiral, QColor(0, 0xC0, 0)), 500);
+    EXPECT_TRUE(drawn("r=q..symb sin(q..symb)") == spiral);
 }
 
 TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) {
