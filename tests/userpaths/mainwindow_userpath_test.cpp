@@ -1,7 +1,9 @@
 #include "tests/userpaths/mainwindow_fixture.h"
 
+#include "plot/plot.h"
 #include "surface3d/terrain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+
+#include <vector>
 
 using userpath::Click;
 using userpath::Press;
@@ -250,4 +254,60 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     EXPECT_TRUE(WaitFor([&] { return preview->zMax() == 5 && !preview->Picture().isNull(); }));
     EXPECT_EQ(preview->Camera().Rotation(), view->Camera().Rotation());
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+// A maximise draws the graph coarsely while the window grows; once it has settled the user sees the
+// picture at full quality.
+TEST_F(MainWindowUserPath, AfterAMaximiseTheGraphShowsItsFullQualityPicture) {
+    TypeFormula(0, QStringLiteral("y=sin(5x)"));
+    auto* plot = qobject_cast<Plot*>(&Graph());
+    ASSERT_TRUE(plot);
+    QElapsedTimer sinceDrawing;
+    sinceDrawing.start();
+    QObject::connect(plot, &Plot::FinishPloting, plot, [&] { sinceDrawing.restart(); });
+    const QSize before = Graph().size();
+    window->showMaximized();
+    ASSERT_TRUE(WaitFor([&] { return Graph().width() > before.width(); })) << "the window did not grow";
+    // the drawings have ended when none came for a while
+    ASSERT_TRUE(WaitFor([&] { return sinceDrawing.elapsed() > 1000; }, 20000));
+    const QImage shown = userpath::Grab(Graph());
+    ASSERT_TRUE(plot->RePlot());
+    EXPECT_EQ(shown, userpath::Grab(Graph())) << "the graph shows a coarser picture than its own quality";
+}
+
+// The numbers of the axes lie wholly inside the graph and none lies under the buttons over its
+// corners: the numbers' ink (the picture with numbers against the one without) keeps clear of both.
+TEST_F(MainWindowUserPath, TheGraphsNumbersAreWholeAndClearOfItsButtons) {
+    ClickRibbonTab(QStringLiteral("View"));
+    QAbstractButton* numbers = userpath::VisibleButton(*window, QStringLiteral("Numbers"));
+    ASSERT_TRUE(numbers);
+    const QImage withNumbers = userpath::Grab(Graph());
+    Click(*numbers);
+    ASSERT_TRUE(userpath::PictureChanges(Graph(), withNumbers));
+    const QImage without = userpath::Grab(Graph());
+    Click(*numbers);
+    ASSERT_EQ(withNumbers.size(), without.size());
+
+    std::vector<QRect> buttons;
+    for (const char* name : {"btnSetting", "btnFullScreen", "btnLock"}) {
+        auto* button = userpath::VisibleChild<QToolButton>(*window, QLatin1String(name));
+        ASSERT_TRUE(button);
+        const QRect place(Graph().mapFromGlobal(button->mapToGlobal(QPoint(0, 0))), button->size());
+        buttons.push_back(QRect(place.topLeft() * withNumbers.devicePixelRatio(),
+                                place.size() * withNumbers.devicePixelRatio()));
+    }
+    int ink = 0;
+    for (int y = 0; y < withNumbers.height(); ++y) {
+        for (int x = 0; x < withNumbers.width(); ++x) {
+            if (withNumbers.pixel(x, y) == without.pixel(x, y)) continue;
+            ++ink;
+            const bool onEdge =
+                x == 0 || y == 0 || x == withNumbers.width() - 1 || y == withNumbers.height() - 1;
+            EXPECT_FALSE(onEdge) << "a number is cut at " << x << "," << y;
+            for (const QRect& button : buttons)
+                EXPECT_FALSE(button.contains(x, y)) << "a number lies under a button at " << x << "," << y;
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(ink, 200);  // the other numbers are drawn
 }
