@@ -100,8 +100,10 @@ InsertDialog::InsertDialog(int kind, int index, InsertTarget& target, QWidget* p
         Placed(new QPushButton(QStringLiteral("Cancel"), grpControls_), "btnCancel", {5550, 270, 1185, 435});
     btnInsert_->setAutoDefault(false);
     btnCancel_->setAutoDefault(false);
-    // Enter in either box inserts, as the button does.
+    // Enter in either box inserts, as the button does; the line box takes the key itself on some
+    // window systems, so it is asked directly.
     btnInsert_->setDefault(true);
+    connect(txtLinear_, &QLineEdit::returnPressed, this, &InsertDialog::Insert);
 
     connect(btnInsert_, &QPushButton::clicked, this, &InsertDialog::Insert);
     connect(btnCancel_, &QPushButton::clicked, this, &InsertDialog::Close);
@@ -347,6 +349,7 @@ void InsertDialog::ViewCommand(const InsertCommand& command, bool checked) {
 }
 
 void InsertDialog::Insert() {
+    if (closing()) return;  // the key and the button of one Enter
     const QString t = mthStandard_->text();
     // Writing runs the window's change handling, which may close this dialog meanwhile.
     const QPointer<InsertDialog> self(this);
