@@ -2,16 +2,45 @@
 
 #include "app/core/domainclauses.h"
 #include "app/core/implicitmultiplication.h"
+#include "app/core/keywordtables.h"
+#include "app/core/namemasking.h"
 #include "engine/textreplace.h"
 
 #include <utility>
 
 namespace core {
 
+namespace {
+
+// A function name without a bracket after it, at an end of a stretch or after "=", comes out of
+// the chain still masked: it gets its name back.
+std::string WithNamesBack(std::string text) {
+    for (int slot = 0; slot < static_cast<int>(FunctionKeywords.size()); ++slot) {
+        if (!FunctionKeywords[static_cast<size_t>(slot)].empty())
+            text = engine::ReplaceAll(text, BareNameToken(slot), FunctionKeywords[static_cast<size_t>(slot)]);
+    }
+    return text;
+}
+
+// Products inserted between the typed product signs, each stretch on its own: the chain may take
+// a star next to a function name for its own mark and drop it ("rnd*x" would read "rndx"), so the
+// user's signs never go through it.
+std::string WithTypedProductsKept(std::string_view linear) {
+    std::string result;
+    for (size_t start = 0;;) {
+        const size_t star = linear.find('*', start);
+        result += WithNamesBack(InsertImplicitMultiplication(linear.substr(start, star - start)));
+        if (star == std::string_view::npos) return result;
+        result += '*';
+        start = star + 1;
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> LinearToMarkup(std::string_view linear) {
     const bool command = linear.starts_with("command");
-    std::string markup =
-        InequalityToDeclare(command ? std::string(linear) : InsertImplicitMultiplication(linear));
+    std::string markup = InequalityToDeclare(command ? std::string(linear) : WithTypedProductsKept(linear));
     if (markup.empty() && !linear.empty()) return std::nullopt;
     return markup;
 }

@@ -17,8 +17,11 @@ void ParameterValues::Clear() {
 
 std::string ParameterValues::SubstituteParameters(std::string_view text) const {
     std::string result = engine::ReplaceAll(text, "pi", "##");
-    for (std::size_t slot = ParamLetters.size(); slot-- > 0;)
-        result = ReplaceVariable(result, ParamLetters[slot], values_[slot]);
+    for (std::size_t slot = ParamLetters.size(); slot-- > 0;) {
+        // In brackets, so that a value keeps its own precedence: with a=1+1, 2*a is 2*(1+1).
+        const std::string& value = values_[slot];
+        result = ReplaceVariable(result, ParamLetters[slot], value.empty() ? value : "(" + value + ")");
+    }
     return engine::ReplaceAll(result, "##", "pi");
 }
 

@@ -21,8 +21,8 @@ class ParameterValues {
 
     const std::string& Value(int slot) const { return values_.at(static_cast<std::size_t>(slot)); }
 
-    // Replaces every parameter name by its value text, the longer Greek names before the single
-    // letters they contain; a parameter without a value is removed. pi and the function
+    // Replaces every parameter name by its value text in brackets, the longer Greek names before
+    // the single letters they contain; a parameter without a value is removed. pi and the function
     // keywords (theta and rho among them) are never touched.
     std::string SubstituteParameters(std::string_view text) const;
 

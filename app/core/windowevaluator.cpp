@@ -41,12 +41,17 @@ double WindowEvaluator::Finish(bool succeeded, double result) {
     return 0;
 }
 
+// A value goes in in brackets: the product with what stands before it ("2a" with a=1+1, which
+// reads 2(1+1)) is spelt out once more.
+std::string WindowEvaluator::Substituted(const std::string& typed) const {
+    return InsertImplicitMultiplication(parameters_.SubstituteParameters(typed));
+}
+
 double WindowEvaluator::EvaluateExpression(std::string_view text) {
     evalErrorFlag_ = false;
     const std::string typed = InsertImplicitMultiplication(text);
     double result = 0;
-    const bool succeeded =
-        DefineConstants() && EvaluatePrepared(parameters_.SubstituteParameters(typed), result);
+    const bool succeeded = DefineConstants() && EvaluatePrepared(Substituted(typed), result);
     return Finish(succeeded, result);
 }
 
@@ -57,7 +62,7 @@ double WindowEvaluator::EvaluateExpressionAt(std::string_view text, std::string_
     const bool succeeded =
         DefineConstants() && std::isfinite(value) &&
         engine_.ExecuteStatement(std::string(variable) + "=" + engine::NumberText(value)) &&
-        EvaluatePrepared(parameters_.SubstituteParameters(typed), result);
+        EvaluatePrepared(Substituted(typed), result);
     return Finish(succeeded, result);
 }
 

@@ -39,6 +39,7 @@ class WindowEvaluator {
   private:
     bool DefineConstants();
     bool EvaluatePrepared(const std::string& text, double& result);
+    std::string Substituted(const std::string& typed) const;
     double Finish(bool succeeded, double result);
 
     const ParameterValues& parameters_;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace dialogs {
@@ -23,6 +24,7 @@ constexpr GrowthSteps kGrowth{{4900, 4500}, 300, 250, 10, true};
 constexpr platform::TwipsRect kWebsitePlace{1440, 240, 3105, 285};
 constexpr platform::TwipsRect kPagePlace{1320, 1230, 3150, 285};
 constexpr platform::TwipsRect kPicturePlace{0, 0, 5100, 4500};
+constexpr double kLabelMargin = 120;  // between an address and the window's edge
 
 }  // namespace
 
@@ -65,6 +67,11 @@ QLabel* ContactWindow::AddressLabel(const char* name, const QString& address,
     label->setOpenExternalLinks(false);
     const QString shown = address.toHtmlEscaped();
     label->setText(core::WebPageUrl(address) ? QStringLiteral("<a href=\"#\">%1</a>").arg(shown) : shown);
+    // A longer address widens its label and moves it left as far as the window's width needs.
+    const int room = platform::PixelsFromTwips(kPicturePlace.width - 2 * kLabelMargin);
+    const int width = std::min(std::max(label->width(), label->sizeHint().width()), room);
+    const int rightmost = platform::PixelsFromTwips(kPicturePlace.width - kLabelMargin) - width;
+    label->setGeometry(std::min(label->x(), rightmost), label->y(), width, label->height());
     connect(label, &QLabel::linkActivated, this, [this, address] { OpenWebPage(address, open_); });
     return label;
 }

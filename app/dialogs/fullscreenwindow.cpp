@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
@@ -104,6 +105,15 @@ void FullScreenWindow::resizeEvent(QResizeEvent* event) {
     pb_->setGeometry(platform::PixelRect(places.progressBar));
     btnClose_->raise();
     pb_->raise();
+}
+
+// Esc leaves full screen too; the graphs and the button pass it on to the window.
+void FullScreenWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        closer_->Close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FullScreenWindow::closeEvent(QCloseEvent* event) {

@@ -5,8 +5,10 @@
 #include "app/dialogs/growth.h"
 #include "app/dialogs/inserttarget.h"
 #include "app/dialogs/invalidbox.h"
+#include "app/dialogs/keptonscreen.h"
 #include "app/dialogs/placed.h"
 #include "app/dialogs/popupcloser.h"
+#include "app/dialogs/screenplacement.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
@@ -15,11 +17,15 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -77,8 +83,15 @@ InsertDialog::InsertDialog(int kind, int index, InsertTarget& target, QWidget* p
     txtLinear_->setFont(QFont(QStringLiteral("Liberation Serif"), 14));
     lblStandard_ = Placed(new QLabel(QStringLiteral("Standard Equation Style:"), grpAllControls_),
                           "lblStandard", {120, 1080, 2760, 315});
-    mthStandard_ = Placed(new platform::MathEdit(grpAllControls_), "mthStandard",
+    scrStandard_ = Placed(new QScrollArea(grpAllControls_), "scrStandard",
                           {kEditorLeft, kEditorTop, kEditorMinimum.width, kEditorMinimum.height});
+    scrStandard_->setFrameShape(QFrame::NoFrame);
+    scrStandard_->setFocusPolicy(Qt::NoFocus);
+    mthStandard_ = new platform::MathEdit;
+    mthStandard_->setObjectName(QStringLiteral("mthStandard"));
+    mthStandard_->resize(platform::PixelsFromTwips(kEditorMinimum.width),
+                         platform::PixelsFromTwips(kEditorMinimum.height));
+    scrStandard_->setWidget(mthStandard_);
     grpControls_ = Placed(new QFrame(grpAllControls_), "grpControls",
                           {120, kEditorTop + kEditorMinimum.height, 6795, kStripHeight});
     btnInsert_ =
@@ -87,6 +100,10 @@ InsertDialog::InsertDialog(int kind, int index, InsertTarget& target, QWidget* p
         Placed(new QPushButton(QStringLiteral("Cancel"), grpControls_), "btnCancel", {5550, 270, 1185, 435});
     btnInsert_->setAutoDefault(false);
     btnCancel_->setAutoDefault(false);
+    // Enter in either box inserts, as the button does; the line box takes the key itself on some
+    // window systems, so it is asked directly.
+    btnInsert_->setDefault(true);
+    connect(txtLinear_, &QLineEdit::returnPressed, this, &InsertDialog::Insert);
 
     connect(btnInsert_, &QPushButton::clicked, this, &InsertDialog::Insert);
     connect(btnCancel_, &QPushButton::clicked, this, &InsertDialog::Close);
@@ -101,6 +118,7 @@ InsertDialog::InsertDialog(int kind, int index, InsertTarget& target, QWidget* p
     });
 
     growth_ = new GrowAnimation(*this, kGrowth);
+    connect(growth_, &GrowAnimation::resized, this, &InsertDialog::KeepOnScreen);
     Load();
     OnStandardChanged();
 }
@@ -202,20 +220,50 @@ void InsertDialog::UpdateDerivativeCommand() {
 }
 
 // The editor keeps at least its design size; the strip of buttons follows its bottom edge and the
-// window follows the editor.
+// window follows the editor, as far as the screen holds it: beyond that the editor scrolls.
 void InsertDialog::OnStandardChanged() {
     UpdateDerivativeCommand();
     const QSize content = mthStandard_->sizeHint();
     const double width = std::max<double>(kEditorMinimum.width, platform::TwipsFromPixels(content.width()));
     const double height =
         std::max<double>(kEditorMinimum.height, platform::TwipsFromPixels(content.height()));
-    mthStandard_->setGeometry(platform::PixelRect({kEditorLeft, kEditorTop, width, height}));
-    grpControls_->move(grpControls_->x(), mthStandard_->geometry().bottom() + 1);
-    const double stripBottom = kEditorTop + height + kStripHeight;
-    growth_->Retarget({std::max(static_cast<int>(kEditorLeft + width + 200), kWindowMinimum.width),
+    mthStandard_->resize(platform::PixelsFromTwips(width), platform::PixelsFromTwips(height));
+    const TwipsSize largest = LargestSize();
+    const double viewWidth =
+        std::clamp<double>(largest.width - kEditorLeft - 200, kEditorMinimum.width, width);
+    const double bar = platform::TwipsFromPixels(scrStandard_->horizontalScrollBar()->sizeHint().height());
+    const double roomHeight =
+        largest.height - kEditorTop - kStripHeight - 1300 - (viewWidth < width ? bar : 0);
+    double viewHeight = std::clamp<double>(roomHeight, kEditorMinimum.height, height);
+    if (viewWidth < width) viewHeight += bar;
+    scrStandard_->setGeometry(platform::PixelRect({kEditorLeft, kEditorTop, viewWidth, viewHeight}));
+    // Typing goes on at the end of a long formula: keep that end in view.
+    if (mthStandard_->cursorPosition() == mthStandard_->text().size())
+        scrStandard_->horizontalScrollBar()->setValue(scrStandard_->horizontalScrollBar()->maximum());
+    grpControls_->move(grpControls_->x(), scrStandard_->geometry().bottom() + 1);
+    const double stripBottom = kEditorTop + viewHeight + kStripHeight;
+    growth_->Retarget({std::max(static_cast<int>(kEditorLeft + viewWidth + 200), kWindowMinimum.width),
                        std::max(static_cast<int>(stripBottom + 1300), kWindowMinimum.height)});
     if (isVisible()) resizeEvent(nullptr);
     if (mthStandard_->hasFocus()) SetLinear(Translated(mthStandard_->text()));
+}
+
+TwipsSize InsertDialog::LargestSize() const {
+    const QScreen* screen = isVisible() ? this->screen() : nullptr;
+    if (!screen && parentWidget()) screen = parentWidget()->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {1 << 20, 1 << 20};
+    const QSize frame = FramedSize(*this, QSize(0, 0));
+    const QSize room = screen->availableGeometry().size() - frame;
+    return {static_cast<int>(platform::TwipsFromPixels(room.width())),
+            static_cast<int>(platform::TwipsFromPixels(room.height()))};
+}
+
+void InsertDialog::KeepOnScreen() {
+    if (!isVisible()) return;
+    const QRect available = AvailableAt(*this, frameGeometry().center());
+    const QPoint kept = KeptOnScreen(frameGeometry(), available);
+    if (kept != frameGeometry().topLeft()) move(kept);
 }
 
 // A text that converts to nothing, or to markup the editor cannot typeset, is refused: the box
@@ -301,6 +349,7 @@ void InsertDialog::ViewCommand(const InsertCommand& command, bool checked) {
 }
 
 void InsertDialog::Insert() {
+    if (closing()) return;  // the key and the button of one Enter
     const QString t = mthStandard_->text();
     // Writing runs the window's change handling, which may close this dialog meanwhile.
     const QPointer<InsertDialog> self(this);
@@ -357,7 +406,7 @@ void InsertDialog::resizeEvent(QResizeEvent* event) {
     const double stripLeft = platform::TwipsFromPixels(grpControls_->x());
     grpControls_->resize(platform::PixelsFromTwips(allWidth - 60 - stripLeft), grpControls_->height());
     txtLinear_->resize(
-        platform::PixelsFromTwips(std::max<double>(platform::TwipsFromPixels(mthStandard_->width()), 6990) -
+        platform::PixelsFromTwips(std::max<double>(platform::TwipsFromPixels(scrStandard_->width()), 6990) -
                                   platform::TwipsFromPixels(txtLinear_->x())),
         txtLinear_->height());
     const double insertWidth = platform::TwipsFromPixels(btnInsert_->width());

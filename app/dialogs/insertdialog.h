@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/growth.h"
 #include "app/dialogs/insertcommands.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolBar;
 
 namespace platform {
@@ -36,6 +38,8 @@ class InsertDialog : public QDialog {
     InsertDialog(int kind, int index, InsertTarget& target, QWidget* parent = nullptr);
 
     platform::MathEdit* standardBox() const { return mthStandard_; }
+    // The view of the editor: as wide as the formula, up to what the screen holds, then it scrolls.
+    QScrollArea* standardView() const { return scrStandard_; }
     QLineEdit* linearBox() const { return txtLinear_; }
     QFrame* buttonStrip() const { return grpControls_; }
     QPushButton* insertButton() const { return btnInsert_; }
@@ -74,6 +78,10 @@ class InsertDialog : public QDialog {
     void ViewCommand(const InsertCommand& command, bool checked);
     void SetLinear(const QString& text);
     void SetStandard(const QString& markup);
+    // The largest client size the window may take: what the free area of its screen holds.
+    TwipsSize LargestSize() const;
+    // Moves the window back onto its screen's free area when growing took it past an edge.
+    void KeepOnScreen();
 
     int kind_;
     int index_;
@@ -86,6 +94,7 @@ class InsertDialog : public QDialog {
     QLineEdit* txtLinear_;
     QLabel* lblStandard_;
     platform::MathEdit* mthStandard_;
+    QScrollArea* scrStandard_;
     QFrame* grpControls_;
     QPushButton* btnInsert_;
     QPushButton* btnCancel_;

@@ -40,7 +40,11 @@ MoveToDialog::MoveToDialog(int row, RowMover& rows, core::DocumentState& documen
     txtMoveTo_ = Place(new QLineEdit(QStringLiteral("1"), this), "txtMoveTo", {3330, 150, 3795, 405});
     btnOK_ = Place(new QPushButton(QStringLiteral("&OK"), this), "btnOK", {5520, 720, 585, 435});
     btnCancel_ = Place(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel", {6180, 720, 945, 435});
-    btnOK_->setDefault(true);
+    // Enter in the box is OK, answered by the box itself: some window systems never pass the key on
+    // to a default button, and with one it would run twice.
+    btnOK_->setAutoDefault(false);
+    btnCancel_->setAutoDefault(false);
+    connect(txtMoveTo_, &QLineEdit::returnPressed, this, &MoveToDialog::OkClicked);
     setFixedSize(platform::PixelsFromTwips(7230), platform::PixelsFromTwips(1260));
     txtMoveTo_->selectAll();
     connect(btnOK_, &QPushButton::clicked, this, &MoveToDialog::OkClicked);
@@ -57,6 +61,7 @@ void MoveToDialog::closeEvent(QCloseEvent* event) {
 }
 
 void MoveToDialog::OkClicked() {
+    if (closer_->closing()) return;
     const MoveDecision decision = DecideMove(txtMoveTo_->text().toStdString(), row_, rows_.RowCount());
     switch (decision.kind) {
         case MoveDecision::Invalid:

@@ -256,8 +256,13 @@ void PictureExportPage::buildPreview(QWidget& content) {
     connect(terrain_, &Terrain::Progress, pb_, showProgress);
 }
 
+// The graph's size, as far as the page shows it whole beside its controls.
 void PictureExportPage::takeGraphSize() {
-    plot_->resize(mainPlot_.size());
+    const QPoint previewAt = grpPreview_->mapTo(content_, plot_->pos());
+    const int margin = platform::PixelsFromTwips(kGroupMargin) + 8;
+    const QSize room(scroll_->viewport()->width() - previewAt.x() - margin,
+                     scroll_->viewport()->height() - previewAt.y() - margin);
+    plot_->resize(FittedPreview(mainPlot_.size(), room));
     terrain_->setGeometry(plot_->geometry());
     onUnitChanged(true);
     onUnitChanged(false);

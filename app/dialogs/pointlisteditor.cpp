@@ -4,6 +4,7 @@
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/placed.h"
+#include "app/dialogs/rowwindowtitle.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
@@ -24,10 +25,21 @@ namespace dialogs {
 
 namespace {
 
+const QString kCaption = QStringLiteral("Add Point(s)");
 constexpr int kRowHeight = 375;
 constexpr int kRowGap = 60;
 constexpr int kButtonGap = 60;
 constexpr int kFadeHeight = 405;
+// The table's columns in twips: their design places and widths, and the room a text needs beside
+// its box's margins.
+constexpr double kFirstLeft = 270;
+constexpr double kCellWidth = 1275;
+constexpr double kCellPadding = 120;
+constexpr double kSeparatorGap = 195;  // from the first column to the separator
+constexpr double kSecondGap = 120;     // from the separator to the second column
+constexpr double kRemoveGap = 45;
+constexpr double kRemoveWidth = 345;
+constexpr double kContentRightMargin = 330;  // room for the vertical scroll bar
 constexpr GrowthSteps kGrowth{{4000, 5500}, 100, 170};
 
 double RowTop(int i) {
@@ -55,7 +67,7 @@ PointListEditor::PointListEditor(FunctionRows& rows, core::WindowEvaluator& eval
       functionRows_(rows),
       evaluator_(evaluator) {
     setObjectName(QStringLiteral("frmAddPoint"));
-    setWindowTitle(QStringLiteral("Add Point(s)"));
+    setWindowTitle(kCaption);
     setWindowIcon(platform::CommandIcons::icon(QStringLiteral("points")));
 
     cmbPointGrid_ = Placed(new QComboBox(this), "cmbPointGrid", {60, 60, 1665, 405});
@@ -68,8 +80,8 @@ PointListEditor::PointListEditor(FunctionRows& rows, core::WindowEvaluator& eval
     picControls_ = Placed(new QFrame(this), "picControls", {60, 525, 3900, 3870});
     lblX_ = Placed(new QLabel(picControls_), "lblX", {810, 90, 225, 345});
     lblY_ = Placed(new QLabel(picControls_), "lblY", {2430, 60, 345, 345});
-    Rule(picControls_, "Line1", QFrame::HLine, {60, 450, 3600, 15});
-    Rule(picControls_, "Line2", QFrame::VLine, {1770, 60, 15, 450});
+    line1_ = Rule(picControls_, "Line1", QFrame::HLine, {60, 450, 3600, 15});
+    line2_ = Rule(picControls_, "Line2", QFrame::VLine, {1770, 60, 15, 450});
     rszPoints_ = Placed(new QScrollArea(picControls_), "rszPoints", {30, 510, 3855, 3315});
     rszPoints_->setFrameShape(QFrame::NoFrame);
     rszPoints_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,14 +113,13 @@ void PointListEditor::Open(const PointListParameter& parameter) {
     ClearRows();
     cmbPointGrid_->setCurrentIndex(0);
     if (const auto* request = std::get_if<core::TabulationRequest>(&parameter)) {
-        setWindowTitle(QString::fromStdString(core::TabulationRequestText(*request)));
         row_ = request->row;
+        setWindowTitle(RowWindowTitle(kCaption, row_));
         Fill(core::Tabulate(*request, evaluator_));
-        setWindowTitle(QString::number(row_));
         return;
     }
     row_ = std::get<int>(parameter);
-    setWindowTitle(QString::number(row_));
+    setWindowTitle(RowWindowTitle(kCaption, row_));
     const std::string text = functionRows_.RowText(row_).toStdString();
     if (!core::IsPointList(text)) return;
     if (core::PointListCount(text) > core::kMaxPointListPoints) {
@@ -163,6 +174,7 @@ void PointListEditor::AddNewPoint() {
     for (QLineEdit* cell : {row.first, row.second}) {
         cell->setFrame(false);
         connect(cell, &QLineEdit::textEdited, this, [this, cell] { OnCellEdited(cell); });
+        connect(cell, &QLineEdit::textChanged, this, &PointListEditor::FitColumns);
     }
     connect(row.remove, &QToolButton::clicked, this, [this, remove = row.remove] {
         const auto at = std::find_if(rows_.begin(), rows_.end(),
@@ -210,10 +222,47 @@ void PointListEditor::RemovePoint(int j) {
 void PointListEditor::Refresh_Controls() {
     const double fadeTop = kRowHeight + RowTop(pointRows() - 1) + kRowGap;
     btnFade_->setGeometry(platform::PixelRect({225, fadeTop, 2985, kFadeHeight}));
-    const double contentHeight = fadeTop + kFadeHeight + 120;
-    content_->resize(rszPoints_->viewport()->width(), platform::PixelsFromTwips(contentHeight));
-    linPoint_->setGeometry(platform::PixelRect({1740, 0, 15, contentHeight}));
+    FitColumns();
     rszPoints_->verticalScrollBar()->setValue(rszPoints_->verticalScrollBar()->maximum());
+}
+
+void PointListEditor::FitColumns() {
+    if (rows_.empty()) return;
+    const auto columnWidth = [this](QLineEdit* PointRow::*cell) {
+        double widest = kCellWidth;
+        for (const PointRow& row : rows_) {
+            const QLineEdit& box = *(row.*cell);
+            const int text = box.fontMetrics().horizontalAdvance(box.text());
+            widest = std::max(widest, platform::TwipsFromPixels(text) + kCellPadding);
+        }
+        return widest;
+    };
+    const double firstWidth = columnWidth(&PointRow::first);
+    const double secondWidth = columnWidth(&PointRow::second);
+    const double separator = kFirstLeft + firstWidth + kSeparatorGap;
+    const double secondLeft = separator + kSecondGap;
+    const double removeLeft = secondLeft + secondWidth + kRemoveGap;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const double top = RowTop(static_cast<int>(i));
+        rows_[i].first->setGeometry(platform::PixelRect({kFirstLeft, top, firstWidth, kRowHeight}));
+        rows_[i].second->setGeometry(platform::PixelRect({secondLeft, top, secondWidth, kRowHeight}));
+        rows_[i].remove->setGeometry(platform::PixelRect({removeLeft, top, kRemoveWidth, kRowHeight}));
+    }
+    const double contentWidth = removeLeft + kRemoveWidth + kContentRightMargin;
+    const double contentHeight = platform::TwipsFromPixels(btnFade_->geometry().bottom() + 1) + 120;
+    content_->resize(platform::PixelsFromTwips(contentWidth), platform::PixelsFromTwips(contentHeight));
+    linPoint_->setGeometry(platform::PixelRect({separator, 0, 15, contentHeight}));
+    rszPoints_->setGeometry(platform::PixelRect({30, 510, contentWidth, 3315}));
+    const double framesWidth = 30 + contentWidth + 15;
+    picControls_->resize(platform::PixelsFromTwips(framesWidth), picControls_->height());
+    line1_->setGeometry(platform::PixelRect({60, 450, framesWidth - 300, 15}));
+    line2_->setGeometry(platform::PixelRect({separator + 30, 60, 15, 450}));
+    lblX_->move(platform::PixelsFromTwips(kFirstLeft + firstWidth / 2 - 112), lblX_->y());
+    lblY_->move(platform::PixelsFromTwips(secondLeft + secondWidth / 2 - 172), lblY_->y());
+    if (growth_) {
+        growth_->Retarget(
+            {std::max(kGrowth.final.width, static_cast<int>(60 + framesWidth + 40)), kGrowth.final.height});
+    }
 }
 
 // Any selection but "Cartesian" is the polar grid; the cells keep their texts.

@@ -31,7 +31,8 @@ using PointListParameter = std::variant<int, core::TabulationRequest>;
 // 50 rows: a number, two free-text cells (x and y, or r and theta) and a remove button each. A new
 // empty row appears when the last row has both texts. OK writes the complete rows back into the
 // function row as a point list, as long as the row still exists; Cancel or the close box leave the
-// row as it is. The window grows open and keeps OK and Cancel at its bottom right.
+// row as it is. The window grows open and keeps OK and Cancel at its bottom right; each column is
+// as wide as its longest text, so that every text shows whole whoever opened the editor.
 class PointListEditor : public QDialog {
     Q_OBJECT
 
@@ -84,6 +85,9 @@ class PointListEditor : public QDialog {
     void ClearRows();
     void DropLastRow();
     void Refresh_Controls();
+    // Widens the two columns to their longest texts (never below their design width) and moves
+    // what stands beside and above them; the window grows to hold them.
+    void FitColumns();
     void ApplyGrid();
     void OnCellEdited(QLineEdit* cell);
     void OkClicked();
@@ -104,7 +108,9 @@ class PointListEditor : public QDialog {
     QPushButton* btnFade_;
     QPushButton* btnOK_;
     QPushButton* btnCancel_;
-    GrowAnimation* growth_;
+    GrowAnimation* growth_ = nullptr;
+    QFrame* line1_;
+    QFrame* line2_;
 };
 
 }  // namespace dialogs

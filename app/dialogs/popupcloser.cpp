@@ -30,7 +30,12 @@ bool PopupCloser::ClosesOn(const QWindow* own, const QWindow* active, OnSwitchAw
 void PopupCloser::onActiveWindowChanged(QWindow* active) {
     // Before the popup is shown it has no window yet, and nothing to close.
     if (!popup_.isVisible()) return;
-    if (ClosesOn(popup_.windowHandle(), active, switchAway_)) Close();
+    const bool elsewhere = ClosesOn(popup_.windowHandle(), active, OnSwitchAway::Close);
+    // Only a popup that was active can lose the activation: the window that opened it may become
+    // active again after the popup was shown (a menu closing hands the focus back to its window),
+    // and that must not close it.
+    if (!elsewhere) activated_ = true;
+    if (activated_ && ClosesOn(popup_.windowHandle(), active, switchAway_)) Close();
 }
 
 }  // namespace dialogs

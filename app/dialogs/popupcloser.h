@@ -7,9 +7,9 @@ class QWindow;
 
 namespace dialogs {
 
-// Closes a popup, without applying anything, as soon as another window of this program becomes
-// active. The popup's own message boxes (windows whose transient parents lead to it) do not count.
-// A switch to another application counts only where the popup asks for it.
+// Closes a popup, without applying anything, as soon as it loses the activation to another window
+// of this program (once it has been active). The popup's own message boxes (windows whose transient parents
+// lead to it) do not count. A switch to another application counts only where the popup asks for it.
 class PopupCloser : public QObject {
     Q_OBJECT
 
@@ -38,6 +38,7 @@ class PopupCloser : public QObject {
     QWidget& popup_;
     OnSwitchAway switchAway_;
     bool closing_ = false;
+    bool activated_ = false;  // the popup, or one of its own boxes, has been the active window
 };
 
 }  // namespace dialogs

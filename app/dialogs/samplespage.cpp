@@ -6,6 +6,7 @@
 #include "app/dialogs/samplecatalogue.h"
 #include "platform/prompt/prompt.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace dialogs {
 
@@ -65,6 +67,8 @@ SamplesPage::SamplesPage(core::ProjectSession& session, core::DocumentState& doc
     content->resize(platform::PixelsFromTwips(kButtonLeft + kButtonWidth + kButtonLeft),
                     platform::PixelsFromTwips(bottom + kListPlace.top));
     rszSamples_->setWidget(content);
+    // A wheel scroll moves another button under a pointer that stays put: the preview follows.
+    connect(rszSamples_->verticalScrollBar(), &QScrollBar::valueChanged, this, &SamplesPage::FollowPointer);
 
     picSample_->setObjectName(QStringLiteral("picSample"));
     picSample_->setGeometry(platform::PixelRect(kPreviewPlace));
@@ -99,6 +103,21 @@ bool SamplesPage::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SamplesPage::FollowPointer() {
+    QWidget* viewport = rszSamples_->viewport();
+    if (!viewport->rect().contains(viewport->mapFromGlobal(QCursor::pos()))) return;
+    QWidget* content = rszSamples_->widget();
+    for (QWidget* under = content->childAt(content->mapFromGlobal(QCursor::pos())); under;
+         under = under->parentWidget()) {
+        const QVariant index = under->property(kSampleProperty);
+        if (index.isValid()) {
+            ShowPreview(SampleCatalogue()[static_cast<size_t>(index.toInt())]);
+            return;
+        }
+    }
+    picSample_->clear();
 }
 
 void SamplesPage::LoadSample(const SampleEntry& sample) {

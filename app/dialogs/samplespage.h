@@ -50,6 +50,8 @@ class SamplesPage : public QWidget {
   private:
     QString SamplePath(const SampleEntry& sample, const char* suffix) const;
     void ShowPreview(const SampleEntry& sample);
+    // Shows the preview of the sample under the pointer, or none, when the pointer is on the list.
+    void FollowPointer();
 
     core::ProjectSession& session_;
     core::DocumentState& document_;

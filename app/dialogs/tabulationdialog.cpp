@@ -5,6 +5,7 @@
 #include "app/core/windowevaluator.h"
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/placed.h"
+#include "app/dialogs/rowwindowtitle.h"
 #include "engine/numbertext.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
@@ -37,7 +38,7 @@ TabulationDialog::TabulationDialog(int row, FunctionRows& rows, core::WindowEval
       evaluator_(evaluator),
       openPointList_(std::move(openPointList)) {
     setObjectName(QStringLiteral("frmPointEvaluator"));
-    setWindowTitle(QString::number(row));
+    setWindowTitle(RowWindowTitle(QStringLiteral("Point Evaluator"), row));
     QFont serif(QStringLiteral("Times New Roman"), 12);
     serif.setStyleHint(QFont::Serif);
     setFont(serif);

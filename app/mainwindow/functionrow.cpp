@@ -14,9 +14,11 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mainwindow {
 
@@ -107,6 +109,11 @@ void FunctionRow::writeFormula(const QString& markup) {
 }
 
 double FunctionRow::editorHeight() const {
+    if (!note_->isHidden()) {
+        const double text = note_->document()->size().height() + 2 * note_->frameWidth();
+        return std::clamp(platform::TwipsFromPixels(static_cast<int>(std::ceil(text))), kMinEditorHeight,
+                          kMaxNoteHeight);
+    }
     return std::max(platform::TwipsFromPixels(editor_->sizeHint().height()), kMinEditorHeight);
 }
 
@@ -120,9 +127,12 @@ void FunctionRow::apply(const RowLayout& layout) {
     editor_->setVisible(layout.editorVisible);
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, editorH));
     note_->setGeometry(editor_->geometry());
-    QTextCursor all(note_->document());
-    all.select(QTextCursor::Document);
-    note_->setTextCursor(all);
+    // A note being written in keeps its caret; the others are laid out with their text selected.
+    if (!note_->hasFocus()) {
+        QTextCursor all(note_->document());
+        all.select(QTextCursor::Document);
+        note_->setTextCursor(all);
+    }
 
     const int lineX0 = platform::PixelsFromTwips(kLineLeft);
     const int lineX1 = platform::PixelsFromTwips(kLineRight);

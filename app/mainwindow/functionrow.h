@@ -37,7 +37,8 @@ class FunctionRow : public QFrame {
     // Writes the formula as the program: the editor's guard keeps its change handling quiet.
     void writeFormula(const QString& markup);
 
-    // The editor's height in twips: its content's, and never lower than the row's minimum.
+    // The editor's height in twips: its content's, and never lower than the row's minimum. A shown
+    // note takes the editor's place and its height: its text's, up to the note's limit.
     double editorHeight() const;
     RowLayoutInput layoutInput() const;
     // Puts the controls where the list's layout says; the frame's top is relative to the list.

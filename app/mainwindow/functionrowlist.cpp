@@ -10,7 +10,9 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -68,6 +70,15 @@ FunctionRow* FunctionRowList::createRow(int index) {
     connect(row, &FunctionRow::selected, this, &FunctionRowList::setActiveFunctionIndex);
     connect(row->editor(), &platform::MathEdit::textChanged, this, [this, row] { onFormulaChanged(row); });
     connect(row->note(), &QTextEdit::textChanged, this, [this, index] { emit noteEdited(index); });
+    // A note grows (or shrinks) with its text: the rows below move once its height changes.
+    connect(row->note()->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            this, [this, row] {
+                if (!row->note()->isHidden() &&
+                    platform::PixelsFromTwips(row->editorHeight()) != row->note()->height())
+                    Refresh_mth_Height(false);
+            });
+    connect(row->colorPicker(), &platform::ColorPicker::colorChanged, this,
+            [this, index] { emit rowColorChanged(index); });
     WatchUserEntry(row->editor(), [this, index] { emit editorEntered(index); });
     connect(row->note(), &platform::RichTextBox::contextClicked, this,
             [this, index](const QPoint& pos) { emit noteMenuRequested(index, pos); });

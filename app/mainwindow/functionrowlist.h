@@ -61,6 +61,8 @@ class FunctionRowList : public QGroupBox {
     // The user (not the program) changed the formula of a row.
     void formulaEdited(int index);
     void noteEdited(int index);
+    // A row's colour changed, by the user or by the program.
+    void rowColorChanged(int index);
     // The user entered a row's formula editor (see WatchUserEntry), after the row was selected.
     void editorEntered(int index);
     void rowMenuRequested(int index);

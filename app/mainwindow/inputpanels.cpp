@@ -155,7 +155,7 @@ void InputPanels::buildInequalityPage(QWidget& page) {
         layout->addWidget(Label(page, QStringLiteral("y")), row, 0);
         layout->addWidget(cmbInequality[i], row, 1);
         layout->addWidget(mthInequality[i], row, 2);
-        connect(cmbInequality[i], &QComboBox::currentIndexChanged, this, [this] { host_.MarkModified(); });
+        connect(cmbInequality[i], &QComboBox::currentIndexChanged, this, &InputPanels::onDrawnChoice);
         replotOnChange(mthInequality[i]);
     }
     layout->addWidget(chkInequalityTwoEquation, 1, 0, 1, 3);
@@ -172,7 +172,7 @@ void InputPanels::buildInequalityPage(QWidget& page) {
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(4, 1);
     for (platform::ColorPicker* picker : {InequalityLineColor, mnuInequalityColor})
-        connect(picker, &platform::ColorPicker::colorChanged, this, [this] { host_.MarkModified(); });
+        connect(picker, &platform::ColorPicker::colorChanged, this, &InputPanels::onDrawnChoice);
 
     connect(chkInequalityTwoEquation, &QCheckBox::toggled, this, &InputPanels::onTwoRelations);
     applyTwoRelations();  // the second relation starts switched off
@@ -207,7 +207,7 @@ void InputPanels::buildParametricPage(QWidget& page) {
     layout->addWidget(colrParametric, 5, 0, 1, 2, Qt::AlignLeft);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(6, 1);
-    connect(colrParametric, &platform::ColorPicker::colorChanged, this, [this] { host_.MarkModified(); });
+    connect(colrParametric, &platform::ColorPicker::colorChanged, this, &InputPanels::onDrawnChoice);
 
     applyParametricLabels();
     connect(cmbParametricType, &QComboBox::currentIndexChanged, this, &InputPanels::onParametricType);
@@ -468,13 +468,22 @@ void InputPanels::onParametricType() {
     host_.ReplotGraph();
 }
 
+// A bound that evaluates is drawn once the typing pauses; one that does not leaves the graph alone.
 void InputPanels::onIntegralBound(QLineEdit* box) {
-    if (host_.CanEvaluate(box->text())) {
+    const bool valid = host_.CanEvaluate(box->text());
+    if (valid) {
         box->setPalette(QPalette());
     } else {
         SetBackColor(box, platform::oleToColor(kRed));
     }
     host_.MarkModified();
+    if (valid && !writing_) host_.ReplotGraphSoon();
+}
+
+// An operator or a colour of what the graph shows: the graph follows, but not a program write.
+void InputPanels::onDrawnChoice() {
+    host_.MarkModified();
+    if (!writing_) host_.ReplotGraphSoon();
 }
 
 void InputPanels::onZoomChanged() {

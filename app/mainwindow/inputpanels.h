@@ -42,6 +42,9 @@ class InputPanelsHost {
     virtual void MarkModified() = 0;
     // Redraws the graph from the selected tab's input, without the 3D view; reports a failure.
     virtual void ReplotGraph() = 0;
+    // The same a moment after the last of a run of calls, so that typing or a quick series of
+    // choices draws once.
+    virtual void ReplotGraphSoon() = 0;
     // The same with the 3D view.
     virtual void ReplotAll() = 0;
     virtual bool CanEvaluate(const QString& text) = 0;
@@ -152,6 +155,7 @@ class InputPanels : public QObject {
     void applyParametricLabels();
     void onParametricType();
     void onIntegralBound(QLineEdit* box);
+    void onDrawnChoice();
     void onZoomChanged();
     void onZoomLeft();
     void onZoomOk();

@@ -7,11 +7,11 @@
 #include "app/dialogs/fullscreenwindow.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/insertdialog.h"
-#include "app/dialogs/keptonscreen.h"
 #include "app/dialogs/movetodialog.h"
 #include "app/dialogs/pictureexportpage.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rangedialog.h"
+#include "app/dialogs/screenplacement.h"
 #include "app/dialogs/tabulationdialog.h"
 #include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commanddispatcher.h"
@@ -52,10 +52,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -63,6 +63,10 @@
 namespace mainwindow {
 
 namespace {
+
+// How long after the last of a run of changes the graph is redrawn: short enough to seem at once,
+// long enough that typing a bound or stepping through colours draws once.
+constexpr int kReplotDelayMs = 150;
 
 QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, const QString& tip) {
     auto* button = new QToolButton(parent);
@@ -72,6 +76,15 @@ QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, c
     // Flat: only the icon stands over the graph, so the numbers at its edge stay readable.
     button->setAutoRaise(true);
     return button;
+}
+
+// The client size a dialog ends with: the size it grows to, or the one it has.
+QSize FinalClientSize(const QWidget& dialog) {
+    if (const auto* growth = dialog.findChild<dialogs::GrowAnimation*>()) {
+        const dialogs::TwipsSize size = growth->target();
+        return {platform::PixelsFromTwips(size.width), platform::PixelsFromTwips(size.height)};
+    }
+    return dialog.size();
 }
 
 }  // namespace
@@ -85,6 +98,10 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
       inputFields_(std::make_unique<InputFieldsAdapter>(*this)) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
+    replotSoon_ = new QTimer(this);
+    replotSoon_->setSingleShot(true);
+    replotSoon_->setInterval(kReplotDelayMs);
+    connect(replotSoon_, &QTimer::timeout, this, &MainWindow::ReplotGraph);
     buildClientArea();
     applySettings();
     plotRange_ = std::make_unique<PlotRangeAdapter>(*plot_, *this);
@@ -138,6 +155,7 @@ void MainWindow::buildClientArea() {
     rows_ = new FunctionRowList(functionPage);
     connect(rows_, &FunctionRowList::formulaEdited, this, &MainWindow::onFormulaEdited);
     connect(rows_, &FunctionRowList::noteEdited, this, [this] { state_.document.SetFileModified(true); });
+    connect(rows_, &FunctionRowList::rowColorChanged, this, &MainWindow::ReplotGraphSoon);
     connect(rows_, &FunctionRowList::rowMenuRequested, this,
             [this](int row) { openRowMenu(0, row, QCursor::pos()); });
     connect(rows_, &FunctionRowList::noteMenuRequested, this,
@@ -208,6 +226,8 @@ void MainWindow::AddFunction(bool noteVisible) {
 }
 
 void MainWindow::PlotAll(core::SurfaceTarget* surface) {
+    // This drawing shows every change so far.
+    replotSoon_->stop();
     PlotAdapter adapter(*plot_);
     core::PlotAll(state_, *this, adapter, surface);
 }
@@ -343,13 +363,16 @@ void MainWindow::ShowFullScreen() {
 
 void MainWindow::ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) {
     auto* dialog = new dialogs::RangeDialog(mode, *plotRange_, surfaceRange_.get(), state_.evaluator, this);
-    dialog->move(screenPos);
-    dialog->show();
+    dialogs::ShowOnScreen(*dialog, screenPos, FinalClientSize(*dialog));
 }
 
+// Beside the row's options button, as the row's other dialogs.
 void MainWindow::ShowMoveTo(int row) {
     auto* dialog = new dialogs::MoveToDialog(row, *rowMover_, state_.document, this);
-    dialog->show();
+    const FunctionRow* moved = rows_->row(row);
+    const QPoint wanted = moved ? moved->moreButton()->mapToGlobal(QPoint(moved->moreButton()->width(), 0))
+                                : mapToGlobal(QPoint(0, 0));
+    dialogs::ShowOnScreen(*dialog, wanted, FinalClientSize(*dialog));
 }
 
 void MainWindow::OpenInsertDialog() {
@@ -358,13 +381,9 @@ void MainWindow::OpenInsertDialog() {
     CloseInsertDialog();
     insert_ = new dialogs::InsertDialog(inputFocus_.ActiveInputKind, inputFocus_.ActiveInputIndex,
                                         *inputFields_, this);
-    const dialogs::TwipsSize size = insert_->growth().target();
-    const QSize pixels(platform::PixelsFromTwips(size.width), platform::PixelsFromTwips(size.height));
-    insert_->move(dialogs::KeptOnScreen(QRect(field->mapToGlobal(QPoint(0, field->height())), pixels),
-                                        field->screen()->availableGeometry()));
-    insert_->show();
-    insert_->raise();
-    insert_->activateWindow();
+    // Below the field, or above it where the screen ends below: the formula being edited stays in view.
+    dialogs::ShowBeside(*insert_, QRect(field->mapToGlobal(QPoint(0, 0)), field->size()),
+                        FinalClientSize(*insert_));
 }
 
 dialogs::InsertDialog* MainWindow::insertDialog() const {
@@ -403,20 +422,16 @@ void MainWindow::ShowTabulation(int row, const QPoint& screenPos) {
             OpenPointList(parameter, screenPos);
         },
         this);
-    dialog->move(screenPos);
-    dialog->show();
+    dialogs::ShowOnScreen(*dialog, screenPos, FinalClientSize(*dialog));
 }
 
+// A new editor goes to the place asked for; one already open stays where the user left it.
 void MainWindow::OpenPointList(const dialogs::PointListParameter& parameter, const QPoint& screenPos) {
-    if (!pointList_ || pointList_->closing()) {
-        pointList_ = new dialogs::PointListEditor(*inputFields_, state_.evaluator, this);
-        pointList_->move(screenPos);
-    }
+    const bool opened = pointList_ && !pointList_->closing();
+    if (!opened) pointList_ = new dialogs::PointListEditor(*inputFields_, state_.evaluator, this);
     pointList_->Open(parameter);
     if (pointList_->closing()) return;
-    pointList_->show();
-    pointList_->raise();
-    pointList_->activateWindow();
+    dialogs::ShowOnScreen(*pointList_, opened ? pointList_->pos() : screenPos, FinalClientSize(*pointList_));
 }
 
 void MainWindow::onFormulaEdited(int) {

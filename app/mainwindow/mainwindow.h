@@ -16,6 +16,7 @@
 
 class Plot;
 class QProgressBar;
+class QTimer;
 class Terrain;
 class QLineEdit;
 class QPushButton;
@@ -202,6 +203,7 @@ class MainWindow : public QMainWindow,
     QWidget* InputField(const InputFocus& field) const;
     void MarkModified() override;
     void ReplotGraph() override;
+    void ReplotGraphSoon() override;
     void ReplotAll() override;
     bool CanEvaluate(const QString& text) override;
     void FormulaFieldEntered(int kind, int index) override;
@@ -250,7 +252,8 @@ class MainWindow : public QMainWindow,
     ProjectCommands projectCommands_;
     InputPanels* panels_ = nullptr;
     InputFocus inputFocus_;
-    bool selectingTab_ = false;  // the program is selecting an input tab
+    bool selectingTab_ = false;     // the program is selecting an input tab
+    QTimer* replotSoon_ = nullptr;  // the redraw that a run of changes asked for; any redraw takes it
     bool surfaceStarted_ = false;
 };
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace mainwindow {
@@ -80,6 +81,10 @@ void MainWindow::MarkModified() {
 
 void MainWindow::ReplotGraph() {
     RunReporting(this, [this] { PlotAll(); });
+}
+
+void MainWindow::ReplotGraphSoon() {
+    replotSoon_->start();
 }
 
 void MainWindow::ReplotAll() {

@@ -11,6 +11,7 @@
 #include "platform/richtext/richtextbox.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 namespace mainwindow {
@@ -21,23 +22,28 @@ platform::RichTextBox& Note(const CommandContext& c, platform::CommandControl& c
     return *MenuRow(c, control).note();
 }
 
-// The six values of the selection's font go into the dialog and come back; cancel keeps them.
+// The six values of the selection's font go into the dialog, and those the user changed come back;
+// cancel keeps them all. The dialog is shown the family the note is drawn in (a named family that
+// is not installed is drawn in another), so that it opens on the font the user sees; the note keeps
+// its own family name unless the user chose another family.
 void ChooseFont(const CommandContext& c, platform::CommandControl& control) {
     platform::RichTextBox& note = Note(c, control);
-    QFont font(note.selectionFontName());
-    if (note.selectionFontSize() > 0) font.setPointSizeF(note.selectionFontSize());
-    font.setBold(note.selectionBold());
-    font.setItalic(note.selectionItalic());
-    font.setStrikeOut(note.selectionStrikethrough());
-    font.setUnderline(note.selectionUnderline());
-    const std::optional<QFont> chosen = platform::prompt().font(c.window, font, QStringLiteral("Font"));
+    QFont shown(note.selectionFontName());
+    shown.setFamily(QFontInfo(shown).family());
+    if (note.selectionFontSize() > 0) shown.setPointSizeF(note.selectionFontSize());
+    shown.setBold(note.selectionBold());
+    shown.setItalic(note.selectionItalic());
+    shown.setStrikeOut(note.selectionStrikethrough());
+    shown.setUnderline(note.selectionUnderline());
+    const std::optional<QFont> chosen = platform::prompt().font(c.window, shown, QStringLiteral("Font"));
     if (!chosen) return;
-    note.setSelectionBold(chosen->bold());
-    note.setSelectionItalic(chosen->italic());
-    note.setSelectionStrikethrough(chosen->strikeOut());
-    note.setSelectionUnderline(chosen->underline());
-    note.setSelectionFontName(chosen->family());
-    if (chosen->pointSizeF() > 0) note.setSelectionFontSize(chosen->pointSizeF());
+    if (chosen->bold() != shown.bold()) note.setSelectionBold(chosen->bold());
+    if (chosen->italic() != shown.italic()) note.setSelectionItalic(chosen->italic());
+    if (chosen->strikeOut() != shown.strikeOut()) note.setSelectionStrikethrough(chosen->strikeOut());
+    if (chosen->underline() != shown.underline()) note.setSelectionUnderline(chosen->underline());
+    if (chosen->family() != shown.family()) note.setSelectionFontName(chosen->family());
+    if (chosen->pointSizeF() > 0 && chosen->pointSizeF() != shown.pointSizeF())
+        note.setSelectionFontSize(chosen->pointSizeF());
 }
 
 enum class ClipboardCommand { Copy, Cut, Paste };

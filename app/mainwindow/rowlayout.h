@@ -17,6 +17,8 @@ inline constexpr double kEditorLeft = 780;
 inline constexpr double kEditorTop = 210;
 inline constexpr double kEditorWidth = 5295;
 inline constexpr double kMinEditorHeight = 795;
+// A note grows with its text up to this height; a longer note scrolls in its box.
+inline constexpr double kMaxNoteHeight = 3600;
 inline constexpr double kColorLeft = 90;
 inline constexpr double kColorTop = 360;
 inline constexpr double kColorWidth = 675;

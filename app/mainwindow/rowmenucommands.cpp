@@ -16,6 +16,7 @@
 #include "platform/twips.h"
 
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -79,7 +80,14 @@ void SwitchNote(const CommandContext& c, platform::CommandControl& control) {
         row.editor()->setTag(QString());
     }
     c.rows.Refresh_mth_Height(false);
+    if (!row.note()->isHidden()) {
+        // The user switched the note on to write in it: typing goes there, after its text.
+        row.note()->setFocus(Qt::OtherFocusReason);
+        row.note()->moveCursor(QTextCursor::End);
+    }
     c.document.SetFileModified(true);
+    // A note is not drawn, and a formula back from being a note is drawn again.
+    c.services.RunPlotAll(false);
 }
 
 // A point list or an empty row opens the point-list editor, a formula the tabulation dialog;

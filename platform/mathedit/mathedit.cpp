@@ -52,6 +52,7 @@ void MathEdit::setText(const QString& markup) {
     if (markup == markup_) return;
     markup_ = markup;
     caret_ = int(markup_.size());
+    anchor_ = caret_;
     afterMarkupChange();
 }
 
@@ -71,7 +72,25 @@ void MathEdit::setForeColor(const QColor& color) {
 
 void MathEdit::setCursorPosition(int position) {
     caret_ = unitBoundaryAt(markup_, position);
+    anchor_ = caret_;
     update();
+}
+
+void MathEdit::selectAll() {
+    anchor_ = 0;
+    caret_ = int(markup_.size());
+    update();
+}
+
+QString MathEdit::selectedText() const {
+    return markup_.mid(std::min(anchor_, caret_), std::abs(caret_ - anchor_));
+}
+
+bool MathEdit::removeSelection() {
+    if (!hasSelectedText()) return false;
+    const int from = std::min(anchor_, caret_);
+    replaceMarkup(from, std::max(anchor_, caret_), {}, from);
+    return true;
 }
 
 QSize MathEdit::sizeHint() const {
@@ -103,6 +122,7 @@ void MathEdit::replaceMarkup(int from, int to, const QString& with, int caretAft
     // the caret then goes behind that unit.
     const int start = unitBoundaryAt(markup_, caretAfter);
     caret_ = start == caretAfter ? caretAfter : unitEndAfter(markup_, start);
+    anchor_ = caret_;
     afterMarkupChange();
 }
 
@@ -116,6 +136,12 @@ void MathEdit::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QPointF origin = contentOrigin();
+    if (hasSelectedText()) {
+        const double left = layout_->caretLine(std::min(anchor_, caret_)).x1() + origin.x();
+        const double right = layout_->caretLine(std::max(anchor_, caret_)).x1() + origin.x();
+        painter.fillRect(QRectF(left, origin.y(), right - left, layout_->size().height()),
+                         palette().color(QPalette::Highlight).lighter(160));
+    }
     layout_->paint(painter, origin,
                    isEnabled() ? foreColor_ : palette().color(QPalette::Disabled, QPalette::Text));
     if (hasFocus() && !readOnly_) {
@@ -126,6 +152,10 @@ void MathEdit::paintEvent(QPaintEvent*) {
 
 void MathEdit::keyPressEvent(QKeyEvent* event) {
     const int size = int(markup_.size());
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Left:
             setCursorPosition(unitStartBefore(markup_, caret_));
@@ -146,6 +176,7 @@ void MathEdit::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && removeSelection()) return;
     if (event->key() == Qt::Key_Backspace) {
         if (caret_ > 0) {
             const int from = unitStartBefore(markup_, caret_);
@@ -162,7 +193,9 @@ void MathEdit::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    replaceMarkup(caret_, caret_, typed, caret_ + int(typed.size()));
+    // What is typed replaces the selection, in one change.
+    const int from = std::min(anchor_, caret_);
+    replaceMarkup(from, std::max(anchor_, caret_), typed, from + int(typed.size()));
 }
 
 void MathEdit::mousePressEvent(QMouseEvent* event) {

@@ -18,6 +18,8 @@ class MathLayout;
 // Typing edits the markup at the caret: printable characters are inserted, Backspace and Delete
 // remove one markup unit (a symbol name such as "q..symb" is one unit, so is a character made of
 // two UTF-16 code units), the arrow keys, Home and End move the caret, and a click places it.
+// Select All (Ctrl+A) selects the whole formula: what is typed next replaces it, Backspace and
+// Delete remove it, and moving the caret ends the selection.
 class MathEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
@@ -51,7 +53,12 @@ class MathEdit : public QWidget {
 
     // Caret as an index into the markup, always on a unit boundary.
     int cursorPosition() const { return caret_; }
+    // Places the caret and ends any selection.
     void setCursorPosition(int position);
+
+    void selectAll();
+    bool hasSelectedText() const { return anchor_ != caret_; }
+    QString selectedText() const;
 
     // Whether the editor can typeset the markup throughout (every bracket closed, every exponent
     // with its operand, every domain part complete).
@@ -76,12 +83,15 @@ class MathEdit : public QWidget {
     void relayout();
     QPointF contentOrigin() const;
     void replaceMarkup(int from, int to, const QString& with, int caretAfter);
+    // Takes the selection out of the markup, leaving the caret where it was; false without one.
+    bool removeSelection();
     void afterMarkupChange();
 
     QString markup_;
     QString tag_;
     QColor foreColor_;
     int caret_ = 0;
+    int anchor_ = 0;  // the other end of the selection; equal to the caret when nothing is selected
     bool readOnly_ = false;
     bool autoResize_ = false;
     std::unique_ptr<MathLayout> layout_;

@@ -31,6 +31,7 @@ class ScriptedPrompt : public platform::Prompt {
     std::deque<QString> selectedFilters;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
+    std::vector<QFont> fontsShown;  // the font each font dialog opened on
 
     platform::PromptAnswer message(QWidget*, const QString& title, const QString& text,
                                    platform::PromptIcon icon, platform::PromptButtons buttons) override {
@@ -52,7 +53,10 @@ class ScriptedPrompt : public platform::Prompt {
         return nextFile(title, start, selectedFilter);
     }
     std::optional<QColor> color(QWidget*, const QColor&, const QString&) override { return next(colors); }
-    std::optional<QFont> font(QWidget*, const QFont&, const QString&) override { return next(fonts); }
+    std::optional<QFont> font(QWidget*, const QFont& initial, const QString&) override {
+        fontsShown.push_back(initial);
+        return next(fonts);
+    }
 
   private:
     QString nextFile(const QString& title, const QString& start, QString* selectedFilter) {

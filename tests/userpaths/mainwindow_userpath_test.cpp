@@ -109,7 +109,6 @@ TEST_F(MainWindowUserPath, AFormulaTypedIntoARowAndInsertedIsDrawn) {
 }
 
 TEST_F(MainWindowUserPath, EnterInTheInsertDialogInserts) {
-    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
     const QImage empty = userpath::Grab(Graph());
     QPointer<QWidget> dialog = EnterFormula(0);
     ASSERT_TRUE(dialog);
@@ -173,6 +172,102 @@ TEST_F(MainWindowUserPath, AFailedSaveSaysWhereAndWhyAndKeepsTheChanges) {
     EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Could not save the file."));
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(state.document.CurrentFilePath().empty());
+}
+
+// Retyping a formula from the keyboard alone: Ctrl+A selects it, what is typed replaces it, and Enter
+// inserts it, from the linear box as well.
+TEST_F(MainWindowUserPath, CtrlAAndTypingReplaceAFormulaAndEnterInsertsItFromTheLinearBox) {
+    TypeFormula(0, QStringLiteral("y=sin(x)"));
+    QPointer<QWidget> dialog = EnterFormula(0);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("y=1/x")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(Formula(0)->text(), "y=1/x");
+
+    dialog = EnterFormula(0);
+    ASSERT_TRUE(dialog);
+    auto* linear = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtLinear"));
+    ASSERT_TRUE(linear);
+    Click(*linear);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("y=abs(x)*2")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(Formula(0)->text(), "y=abs(x)*2");
+}
+
+// The row menu's Move To on the last row of a full list comes up active on the screen and moves.
+TEST_F(MainWindowUserPath, MoveToFromTheRowMenuShowsItsDialogAndMoves) {
+    AddRows(12);
+    TypeFormula(11, QStringLiteral("y=x"));
+    ChooseFromRowMenu(11, QStringLiteral("Move To..."));
+    QWidget* move = userpath::WaitForTopLevel(QStringLiteral("frmMoveTo"));
+    ASSERT_TRUE(move) << "Move To showed no dialog";
+    EXPECT_TRUE(userpath::WaitActive(*move));
+    EXPECT_TRUE(userpath::InsideScreen(*move));
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("1")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] { return Formula(0) && Formula(0)->text() == "y=x"; }));
+}
+
+// The note switched on from the row menu takes the keyboard: a sentence goes into it, and no space
+// reaches the add-row button.
+TEST_F(MainWindowUserPath, ANoteFromTheRowMenuTakesTheTyping) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    const QImage drawn = userpath::Grab(Graph());
+    ChooseFromRowMenu(0, QStringLiteral("Note"));
+    auto* note = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(WaitFor([&] {
+        note = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+        return note != nullptr;
+    })) << "the note did not take the keyboard";
+    ASSERT_TRUE(Type(QStringLiteral(" A few words.")));
+    EXPECT_EQ(note->toPlainText(), "Your note here. A few words.");
+    EXPECT_EQ(userpath::VisibleChildren<QFrame>(*window, QStringLiteral("grpFunction")).size(), 1);
+    EXPECT_TRUE(userpath::PictureChanges(Graph(), drawn));  // the row's curve goes
+}
+
+// Evaluate on the last row of a full list: both dialogs come up on the screen, titled with the
+// row's number, and the point editor shows both columns of the tabulated points.
+TEST_F(MainWindowUserPath, TabulationOfTheLastRowShowsBothColumnsOnTheScreen) {
+    AddRows(12);
+    TypeFormula(11, QStringLiteral("y=x/3"));
+    ChooseFromRowMenu(11, QStringLiteral("Evaluate Points"));
+    QWidget* tabulation = userpath::WaitForTopLevel(QStringLiteral("frmPointEvaluator"));
+    ASSERT_TRUE(tabulation);
+    EXPECT_EQ(tabulation->windowTitle(), "Point Evaluator - Row 12");
+    EXPECT_TRUE(userpath::WaitActive(*tabulation));
+    EXPECT_TRUE(userpath::InsideScreen(*tabulation));
+    QPushButton* evaluate = userpath::VisibleButton<QPushButton>(*tabulation, QStringLiteral("Evaluate"));
+    ASSERT_TRUE(evaluate);
+    Click(*evaluate);
+    QWidget* editor = userpath::WaitForTopLevel(QStringLiteral("frmAddPoint"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->windowTitle(), "Add Point(s) - Row 12");
+    EXPECT_TRUE(WaitFor([&] { return userpath::InsideScreen(*editor); }));
+    const QList<QLineEdit*> second =
+        userpath::VisibleChildren<QLineEdit>(*editor, QStringLiteral("txtPoint_Y"));
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(second[0]->text(), "-1.33333333333333");
+    for (QLineEdit* cell : second)
+        EXPECT_GE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()))
+            << cell->text().toStdString();
+    userpath::CloseBox(*editor);
+}
+
+TEST_F(MainWindowUserPath, EscLeavesFullScreen) {
+    auto* button = userpath::VisibleChild<QAbstractButton>(*window, QStringLiteral("btnFullScreen"));
+    ASSERT_TRUE(button);
+    Click(*button);
+    QWidget* full = userpath::WaitForTopLevel(QStringLiteral("frmFullScreen"));
+    ASSERT_TRUE(full);
+    ASSERT_TRUE(userpath::WaitActive(*full));
+    ASSERT_TRUE(Press(Qt::Key_Escape));
+    EXPECT_TRUE(
+        WaitFor([&] { return userpath::WaitForTopLevel(QStringLiteral("frmFullScreen"), 0) == nullptr; }));
     EXPECT_TRUE(userpath::WaitActive(*window));
 }
 

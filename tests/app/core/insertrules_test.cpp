@@ -26,6 +26,32 @@ TEST(InsertRules, LinearTextBecomesMarkupOrIsRejected) {
     }
 }
 
+// A product sign typed in the linear box stays where it was typed, whatever stands around it, so the
+// row reads as the formula typed.
+TEST(InsertRules, LinearTextKeepsEveryTypedProductSign) {
+    struct Case {
+        const char* linear;
+        const char* markup;
+    };
+    const Case cases[] = {
+        {"y=rnd*x", "y=rnd*x"},
+        {"y=2*rnd", "y=2*rnd"},
+        {"y=abs(x)*sin(x)", "y=abs(x)*sin(x)"},
+        {"y=x*sin(x)", "y=x*sin(x)"},
+        {"y=sin(x*x)", "y=sin(x*x)"},
+        {"y=2*x", "y=2*x"},
+        {"y=(x+1)*(x-1)", "y=(x+1)*(x-1)"},
+        {"y=pi*x", "y=pi*x"},
+        {"y=a*b", "y=a*b"},
+        {"y=exp(x)*2", "y=exp(x)*2"},
+        {"r=theta*2", "r=q..symb*2"},
+        {"y=alpha*beta", "y=a..symb*b..symb"},
+        {"y=2x*3", "y=2*x*3"},  // the products the user left out are still inserted
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinearToMarkup(c.linear), std::optional<std::string>(c.markup)) << c.linear;
+}
+
 TEST(InsertRules, InequalityGivesItsOperatorAndRightSideWithoutEquals) {
     struct Case {
         const char* text;

@@ -28,7 +28,7 @@ TEST(CommaDecimalLocale, RowTextAndEvaluationsKeepThePoint) {
         {"declare", InequalityToDeclare("y=x;0.5<=x<2.5"), "declare(y=x,domain(x,0.5,2.5,3))"},
         {"translation", TranslateMathText("declare(y=x,domain(x,0.5,2.5,1))", false), "y=x;0.5<=x<=2.5"},
         {"domain kind", DomainToInequality("domain(x,-1.5,1.5,2.0)").value_or("failed"), "-1.5<x<=1.5"},
-        {"parameter", parameters.SubstituteParameters("2*a"), "2*0.5"},
+        {"parameter", parameters.SubstituteParameters("2*a"), "2*(0.5)"},
         {"evaluate", value(evaluator.EvaluateExpression("2.5pi")), "7.85398163397447"},
         {"evaluate parameter", value(evaluator.EvaluateExpression("3*a")), "1.5"},
         {"evaluate at", value(evaluator.EvaluateExpressionAt("x^2", "x", 0.5)), "0.25"},

@@ -17,20 +17,22 @@ TEST(ParameterValues, SubstitutionTable) {
         const char* result;
     };
     const Case cases[] = {
-        {{{"a", "2"}, {"b", "3"}}, "a*x+b", "2*x+3"},
+        {{{"a", "2"}, {"b", "3"}}, "a*x+b", "(2)*x+(3)"},
         // Slot b is expanded before slot a, so a value of b may use a, not the other way round.
-        {{{"b", "a+1"}, {"a", "2"}}, "b", "2+1"},
-        {{{"a", "b+1"}, {"b", "2"}}, "a", "b+1"},
-        // Values go in as text, without brackets.
-        {{{"a", "1+1"}}, "2*a", "2*1+1"},
+        {{{"b", "a+1"}, {"a", "2"}}, "b", "((2)+1)"},
+        {{{"a", "b+1"}, {"b", "2"}}, "a", "(b+1)"},
+        // Values keep their own precedence: with a=1+1, 2a is twice 2 and a^2 is 2 squared.
+        {{{"a", "1+1"}}, "2*a", "2*(1+1)"},
+        {{{"a", "1+1"}}, "a^2", "(1+1)^2"},
+        {{{"a", "-1"}}, "a^2", "(-1)^2"},
         // Greek names before the letters inside them.
-        {{{"alpha", "5"}, {"a", "2"}, {"l", "7"}, {"h", "9"}}, "alpha+a", "5+2"},
-        {{{"lambda", "4"}, {"meu", "6"}, {"m", "1"}}, "lambda*meu", "4*6"},
+        {{{"alpha", "5"}, {"a", "2"}, {"l", "7"}, {"h", "9"}}, "alpha+a", "(5)+(2)"},
+        {{{"lambda", "4"}, {"meu", "6"}, {"m", "1"}}, "lambda*meu", "(4)*(6)"},
         // theta and rho are function names: their values are never substituted.
         {{{"theta", "1"}, {"rho", "2"}}, "theta+rho", "theta+rho"},
         // pi survives although it holds no parameter, and a typed ## comes back as pi.
-        {{{"a", "2"}}, "pi*a+##", "pi*2+pi"},
-        {{{"a", "2"}}, "sin(a)+tan(a)", "sin(2)+tan(2)"},
+        {{{"a", "2"}}, "pi*a+##", "pi*(2)+pi"},
+        {{{"a", "2"}}, "sin(a)+tan(a)", "sin((2))+tan((2))"},
     };
     for (const Case& c : cases) {
         ParameterValues values;
@@ -56,7 +58,7 @@ TEST(ParameterValues, ClearForgetsRowsThatNoLongerExist) {
     ParameterValues values;
     values.Store("a", "2");
     values.Store("alpha", "3");
-    EXPECT_EQ(values.SubstituteParameters("a*x"), "2*x");
+    EXPECT_EQ(values.SubstituteParameters("a*x"), "(2)*x");
     values.Clear();
     EXPECT_EQ(values.SubstituteParameters("a*x+alpha"), "*x+");
     for (int slot = 0; slot < static_cast<int>(ParamLetters.size()); ++slot)

@@ -1,5 +1,7 @@
 #include "app/core/plotalldriver.h"
 #include "app/core/programstate.h"
+#include "engine/normalize.h"
+#include "engine/scripthost.h"
 #include "tests/app/core/recordingplot.h"
 
 #include <gtest/gtest.h>
@@ -196,20 +198,29 @@ TEST_F(PlotAllTest, ParametersComeFromTheRowsOfThisRun) {
     host.Add("y=a");
     host.Add("x=b");
     Run();
-    EXPECT_EQ(Sent(), (QStringList{"AddEquation 2|y=2*x|255|0|1|0|1|0|2", "AddEquation 3|y=2|255|0|1|0|1|0|2",
-                                   "AddEquation 4|x=|255|0|2|0|1|0|2"}));
+    EXPECT_EQ(Sent(),
+              (QStringList{"AddEquation 2|y=(2)*x|255|0|1|0|1|0|2", "AddEquation 3|y=(2)|255|0|1|0|1|0|2",
+                           "AddEquation 4|x=|255|0|2|0|1|0|2"}));
 
     // A row without "=" is translated and substituted like the others.
     host.rows = {};
     host.Add("a=3");
     host.Add("a*x");
     Run();
-    EXPECT_EQ(Sent(), QStringList{"AddEquation 2|3*x|255|0|1|0|1|0|2"});
+    EXPECT_EQ(Sent(), QStringList{"AddEquation 2|(3)*x|255|0|1|0|1|0|2"});
 
     // Once the row a=3 is gone, a has no value any more.
     host.rows.erase(host.rows.begin());
     Run();
     EXPECT_EQ(Sent(), QStringList{"AddEquation 1|*x|255|0|1|0|1|0|2"});
+
+    // A value keeps its own precedence: a=1+1 and y=2a draw y=4, not y=2*1+1.
+    host.rows = {};
+    host.Add("a=1+1");
+    host.Add("y=2a");
+    Run();
+    EXPECT_EQ(Sent(), QStringList{"AddEquation 2|y=2(1+1)|255|0|1|0|1|0|2"});
+    EXPECT_EQ(engine::SCForm().EvaluateAt(engine::NormalizeExpression("2(1+1)", false), "x", 0), 4);
 
     // A parameter name in capitals counts as a parameter row but stores nothing.
     host.rows = {};

@@ -62,6 +62,8 @@ TEST_F(WindowEvaluatorTest, ParametersAreSubstitutedButNotForCanEvaluate) {
     EXPECT_EQ(evaluator.EvaluateExpression("3*a+1"), 16);
     EXPECT_FALSE(evaluator.CanEvaluate("2a"));
     EXPECT_TRUE(evaluator.CanEvaluate("2pi x"));
+    parameters.Store("a", "1+1");
+    EXPECT_EQ(evaluator.EvaluateExpression("2a"), 4);  // twice the value, not 2*1+1
 }
 
 TEST_F(WindowEvaluatorTest, CanEvaluateLeavesTheFlagToTheLibrary) {

@@ -60,6 +60,17 @@ TEST_F(ContactWindowTest, LabelsShowTheirAddressesAndOpenOnlyWebPages) {
     EXPECT_FALSE(window.pageLabel()->text().contains("<a"));
 }
 
+// Each address shows whole inside the grown window, a long one moved left as far as it needs.
+TEST_F(ContactWindowTest, BothAddressesShowWholeInsideTheWindow) {
+    ContactWindow window("https://www.curvetta.example/en/",
+                         "https://www.facebook.com/CurvettaPlusOfficialPage", "/no/such/picture.jpg", open);
+    const QRect inside(QPoint(0, 0), QSize(340, 300));
+    for (const QLabel* label : {window.websiteLabel(), window.pageLabel()}) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+        EXPECT_TRUE(inside.contains(label->geometry())) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(ContactWindowTest, ClosesByItsCloser) {
     QPointer<ContactWindow> window =
         new ContactWindow("https://example.org", "https://example.org/p", "", open);

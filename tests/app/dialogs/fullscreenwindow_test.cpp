@@ -5,6 +5,7 @@
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -129,9 +130,24 @@ TEST_F(FullScreenTest, OnTheThreeDTabItsOwn3DGraphFillsTheWindowAndTheBarGoesWhe
     delete window;
 }
 
+// Esc is the keyboard's way out, whichever part of the window has the focus.
+TEST_F(FullScreenTest, EscLeavesIt) {
+    QPointer<FullScreenWindow> window = Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->closeButton()->setFocus();
+    ASSERT_TRUE(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(window->closer().closing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+}
+
 TEST_F(FullScreenTest, ASwitchToAnotherApplicationClosesItAndNoReplayFollows) {
     QPointer<FullScreenWindow> window = Open();
     window->show();
+    emit qGuiApp->focusWindowChanged(window->windowHandle());
     emit qGuiApp->focusWindowChanged(nullptr);
     EXPECT_TRUE(window->closer().closing());
     QCoreApplication::processEvents();

@@ -235,6 +235,24 @@ TEST_F(InsertDialogTest, InsertWritesTheFieldOfEachKindAndCloses) {
     Settle();
 }
 
+// Retyping a row's formula from the keyboard alone: Ctrl+A, the new formula, Enter; in either box.
+TEST_F(InsertDialogTest, EnterInsertsWhatCtrlAAndTypingPutInEitherBox) {
+    for (const bool linear : {false, true}) {
+        target.texts = QStringList{"y=sin(x)"};
+        target.writes.clear();
+        QPointer<InsertDialog> dialog = OpenActive(0, 0);
+        if (linear) dialog->linearBox()->setFocus();
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "y=1/x");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(target.texts[0], "y=1/x") << linear;
+        EXPECT_TRUE(dialog->closing()) << linear;
+        Settle();
+    }
+}
+
 TEST_F(InsertDialogTest, TemplatesGoIntoTheEditorAndTheLinearBoxFollowsOnlyFromTheEditor) {
     QPointer<InsertDialog> dialog = OpenActive(0, 0);
     const std::pair<int, const char*> templates[] = {

@@ -6,11 +6,13 @@
 #include "app/dialogs/rowmover.h"
 #include "tests/support/scripted_prompt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,24 @@ TEST_F(MoveToDialogTest, NamesTheRowCountAndAValidPositionMovesMarksModifiedAndC
     EXPECT_EQ(rows.moves, QStringList{"1>2"});
     EXPECT_TRUE(document.FileModified());
     EXPECT_TRUE(prompt.messages.empty());
+    Settle();
+    EXPECT_FALSE(dialog);
+}
+
+// Enter in the box answers as OK does, once: one warning for a refused position, one move.
+TEST_F(MoveToDialogTest, EnterInTheBoxIsOkOnce) {
+    QPointer<dialogs::MoveToDialog> dialog = Open(1);
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->positionBox()->setFocus();
+    for (const auto& [typed, messages] : {std::pair{"2", 1u}, std::pair{"3", 1u}}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(prompt.messages.size(), messages) << typed;
+    }
+    EXPECT_EQ(rows.moves, QStringList{"1>2"});
     Settle();
     EXPECT_FALSE(dialog);
 }

@@ -53,6 +53,13 @@ TEST(ChangeScale, SizeTextsOfAPreview3225TwipsWide) {
     EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("cm")), QStringLiteral("5.68854735449735"));
 }
 
+TEST(FittedPreview, TheGraphsSizeScaledDownWithItsProportionsWhereThePageHasLessRoom) {
+    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {1000, 700}), QSize(800, 600));  // room enough
+    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {400, 700}), QSize(400, 300));   // too wide
+    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {1000, 300}), QSize(400, 300));  // too tall
+    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {0, 0}), QSize(800, 600));       // not laid out yet
+}
+
 // The main window as the page sees it: the tab it shows, and a log of replays. On the 3D tab a
 // replay hands the page's 3D view a surface, as the window's driver does.
 class FakePageHost : public dialogs::PicturePageHost {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,7 +75,7 @@ TEST_F(PointListEditorTest, LoadsEveryHeaderInGridOrderAndOkWritesTheCompleteRow
         EXPECT_EQ(editor->firstHead()->text(), c.polar ? "r" : "x") << c.text;
         EXPECT_EQ(editor->secondHead()->text(), c.polar ? "\u03B8" : "y") << c.text;
         EXPECT_EQ(Cells(*editor), c.cells) << c.text;
-        EXPECT_EQ(editor->windowTitle(), "0");
+        EXPECT_EQ(editor->windowTitle(), "Add Point(s) - Row 1");
         rows.writes.clear();
         editor->okButton()->click();
         EXPECT_EQ(rows.writes, QStringList{QStringLiteral("0:") + QLatin1String(c.written)}) << c.text;
@@ -148,7 +149,7 @@ TEST_F(PointListEditorTest, TabulatedPointsFillTheRowsAndASecondOpeningReloads) 
     editor->Open(core::MakeTabulationRequest(0, "r=2q..symb", 0, 2, 1));
     EXPECT_EQ(editor->gridBox()->currentText(), "Polar");
     EXPECT_EQ(Cells(*editor), (QStringList{"0|0", "2|1", "4|2"}));
-    EXPECT_EQ(editor->windowTitle(), "0");
+    EXPECT_EQ(editor->windowTitle(), "Add Point(s) - Row 1");
 
     editor->Open(core::MakeTabulationRequest(0, "y=1/x", 0, 2, 1));
     EXPECT_EQ(editor->gridBox()->currentText(), "Cartesian");
@@ -186,6 +187,41 @@ TEST_F(PointListEditorTest, GrowsToItsSizeWithOkAndCancelAtTheBottomRight) {
     EXPECT_EQ(editor->cancelButton()->geometry().bottom() + 1, editor->height() - gap);
     EXPECT_EQ(editor->okButton()->geometry().right() + 1, editor->cancelButton()->x() - gap);
     Settle();
+}
+
+}  // namespace
+
+namespace {
+
+// Whoever opened the editor, both columns show their texts whole: each cell is as wide as its
+// text, and the window, grown open, shows both columns beside each other.
+TEST_F(PointListEditorTest, BothColumnsShowTheirTextsWholeWhateverOpenedTheEditor) {
+    rows.texts[0] = QStringLiteral("y=x/3");
+    QPointer<PointListEditor> tabulated = new PointListEditor(rows, evaluator);
+    tabulated->Open(core::MakeTabulationRequest(0, "y=x/3", 1, 3, 1));
+    QPointer<PointListEditor> listed = Open(QStringLiteral("[x,y;1,123456.789012345;22,2]"));
+    for (PointListEditor* editor : {tabulated.data(), listed.data()}) {
+        editor->show();
+        while (editor->growth().running())
+            editor->growth().Tick();
+        QCoreApplication::processEvents();
+        const QRect view(editor->scrollArea()->viewport()->mapTo(editor, QPoint(0, 0)),
+                         editor->scrollArea()->viewport()->size());
+        for (int i = 0; i < editor->pointRows(); ++i) {
+            for (QLineEdit* cell : {editor->firstCell(i), editor->secondCell(i)}) {
+                EXPECT_GE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()))
+                    << cell->text().toStdString();
+                const QRect shown(cell->mapTo(editor, QPoint(0, 0)), cell->size());
+                EXPECT_GE(view.right(), shown.right()) << cell->text().toStdString();
+                EXPECT_GE(editor->rect().right(), shown.right()) << cell->text().toStdString();
+            }
+        }
+        EXPECT_LT(editor->firstCell(0)->geometry().right(), editor->secondCell(0)->x());
+        EXPECT_GT(editor->secondHead()->x(), editor->firstCell(0)->geometry().right());
+    }
+    EXPECT_EQ(tabulated->secondCell(0)->text(), "0.333333333333333");
+    delete tabulated;
+    delete listed;
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ TEST(PopupCloser, ClosesWhenTheApplicationReportsAnotherWindowActive) {
     emit qGuiApp->focusWindowChanged(main.windowHandle());
     EXPECT_FALSE(closer->closing());  // not shown yet
     popup->show();
+    // The menu that opened the popup closes and hands the activation back to its window: the popup
+    // was never active, so it has lost nothing and stays.
+    emit qGuiApp->focusWindowChanged(main.windowHandle());
+    EXPECT_FALSE(closer->closing());
     emit qGuiApp->focusWindowChanged(popup->windowHandle());
     emit qGuiApp->focusWindowChanged(nullptr);
     EXPECT_FALSE(closer->closing());

@@ -8,12 +8,16 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,35 @@ TEST_F(SamplesPageTest, HoverShowsEachPictureLeavingClearsAndAMissingPictureKeep
     EXPECT_GT(qBlue(PreviewColour()), 200);
     Leave(Button("Rocket"));
     EXPECT_TRUE(page.preview()->pixmap().isNull());
+}
+
+// A wheel scroll moves another sample under the resting pointer: its picture replaces the first.
+TEST_F(SamplesPageTest, AfterAWheelScrollThePreviewIsThatOfTheSampleUnderThePointer) {
+    for (const auto& sample : SampleCatalogue())
+        Picture(sample.tag, QLatin1String(sample.tag) == QLatin1String("Circle") ? Qt::red : Qt::blue);
+    page.resize(900, 500);
+    page.show();
+    QAbstractButton* circle = Button("Circle");
+    QCursor::setPos(circle->mapToGlobal(circle->rect().center()));
+    Enter(circle);
+    ASSERT_GT(qRed(PreviewColour()), 200);
+
+    auto* list = page.findChild<QScrollArea*>("rszSamples");
+    const QPoint at = list->viewport()->mapFromGlobal(QCursor::pos());
+    QWheelEvent wheel(at, QCursor::pos(), QPoint(), QPoint(0, -480), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list->viewport(), &wheel);
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    QWidget* content = list->widget();
+    QWidget* under = content->childAt(content->mapFromGlobal(QCursor::pos()));
+    while (under && !qobject_cast<QAbstractButton*>(under))
+        under = under->parentWidget();
+    ASSERT_NE(under, circle);
+    if (under) {
+        EXPECT_GT(qBlue(PreviewColour()), 200);
+    } else {
+        EXPECT_TRUE(page.preview()->pixmap().isNull());  // between two buttons
+    }
 }
 
 TEST_F(SamplesPageTest, AClickAsksFirstThenLoadsTheSampleAsAnUntitledUnmodifiedProject) {

@@ -37,7 +37,7 @@ struct TabulationDialogTest : testing::Test {
 
 TEST_F(TabulationDialogTest, CountFollowsTheBoxesAndTurnsRedOutsideOneToFifty) {
     QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=sin(x)"));
-    EXPECT_EQ(dialog->windowTitle(), "0");
+    EXPECT_EQ(dialog->windowTitle(), "Point Evaluator - Row 1");
     EXPECT_EQ(dialog->countLabel()->text(), "Number of points: 17");
     EXPECT_FALSE(dialog->countRefused());
     struct Case {

@@ -24,11 +24,13 @@ class FakePanelsHost : public mainwindow::InputPanelsHost {
   public:
     int modified = 0;
     int graphReplots = 0;
+    int laterReplots = 0;
     int allReplots = 0;
     QStringList entered;  // "kind index"
 
     void MarkModified() override { ++modified; }
     void ReplotGraph() override { ++graphReplots; }
+    void ReplotGraphSoon() override { ++laterReplots; }
     void ReplotAll() override { ++allReplots; }
     // A bound evaluates unless it is empty or ends in an operator.
     bool CanEvaluate(const QString& text) override {
@@ -39,7 +41,7 @@ class FakePanelsHost : public mainwindow::InputPanelsHost {
     }
 
     void Clear() {
-        modified = graphReplots = allReplots = 0;
+        modified = graphReplots = laterReplots = allReplots = 0;
         entered.clear();
     }
 };

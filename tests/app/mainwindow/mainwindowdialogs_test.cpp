@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -123,7 +125,15 @@ TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
     backstage.showTab(mainwindow::cmd::TabSavePicture);
     QCoreApplication::processEvents();
     EXPECT_EQ(page->preview()->Storage().Equation(1).EqText, "y=2*x");
-    EXPECT_EQ(page->preview()->size(), w->plot()->size());
+    // At the window's default size the page shows the whole preview, the graph's proportions kept.
+    const QSize graph = w->plot()->size();
+    const QSize preview = page->preview()->size();
+    EXPECT_LE(preview.width(), graph.width());
+    EXPECT_NEAR(double(preview.width()) / preview.height(), double(graph.width()) / graph.height(), 0.02);
+    auto* scroll = page->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(page->preview()->Quality(), 100);
 
     w->rows()->row(0)->writeFormula("y=3");
@@ -143,7 +153,7 @@ TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFo
     w->ShowTabulation(1, w->mapToGlobal(QPoint(10, 10)));
     QPointer<dialogs::TabulationDialog> tabulation = w->findChild<dialogs::TabulationDialog*>();
     ASSERT_TRUE(tabulation);
-    EXPECT_EQ(tabulation->windowTitle(), "1");
+    EXPECT_EQ(tabulation->windowTitle(), "Point Evaluator - Row 2");  // as the list numbers it
     tabulation->fromBox()->setText("0");
     tabulation->toBox()->setText("2");
     tabulation->stepBox()->setText("1");
@@ -154,7 +164,7 @@ TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFo
     QPointer<dialogs::PointListEditor> editor = w->findChild<dialogs::PointListEditor*>();
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->windowTitle(), "1");
+    EXPECT_EQ(editor->windowTitle(), "Add Point(s) - Row 2");
     // The row menu's points command meets the open editor: it reloads for the other row.
     w->rows()->row(0)->writeFormula("[x,y;5,6]");
     w->ShowPointList(0, QPoint(0, 0));

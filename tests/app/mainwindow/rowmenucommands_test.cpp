@@ -5,6 +5,7 @@
 #include "platform/richtext/richtextbox.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
@@ -146,15 +147,17 @@ TEST_F(RowMenuTest, TheNoteSwitchTurnsAFormulaRowIntoANoteAndBack) {
     EXPECT_TRUE(Row(1).editor()->isHidden());
     EXPECT_TRUE(Row(1).colorPicker()->isHidden());
     EXPECT_TRUE(document.FileModified());
-    EXPECT_TRUE(services.calls.isEmpty());  // no redraw
+    // The graph drops the row at once, not at the next redraw.
+    EXPECT_EQ(services.calls, QStringList{"RunPlotAll 2D"});
 
+    services.calls.clear();
     document.SetFileModified(false);
     On(1, 1135);
     EXPECT_TRUE(Row(1).note()->isHidden());
     EXPECT_FALSE(Row(1).editor()->isHidden());
     EXPECT_FALSE(Row(1).colorPicker()->isHidden());
     EXPECT_EQ(Row(1).editor()->tag(), "");
-    EXPECT_EQ(services.calls, QStringList{"FocusAddButton"});
+    EXPECT_EQ(services.calls, (QStringList{"FocusAddButton", "RunPlotAll 2D"}));
     EXPECT_TRUE(document.FileModified());
     EXPECT_EQ(Row(1).editor()->text(), "y=x^2");
 }
@@ -193,6 +196,27 @@ TEST_F(RowMenuTest, TheFontDialogTakesAndGivesTheSixValuesAndCancelKeepsThem) {
     EXPECT_TRUE(note.selectionItalic());
     EXPECT_TRUE(note.selectionStrikethrough());
     EXPECT_TRUE(note.selectionUnderline());
+}
+
+// The note's family is not installed here: the dialog opens on the family the note is drawn in,
+// and a change of style alone keeps the note's own family name and size.
+TEST_F(RowMenuTest, TheFontDialogOpensOnTheNotesFontAndChangesOnlyWhatTheUserChanged) {
+    platform::RichTextBox& note = SelectedNote();
+    Click(1154);  // 22 pt
+    const QString drawn = QFontInfo(QFont(note.selectionFontName())).family();
+    QFont bold(drawn);
+    bold.setPointSizeF(22);
+    bold.setBold(true);
+    prompt.fonts.push_back(bold);
+    Click(1137);
+    ASSERT_EQ(prompt.fontsShown.size(), 1u);
+    EXPECT_EQ(prompt.fontsShown[0].family(), drawn);
+    EXPECT_EQ(prompt.fontsShown[0].pointSizeF(), 22);
+    EXPECT_FALSE(prompt.fontsShown[0].bold());
+    EXPECT_EQ(note.selectionFontName(), "Times New Roman");
+    EXPECT_EQ(note.selectionFontSize(), 22);
+    EXPECT_TRUE(note.selectionBold());
+    EXPECT_FALSE(note.selectionItalic());
 }
 
 TEST_F(RowMenuTest, ClipboardCommandsUsePlainTextAndOnlyAVisibleNote) {

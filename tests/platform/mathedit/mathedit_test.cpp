@@ -183,6 +183,36 @@ TEST(MathEdit, ACharacterOfTwoCodeUnitsIsOneUnit) {
     EXPECT_EQ(editor.text(), "ab");
 }
 
+// Retyping a formula over Select All replaces it, not appends to it ("y=sin(xy=1/x").
+TEST(MathEdit, SelectAllThenTypingOrDeletingReplacesTheWholeFormula) {
+    MathEdit editor;
+    editor.show();
+    editor.setFocus();
+    editor.setText("y=sin(x)");
+    QSignalSpy changed(&editor, &MathEdit::textChanged);
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor.selectedText(), "y=sin(x)");
+    EXPECT_EQ(editor.text(), "y=sin(x)");
+    QTest::keyClicks(&editor, "y=1/x");
+    EXPECT_EQ(editor.text(), "y=1/x");
+    EXPECT_EQ(changed.count(), 5);  // one change per key: the first replaces the selection at once
+
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        editor.setText("y=q..symb");
+        QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&editor, key);
+        EXPECT_EQ(editor.text(), "") << key;
+    }
+
+    // Moving the caret ends the selection: the next key types at the caret.
+    editor.setText("x+1");
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&editor, Qt::Key_End);
+    EXPECT_FALSE(editor.hasSelectedText());
+    QTest::keyClicks(&editor, "0");
+    EXPECT_EQ(editor.text(), "x+10");
+}
+
 TEST(MathEdit, ReadOnlyEditorIgnoresTyping) {
     MathEdit editor;
     editor.setReadOnly(true);
