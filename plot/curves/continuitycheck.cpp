@@ -1,20 +1,22 @@
 #include "plot/curves/continuitycheck.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace plot {
 
 namespace {
 
 // Segments shorter than this, in pixels, are joined without a test.
 constexpr double kShortSegment = 4.0;
-// A midpoint within this many pixels of the chord's middle settles a segment as continuous: a step
-// puts it half the step away, and a pole farther still.
-constexpr double kStraightPixels = 1.0;
-// A midpoint closer than this share of a long chord to its middle looks straight; two straight-looking
-// halves in a row settle a segment as continuous.
-constexpr double kStraightShare = 0.1;
-constexpr int kStraightInARow = 2;
+// Ends this many pixels apart or closer are joined.
+constexpr double kJoinedPixels = 1.0;
 // Halvings before a jump that does not shrink is taken as a break.
 constexpr int kMaxHalvings = 48;
+// A jump whose ends lie within this much of a pixel across and that shrinks by less than this share
+// of itself from one halving to the next has settled: a step's riser, which halving leaves as it is.
+constexpr double kSliverPixels = 1.0 / 64.0;
+constexpr double kSettledShare = 0.99;
 
 double SquaredDistance(QPointF p, QPointF q) {
     const QPointF d = q - p;
@@ -42,22 +44,24 @@ bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view) {
     return !(above || below || left || right);
 }
 
-bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb) {
-    int straight = 0;
+bool JumpSettled(QPointF p, QPointF q, double before) {
+    const QPointF d = q - p;
+    const bool sliver = std::min(std::abs(d.x()), std::abs(d.y())) < kSliverPixels;
+    return sliver && std::hypot(d.x(), d.y()) >= kSettledShare * before;
+}
+
+bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
+                       std::optional<QPointF>* middle) {
+    double jump = 0;
     for (int i = 0; i < kMaxHalvings; ++i) {
-        if (WithinPixels(pa, pb, kStraightPixels)) return true;
+        if (WithinPixels(pa, pb, kJoinedPixels)) return true;
+        if (i > 0 && JumpSettled(pa, pb, jump)) return false;
+        jump = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
         const double m = a + (b - a) / 2.0;
         if (m == a || m == b) return false;  // no room left to shrink the jump
         const std::optional<QPointF> pm = sample(m);
+        if (i == 0 && middle != nullptr) *middle = pm;
         if (!pm) return false;
-        const QPointF middle = (pa + pb) / 2.0;
-        if (WithinPixels(*pm, middle, kStraightPixels)) return true;
-        // distances compared squared
-        if (SquaredDistance(*pm, middle) <= kStraightShare * kStraightShare * SquaredDistance(pa, pb)) {
-            if (++straight >= kStraightInARow) return true;
-        } else {
-            straight = 0;
-        }
         if (SquaredDistance(pa, *pm) >= SquaredDistance(*pm, pb)) {
             b = m;
             pb = *pm;

@@ -18,9 +18,17 @@ bool CrossesPicture(double row1, double row2, double height);
 // part of it may be visible (both ends beyond the same edge of the view are never seen).
 bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view);
 
-// Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A short
-// bisection follows the half with the larger jump: a smooth curve soon looks straight there, while
-// at a pole or a step the jump never shrinks, or the formula fails inside.
-bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb);
+// Whether a jump from p to q, `before` pixels long one halving earlier, has settled: its ends lie
+// within a sliver of a pixel across and it no longer shrinks (a step), so halving on is no use.
+bool JumpSettled(QPointF p, QPointF q, double before);
+
+// Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
+// follows the half with the larger jump until its ends lie within a pixel: on a smooth curve the jump
+// halves with each step, while at a pole or a step it never shrinks, or the formula fails inside.
+// Nothing short of that settles it: a middle sample on the chord is no proof (a staircase of two
+// treads puts it there).
+// The first middle sample, at a + (b - a) / 2, goes to `middle` when asked for.
+bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
+                       std::optional<QPointF>* middle = nullptr);
 
 }  // namespace plot

@@ -6,12 +6,15 @@
 #include "engine/namemasks.h"
 #include "engine/normalize.h"
 #include "engine/scripthost.h"
+#include "plot/curves/bendfollow.h"
 #include "plot/curves/continuitycheck.h"
+#include "plot/curves/curvecanvas.h"
 #include "plot/curves/curvesampler.h"
 #include "plot/curves/domaincondition.h"
 #include "plot/curves/domainedge.h"
 #include "plot/curves/domainmarks.h"
 #include "plot/curves/implicitdrawing.h"
+#include "plot/curves/refinementbudget.h"
 #include "plot/curves/sampleloop.h"
 #include "plot/curves/samplingstep.h"
 #include "plot/render/axesdrawing.h"
@@ -34,13 +37,14 @@ constexpr OleColor kPositive = 0xFF00;  // green
 constexpr OleColor kZero = 0;           // black
 constexpr OleColor kNegative = 0xFF;    // red
 constexpr OleColor kGrey = 0x808080;
-constexpr int kDashStart = -6;
 // Halvings toward a break, and the gap below which its two sides count as joined after all.
 constexpr int kBreakHalvings = 48;
 constexpr double kJoinedPixels = 1.0;
-// Halvings of a long piece of a curve that bends away from its chord.
-constexpr int kFollowHalvings = 16;
-constexpr int kDashEnd = 6;
+// Splits of one segment at bends and between breaks.
+constexpr int kSegmentSplits = 16;
+// The dashes of a dashed curve and the gaps between them, in pixels along the curve.
+constexpr double kDashOnPixels = 14.0;
+constexpr double kDashOffPixels = 12.0;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
 
@@ -140,15 +144,18 @@ class CurveDrawing {
         std::string derivText;
     };
 
-    CurveDrawing(PlotRender& render, std::string formula, const std::optional<DomainCondition>& condition,
-                 zSolvedFor kind, Style style)
+    CurveDrawing(PlotRender& render, CurveCanvas& canvas, std::string formula,
+                 const std::optional<DomainCondition>& condition, zSolvedFor kind, Style style)
         : render_(render),
+          canvas_(canvas),
+          view_(render.ScaleWidth(), render.ScaleHeight()),
           formula_(std::move(formula)),
           condition_(condition),
           kind_(kind),
           style_(std::move(style)),
           sample_(MakeSampler(render.transform(), formula_, kind)),
-          dash_(style_.dashed ? kDashStart : 0) {}
+          budget_(render.ScaleWidth()),
+          refine_(budget_.Counting(sample_)) {}
 
     // Samples from `from` by `step` while the value does not pass `to`, and at `to` itself; false
     // when the render must stop.
@@ -160,7 +167,6 @@ class CurveDrawing {
             if (k > 0) Step(previousAt, previous, v, current);
             previousAt = v;
             previous = current;
-            dash_ = dash_ < kDashEnd ? dash_ + 1 : kDashStart;
         });
         // The last sample falls short of the end by up to a step: the curve runs on to it.
         if (going && previousAt < to) Step(previousAt, previous, to, sample_(to));
@@ -175,132 +181,169 @@ class CurveDrawing {
         if (pa && pb) {
             Segment({a, *pa}, {b, *pb});
         } else if (pa) {
-            if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, {a, *pa}, b)) {
+            if (const std::optional<CurvePoint> edge = FindDomainEdge(refine_, {a, *pa}, b)) {
                 Segment({a, *pa}, *edge);
             }
         } else if (pb) {
-            if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, {b, *pb}, a)) {
+            if (const std::optional<CurvePoint> edge = FindDomainEdge(refine_, {b, *pb}, a)) {
                 Segment(*edge, {b, *pb});
             }
         }
     }
 
-    void Segment(CurvePoint from, CurvePoint to) {
-        const QSizeF view(render_.ScaleWidth(), render_.ScaleHeight());
-        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view.height())) {
-            ReachBreak(from, to);
+    // A segment is drawn straight only when short, and otherwise only where the curve is known to run
+    // on without a break; once the budget is spent a long segment is left out rather than risk
+    // joining a jump. `depth` bounds the splits of one segment.
+    void Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits) {
+        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height())) {
+            ReachBreak(from, to, depth);
             return;
         }
-        if (!NeedsContinuityCheck(from.pixel, to.pixel, view) || MiddleOnChord(from, to)) {
+        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_)) {
             Piece(from, to);
             return;
         }
-        if (!JoinsContinuously(sample_, from.at, from.pixel, to.at, to.pixel)) {
-            ReachBreak(from, to);
+        if (budget_.Spent()) {
+            Flush();
             return;
         }
-        Follow(from, to, kFollowHalvings);
-    }
-
-    // Whether the curve's middle between two samples lies within a pixel of the chord's middle: this
-    // settles the continuity test, and the segment is drawn straight. Most segments of a steep smooth
-    // curve are settled so with one sample.
-    bool MiddleOnChord(CurvePoint from, CurvePoint to) {
+        std::optional<QPointF> pm;
+        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm)) {
+            ReachBreak(from, to, depth);
+            return;
+        }
+        // Continuous: split at the middle (the check's first sample) where the curve bends away from
+        // the chord, each half checked anew (a bend can be a jump the check above did not follow).
         const double m = from.at + (to.at - from.at) / 2.0;
-        if (m == from.at || m == to.at) return false;
-        const std::optional<QPointF> pm = sample_(m);
-        return pm && WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kJoinedPixels);
+        if (depth <= 0 || m == from.at || m == to.at) pm.reset();
+        if (!pm || WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels)) {
+            Piece(from, to);
+            return;
+        }
+        Segment(from, {m, *pm}, depth - 1);
+        Segment({m, *pm}, to, depth - 1);
     }
 
     // A segment broken by a pole, a step or a jump across the picture: each side is drawn on toward
     // the break, so that both branches reach the edge of the picture they leave through (or the
     // step), and they are never joined across it. A bisection follows the half with the larger jump,
-    // as the continuity test does; its points on either side lie on that side's branch.
-    void ReachBreak(CurvePoint a, CurvePoint b) {
+    // as the continuity test does; its points on either side lie on that side's branch. A middle on
+    // neither branch means breaks on both sides of it: each half is a segment of its own.
+    void ReachBreak(CurvePoint a, CurvePoint b, int depth) {
         std::vector<CurvePoint> left{a};
         std::vector<CurvePoint> right{b};
+        std::optional<CurvePoint> between;
+        double jump = std::hypot(b.pixel.x() - a.pixel.x(), b.pixel.y() - a.pixel.y());
         for (int i = 0; i < kBreakHalvings; ++i) {
             const CurvePoint near = left.back();
             const CurvePoint far = right.back();
             if (OutsidePicture(near.pixel) && OutsidePicture(far.pixel)) break;
+            if (WithinPixels(near.pixel, far.pixel, kJoinedPixels)) break;  // no break after all
+            if (i > 0 && JumpSettled(near.pixel, far.pixel, jump)) break;   // a step, placed
+            jump = std::hypot(far.pixel.x() - near.pixel.x(), far.pixel.y() - near.pixel.y());
             const double m = near.at + (far.at - near.at) / 2.0;
             if (m == near.at || m == far.at) break;
-            const std::optional<QPointF> pm = sample_(m);
+            const std::optional<QPointF> pm = refine_(m);
             if (!pm) {
                 // the formula fails at the break: each side runs to the edge of its domain
-                if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, near, m))
+                if (const std::optional<CurvePoint> edge = FindDomainEdge(refine_, near, m))
                     left.push_back(*edge);
-                if (const std::optional<CurvePoint> edge = FindDomainEdge(sample_, far, m))
+                if (const std::optional<CurvePoint> edge = FindDomainEdge(refine_, far, m))
                     right.push_back(*edge);
                 break;
             }
-            // the middle belongs to the near side's branch when the curve runs on to it unbroken
-            (JoinsContinuously(sample_, near.at, near.pixel, m, *pm) ? left : right).push_back({m, *pm});
+            const CurvePoint middle{m, *pm};
+            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm)) {
+                left.push_back(middle);
+            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel)) {
+                right.push_back(middle);
+            } else {
+                between = middle;
+                break;
+            }
         }
         for (std::size_t i = 0; i + 1 < left.size(); ++i)
-            Follow(left[i], left[i + 1], kFollowHalvings);
+            Follow(left[i], left[i + 1]);
+        if (between && depth > 0) {
+            Segment(left.back(), *between, depth - 1);
+            Segment(*between, right.back(), depth - 1);
+        }
         for (std::size_t i = right.size() - 1; i > 0; --i)
-            Follow(right[i], right[i - 1], kFollowHalvings);
+            Follow(right[i], right[i - 1]);
         // what looked like a break shrank to nothing: the curve is continuous after all
-        if (WithinPixels(left.back().pixel, right.back().pixel, kJoinedPixels))
+        if (!between && WithinPixels(left.back().pixel, right.back().pixel, kJoinedPixels))
             Piece(left.back(), right.back());
     }
 
-    // The curve between two points of one branch, split where it bends away from the straight line
-    // (near a pole a few samples bend a long way). Parts beyond one edge of the picture are not drawn.
-    void Follow(CurvePoint from, CurvePoint to, int halvings) {
-        const QSizeF view(render_.ScaleWidth(), render_.ScaleHeight());
-        if (!NeedsContinuityCheck(from.pixel, to.pixel, view)) {
-            Piece(from, to);
-            return;
-        }
-        const double m = from.at + (to.at - from.at) / 2.0;
-        const std::optional<QPointF> pm = sample_(m);
-        if (halvings == 0 || !pm || m == from.at || m == to.at ||
-            WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kJoinedPixels)) {
-            Piece(from, to);
-            return;
-        }
-        Follow(from, {m, *pm}, halvings - 1);
-        Follow({m, *pm}, to, halvings - 1);
+    // The curve between two points of one branch, split where it bends.
+    void Follow(CurvePoint from, CurvePoint to) {
+        FollowBends(refine_, from, to, view_, [this](CurvePoint a, CurvePoint b) { Piece(a, b); });
     }
 
     bool OutsidePicture(QPointF p) const {
         const double margin = style_.thickness + 2.0;
-        return p.y() < -margin || p.y() > render_.ScaleHeight() + margin || p.x() < -margin ||
-               p.x() > render_.ScaleWidth() + margin;
+        return p.y() < -margin || p.y() > view_.height() + margin || p.x() < -margin ||
+               p.x() > view_.width() + margin;
     }
 
-    // One straight piece of the curve in the segment's colour, or nothing where the condition fails.
-    void Piece(CurvePoint from, CurvePoint to) {
-        OleColor color = style_.color;
-        if (style_.dashed && dash_ > 0) {
-            color = style_.background;
-        } else if (condition_) {
+    // The curve's colour on the piece, or nothing where the condition fails.
+    std::optional<OleColor> PieceColor(CurvePoint from, CurvePoint to) const {
+        if (condition_) {
             // Tested half-way, so that a curve reaches the bounds of its domain even where the
             // condition leaves them out.
-            if (!DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0)) {
-                Flush();
-                return;
-            }
+            if (!DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0))
+                return std::nullopt;
         } else if (style_.evaluate) {
             const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), to.at);
-            color = d > 0 ? kPositive : (d < 0 ? kNegative : kZero);
+            return d > 0 ? kPositive : (d < 0 ? kNegative : kZero);
         }
-        if (!run_.isEmpty() && (run_.back() != from.pixel || runColor_ != color)) Flush();
-        if (run_.isEmpty()) run_ << from.pixel;
-        run_ << to.pixel;
+        return style_.color;
+    }
+
+    // One straight piece of the curve, or nothing where the condition fails. A dashed curve goes
+    // on and off along its length on screen, its gaps in the background's colour.
+    void Piece(CurvePoint from, CurvePoint to) {
+        const std::optional<OleColor> color = PieceColor(from, to);
+        if (!color) {
+            Flush();
+            return;
+        }
+        if (!style_.dashed) {
+            Add(from.pixel, to.pixel, *color);
+            return;
+        }
+        const QPointF d = to.pixel - from.pixel;
+        const double length = std::hypot(d.x(), d.y());
+        double done = 0;
+        while (done < length) {
+            const bool on = dashAt_ < kDashOnPixels;
+            const double phaseEnd = on ? kDashOnPixels : kDashOnPixels + kDashOffPixels;
+            const double until = std::min(length, done + (phaseEnd - dashAt_));
+            Add(from.pixel + d * (done / length), from.pixel + d * (until / length),
+                on ? *color : style_.background);
+            dashAt_ += until - done;
+            if (dashAt_ >= kDashOnPixels + kDashOffPixels) dashAt_ = 0;
+            done = until;
+        }
+    }
+
+    // A straight piece added to the run of pieces that join end to end in one colour.
+    void Add(QPointF from, QPointF to, OleColor color) {
+        if (!run_.isEmpty() && (run_.back() != from || runColor_ != color)) Flush();
+        if (run_.isEmpty()) run_ << from;
+        run_ << to;
         runColor_ = color;
     }
 
-    // Draws the run of pieces that join end to end in one colour as one stroke: its joints show no
-    // seams, and none is drawn twice.
+    // Draws the run as one stroke: its joints show no seams, and none is drawn twice.
     void Flush() {
-        render_.surface().DrawPolyline(run_, style_.thickness, runColor_, 1.0);
+        if (run_.size() >= 2) canvas_.Polyline(run_, style_.thickness, runColor_);
         run_.clear();
     }
 
     PlotRender& render_;
+    CurveCanvas& canvas_;
+    QSizeF view_;
     QPolygonF run_;
     OleColor runColor_ = 0;
     std::string formula_;
@@ -308,12 +351,20 @@ class CurveDrawing {
     zSolvedFor kind_;
     Style style_;
     CurveSampler sample_;
-    int dash_;
+    RefinementBudget budget_;
+    CurveSampler refine_;
+    // How far along the dash pattern the curve has come, in pixels.
+    double dashAt_ = 0;
 };
 
 }  // namespace
 
 void DrawEquation(PlotRender& render, const EquationRecord& record) {
+    SurfaceCanvas canvas(render.surface());
+    DrawEquation(render, record, canvas);
+}
+
+void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas& canvas) {
     if (!render.IsCurrent()) return;
     ForgetDrawingVariables();  // nothing of the curves drawn before leaks into this one
     const RenderSettings& settings = render.Settings();
@@ -366,10 +417,10 @@ void DrawEquation(PlotRender& render, const EquationRecord& record) {
     const OleColor color = OleColorFromDouble(record.EqColor);
     const double thickness = settings.thickness;
     if (SolvedFor == zSolvedFor::SolvedImplicit) {
-        if (!DrawImplicit(render, formula, condition, color, thickness, from, to, step)) return;
+        if (!DrawImplicit(render, canvas, formula, condition, color, thickness, from, to, step)) return;
     } else {
         CurveDrawing curve(
-            render, formula, condition, SolvedFor,
+            render, canvas, formula, condition, SolvedFor,
             {color, settings.backgroundColor, thickness, record.EqAsymptote, Evaluate, derivText});
         if (!curve.Run(from, to, step)) return;
     }
@@ -389,7 +440,7 @@ void DrawEquation(PlotRender& render, const EquationRecord& record) {
         derived.EqColor = DerivativeColor(record.EqColor, settings.backgroundColor);
         derived.EqAsymptote = false;
         derived.EqDerivative = false;
-        DrawEquation(render, derived);
+        DrawEquation(render, derived, canvas);
         if (!render.IsCurrent()) return;
     }
     render.DrawToDC();

@@ -1,6 +1,7 @@
 #include "plot/curves/implicitcells.h"
 
 #include "engine/scripthost.h"
+#include "plot/curves/curvecanvas.h"
 #include "plot/curves/curvesampler.h"
 #include "plot/render/plotrender.h"
 
@@ -27,10 +28,11 @@ constexpr int kRunStrideRows = 16;
 
 }  // namespace
 
-ImplicitCells::ImplicitCells(PlotRender& render, const SampleFormula& inY, const SampleFormula& inX,
-                             std::function<ImplicitColumn(double)> scan,
+ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const SampleFormula& inY,
+                             const SampleFormula& inX, std::function<ImplicitColumn(double)> scan,
                              std::function<bool(double, double)> holds, OleColor color, double thickness)
     : render_(render),
+      canvas_(canvas),
       inY_(inY),
       inX_(inX),
       scan_(std::move(scan)),
@@ -271,7 +273,9 @@ bool ImplicitCells::Along(double x0, double y0, double x1, double y1) {
         nx = -dy / length * kTolerancePixels;
         ny = dx / length * kTolerancePixels;
     }
-    const int probes = std::clamp(static_cast<int>(std::ceil(length / kProbeSpacingPixels)), 3, kMaxProbes);
+    // clamped while still a double: a segment far off the picture is longer than an int can count
+    const int probes =
+        static_cast<int>(std::clamp(std::ceil(length / kProbeSpacingPixels), 3.0, double{kMaxProbes}));
     for (int i = 1; i <= probes; ++i) {
         const double t = static_cast<double>(i) / (probes + 1);
         const double px = p0.x + dx * t;
@@ -337,7 +341,7 @@ void ImplicitCells::Line(double x0, double y0, double x1, double y1) {
 }
 
 void ImplicitCells::Stroke(std::size_t chain) {
-    render_.surface().DrawPolyline(chains_[chain], thickness_, color_, 1.0);
+    if (chains_[chain].size() >= 2) canvas_.Polyline(chains_[chain], thickness_, color_);
     chains_[chain].clear();
 }
 

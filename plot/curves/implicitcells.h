@@ -12,6 +12,7 @@
 
 namespace plot {
 
+class CurveCanvas;
 class PlotRender;
 class SampleFormula;
 
@@ -31,7 +32,7 @@ class ImplicitCells {
   public:
     // inY and inX: lhs-(rhs) as a function of y (x assigned on the engine) and of x (y assigned).
     // scan: the column at a value of x; holds: whether the curve's condition holds at (x, y).
-    ImplicitCells(PlotRender& render, const SampleFormula& inY, const SampleFormula& inX,
+    ImplicitCells(PlotRender& render, CurveCanvas& canvas, const SampleFormula& inY, const SampleFormula& inX,
                   std::function<ImplicitColumn(double)> scan, std::function<bool(double, double)> holds,
                   OleColor color, double thickness);
 
@@ -68,6 +69,7 @@ class ImplicitCells {
     Pixel ToPixel(double x, double y) const;
 
     PlotRender& render_;
+    CurveCanvas& canvas_;
     const SampleFormula& inY_;
     const SampleFormula& inX_;
     std::function<ImplicitColumn(double)> scan_;

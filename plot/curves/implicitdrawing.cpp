@@ -38,7 +38,7 @@ std::string Difference(const std::string& equation) {
 
 }  // namespace
 
-bool DrawImplicit(PlotRender& render, const std::string& equation,
+bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& equation,
                   const std::optional<DomainCondition>& condition, OleColor color, double thickness,
                   double from, double to, double step) {
     const ProgressShown progressBar(render);
@@ -65,7 +65,7 @@ bool DrawImplicit(PlotRender& render, const std::string& equation,
         std::erase_if(found.roots, [&](double y) { return !holds(x, y); });
         return found;
     };
-    ImplicitCells cells(render, inY, inX, scan, holds, color, thickness);
+    ImplicitCells cells(render, canvas, inY, inX, scan, holds, color, thickness);
 
     std::optional<ImplicitColumn> previous;
     const bool going = SampleEach(render, from, to, step, to - from, true, [&](long, double x) {

@@ -2,11 +2,16 @@
 
 #include "engine/functionnames.h"
 #include "engine/preprocess.h"
+#include "plot/curves/bendfollow.h"
+#include "plot/curves/curvecanvas.h"
 #include "plot/curves/curvesampler.h"
+#include "plot/curves/refinementbudget.h"
 #include "plot/curves/sampleloop.h"
 #include "plot/curves/samplingstep.h"
 #include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
+
+#include <QPolygonF>
 
 #include <cmath>
 #include <string>
@@ -24,6 +29,11 @@ std::string InX(const QString& text) {
 }  // namespace
 
 void DrawParametric(PlotRender& render, const ParametricRecord& record) {
+    SurfaceCanvas canvas(render.surface());
+    DrawParametric(render, record, canvas);
+}
+
+void DrawParametric(PlotRender& render, const ParametricRecord& record, CurveCanvas& canvas) {
     if (!render.IsCurrent()) return;
     const bool cartesian = record.ParaMode == ParaType::Cartesian;
     const double tMin = record.ParaTMin;
@@ -36,8 +46,9 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record) {
     const SampleFormula yFormula(InX(record.ParaY), "x");
     const OleColor color = OleColorFromDouble(record.ParaColor);
     const double thickness = render.Settings().thickness;
+    const QSizeF view(render.ScaleWidth(), render.ScaleHeight());
 
-    const auto pointAt = [&](double t) {
+    const CurveSampler pointAt = [&](double t) -> std::optional<QPointF> {
         // y (or the angle) first, then x (or the radius); a failure counts as 0
         const double second = yFormula.OrZero(t);
         const double first = xFormula.OrZero(t);
@@ -45,19 +56,32 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record) {
         const double y = cartesian ? second : std::sin(second) * first;
         return QPointF(render.ToScreenX(x), render.ToScreenY(y));
     };
-    const auto lineTo = [&](QPointF from, QPointF to) {
-        render.surface().DrawLine(from.x(), from.y(), to.x(), to.y(), thickness, color, 1.0);
+    // Where the curve bends between two samples it is split, as explicit curves are, within a
+    // budget of samples.
+    RefinementBudget budget(render.ScaleWidth());
+    const CurveSampler refine = budget.Counting([&](double t) -> std::optional<QPointF> {
+        const QPointF p = *pointAt(t);
+        return UsablePixel(p.x(), p.y());
+    });
+    QPolygonF run;
+    const auto piece = [&](CurvePoint, CurvePoint to) { run << to.pixel; };
+    const auto segment = [&](CurvePoint from, CurvePoint to) {
+        if (run.isEmpty()) run << from.pixel;
+        if (UsablePixel(from.pixel.x(), from.pixel.y()) && UsablePixel(to.pixel.x(), to.pixel.y())) {
+            FollowBends(refine, from, to, view, piece);
+        } else {
+            run << to.pixel;
+        }
     };
-    QPointF previous;
-    double previousT = tMin;
+    CurvePoint previous{tMin, {}};
     const bool going = SampleEach(render, tMin, tMax, step, tMax - tMin, cartesian, [&](long k, double t) {
-        const QPointF current = pointAt(t);
-        if (k > 0) lineTo(previous, current);
+        const CurvePoint current{t, *pointAt(t)};
+        if (k > 0) segment(previous, current);
         previous = current;
-        previousT = t;
     });
     // The last t falls short of tMax by up to a step: the curve runs on to it.
-    if (going && previousT < tMax) lineTo(previous, pointAt(tMax));
+    if (going && previous.at < tMax) segment(previous, {tMax, *pointAt(tMax)});
+    canvas.Polyline(run, thickness, color);
     if (!going || !render.CurveFinished()) return;
     render.DrawToDC();
     DrawAxes(render, false);

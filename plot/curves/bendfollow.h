@@ -1,0 +1,24 @@
+#pragma once
+
+#include "plot/curves/curvesampler.h"
+#include "plot/curves/domainedge.h"
+
+#include <QSizeF>
+
+#include <functional>
+
+namespace plot {
+
+// A curve's middle within this many pixels of its chord's middle is drawn straight.
+inline constexpr double kBendPixels = 1.0;
+// Halvings of one piece of a curve that bends away from its chord.
+inline constexpr int kBendHalvings = 16;
+
+// The curve between two points of one branch, split at its middle while it bends away from the
+// straight line (near a pole a few samples bend a long way). Short pieces and pieces beyond one
+// edge of the `view` are not split; a failed middle leaves the piece straight. `piece` gets the
+// straight pieces in order, each starting where the one before ended.
+void FollowBends(const CurveSampler& sample, CurvePoint from, CurvePoint to, QSizeF view,
+                 const std::function<void(CurvePoint, CurvePoint)>& piece, int halvings = kBendHalvings);
+
+}  // namespace plot

@@ -1,0 +1,116 @@
+#include "tests/plot/curves/recordingcanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A formula with jumps, scaled to a view of -r..r both ways: its text, the curve as native code and
+// where it jumps.
+struct JumpCase {
+    std::function<QString(double r)> text;
+    std::function<double(double x, double r)> f;
+    std::function<std::vector<double>(double r)> jumps;
+    // When not 0, the distance between neighbouring jumps (world units): the case is checked only
+    // where they lie a sampling step apart or more. Nothing is seen of what lies between two
+    // samples, and tan(x) zoomed out far has several poles in every sampling step.
+    double spacing = 0;
+};
+
+std::vector<double> Multiples(double spacing, double offset, double r) {
+    std::vector<double> at;
+    for (double k = std::ceil((-r - offset) / spacing); offset + k * spacing <= r; ++k)
+        at.push_back(offset + k * spacing);
+    return at;
+}
+
+QString Number(double v) {
+    return QString::number(v, 'g', 17);
+}
+
+const std::vector<JumpCase>& JumpCases() {
+    static const std::vector<JumpCase> cases = {
+        {[](double) { return QStringLiteral("y=int(x)"); }, [](double x, double) { return std::floor(x); },
+         [](double r) { return Multiples(1, 0, r); }},
+        {[](double) { return QStringLiteral("y=fix(x)"); }, [](double x, double) { return std::trunc(x); },
+         [](double r) { return Multiples(1, 0, r); }},
+        {[](double) { return QStringLiteral("y=sgn(x)"); },
+         [](double x, double) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); },
+         [](double) { return std::vector<double>{0}; }},
+        // staircases with treads a tenth of the view: two or more treads fall in a step at low quality
+        {[](double r) { return "y=" + Number(r / 5) + "*int(x/" + Number(r / 5) + ")"; },
+         [](double x, double r) { return r / 5 * std::floor(x / (r / 5)); },
+         [](double r) { return Multiples(r / 5, 0, r); }},
+        {[](double r) { return "y=" + Number(r / 4) + "*fix(x/" + Number(r / 8) + ")"; },
+         [](double x, double r) { return r / 4 * std::trunc(x / (r / 8)); },
+         [](double r) { return Multiples(r / 8, 0, r); }},
+        // a sawtooth and a square wave
+        {[](double r) { return "y=x-" + Number(r / 3) + "*int(x/" + Number(r / 3) + ")"; },
+         [](double x, double r) { return x - r / 3 * std::floor(x / (r / 3)); },
+         [](double r) { return Multiples(r / 3, 0, r); }},
+        {[](double r) { return "y=" + Number(r / 2) + "*sgn(sin(x*" + Number(7 / r) + "))"; },
+         [](double x, double r) {
+             const double s = std::sin(x * 7 / r);
+             return r / 2 * (s > 0 ? 1.0 : (s < 0 ? -1.0 : 0.0));
+         },
+         [](double r) { return Multiples(kPi * r / 7, 0, r); }},
+        {[](double r) { return "y=" + Number(r / 10) + "*tan(x*" + Number(4 / r) + ")"; },
+         [](double x, double r) { return r / 10 * std::tan(x * 4 / r); },
+         [](double r) { return Multiples(kPi * r / 4, kPi * r / 8, r); }},
+        {[](double) { return QStringLiteral("y=tan(x)"); }, [](double x, double) { return std::tan(x); },
+         [](double r) { return Multiples(kPi, kPi / 2, r); }, kPi},
+    };
+    return cases;
+}
+
+// Whether a piece lies wholly beyond one edge of the picture.
+bool Unseen(const QLineF& piece, const CurveRig& rig) {
+    const auto beyond = [](double a, double b, double low, double high) {
+        return (a < low && b < low) || (a > high && b > high);
+    };
+    return beyond(piece.x1(), piece.x2(), 0, rig.width) || beyond(piece.y1(), piece.y2(), 0, rig.height);
+}
+
+TEST(CurveJumps, AreNeverJoinedAtAnyQualityOrZoom) {
+    for (const double r : {1.0, 2.5, 10.0, 20.0, 100.0, 1000.0}) {
+        for (const int quality : {1, 2, 10, 20, 37, 50, 63, 80, 90, 97, 98}) {
+            const CurveRig rig(-r, r, -r, r, quality);
+            for (const JumpCase& c : JumpCases()) {
+                const double stepPixels = (100.0 - quality) / 2.0 + 1.0;
+                if (c.spacing > 0 && c.spacing * rig.width / (2 * r) < stepPixels) continue;
+                const QString text = c.text(r);
+                const RecordingCanvas canvas = rig.Equation(text);
+                ASSERT_FALSE(canvas.strokes.empty()) << text.toStdString();
+                for (const double at : c.jumps(r)) {
+                    const double column = rig.ToPixel(at, 0).x();
+                    const double below = rig.ToPixel(0, c.f(at - r * 1e-9, r)).y();
+                    const double above = rig.ToPixel(0, c.f(at + r * 1e-9, r)).y();
+                    if (!(std::abs(above - below) > 2.0)) continue;  // a jump of a pixel or so shows as none
+                    for (const QLineF& piece : canvas.Pieces()) {
+                        if (Unseen(piece, rig)) continue;
+                        const double left = std::min(piece.x1(), piece.x2());
+                        const double right = std::max(piece.x1(), piece.x2());
+                        if (left < column - 1e-6 && right > column + 1e-6) {
+                            ADD_FAILURE()
+                                << text.toStdString() << " at quality " << quality << ", -" << r << ".." << r
+                                << ": joined across the jump at x=" << at << " from (" << piece.x1() << ", "
+                                << piece.y1() << ") to (" << piece.x2() << ", " << piece.y2() << ")";
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
