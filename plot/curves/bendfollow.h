@@ -15,10 +15,12 @@ inline constexpr double kBendPixels = 1.0;
 inline constexpr int kBendHalvings = 16;
 
 // The curve between two points of one branch, split at its middle while it bends away from the
-// straight line (near a pole a few samples bend a long way). Short pieces and pieces beyond one
-// edge of the `view` are not split; a failed middle leaves the piece straight. `piece` gets the
-// straight pieces in order, each starting where the one before ended.
+// straight line (near a pole a few samples bend a long way), up to kBendHalvings deep. Short pieces
+// and pieces beyond one edge of the `view` are not split; a failed middle leaves the piece
+// straight. With `quarters`, a long piece is straight only when its quarter points lie on the chord
+// as well (an S-bend puts its middle there), and a short one when its middle does. `piece` gets the straight
+// pieces in order, each starting where the one before ended.
 void FollowBends(const CurveSampler& sample, CurvePoint from, CurvePoint to, QSizeF view,
-                 const std::function<void(CurvePoint, CurvePoint)>& piece, int halvings = kBendHalvings);
+                 const std::function<void(CurvePoint, CurvePoint)>& piece, bool quarters = false);
 
 }  // namespace plot

@@ -7,8 +7,6 @@ namespace plot {
 
 namespace {
 
-// Segments shorter than this, in pixels, are joined without a test.
-constexpr double kShortSegment = 4.0;
 // Ends this many pixels apart or closer are joined.
 constexpr double kJoinedPixels = 1.0;
 // Halvings before a jump that does not shrink is taken as a break.

@@ -7,6 +7,9 @@
 
 namespace plot {
 
+// Segments shorter than this, in pixels, are joined without a test.
+inline constexpr double kShortSegment = 4.0;
+
 // Whether p and q lie at most `pixels` apart.
 bool WithinPixels(QPointF p, QPointF q, double pixels);
 

@@ -68,7 +68,7 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record, CurveCan
     const auto segment = [&](CurvePoint from, CurvePoint to) {
         if (run.isEmpty()) run << from.pixel;
         if (UsablePixel(from.pixel.x(), from.pixel.y()) && UsablePixel(to.pixel.x(), to.pixel.y())) {
-            FollowBends(refine, from, to, view, piece);
+            FollowBends(refine, from, to, view, piece, true);
         } else {
             run << to.pixel;
         }

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -110,6 +112,91 @@ TEST(CurveJumps, AreNeverJoinedAtAnyQualityOrZoom) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The distance from p to the nearest piece of the strokes.
+double DistanceToStrokes(QPointF p, const std::vector<QLineF>& pieces) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const QLineF& piece : pieces) {
+        const QPointF d = piece.p2() - piece.p1();
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(p - piece.p1(), d) / length2, 0.0, 1.0) : 0.0;
+        const QPointF foot = piece.p1() + d * t;
+        best = std::min(best, std::hypot(p.x() - foot.x(), p.y() - foot.y()));
+    }
+    return best;
+}
+
+TEST(ParametricCurves, FollowTheirBendsToAPixel) {
+    struct Case {
+        QString x, y;
+        ParaType mode;
+        std::function<QPointF(double t)> at;  // world point
+    };
+    const std::vector<Case> cases = {
+        {"5cos(t)", "3sin(2t)", ParaType::Cartesian,
+         [](double t) { return QPointF(5 * std::cos(t), 3 * std::sin(2 * t)); }},
+        // polar: the radius, then the angle
+        {"3", "t", ParaType::Polar, [](double t) { return QPointF(3 * std::cos(t), 3 * std::sin(t)); }},
+        {"2+sin(5t)", "t", ParaType::Polar,
+         [](double t) {
+             return QPointF((2 + std::sin(5 * t)) * std::cos(t), (2 + std::sin(5 * t)) * std::sin(t));
+         }},
+    };
+    for (const int quality : {20, 50, 90}) {
+        const CurveRig rig(-10, 10, -10, 10, quality);
+        for (const Case& c : cases) {
+            const std::vector<QLineF> pieces = rig.Parametric(c.x, c.y, 0, 2 * kPi, c.mode).Pieces();
+            double worst = 0;
+            for (int i = 0; i <= 2000; ++i) {
+                const QPointF w = c.at(2 * kPi * i / 2000);
+                worst = std::max(worst, DistanceToStrokes(rig.ToPixel(w.x(), w.y()), pieces));
+            }
+            EXPECT_LE(worst, 1.25) << c.x.toStdString() << ", " << c.y.toStdString() << " at quality "
+                                   << quality;
+        }
+    }
+}
+
+TEST(DashedCurves, DashAlongTheirLengthOnScreen) {
+    // Steep next to its pole, where a step in x spans a long way down the picture.
+    const CurveRig rig(-10, 10, -10, 10, 98);
+    const RecordingCanvas canvas = rig.Equation("y=1/(x-1)", zSolvedFor::SolvedForY, true);
+    double on = 0;
+    double off = 0;
+    for (const RecordedStroke& stroke : canvas.strokes) {
+        const bool dash = stroke.color == 255;
+        EXPECT_LE(stroke.Length(), (dash ? 14.0 : 12.0) + 1e-6) << (dash ? "dash" : "gap");
+        (dash ? on : off) += stroke.Length();
+    }
+    // 14 pixels on, 12 off all along, the steep parts next to the pole included
+    EXPECT_NEAR(on / (on + off), 14.0 / 26.0, 0.03);
+    EXPECT_GT(on + off, 2 * rig.height);
+}
+
+// A curve that refines without end (jumps everywhere, formulas that blow up in every sampling step,
+// a parameter range of millions of turns) stops at its budget: a bounded number of points, however
+// it is drawn.
+TEST(CurveBudget, BoundsTheWorkOfAnyCurve) {
+    const CurveRig rig(-10, 10, -10, 10, 98);
+    QString nested = "x";
+    for (int i = 0; i < 10; ++i)
+        nested = "sec(" + nested + ")";
+    const std::vector<std::pair<QString, zSolvedFor>> cases = {
+        {"y=rnd*x", zSolvedFor::SolvedForY},
+        {"y=" + nested, zSolvedFor::SolvedForY},
+        {"r=1;0<theta<1e8", zSolvedFor::SolvedPolar},
+        {"y=1e308*x", zSolvedFor::SolvedForY},
+    };
+    for (const auto& [text, kind] : cases) {
+        const RecordingCanvas canvas = rig.Equation(text, kind);
+        EXPECT_LE(canvas.PointCount(), 40u * static_cast<unsigned>(rig.width)) << text.toStdString();
     }
 }
 
