@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -109,6 +111,23 @@ void BM_Implicit(benchmark::State& state) {
 }
 BENCHMARK(BM_Implicit)->Unit(benchmark::kMillisecond);
 
+// A dense implicit pattern, sin(20x)=cos(20y), at a low quality (wide steps between columns, split
+// where the curve needs it) and at Quality 90: the low quality must not be the slower.
+void ImplicitPattern(benchmark::State& state, std::int16_t quality) {
+    BenchPlot bench;
+    bench.plot.setQuality(quality);
+    bench.plot.AddEquation(1, "sin(20x)=cos(20y)", kRed, false, zSolvedFor::SolvedImplicit);
+    bench.Run(state);
+}
+void BM_ImplicitLowQuality(benchmark::State& state) {
+    ImplicitPattern(state, 20);
+}
+BENCHMARK(BM_ImplicitLowQuality)->Unit(benchmark::kMillisecond);
+void BM_ImplicitQuality90(benchmark::State& state) {
+    ImplicitPattern(state, 90);
+}
+BENCHMARK(BM_ImplicitQuality90)->Unit(benchmark::kMillisecond);
+
 // A polar rose, r=2*sin(3*theta), over a full turn.
 void BM_Polar(benchmark::State& state) {
     BenchPlot bench;
@@ -127,6 +146,35 @@ void BM_Curves200(benchmark::State& state) {
     bench.Run(state);
 }
 BENCHMARK(BM_Curves200)->Unit(benchmark::kMillisecond);
+
+// The floor for BM_Curves200: the same two hundred sines as native code at the same samples, each
+// drawn as one polyline with an antialiased one-pixel pen on a white picture; no grid, axes or
+// numbers.
+void BM_Direct200(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const double scale = kWidth / 20.0;
+    const double yScale = kHeight / 20.0;
+    const double step = 2 / scale;  // Quality 98: two pixels
+    QPolygonF line;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 0, 0), 1));
+        for (int i = 1; i <= 200; ++i) {
+            line.clear();
+            for (int k = 0; - 10 + k * step <= 10; ++k) {
+                const double x = -10 + k * step;
+                const double y = std::sin(x + i / 10.0) * (i / 20.0);
+                line << QPointF(kWidth / 2.0 + x * scale, kHeight / 2.0 - y * yScale);
+            }
+            painter.drawPolyline(line);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_Direct200)->Unit(benchmark::kMillisecond);
 
 // The integral of x^2 from 0 to 2: the curve and its shaded area.
 void BM_Integral(benchmark::State& state) {

@@ -22,9 +22,6 @@ constexpr int kMaxProbes = 1024;
 constexpr double kFinestPixels = 0.5;
 // Halvings of the width of a cell when the curve's crossing of a row is placed.
 constexpr int kCrossingHalvings = 10;
-// A vertical run across the finest cell is looked for every this many pixel rows, then its ends are
-// placed to the row.
-constexpr int kRunStrideRows = 16;
 
 }  // namespace
 
@@ -41,7 +38,7 @@ ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const Samp
       thickness_(thickness),
       yFrom_(render.Settings().yMin),
       yTo_(render.Settings().yMax),
-      rows_(std::max(1, static_cast<int>(std::lround(render.ScaleHeight())))),
+      rows_(ColumnRows(render.ScaleHeight())),
       xVariable_(engine::SCForm::Instance().SC().VariableIndex("x")),
       yVariable_(engine::SCForm::Instance().SC().VariableIndex("y")) {}
 
@@ -90,6 +87,11 @@ void ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
 bool ImplicitCells::PairsInOrder(const ImplicitColumn& a, const ImplicitColumn& b) {
     const std::size_t n = a.roots.size();
     if (n != b.roots.size()) return false;
+    // the same signs from bottom to top, wherever they change: a piece between failures (that no
+    // root bounds) shows here
+    if (!std::equal(a.signs.begin(), a.signs.end(), b.signs.begin(), b.signs.end(),
+                    [](const SignRun& p, const SignRun& q) { return p.sign == q.sign; }))
+        return false;
     if (SignAt(a.x, yFrom_) != SignAt(b.x, yFrom_) || SignAt(a.x, yTo_) != SignAt(b.x, yTo_)) return false;
     for (std::size_t k = 0; k < n; ++k) {
         if (!Along(a.x, a.roots[k], b.x, b.roots[k])) return false;
@@ -210,40 +212,41 @@ void ImplicitCells::ExtendAlongTangents(const ImplicitColumn& from, const std::v
 
 // A piece of the curve that runs up or down inside the cell without meeting either column (a
 // vertical line between them) shows as rows whose sign differs from one column to the other: it is
-// drawn down the middle of the cell over those rows.
+// drawn down the middle of the cell over those rows, at least a pixel long.
 void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& b) {
-    const auto rowY = [&](int row) { return yFrom_ + (yTo_ - yFrom_) * row / rows_; };
-    const auto differs = [&](int row) {
-        const double y = rowY(row);
-        const Sign sa = SignAt(a.x, y);
-        const Sign sb = SignAt(b.x, y);
-        return sa != sb && sa != Sign::Failed && sb != Sign::Failed;
-    };
-    // The first row of a run lies after a row that does not differ and no later than one that does.
-    const auto boundary = [&](int outside, int inside) {
-        while (std::abs(inside - outside) > 1) {
-            const int m = outside + (inside - outside) / 2;
-            (differs(m) ? inside : outside) = m;
-        }
-        return inside;
-    };
+    const auto rowY = [&](double row) { return yFrom_ + (yTo_ - yFrom_) * row / rows_; };
     const double middle = a.x + (b.x - a.x) / 2.0;
+    const auto draw = [&](int first, int last) {
+        // a pole running across the cell changes the sign as well
+        const double y = rowY(first + (last - first) / 2);
+        if (!Crossing(y, a.x, b.x) || !holds_(middle, y)) return;
+        if (first == last) {
+            LineIfAlong(middle, rowY(first - 0.5), middle, rowY(first + 0.5));
+        } else {
+            LineIfAlong(middle, rowY(first), middle, rowY(last));
+        }
+    };
+    // Both columns' runs walked together, stretch by stretch of rows where neither changes.
+    std::size_t i = 0;
+    std::size_t j = 0;
     std::optional<int> start;
-    int previous = 0;
-    for (int row = 0;; row = std::min(row + kRunStrideRows, rows_)) {
-        const bool inRun = differs(row);
-        if (inRun && !start) start = row == 0 ? 0 : boundary(previous, row);
-        if (start && (!inRun || row == rows_)) {
-            const int last = inRun ? row : boundary(row, previous);
-            // a pole running across the cell changes the sign as well
-            const double y = rowY(*start + (last - *start) / 2);
-            if (Crossing(y, a.x, b.x) && holds_(middle, y))
-                LineIfAlong(middle, rowY(*start), middle, rowY(last));
+    while (i < a.signs.size() && j < b.signs.size()) {
+        const int first = std::max(a.signs[i].first, b.signs[j].first);
+        const int nextA = i + 1 < a.signs.size() ? a.signs[i + 1].first : rows_ + 1;
+        const int nextB = j + 1 < b.signs.size() ? b.signs[j + 1].first : rows_ + 1;
+        const int next = std::min(nextA, nextB);
+        const RowSign sa = a.signs[i].sign;
+        const RowSign sb = b.signs[j].sign;
+        const bool differs = sa != sb && sa != RowSign::Failed && sb != RowSign::Failed;
+        if (differs && !start) start = first;
+        if (!differs && start) {
+            draw(*start, first - 1);
             start.reset();
         }
-        previous = row;
-        if (row == rows_) break;
+        if (next == nextA) ++i;
+        if (next == nextB) ++j;
     }
+    if (start) draw(*start, rows_);
 }
 
 std::optional<double> ImplicitCells::Value(double x, double y) {
@@ -251,11 +254,11 @@ std::optional<double> ImplicitCells::Value(double x, double y) {
     return inY_.At(y);
 }
 
-ImplicitCells::Sign ImplicitCells::SignAt(double x, double y) {
+RowSign ImplicitCells::SignAt(double x, double y) {
     const std::optional<double> v = Value(x, y);
-    if (!v) return Sign::Failed;
-    if (*v < 0.0) return Sign::Negative;
-    return *v > 0.0 ? Sign::Positive : Sign::Zero;
+    if (!v) return RowSign::Failed;
+    if (*v < 0.0) return RowSign::Negative;
+    return *v > 0.0 ? RowSign::Positive : RowSign::Zero;
 }
 
 // Whether the curve runs along the segment: at probes along it, its sign changes (or is 0) across

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot/curves/implicitscan.h"
 #include "plot/render/olecolor.h"
 
 #include <QPolygonF>
@@ -16,10 +17,12 @@ class CurveCanvas;
 class PlotRender;
 class SampleFormula;
 
-// One column of an implicit curve: its x and the values of y where the curve crosses it, ascending.
+// One column of an implicit curve: its x, the values of y where the curve crosses it, ascending,
+// and its sign row by row.
 struct ImplicitColumn {
     double x = 0;
     std::vector<double> roots;
+    std::vector<SignRun> signs;
 };
 
 // Draws an implicit curve lhs=rhs in the cells between neighbouring columns. A cell whose roots
@@ -43,7 +46,6 @@ class ImplicitCells {
     void Finish();
 
   private:
-    enum class Sign { Negative, Zero, Positive, Failed };
     struct Pixel {
         double x, y;
     };
@@ -60,7 +62,7 @@ class ImplicitCells {
     void VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& b);
 
     std::optional<double> Value(double x, double y);
-    Sign SignAt(double x, double y);
+    RowSign SignAt(double x, double y);
     bool Along(double x0, double y0, double x1, double y1);
     bool LineIfAlong(double x0, double y0, double x1, double y1);
     std::optional<double> Crossing(double y, double from, double to);

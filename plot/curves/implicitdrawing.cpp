@@ -49,7 +49,7 @@ bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& eq
     const ColumnFunction column = [&inY](double y) { return inY.At(y); };
     const double yFrom = render.Settings().yMin;
     const double yTo = render.Settings().yMax;
-    const int rows = std::max(1, static_cast<int>(std::lround(render.ScaleHeight())));
+    const int rows = ColumnRows(render.ScaleHeight());
     // A condition is tested at each point of the curve, y included: one on y keeps the part of the
     // curve where it holds.
     const auto holds = [&](double x, double y) {
@@ -58,10 +58,12 @@ bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& eq
         return DomainHolds(*condition, f, zSolvedFor::SolvedImplicit, x);
     };
     const auto scan = [&](double x) {
-        ImplicitColumn found{x, {}};
+        ImplicitColumn found{x, {}, {}};
         if (f.empty()) return found;
         sc.SetNumber("x", x);
-        found.roots = ColumnRoots(column, yFrom, yTo, rows);
+        ColumnScan scanned = ScanColumn(column, yFrom, yTo, rows);
+        found.roots = std::move(scanned.roots);
+        found.signs = std::move(scanned.signs);
         std::erase_if(found.roots, [&](double y) { return !holds(x, y); });
         return found;
     };

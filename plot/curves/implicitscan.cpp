@@ -9,8 +9,6 @@ namespace {
 
 // Halvings of one pixel row: a root is placed to a thousandth of a row.
 constexpr int kRootHalvings = 10;
-// No column is scanned in more rows than this, whatever the caller asks.
-constexpr int kMaxRows = 1 << 16;
 // The first pass samples every this many rows; only the stretches between its samples where a root
 // may hide are scanned row by row.
 constexpr int kCoarseRows = 8;
@@ -44,13 +42,29 @@ std::optional<double> Refine(const ColumnFunction& f, double a, double fa, doubl
     return r;
 }
 
+RowSign SignOf(const std::optional<double>& value) {
+    if (!value) return RowSign::Failed;
+    if (*value < 0.0) return RowSign::Negative;
+    return *value > 0.0 ? RowSign::Positive : RowSign::Zero;
+}
+
 }  // namespace
 
+int ColumnRows(double height) {
+    if (!(height >= 1.0)) return 1;
+    return static_cast<int>(std::lround(std::min(height, double{kMaxColumnRows})));
+}
+
 std::vector<double> ColumnRoots(const ColumnFunction& f, double yFrom, double yTo, int rows) {
-    std::vector<double> roots;
-    rows = std::clamp(rows, 1, kMaxRows);
+    return ScanColumn(f, yFrom, yTo, rows).roots;
+}
+
+ColumnScan ScanColumn(const ColumnFunction& f, double yFrom, double yTo, int rows) {
+    ColumnScan scan;
+    std::vector<double>& roots = scan.roots;
+    rows = std::clamp(rows, 1, kMaxColumnRows);
     const double step = (yTo - yFrom) / rows;
-    if (!std::isfinite(step) || step <= 0.0) return roots;
+    if (!std::isfinite(step) || step <= 0.0) return scan;
     const auto rowY = [&](int k) { return yFrom + k * step; };
 
     // The coarse samples, every kCoarseRows rows and at the last row.
@@ -85,6 +99,8 @@ std::vector<double> ColumnRoots(const ColumnFunction& f, double yFrom, double yT
     double previousY = yFrom;
     const auto visit = [&](int k, const std::optional<double>& value) {
         const double y = rowY(k);
+        const RowSign sign = SignOf(value);
+        if (scan.signs.empty() || scan.signs.back().sign != sign) scan.signs.push_back({k, sign});
         if (value && *value == 0.0) {
             roots.push_back(y);
         } else if (value && previous && *previous != 0.0 && (*value < 0.0) != (*previous < 0.0)) {
@@ -102,7 +118,7 @@ std::vector<double> ColumnRoots(const ColumnFunction& f, double yFrom, double yT
         }
         visit(at[i + 1], coarse[i + 1]);
     }
-    return roots;
+    return scan;
 }
 
 }  // namespace plot

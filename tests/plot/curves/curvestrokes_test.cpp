@@ -201,3 +201,37 @@ TEST(CurveBudget, BoundsTheWorkOfAnyCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+// The length of the strokes' pieces that lie within a pixel of the column, between two rows.
+double InkAlongColumn(const RecordingCanvas& canvas, double column, double top, double bottom) {
+    double length = 0;
+    for (const QLineF& piece : canvas.Pieces()) {
+        const bool near = std::abs(piece.x1() - column) <= 1.0 && std::abs(piece.x2() - column) <= 1.0;
+        const bool within =
+            std::min(piece.y1(), piece.y2()) >= top - 1.0 && std::max(piece.y1(), piece.y2()) <= bottom + 1.0;
+        if (near && within) length += piece.length();
+    }
+    return length;
+}
+
+TEST(ImplicitCurves, DrawShortVerticalPiecesBetweenColumns) {
+    // x=0.3 where 0.9<y<1.1 (the formula fails elsewhere): a piece a few rows tall that no column
+    // crosses, its ends bounded by failures, not by roots
+    for (const int quality : {20, 60, 90, 98}) {
+        for (const double half : {0.1, 0.25, 0.02}) {
+            const CurveRig rig(-10, 10, -10, 10, quality);
+            const QString text = "x-0.3+0*sqrt(" + Number(half * half) + "-(y-1)^2)=0";
+            const RecordingCanvas canvas = rig.Equation(text, zSolvedFor::SolvedImplicit);
+            const double column = rig.ToPixel(0.3, 0).x();
+            const double top = rig.ToPixel(0, 1 + half).y();
+            const double bottom = rig.ToPixel(0, 1 - half).y();
+            const double ink = InkAlongColumn(canvas, column, top, bottom);
+            EXPECT_GE(ink, std::max(1.0, bottom - top - 2.0))
+                << text.toStdString() << " at quality " << quality;
+        }
+    }
+}
+
+}  // namespace
