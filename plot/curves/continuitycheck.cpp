@@ -7,8 +7,6 @@ namespace plot {
 
 namespace {
 
-// Ends this many pixels apart or closer are joined.
-constexpr double kJoinedPixels = 1.0;
 // Halvings before a jump that does not shrink is taken as a break.
 constexpr int kMaxHalvings = 48;
 // A jump whose ends lie within this much of a pixel across and that shrinks by less than this share
@@ -42,19 +40,22 @@ bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view) {
     return !(above || below || left || right);
 }
 
-bool JumpSettled(QPointF p, QPointF q, double before) {
+bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ) {
     const QPointF d = q - p;
     const bool sliver = std::min(std::abs(d.x()), std::abs(d.y())) < kSliverPixels;
-    return sliver && std::hypot(d.x(), d.y()) >= kSettledShare * before;
+    return sliver &&
+           SquaredDistance(p, q) >= kSettledShare * kSettledShare * SquaredDistance(beforeP, beforeQ);
 }
 
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
                        std::optional<QPointF>* middle) {
-    double jump = 0;
+    QPointF beforeA = pa;
+    QPointF beforeB = pb;
     for (int i = 0; i < kMaxHalvings; ++i) {
-        if (WithinPixels(pa, pb, kJoinedPixels)) return true;
-        if (i > 0 && JumpSettled(pa, pb, jump)) return false;
-        jump = std::hypot(pb.x() - pa.x(), pb.y() - pa.y());
+        if (WithinPixels(pa, pb, kShortSegment)) return true;
+        if (i > 0 && JumpSettled(pa, pb, beforeA, beforeB)) return false;
+        beforeA = pa;
+        beforeB = pb;
         const double m = a + (b - a) / 2.0;
         if (m == a || m == b) return false;  // no room left to shrink the jump
         const std::optional<QPointF> pm = sample(m);

@@ -21,13 +21,14 @@ bool CrossesPicture(double row1, double row2, double height);
 // part of it may be visible (both ends beyond the same edge of the view are never seen).
 bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view);
 
-// Whether a jump from p to q, `before` pixels long one halving earlier, has settled: its ends lie
+// Whether a jump from p to q, from beforeP to beforeQ one halving earlier, has settled: its ends lie
 // within a sliver of a pixel across and it no longer shrinks (a step), so halving on is no use.
-bool JumpSettled(QPointF p, QPointF q, double before);
+bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 
 // Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
-// follows the half with the larger jump until its ends lie within a pixel: on a smooth curve the jump
-// halves with each step, while at a pole or a step it never shrinks, or the formula fails inside.
+// follows the half with the larger jump until its ends lie as close as a short segment's: on a smooth
+// curve the jump halves with each step, while at a pole or a step it never shrinks, or the formula
+// fails inside.
 // Nothing short of that settles it: a middle sample on the chord is no proof (a staircase of two
 // treads puts it there).
 // The first middle sample, at a + (b - a) / 2, goes to `middle` when asked for.

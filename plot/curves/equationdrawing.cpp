@@ -233,14 +233,17 @@ class CurveDrawing {
         std::vector<CurvePoint> left{a};
         std::vector<CurvePoint> right{b};
         std::optional<CurvePoint> between;
-        double jump = std::hypot(b.pixel.x() - a.pixel.x(), b.pixel.y() - a.pixel.y());
+        CurvePoint beforeNear = a;
+        CurvePoint beforeFar = b;
         for (int i = 0; i < kBreakHalvings; ++i) {
             const CurvePoint near = left.back();
             const CurvePoint far = right.back();
             if (OutsidePicture(near.pixel) && OutsidePicture(far.pixel)) break;
             if (WithinPixels(near.pixel, far.pixel, kJoinedPixels)) break;  // no break after all
-            if (i > 0 && JumpSettled(near.pixel, far.pixel, jump)) break;   // a step, placed
-            jump = std::hypot(far.pixel.x() - near.pixel.x(), far.pixel.y() - near.pixel.y());
+            if (i > 0 && JumpSettled(near.pixel, far.pixel, beforeNear.pixel, beforeFar.pixel))
+                break;  // a step
+            beforeNear = near;
+            beforeFar = far;
             const double m = near.at + (far.at - near.at) / 2.0;
             if (m == near.at || m == far.at) break;
             const std::optional<QPointF> pm = refine_(m);

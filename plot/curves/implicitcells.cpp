@@ -18,8 +18,6 @@ constexpr double kTolerancePixels = 0.75;
 // Along a segment the curve is looked for at least this often, in pixels, and at least three times.
 constexpr double kProbeSpacingPixels = 4.0;
 constexpr int kMaxProbes = 1024;
-// Cells this narrow, in pixels, are not split any further.
-constexpr double kFinestPixels = 0.5;
 // Halvings of the width of a cell when the curve's crossing of a row is placed.
 constexpr int kCrossingHalvings = 10;
 
@@ -72,7 +70,8 @@ void ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
     }
     const double middle = a.x + (b.x - a.x) / 2.0;
     const double width = std::abs(render_.ToScreenX(b.x) - render_.ToScreenX(a.x));
-    if (!(width > kFinestPixels) || middle == a.x || middle == b.x) {
+    // (a cell of a power of two of finest cells ends at the finest width, whatever rounding does)
+    if (!(width > kFinestCellPixels * 1.001) || middle == a.x || middle == b.x) {
         Finest(a, b);
         return;
     }

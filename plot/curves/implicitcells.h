@@ -17,6 +17,9 @@ class CurveCanvas;
 class PlotRender;
 class SampleFormula;
 
+// Cells this narrow, in pixels, are not split any further.
+inline constexpr double kFinestCellPixels = 0.5;
+
 // One column of an implicit curve: its x, the values of y where the curve crosses it, ascending,
 // and its sign row by row.
 struct ImplicitColumn {

@@ -36,12 +36,22 @@ std::string Difference(const std::string& equation) {
                                        false);
 }
 
+// Columns lie the finest cell's width times a power of two apart, at most `step` (world units): every
+// cell that must be split ends at the same finest width whatever the quality, so a lower quality is
+// never slower than a higher one.
+double AlignedColumnStep(double step, double xScale) {
+    const double cells = step * xScale / kFinestCellPixels;
+    if (!std::isfinite(cells) || !(cells > 1.0)) return step;
+    return kFinestCellPixels * std::exp2(std::floor(std::log2(cells))) / xScale;
+}
+
 }  // namespace
 
 bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& equation,
                   const std::optional<DomainCondition>& condition, OleColor color, double thickness,
                   double from, double to, double step) {
     const ProgressShown progressBar(render);
+    step = AlignedColumnStep(step, render.transform().xScale);
     const std::string f = Difference(equation);
     engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
     const SampleFormula inY(f, "y");

@@ -96,7 +96,8 @@ TEST(CurveJumps, AreNeverJoinedAtAnyQualityOrZoom) {
                     const double column = rig.ToPixel(at, 0).x();
                     const double below = rig.ToPixel(0, c.f(at - r * 1e-9, r)).y();
                     const double above = rig.ToPixel(0, c.f(at + r * 1e-9, r)).y();
-                    if (!(std::abs(above - below) > 2.0)) continue;  // a jump of a pixel or so shows as none
+                    // a jump no taller than a short segment (4 pixels) may be joined, as in a short segment
+                    if (!(std::abs(above - below) > 4.0)) continue;
                     for (const QLineF& piece : canvas.Pieces()) {
                         if (Unseen(piece, rig)) continue;
                         const double left = std::min(piece.x1(), piece.x2());
