@@ -193,6 +193,33 @@ void BM_Parametric(benchmark::State& state) {
 }
 BENCHMARK(BM_Parametric)->Unit(benchmark::kMillisecond);
 
+// One curve alone: an ordinary one, and curves that refine without end (jumps everywhere, a formula
+// that blows up in every sampling step, a circle wound round millions of times), which stop at their
+// budget of samples. Each should take no more than about twenty ordinary curves.
+void OneCurve(benchmark::State& state, const QString& formula, zSolvedFor kind) {
+    BenchPlot bench;
+    bench.plot.AddEquation(1, formula, kRed, false, kind);
+    bench.Run(state);
+}
+QString NestedSec(int depth) {
+    QString text = QStringLiteral("x");
+    for (int i = 0; i < depth; ++i)
+        text = QStringLiteral("sec(") + text + QStringLiteral(")");
+    return QStringLiteral("y=") + text;
+}
+BENCHMARK_CAPTURE(OneCurve, Ordinary, QStringLiteral("y=5*sin(x)"), zSolvedFor::SolvedForY)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneCurve, Random, QStringLiteral("y=rnd*x"), zSolvedFor::SolvedForY)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneCurve, Sec8, NestedSec(8), zSolvedFor::SolvedForY)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneCurve, Sec12, NestedSec(12), zSolvedFor::SolvedForY)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneCurve, WoundCircle, QStringLiteral("r=1;0<theta<1e8"), zSolvedFor::SolvedPolar)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneCurve, Huge, QStringLiteral("y=1e308*x"), zSolvedFor::SolvedForY)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OneCurve, HugeImplicit, QStringLiteral("y=1e308*x"), zSolvedFor::SolvedImplicit)
+    ->Unit(benchmark::kMillisecond);
+
 // The inequality y>sin(x): the region above the curve tinted, then its dashed boundary.
 void BM_Inequality(benchmark::State& state) {
     BenchPlot bench;

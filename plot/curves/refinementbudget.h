@@ -10,7 +10,7 @@ namespace plot {
 class RefinementBudget {
   public:
     // Refinement samples per pixel column of the picture.
-    static constexpr long kSamplesPerWidthPixel = 16;
+    static constexpr long kSamplesPerWidthPixel = 4;
 
     explicit RefinementBudget(double widthPixels);
     RefinementBudget(const RefinementBudget&) = delete;

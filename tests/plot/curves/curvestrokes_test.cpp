@@ -194,6 +194,9 @@ TEST(CurveBudget, BoundsTheWorkOfAnyCurve) {
         {"y=" + nested, zSolvedFor::SolvedForY},
         {"r=1;0<theta<1e8", zSolvedFor::SolvedPolar},
         {"y=1e308*x", zSolvedFor::SolvedForY},
+        // coordinates far beyond an int's range, clamped before they become whole numbers
+        {"y=1e308*x", zSolvedFor::SolvedImplicit},
+        {"1e308*y=x", zSolvedFor::SolvedImplicit},
     };
     for (const auto& [text, kind] : cases) {
         const RecordingCanvas canvas = rig.Equation(text, kind);
