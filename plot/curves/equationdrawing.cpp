@@ -10,6 +10,7 @@
 #include "plot/curves/continuitycheck.h"
 #include "plot/curves/curvecanvas.h"
 #include "plot/curves/curvesampler.h"
+#include "plot/curves/dashpattern.h"
 #include "plot/curves/domaincondition.h"
 #include "plot/curves/domainedge.h"
 #include "plot/curves/domainmarks.h"
@@ -42,9 +43,6 @@ constexpr int kBreakHalvings = 48;
 constexpr double kJoinedPixels = 1.0;
 // Splits of one segment at bends and between breaks.
 constexpr int kSegmentSplits = 16;
-// The dashes of a dashed curve and the gaps between them, in pixels along the curve.
-constexpr double kDashOnPixels = 14.0;
-constexpr double kDashOffPixels = 12.0;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
 
@@ -82,6 +80,12 @@ OleColor DerivativeColor(double color, OleColor background) {
     const OleColor curve = OleColorFromDouble(color);
     if (curve != 0) return engine::DarkenColor(curve, 0.5F);
     return engine::RGBToHSL(background).Luminance >= kLightBackground ? kGrey : 0xFFFFFF;
+}
+
+// The picture grown by a pen's width and more: dashes beyond it are never seen.
+QRectF SeenRect(QSizeF view, double thickness) {
+    const double margin = std::min(thickness, 1e6) + 2.0;
+    return QRectF(-margin, -margin, view.width() + 2 * margin, view.height() + 2 * margin);
 }
 
 // The variables the drawings assign; a curve starts with none of them set.
@@ -155,7 +159,8 @@ class CurveDrawing {
           style_(std::move(style)),
           sample_(MakeSampler(render.transform(), formula_, kind)),
           budget_(render.ScaleWidth()),
-          refine_(budget_.Counting(sample_)) {}
+          refine_(budget_.Counting(sample_)),
+          dashes_(SeenRect(view_, style_.thickness)) {}
 
     // Samples from `from` by `step` while the value does not pass `to`, and at `to` itself; false
     // when the render must stop.
@@ -315,19 +320,8 @@ class CurveDrawing {
             Add(from.pixel, to.pixel, *color);
             return;
         }
-        const QPointF d = to.pixel - from.pixel;
-        const double length = std::hypot(d.x(), d.y());
-        double done = 0;
-        while (done < length) {
-            const bool on = dashAt_ < kDashOnPixels;
-            const double phaseEnd = on ? kDashOnPixels : kDashOnPixels + kDashOffPixels;
-            const double until = std::min(length, done + (phaseEnd - dashAt_));
-            Add(from.pixel + d * (done / length), from.pixel + d * (until / length),
-                on ? *color : style_.background);
-            dashAt_ += until - done;
-            if (dashAt_ >= kDashOnPixels + kDashOffPixels) dashAt_ = 0;
-            done = until;
-        }
+        dashes_.Walk(from.pixel, to.pixel,
+                     [&](QPointF a, QPointF b, bool on) { Add(a, b, on ? *color : style_.background); });
     }
 
     // A straight piece added to the run of pieces that join end to end in one colour.
@@ -356,8 +350,7 @@ class CurveDrawing {
     CurveSampler sample_;
     RefinementBudget budget_;
     CurveSampler refine_;
-    // How far along the dash pattern the curve has come, in pixels.
-    double dashAt_ = 0;
+    DashPattern dashes_;
 };
 
 }  // namespace

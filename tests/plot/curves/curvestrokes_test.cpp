@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -166,19 +167,27 @@ TEST(ParametricCurves, FollowTheirBendsToAPixel) {
 }
 
 TEST(DashedCurves, DashAlongTheirLengthOnScreen) {
-    // Steep next to its pole, where a step in x spans a long way down the picture.
-    const CurveRig rig(-10, 10, -10, 10, 98);
-    const RecordingCanvas canvas = rig.Equation("y=1/(x-1)", zSolvedFor::SolvedForY, true);
-    double on = 0;
-    double off = 0;
-    for (const RecordedStroke& stroke : canvas.strokes) {
-        const bool dash = stroke.color == 255;
-        EXPECT_LE(stroke.Length(), (dash ? 14.0 : 12.0) + 1e-6) << (dash ? "dash" : "gap");
-        (dash ? on : off) += stroke.Length();
+    // Steep next to its pole, where a step in x spans a long way down the picture; the branches run
+    // on far beyond the picture.
+    for (const auto& [width, height, thickness] : {std::tuple{400, 300, 1.0}, std::tuple{740, 585, 2.0}}) {
+        CurveRig rig(-10, 10, -10, 10, 1);
+        rig.width = width;
+        rig.height = height;
+        rig.settings.thickness = thickness;
+        const RecordingCanvas canvas = rig.Equation("y=1/(x-1)", zSolvedFor::SolvedForY, true);
+        double on = 0;
+        double off = 0;
+        for (const RecordedStroke& stroke : canvas.strokes) {
+            const bool dash = stroke.color == 255;
+            EXPECT_LE(stroke.Length(), (dash ? 14.0 : 12.0) + 1e-6) << (dash ? "dash" : "gap");
+            (dash ? on : off) += stroke.Length();
+        }
+        // 14 pixels on, 12 off all along, the steep parts next to the pole included
+        EXPECT_NEAR(on / (on + off), 14.0 / 26.0, 0.03) << width;
+        EXPECT_GT(on + off, 2 * rig.height) << width;
+        // nothing is drawn far off the picture
+        EXPECT_LT(canvas.PointCount(), 10u * static_cast<unsigned>(width)) << width;
     }
-    // 14 pixels on, 12 off all along, the steep parts next to the pole included
-    EXPECT_NEAR(on / (on + off), 14.0 / 26.0, 0.03);
-    EXPECT_GT(on + off, 2 * rig.height);
 }
 
 // A curve that refines without end (jumps everywhere, formulas that blow up in every sampling step,
