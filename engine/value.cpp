@@ -1,6 +1,8 @@
 #include "engine/value.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "engine/numbertext.h"
@@ -66,9 +68,13 @@ bool ParseNumberText(std::string_view text, double& out) {
     }
     // from_chars would also take "inf" and "nan", which are no numbers here.
     if (text.empty() || !(text.front() == '.' || (text.front() >= '0' && text.front() <= '9'))) return false;
+    // "1D3" is 1000 as "1E3" is.
+    std::string digits(text);
+    std::replace_if(
+        digits.begin(), digits.end(), [](char c) { return c == 'd' || c == 'D'; }, 'E');
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return false;
     out = negative ? -value : value;
     return true;
 }

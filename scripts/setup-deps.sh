@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libginac-dev pkg-config
     fonts-liberation2 locales
-    xvfb openbox  # the user-path tests' virtual X server and window manager
+    xvfb openbox libxcb1-dev  # the user-path tests' virtual X server and window manager
 )
 
 missing=()

@@ -69,9 +69,9 @@ TEST(NumberTextTest, RoundTripAgreesWithTheText) {
 
 TEST(NumberTextTest, LeadingNumberReadsLikeVal) {
     const std::vector<std::pair<const char*, double>> cases = {
-        {"12abc", 12}, {"  -3.5x", -3.5}, {"1 2 3", 123}, {"2e3", 2000},  {"2E-2*", 0.02},
-        {"1e", 1},     {".5", 0.5},       {"abc", 0},     {"", 0},        {"-", 0},
-        {"+7", 7},     {"1e400", 0},      {"3.", 3},      {"1.2.3", 1.2},
+        {"12abc", 12}, {"  -3.5x", -3.5}, {"1 2 3", 123}, {"2e3", 2000},  {"2E-2*", 0.02}, {"1e", 1},
+        {".5", 0.5},   {"abc", 0},        {"", 0},        {"-", 0},       {"+7", 7},       {"1e400", 0},
+        {"3.", 3},     {"1.2.3", 1.2},    {"1D3", 1000},  {"2d-2", 0.02},
     };
     for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;

@@ -25,7 +25,13 @@ class MainWindowPath : public TempSettings {
         // Nothing left to ask on the way out.
         state.document.SetFileModified(false);
         window.reset();
-        userpath::Settle();
+        // The next case starts on an empty screen.
+        userpath::WaitFor([] {
+            userpath::Settle();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible()) return false;
+            return true;
+        });
     }
 
     // The frame of the i-th visible function row, its formula field and its menu button.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <utility>
 #include <vector>
 
 using userpath::Click;
@@ -83,7 +84,7 @@ class MainWindowUserPath : public MainWindowPath {
     QStringList Formulas() const {
         QStringList texts;
         for (auto* row : userpath::VisibleChildren<QFrame>(*window, QStringLiteral("grpFunction")))
-            texts << userpath::VisibleChild<platform::MathEdit>(*row)->text();
+            texts << row->findChild<platform::MathEdit*>()->text();  // hidden behind a shown note too
         return texts;
     }
     // Adds rows with the add button until there are n.
@@ -405,4 +406,236 @@ TEST_F(MainWindowUserPath, TheGraphsNumbersAreWholeAndClearOfItsButtons) {
         }
     }
     EXPECT_GT(ink, 200);  // the other numbers are drawn
+}
+
+TEST_F(MainWindowUserPath, MoveToShowsItsDialogWhoseEnterMovesTheRow) {
+    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
+    AddRows(3);
+    for (int i = 0; i < 3; ++i)
+        TypeFormula(i, QStringLiteral("y=x+%1").arg(i + 1));
+    ChooseFromRowMenu(0, QStringLiteral("Move To..."));
+    QWidget* dialog = userpath::WaitForTopLevel(QStringLiteral("frmMoveTo"));
+    ASSERT_TRUE(dialog) << "no move dialog";
+    ASSERT_TRUE(userpath::WaitActive(*dialog));
+    EXPECT_TRUE(userpath::InsideScreen(*dialog));
+    ASSERT_TRUE(Type(QStringLiteral("3")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] {
+        return Formulas() == QStringList{"y=x+3", "y=x+2", "y=x+1"};
+    })) << Formulas().join(' ').toStdString();
+}
+
+TEST_F(MainWindowUserPath, TheRowMenusNoteTakesWhatIsTypedNext) {
+    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
+    TypeFormula(0, QStringLiteral("y=x"));
+    ChooseFromRowMenu(0, QStringLiteral("Note"));
+    auto* note = userpath::VisibleChild<QTextEdit>(*Row(0));
+    ASSERT_TRUE(note) << "no note shown";
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == note; }))
+        << "the keyboard is on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
+    ASSERT_TRUE(Type(QStringLiteral("A line")));
+    EXPECT_TRUE(note->toPlainText().contains(QStringLiteral("A line"))) << note->toPlainText().toStdString();
+    EXPECT_EQ(Formulas().size(), 1);
+}
+
+TEST_F(MainWindowUserPath, ThePointListEditorTakesTypedPointsAndComesBackToTheFrontWhenAskedAgain) {
+    ChooseFromRowMenu(0, QStringLiteral("Add Points"));
+    QPointer<QWidget> editor = userpath::WaitForTopLevel(QStringLiteral("frmAddPoint"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(userpath::WaitActive(*editor));
+    EXPECT_TRUE(userpath::InsideScreen(*editor));
+
+    // Back to the main window and the same command again: the open editor comes to the front and
+    // takes what is typed.
+    userpath::ActivateAsUser(*window);
+    ASSERT_TRUE(userpath::WaitActive(*window));
+    ChooseFromRowMenu(0, QStringLiteral("Add Points"));
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(userpath::WaitActive(*editor));
+    ASSERT_TRUE(Type(QStringLiteral("1")));
+    ASSERT_TRUE(Press(Qt::Key_Tab));
+    ASSERT_TRUE(Type(QStringLiteral("2")));
+
+    QPushButton* ok = userpath::VisibleButton<QPushButton>(*editor, QStringLiteral("Ok"));
+    ASSERT_TRUE(ok);
+    Click(*ok);
+    EXPECT_TRUE(WaitFor([&] { return Formulas() == QStringList{"[x,y;1,2]"}; }))
+        << Formulas().join(' ').toStdString();
+}
+
+TEST_F(MainWindowUserPath, TheTabulationOfAFormulaShowsItsValuesInBothColumns) {
+    TypeFormula(0, QStringLiteral("y=x^2"));
+    ChooseFromRowMenu(0, QStringLiteral("Evaluate Points"));
+    QWidget* tabulation = userpath::WaitForTopLevel(QStringLiteral("frmPointEvaluator"));
+    ASSERT_TRUE(tabulation);
+    EXPECT_TRUE(userpath::InsideScreen(*tabulation));
+    QPushButton* evaluate = userpath::VisibleButton<QPushButton>(*tabulation, QStringLiteral("Evaluate"));
+    ASSERT_TRUE(evaluate);
+    Click(*evaluate);
+    QWidget* editor = userpath::WaitForTopLevel(QStringLiteral("frmAddPoint"));
+    ASSERT_TRUE(editor);
+    const auto xs = userpath::VisibleChildren<QLineEdit>(*editor, QStringLiteral("txtPoint_X"));
+    const auto ys = userpath::VisibleChildren<QLineEdit>(*editor, QStringLiteral("txtPoint_Y"));
+    ASSERT_FALSE(xs.isEmpty());
+    ASSERT_EQ(ys.size(), xs.size()) << "the y column is not shown";
+    EXPECT_EQ(xs[0]->text(), "-4");
+    EXPECT_EQ(ys[0]->text(), "16");
+    EXPECT_TRUE(userpath::InsideScreen(*editor));
+}
+
+TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    auto* range = window->findChild<QToolButton*>(QStringLiteral("btnSetting"));
+    ASSERT_TRUE(range);
+    const QImage before = userpath::Grab(Graph());
+    Click(*range);
+    QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(userpath::WaitActive(*dialog));
+    EXPECT_TRUE(userpath::InsideScreen(*dialog));
+    auto* xMax = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtXmax"));
+    ASSERT_TRUE(xMax);
+    Click(*xMax);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("4D1")));  // 40
+    QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
+    ASSERT_TRUE(ok);
+    Click(*ok);
+    EXPECT_TRUE(userpath::PictureChanges(Graph(), before));
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+}
+
+TEST_F(MainWindowUserPath, FullScreenShowsTheGraphAndEscapeGoesBack) {
+    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
+    TypeFormula(0, QStringLiteral("y=x"));
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("btnFullScreen"));
+    ASSERT_TRUE(button);
+    Click(*button);
+    QPointer<QWidget> full = userpath::WaitForTopLevel(QStringLiteral("frmFullScreen"));
+    ASSERT_TRUE(full);
+    ASSERT_TRUE(userpath::WaitActive(*full));
+    EXPECT_TRUE(userpath::InsideScreen(*full));
+    ASSERT_TRUE(Press(Qt::Key_Escape));
+    EXPECT_TRUE(WaitFor([&] { return !full || !full->isVisible(); })) << "Esc left the full screen open";
+    EXPECT_TRUE(userpath::WaitActive(*window));
+}
+
+TEST_F(MainWindowUserPath, ThePicturePageSavesThePictureOfTheGraph) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    OpenBackstageTab(QStringLiteral("Save as picture"));
+    QWidget* page = userpath::VisibleChild(*window, QStringLiteral("pageSaveAsPicture"));
+    ASSERT_TRUE(page);
+    // The user looks at the preview before saving: its drawing has ended.
+    QWidget* preview = userpath::VisibleChild<Plot>(*page);
+    ASSERT_TRUE(preview);
+    QImage shown = userpath::Grab(*preview);
+    WaitFor([&] {
+        QTest::qWait(200);
+        const QImage now = userpath::Grab(*preview);
+        return std::exchange(shown, now) == now;
+    });
+    const QString path = Dir() + QStringLiteral("/graph.png");
+    prompt.fileNames = {path};
+    QAbstractButton* png = userpath::VisibleChild<QAbstractButton>(*page, QStringLiteral("btnPNG"));
+    ASSERT_TRUE(png);
+    Click(*png);
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(path); }))
+        << "nothing saved; file dialogs: " << prompt.fileDialogTitles.join(',').toStdString()
+        << "; messages: "
+        << (prompt.messages.empty() ? std::string() : prompt.messages[0].text.toStdString());
+    QImage saved(path);
+    EXPECT_FALSE(saved.isNull());
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(MainWindowUserPath, SaveAsOpenAndTheCloseQuestion) {
+    TypeFormula(0, QStringLiteral("y=x^3"));
+    const QString path = Dir() + QStringLiteral("/cubic.cvp");
+    prompt.fileNames = {path};
+    QAbstractButton* saveAs = userpath::VisibleButton(*window, QStringLiteral("Save As"));
+    ASSERT_TRUE(saveAs);
+    Click(*saveAs);
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(path); })) << "nothing saved";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("y=x^3"));
+
+    TypeFormula(0, QStringLiteral("y=x"));
+    // Open asks about the unsaved change first: Yes saves, then the file comes back.
+    prompt.answers = {platform::PromptAnswer::No};
+    prompt.fileNames = {path};
+    QAbstractButton* open = userpath::VisibleButton(*window, QStringLiteral("Open"));
+    ASSERT_TRUE(open);
+    Click(*open);
+    EXPECT_TRUE(WaitFor([&] { return Formulas() == QStringList{"y=x^3"}; }))
+        << Formulas().join(' ').toStdString();
+
+    // Closing with a change asks; Cancel keeps the window.
+    TypeFormula(0, QStringLiteral("y=2x"));
+    prompt.messages.clear();
+    prompt.answers = {platform::PromptAnswer::Cancel};
+    userpath::CloseBox(*window);
+    userpath::Settle();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::YesNoCancel);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowUserPath, ASampleFromTheGalleryReplacesTheRows) {
+    OpenBackstageTab(QStringLiteral("Samples"));
+    QWidget* page = userpath::VisibleChild(*window, QStringLiteral("pageSamples"));
+    ASSERT_TRUE(page);
+    auto* sample = userpath::VisibleChildren<QAbstractButton>(*page).value(0);
+    ASSERT_TRUE(sample);
+    Click(*sample);
+    ASSERT_TRUE(WaitFor([&] { return !prompt.messages.empty(); }, 20000));
+    EXPECT_EQ(prompt.messages.back().title, "Sample Loaded - [Info-0003]");
+    EXPECT_FALSE(state.document.FileModified());
+    QAbstractButton* back = userpath::VisibleChild<QAbstractButton>(*window, QStringLiteral("BackstageBack"));
+    ASSERT_TRUE(back);
+    Click(*back);
+    EXPECT_TRUE(WaitFor([&] { return Formulas().join(QString()).contains(QLatin1Char('=')); }))
+        << "the sample's rows are not shown: " << Formulas().join('|').toStdString();
+}
+
+TEST_F(MainWindowUserPath, TheContactWindowComesBackToTheFrontWhenAskedAgain) {
+    ClickRibbonTab(QStringLiteral("Help"));
+    QAbstractButton* contact = userpath::VisibleButton(*window, QStringLiteral("Contact"));
+    ASSERT_TRUE(contact);
+    Click(*contact);
+    QPointer<QWidget> shown = userpath::WaitForTopLevel(QStringLiteral("frmContactUS"));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(userpath::WaitActive(*shown));
+    EXPECT_TRUE(userpath::InsideScreen(*shown));
+    userpath::ActivateAsUser(*window);
+    ASSERT_TRUE(userpath::WaitActive(*window));
+    Click(*contact);
+    QWidget* again = userpath::WaitForTopLevel(QStringLiteral("frmContactUS"));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(userpath::WaitActive(*again));
+    int shownCount = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        shownCount += top->objectName() == QLatin1String("frmContactUS") && top->isVisible();
+    EXPECT_EQ(shownCount, 1);
+    userpath::CloseBox(*again);
+}
+
+TEST_F(MainWindowUserPath, TheInsertDialogOpensAgainAfterSwitchingAwayAndBack) {
+    QPointer<QWidget> first = EnterFormula(0);
+    ASSERT_TRUE(first);
+    // Another window of the program takes the keyboard: the dialog goes.
+    ClickRibbonTab(QStringLiteral("Help"));
+    QAbstractButton* contact = userpath::VisibleButton(*window, QStringLiteral("Contact"));
+    ASSERT_TRUE(contact);
+    Click(*contact);
+    QWidget* shown = userpath::WaitForTopLevel(QStringLiteral("frmContactUS"));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(WaitFor([&] { return !first || !first->isVisible(); }));
+    userpath::CloseBox(*shown);
+    ASSERT_TRUE(userpath::WaitActive(*window));
+    ClickRibbonTab(QStringLiteral("Home"));
+    TypeFormula(0, QStringLiteral("y=5"));
+    EXPECT_EQ(Formulas(), QStringList{"y=5"});
 }

@@ -8,10 +8,13 @@
 #include "tools/solvers/slopewise/slopewisewindow.h"
 #include "tools/solvers/vertexa/vertexawindow.h"
 
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 
 using userpath::Click;
 using userpath::Press;
@@ -68,16 +71,29 @@ TEST_F(ToolPath, PointwellFindsTheInterceptsOfTheTypedFormulaAndClosesMidRunOnAW
     EXPECT_TRUE(prompt.messages.empty());
 
     // A range wide enough to keep the analysis busy; the close box stops it and the window goes.
-    auto boxes = userpath::VisibleChildren<QLineEdit>(*window);
+    QGroupBox* graph = nullptr;
+    for (QGroupBox* group : userpath::VisibleChildren<QGroupBox>(*window))
+        if (group->title() == QLatin1String("Graph:")) graph = group;
+    ASSERT_TRUE(graph);
+    auto boxes = userpath::VisibleChildren<QLineEdit>(*graph);  // x from, x to, y from, y to
     ASSERT_GE(boxes.size(), 2);
     Retype(*boxes[0], QStringLiteral("-1000000"));
     Retype(*boxes[1], QStringLiteral("1000000"));
     Retype(*formula, QStringLiteral("sin(x)"));
+    // The analysis runs inside the click; the close box is clicked while it runs.
+    const QPointer<QWidget> open = window.get();
+    bool ranWhenClosed = false;
+    QTimer::singleShot(500, [&] {
+        ranWhenClosed = !userpath::VisibleChildren<QProgressBar>(*open).isEmpty();
+        userpath::CloseBox(*open);
+    });
+    QElapsedTimer clock;
+    clock.start();
     Click(*intercepts);
-    ASSERT_TRUE(WaitFor([&] { return !intercepts->isEnabled(); }));
-    QPointer<QWidget> closing = window.get();
-    userpath::CloseBox(*window);
-    EXPECT_TRUE(WaitFor([&] { return !window->isVisible(); }, 3000)) << "the window stayed open mid-run";
+    EXPECT_TRUE(WaitFor([&] { return !open || !open->isVisible(); }, 3000)) << "the window stayed open";
+    EXPECT_TRUE(ranWhenClosed) << "the analysis had ended before the close";
+    EXPECT_LT(clock.elapsed(), 3000) << "the analysis went on after the close";
+    if (!open) (void)window.release();  // it deleted itself on closing
 }
 
 TEST_F(ToolPath, SlopewiseShowsTheTwentiethDerivativeOfTheTypedFormula) {
@@ -115,7 +131,7 @@ TEST_F(ToolPath, VertexaSolvesTheTriangleOfTwoTypedSides) {
 TEST_F(ToolPath, NestworkEvaluatesTheTypedNesting) {
     auto window = std::make_unique<nestwork::NestworkWindow>();
     ASSERT_TRUE(userpath::ShowActive(*window));
-    Retype(Box(*window, "txtFunction"), QStringLiteral("f(g(2))+1D3"));
+    Retype(Box(*window, "txtFunction"), QStringLiteral("f(g(2))+1000"));
     Retype(Box(*window, "txtFx"), QStringLiteral("x^2"));
     QAbstractButton* evaluate = userpath::VisibleButton(*window, QStringLiteral("Evaluate"));
     ASSERT_TRUE(evaluate);

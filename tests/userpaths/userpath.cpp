@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace userpath {
 
@@ -35,11 +40,10 @@ testing::AssertionResult WaitActive(QWidget& window, int ms) {
     const QPointer<QWidget> watched(&window);
     const std::string name = Describe(&window).toStdString();
     // The window manager sees none of the synthetic input, so it may leave no window active when a
-    // dialog goes, where on a desktop it would hand the keyboard back. With none of the program's
-    // windows active for a while, the window is activated once, as a user's click on it would; a
+    // dialog goes, where on a desktop it would hand the keyboard back. While none of the program's
+    // windows is active the window is activated as a user's click on it would, every 300 ms; a
     // wrong window being active is left as it is.
     QElapsedTimer noneActive;
-    bool nudged = false;
     const bool came = WaitFor(
         [&] {
             if (!watched || QApplication::activeWindow() == watched) return true;
@@ -47,9 +51,9 @@ testing::AssertionResult WaitActive(QWidget& window, int ms) {
                 noneActive.invalidate();
             } else if (!noneActive.isValid()) {
                 noneActive.start();
-            } else if (!nudged && noneActive.elapsed() > 300) {
-                nudged = true;
-                watched->raise();
+            } else if (noneActive.elapsed() > 300) {
+                noneActive.start();
+                ActivateAsUser(*watched);
                 watched->activateWindow();
             }
             return false;
@@ -59,6 +63,33 @@ testing::AssertionResult WaitActive(QWidget& window, int ms) {
     if (!watched) return testing::AssertionFailure() << name << " went before it became active";
     return testing::AssertionFailure() << name << " is not the active window; "
                                        << Describe(QApplication::activeWindow()).toStdString() << " is";
+}
+
+void ActivateAsUser(QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    static constexpr char kName[] = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    if (!atom) return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom->atom;
+    message.data.data32[0] = 2;  // the request of a pager or task bar
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    std::free(atom);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
 }
 
 testing::AssertionResult Type(const QString& text) {

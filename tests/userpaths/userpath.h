@@ -38,6 +38,10 @@ testing::AssertionResult ShowActive(QWidget& window);
 // Waits until `window` is the application's active window.
 testing::AssertionResult WaitActive(QWidget& window, int ms = kWait);
 
+// Brings a window to the front with the keyboard as a user's click on it does: the window manager
+// is asked as a task bar asks it, which it obeys (a program's own request it may refuse).
+void ActivateAsUser(QWidget& window);
+
 // Types `text` into the widget that has the keyboard, one key at a time.
 testing::AssertionResult Type(const QString& text);
 // Presses one key (with modifiers) on the widget that has the keyboard.

@@ -175,6 +175,8 @@ TEST(ProjectParser, FailsWholeNamingLineAndProblem) {
          "\"yes\" is neither True, False nor a number."},
         {"\r\n[Note](0)\r\n{\\rtf1\r\n[EndNot](0)", 2, "the note of row 0 has no [EndNote] line."},
         {"[Note](3)\r\n[EndNote](3)", 1, "the note names row 3, which no function line made."},
+        {"[Function](0)=[255:y=x:False,False,False,True,True,0:False]\r\n[Note](1)\r\n[EndNote](1)", 2,
+         "the note names row 1, which no function line made."},
         {Repeated(kMaxProjectRows + 1, "[Function](%1)=[255:y=x:False,False,False,True,True,0:False]"),
          kMaxProjectRows + 1, "more than 110 function rows."},
     };

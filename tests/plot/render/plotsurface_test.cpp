@@ -61,6 +61,25 @@ TEST_F(SurfaceTest, NonFiniteOrEmptyInputDrawsNothing) {
     EXPECT_TRUE(AllWhite());
 }
 
+// A circle whose centre lies just inside or just outside an edge still shows its part in the picture.
+TEST_F(SurfaceTest, CirclesAFewPixelsFromAnEdgeAreDrawn) {
+    const struct {
+        double cx, cy;
+        int x, y;  // a pixel inside the picture the circle covers
+    } cases[] = {
+        {2, 40, 0, 40}, {-3, 40, 0, 40}, {97, 40, 99, 40}, {103, 40, 99, 40},
+        {50, 2, 50, 0}, {50, -3, 50, 0}, {50, 77, 50, 79}, {50, 83, 50, 79},
+    };
+    for (const auto& c : cases) {
+        surface.SetSourceColor(0xFFFFFF, 1.0);
+        surface.Paint();
+        surface.Arc(c.cx, c.cy, 6, 0, 2 * std::numbers::pi);
+        surface.SetSourceColor(0x0000FF, 1.0);
+        surface.Fill();
+        EXPECT_TRUE(Near(Pixel(surface.Image(), c.x, c.y), QColor(255, 0, 0))) << c.cx << "," << c.cy;
+    }
+}
+
 TEST_F(SurfaceTest, HugeRectangleFillsThePicture) {
     surface.Rectangle(-1e200, -1e200, 2e200, 2e200);
     surface.SetSourceColor(0xFF0000, 0.5);
