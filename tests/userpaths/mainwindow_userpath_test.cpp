@@ -409,7 +409,6 @@ TEST_F(MainWindowUserPath, TheGraphsNumbersAreWholeAndClearOfItsButtons) {
 }
 
 TEST_F(MainWindowUserPath, MoveToShowsItsDialogWhoseEnterMovesTheRow) {
-    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
     AddRows(3);
     for (int i = 0; i < 3; ++i)
         TypeFormula(i, QStringLiteral("y=x+%1").arg(i + 1));
@@ -426,7 +425,6 @@ TEST_F(MainWindowUserPath, MoveToShowsItsDialogWhoseEnterMovesTheRow) {
 }
 
 TEST_F(MainWindowUserPath, TheRowMenusNoteTakesWhatIsTypedNext) {
-    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
     TypeFormula(0, QStringLiteral("y=x"));
     ChooseFromRowMenu(0, QStringLiteral("Note"));
     auto* note = userpath::VisibleChild<QTextEdit>(*Row(0));
@@ -508,7 +506,6 @@ TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
 }
 
 TEST_F(MainWindowUserPath, FullScreenShowsTheGraphAndEscapeGoesBack) {
-    GTEST_SKIP() << "known issue: Rows, notes, menus and dialogs as a user drives them";
     TypeFormula(0, QStringLiteral("y=x"));
     auto* button = window->findChild<QToolButton*>(QStringLiteral("btnFullScreen"));
     ASSERT_TRUE(button);
