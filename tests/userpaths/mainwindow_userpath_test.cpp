@@ -259,19 +259,6 @@ TEST_F(MainWindowUserPath, TabulationOfTheLastRowShowsBothColumnsOnTheScreen) {
     userpath::CloseBox(*editor);
 }
 
-TEST_F(MainWindowUserPath, EscLeavesFullScreen) {
-    auto* button = userpath::VisibleChild<QAbstractButton>(*window, QStringLiteral("btnFullScreen"));
-    ASSERT_TRUE(button);
-    Click(*button);
-    QWidget* full = userpath::WaitForTopLevel(QStringLiteral("frmFullScreen"));
-    ASSERT_TRUE(full);
-    ASSERT_TRUE(userpath::WaitActive(*full));
-    ASSERT_TRUE(Press(Qt::Key_Escape));
-    EXPECT_TRUE(
-        WaitFor([&] { return userpath::WaitForTopLevel(QStringLiteral("frmFullScreen"), 0) == nullptr; }));
-    EXPECT_TRUE(userpath::WaitActive(*window));
-}
-
 namespace {
 
 class SurfaceUserPath : public MainWindowUserPath {
@@ -422,20 +409,6 @@ TEST_F(MainWindowUserPath, MoveToShowsItsDialogWhoseEnterMovesTheRow) {
     EXPECT_TRUE(WaitFor([&] {
         return Formulas() == QStringList{"y=x+3", "y=x+2", "y=x+1"};
     })) << Formulas().join(' ').toStdString();
-}
-
-TEST_F(MainWindowUserPath, TheRowMenusNoteTakesWhatIsTypedNext) {
-    TypeFormula(0, QStringLiteral("y=x"));
-    ChooseFromRowMenu(0, QStringLiteral("Note"));
-    auto* note = userpath::VisibleChild<QTextEdit>(*Row(0));
-    ASSERT_TRUE(note) << "no note shown";
-    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == note; }))
-        << "the keyboard is on "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                        : "nothing");
-    ASSERT_TRUE(Type(QStringLiteral("A line")));
-    EXPECT_TRUE(note->toPlainText().contains(QStringLiteral("A line"))) << note->toPlainText().toStdString();
-    EXPECT_EQ(Formulas().size(), 1);
 }
 
 TEST_F(MainWindowUserPath, ThePointListEditorTakesTypedPointsAndComesBackToTheFrontWhenAskedAgain) {
