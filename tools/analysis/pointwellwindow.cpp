@@ -83,7 +83,8 @@ std::string Text(const QLineEdit* box) {
 
 }  // namespace
 
-PointwellWindow::PointwellWindow(QWidget* parent) : QWidget(parent) {
+PointwellWindow::PointwellWindow(QWidget* parent, int yieldMilliseconds)
+    : QWidget(parent), yield_(yieldMilliseconds) {
     setWindowTitle(QStringLiteral("Pointwell"));
     setWindowIcon(platform::CommandIcons::icon(QStringLiteral("tool-pointwell")));
     setAutoFillBackground(true);

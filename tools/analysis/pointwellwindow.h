@@ -36,7 +36,9 @@ class PointwellWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PointwellWindow(QWidget* parent = nullptr);
+    // yieldMilliseconds: how long an analysis runs at most between two turns of the event loop.
+    explicit PointwellWindow(QWidget* parent = nullptr,
+                             int yieldMilliseconds = ScanYield::kYieldMilliseconds);
     ~PointwellWindow() override;
 
     // The controls, for tests.

@@ -12,7 +12,7 @@ constexpr int kSamplesPerClockRead = 16;
 
 }  // namespace
 
-ScanYield::ScanYield() {
+ScanYield::ScanYield(int intervalMilliseconds) : intervalMilliseconds_(intervalMilliseconds) {
     sinceYield_.start();
 }
 
@@ -20,7 +20,7 @@ bool ScanYield::operator()() {
     if (cancelled_) return false;
     if (++sinceClockRead_ < kSamplesPerClockRead) return true;
     sinceClockRead_ = 0;
-    if (sinceYield_.elapsed() < kYieldMilliseconds) return true;
+    if (sinceYield_.elapsed() < intervalMilliseconds_) return true;
     if (beforeYield_) beforeYield_();
     QCoreApplication::processEvents();
     sinceYield_.restart();

@@ -7,11 +7,11 @@
 namespace analysis {
 
 // The hook an analysis calls after every sample and every row: lets the event loop run, at most every
-// kYieldMilliseconds, and tells whether the analysis may go on. Cancel (from an event handled meanwhile)
-// stops it.
+// intervalMilliseconds (kYieldMilliseconds unless a test asks for yields as often as they can come), and
+// tells whether the analysis may go on. Cancel (from an event handled meanwhile) stops it.
 class ScanYield {
   public:
-    ScanYield();
+    explicit ScanYield(int intervalMilliseconds = kYieldMilliseconds);
 
     bool operator()();
     void Cancel() { cancelled_ = true; }
@@ -24,6 +24,7 @@ class ScanYield {
     static constexpr int kYieldMilliseconds = 10;
 
   private:
+    int intervalMilliseconds_;
     QElapsedTimer sinceYield_;
     bool cancelled_ = false;
     int sinceClockRead_ = 0;

@@ -81,7 +81,8 @@ class PointwellWindowTest : public ::testing::Test {
     QString Summary() const { return window.Results()->Summary()->text(); }
     QString RowText(int row) const { return window.Results()->RowText(row); }
 
-    PointwellWindow window;
+    // Analyses yield as often as they can, so events sent during one land in it however fast it runs.
+    PointwellWindow window{nullptr, 0};
 };
 
 TEST_F(PointwellWindowTest, StartsWithSineAndAnEmptyResultList) {
@@ -206,7 +207,7 @@ TEST_F(PointwellWindowTest, AClickDuringAnAnalysisReplacesIt) {
 // once the analysis has unwound, and a closed window starts none.
 TEST_F(PointwellWindowTest, CloseDuringAnAnalysisStopsItAtAnyStage) {
     {
-        PointwellWindow scanning;
+        PointwellWindow scanning(nullptr, 0);
         scanning.show();
         scanning.XMinBox()->setText(QStringLiteral("-100000"));
         scanning.XMaxBox()->setText(QStringLiteral("100000"));
