@@ -10,14 +10,18 @@
 namespace {
 
 // An 800 x 600 graph with a few curves, as the export saves it.
+void AddCurves(Plot& plot) {
+    plot.resize(800, 600);
+    plot.AddEquation(1, QStringLiteral("y=sin(5x)"), 255);
+    plot.AddEquation(2, QStringLiteral("y=x^2/4-3"), 65280);
+    plot.AddEquation(3, QStringLiteral("y=1/(x-1)"), 16711680, true);
+    plot.AddEquation(4, QStringLiteral("x^2+y^2=25"), 8421504, false, zSolvedFor::SolvedImplicit);
+}
+
 const QImage& Picture() {
     static const QImage picture = [] {
         Plot plot;
-        plot.resize(800, 600);
-        plot.AddEquation(1, QStringLiteral("y=sin(5x)"), 255);
-        plot.AddEquation(2, QStringLiteral("y=x^2/4-3"), 65280);
-        plot.AddEquation(3, QStringLiteral("y=1/(x-1)"), 16711680, true);
-        plot.AddEquation(4, QStringLiteral("x^2+y^2=25"), 8421504, false, zSolvedFor::SolvedImplicit);
+        AddCurves(plot);
         plot.RePlot();
         return plot.Picture();
     }();
@@ -26,11 +30,7 @@ const QImage& Picture() {
 
 void BM_DrawForPicture(benchmark::State& state) {
     Plot plot;
-    plot.resize(800, 600);
-    plot.AddEquation(1, QStringLiteral("y=sin(5x)"), 255);
-    plot.AddEquation(2, QStringLiteral("y=x^2/4-3"), 65280);
-    plot.AddEquation(3, QStringLiteral("y=1/(x-1)"), 16711680, true);
-    plot.AddEquation(4, QStringLiteral("x^2+y^2=25"), 8421504, false, zSolvedFor::SolvedImplicit);
+    AddCurves(plot);
     for (auto _ : state)
         benchmark::DoNotOptimize(plot.RePlot());
 }

@@ -29,8 +29,8 @@ void BM_Derivative(benchmark::State& state) {
 }
 BENCHMARK(BM_Derivative)->Unit(benchmark::kMicrosecond);
 
-void BM_DerivativeChain(benchmark::State& state) {
-    const char* formula = kFormulas[static_cast<std::size_t>(state.range(0))];
+// The chain of derivatives of a formula up to the highest order, timed; the label names the formula.
+slopewise::DerivativeChain TimeChain(benchmark::State& state, const char* formula) {
     state.SetLabel(formula);
     engine::SCForm host(engine::MathFunctions::MemberSet::Program);
     slopewise::DerivativeChain chain;
@@ -39,6 +39,12 @@ void BM_DerivativeChain(benchmark::State& state) {
         benchmark::DoNotOptimize(chain.orders.data());
     }
     state.counters["order"] = static_cast<double>(chain.orders.size());
+    return chain;
+}
+
+void BM_DerivativeChain(benchmark::State& state) {
+    const slopewise::DerivativeChain chain =
+        TimeChain(state, kFormulas[static_cast<std::size_t>(state.range(0))]);
     for (std::size_t k = 0; k < chain.orders.size(); ++k) {
         const std::string order = std::to_string(k + 1);
         state.counters["len" + std::string(2 - std::min<std::size_t>(order.size(), 2), '0') + order] =
@@ -53,15 +59,8 @@ constexpr std::array<const char*, 6> kOrder20Formulas = {
 };
 
 void BM_Order20(benchmark::State& state) {
-    const char* formula = kOrder20Formulas[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(formula);
-    engine::SCForm host(engine::MathFunctions::MemberSet::Program);
-    slopewise::DerivativeChain chain;
-    for (auto _ : state) {
-        chain = slopewise::DeriveChain(formula, slopewise::kHighestOrder, host);
-        benchmark::DoNotOptimize(chain.orders.data());
-    }
-    state.counters["order"] = static_cast<double>(chain.orders.size());
+    const slopewise::DerivativeChain chain =
+        TimeChain(state, kOrder20Formulas[static_cast<std::size_t>(state.range(0))]);
     state.counters["len20"] = chain.orders.empty() ? 0.0 : static_cast<double>(chain.orders.back().size());
 }
 BENCHMARK(BM_Order20)->DenseRange(0, kOrder20Formulas.size() - 1)->Unit(benchmark::kMillisecond);
