@@ -2,6 +2,9 @@
 
 #include "app/core/keywordtables.h"
 #include "engine/namemasks.h"
+#include "engine/textreplace.h"
+
+#include <algorithm>
 
 namespace core {
 
@@ -26,7 +29,14 @@ std::string TrailedNameToken(int slot) {
 }
 
 std::string MaskFunctionNames(std::string_view text) {
-    return engine::MaskNames(text, MainProgramNameMasks());
+    // theta, the polar curves' variable, is often typed straight before a function name
+    // ("thetasin(theta)"): it is masked first, so that no function name takes its last letter and
+    // leaves "thet" open to the parameter letters.
+    const auto& names = MainProgramNameMasks().names;
+    const auto theta = std::find(names.begin(), names.end(), std::string_view("theta"));
+    const std::string thetaMasked =
+        engine::ReplaceAll(text, "theta", NameToken(static_cast<int>(theta - names.begin())));
+    return engine::MaskNames(thetaMasked, MainProgramNameMasks());
 }
 
 std::string UnmaskFunctionNames(std::string_view text, bool keepStars) {
@@ -34,7 +44,7 @@ std::string UnmaskFunctionNames(std::string_view text, bool keepStars) {
 }
 
 std::string ReplaceVariable(std::string_view text, std::string_view name, std::string_view value) {
-    return engine::ReplaceOutsideNames(text, name, value, MainProgramNameMasks());
+    return UnmaskFunctionNames(engine::ReplaceAll(MaskFunctionNames(text), name, value), false);
 }
 
 bool ContainsVariable(std::string_view text, std::string_view variable) {

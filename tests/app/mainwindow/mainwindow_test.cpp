@@ -261,6 +261,8 @@ TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
     const QImage spiral = drawn("r=q..symb*sin(q..symb)");
     EXPECT_GT(PixelsOfColour(spiral, QColor(0, 0xC0, 0)), 500);
     EXPECT_TRUE(drawn("r=q..symb sin(q..symb)") == spiral);
+    EXPECT_TRUE(drawn("r=q..symbsin(q..symb)") == spiral);
+    EXPECT_TRUE(drawn("r=thetasin(theta)") == spiral);
 }
 
 TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) {
