@@ -22,20 +22,11 @@
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
+#include "tests/support/inkbounds.h"
 #include "tools/analysis/resultrows.h"
 
 namespace analysis {
 namespace {
-
-// The smallest rectangle of a widget's picture that holds its ink (dark pixels).
-QRect InkBounds(QWidget& widget) {
-    const QImage picture = widget.grab().toImage();
-    QRect ink;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qGray(picture.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 // Whether a label shows its text whole: as much ink as the same text in a label of the same font, wrapped
 // at the same width, with room to spare.

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "inkbounds.h"
 #include "platform/mathedit/mathedit.h"
+#include "tests/support/inkbounds.h"
 
 namespace slopewise {
 namespace {

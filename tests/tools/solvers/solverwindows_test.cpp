@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "inkbounds.h"
 #include "platform/mathedit/mathedit.h"
+#include "tests/support/inkbounds.h"
 #include "tools/solvers/areamark/areamarkwindow.h"
 #include "tools/solvers/nestwork/nestworkwindow.h"
 

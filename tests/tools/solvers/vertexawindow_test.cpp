@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "inkbounds.h"
+#include "tests/support/inkbounds.h"
 #include "tests/support/scripted_prompt.h"
 #include "tools/solvers/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
