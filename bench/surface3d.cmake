@@ -1,4 +1,2 @@
 # The 3D surface benchmark: building, rendering and turning a surface offscreen.
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/surface3d_bench.cpp)
-    curvetta_add_bench(surface3d_bench SOURCES surface3d_bench.cpp LIBS curvetta_surface3d Qt6::Widgets)
-endif()
+curvetta_add_bench(surface3d_bench SOURCES surface3d_bench.cpp LIBS curvetta_surface3d Qt6::Widgets)
