@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace platform {
 
