@@ -29,30 +29,51 @@ std::vector<std::string> Violations(const fs::path& root, const std::vector<Incl
     std::vector<std::string> found;
     for (const IncludeRule& rule : rules) {
         for (const Include& include : IncludesUnder(root / rule.folder)) {
-            if (!rule.forbidden(include.included)) continue;
-            found.push_back(fs::relative(include.file, root).generic_string() + ":" +
-                            std::to_string(include.line) + " includes " + include.included + ": " +
-                            rule.description);
+            const std::string file = fs::relative(include.file, root).generic_string();
+            if (!rule.forbidden(file, include.included)) continue;
+            found.push_back(file + ":" + std::to_string(include.line) + " includes " + include.included +
+                            ": " + rule.description);
         }
     }
     return found;
 }
 
-std::function<bool(const std::string&)> Matching(const std::string& pattern) {
+IncludeTest Matching(const std::string& pattern) {
     const std::regex expression(pattern);
-    return [expression](const std::string& included) {
+    return [expression](const std::string&, const std::string& included) {
         return std::regex_search(included, expression, std::regex_constants::match_continuous);
     };
 }
 
-std::function<bool(const std::string&)> HeaderOf(const fs::path& moduleFolder) {
+IncludeTest HeaderOf(const fs::path& moduleFolder) {
     std::set<std::string> headers;
     if (fs::is_directory(moduleFolder)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(moduleFolder))
             headers.insert("<" + entry.path().filename().string() + ">");
     }
     const std::string module = "<" + moduleFolder.filename().string() + "/";
-    return [headers, module](const std::string& included) {
+    return [headers, module](const std::string&, const std::string& included) {
         return headers.contains(included) || included.starts_with(module);
+    };
+}
+
+namespace {
+
+// The tool folder a path lies in ("tools/analysis", "tools/solvers/vertexa"), or "" outside tools.
+std::string ToolFolder(const std::string& path) {
+    static const std::regex kTool(R"(^tools/(solvers/)?[^/]+/)");
+    std::smatch match;
+    if (!std::regex_search(path, match, kTool)) return {};
+    return match.str().substr(0, match.length() - 1);
+}
+
+}  // namespace
+
+IncludeTest AnotherTool() {
+    return [](const std::string& file, const std::string& included) {
+        if (included.size() < 2 || included.front() != '"') return false;
+        const std::string target = ToolFolder(included.substr(1, included.size() - 2));
+        if (target.empty() || target == "tools/common" || target == "tools/solvers/common") return false;
+        return target != ToolFolder(file);
     };
 }

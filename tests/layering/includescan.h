@@ -14,12 +14,16 @@ struct Include {
     std::string included;  // <QWidget> or "plot/plot.h"
 };
 
+// Whether a source file (its path relative to the tree's root, such as "tools/analysis/main.cpp")
+// must not include what it includes (such as "plot/plot.h" with its quotes).
+using IncludeTest = std::function<bool(const std::string& file, const std::string& included)>;
+
 // A rule: no source file under `folder` (relative to the tree's root) includes what `forbidden`
 // accepts.
 struct IncludeRule {
     std::string folder;
     std::string description;
-    std::function<bool(const std::string& included)> forbidden;
+    IncludeTest forbidden;
 };
 
 // Every #include of the .h and .cpp files under `folder`.
@@ -29,7 +33,11 @@ std::vector<Include> IncludesUnder(const std::filesystem::path& folder);
 std::vector<std::string> Violations(const std::filesystem::path& root, const std::vector<IncludeRule>& rules);
 
 // Accepts includes the regular expression (ECMAScript) matches from their start.
-std::function<bool(const std::string&)> Matching(const std::string& pattern);
+IncludeTest Matching(const std::string& pattern);
 
 // Accepts <Header> includes of the headers in one folder, such as the QtWidgets module's.
-std::function<bool(const std::string&)> HeaderOf(const std::filesystem::path& moduleFolder);
+IncludeTest HeaderOf(const std::filesystem::path& moduleFolder);
+
+// Accepts a tool's include of another tool's files. A tool is tools/<name> or tools/solvers/<name>;
+// tools/common and tools/solvers/common are shared by all of them.
+IncludeTest AnotherTool();

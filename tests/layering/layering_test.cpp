@@ -16,12 +16,19 @@ std::vector<IncludeRule> TreeRules() {
         {"plot/render", "the drawing library stands alone, without the widget's files",
          Matching(R"("plot/(?!render/))")},
         {"plot/curves", "drawing code never reaches the widget", Matching(R"("plot/plot\.h")")},
-        {"surface3d", "the 3D widget stands apart from the Plot widget", Matching(R"("plot/plot\.h")")},
+        {"plot", "the graphs know nothing of the programs or widgets beside them",
+         Matching(R"("(app|tools|surface3d)/)")},
+        {"surface3d", "the 3D widget stands apart from the Plot widget: of plot it uses the drawing library",
+         Matching(R"("plot/(?!render/))")},
         {"app/core", "the core has no widgets", HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR)},
         {"app/core", "the core has no widgets", Matching(R"("(plot/plot\.h|app/mainwindow/|app/dialogs/))")},
         {"platform", "the platform layer knows neither engine nor graphs", Matching(R"("(engine|plot)/)")},
         {"platform/savefile", "every writer of files may save through it, the core too: no widgets",
          HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR)},
+        {"app/dialogs", "a dialog acts on the window's narrow interfaces, never on the window",
+         Matching(R"("app/mainwindow/)")},
+        {"tools", "the tools stand on the libraries, never on the main program", Matching(R"("app/)")},
+        {"tools", "one tool never includes another; the common folders are shared", AnotherTool()},
     };
 }
 
@@ -40,13 +47,17 @@ struct LayeringFixture : testing::Test {
         std::ofstream(root / "engine/ok.h") << "#include <string>\n";
         fs::create_directories(root / "plot/curves");
         std::ofstream(root / "plot/curves/draw.h") << "#include \"plot/plot.h\"\n";
+        fs::create_directories(root / "tools/solvers/vertexa");
+        std::ofstream(root / "tools/solvers/vertexa/window.cpp")
+            << "#include \"tools/solvers/common/toolwindow.h\"\n#include "
+               "\"tools/solvers/nestwork/evaluator.h\"\n";
     }
     ~LayeringFixture() override { fs::remove_all(root); }
 };
 
 TEST_F(LayeringFixture, ViolationsNameTheFileTheLineAndTheInclude) {
     const std::vector<std::string> found = Violations(root, TreeRules());
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
     EXPECT_NE(std::find(found.begin(), found.end(),
                         "engine/sub/bad.cpp:2 includes <QString>: the engine is free of Qt"),
               found.end());
@@ -54,19 +65,49 @@ TEST_F(LayeringFixture, ViolationsNameTheFileTheLineAndTheInclude) {
         std::find(found.begin(), found.end(),
                   "plot/curves/draw.h:1 includes \"plot/plot.h\": drawing code never reaches the widget"),
         found.end());
+    EXPECT_NE(
+        std::find(found.begin(), found.end(),
+                  "tools/solvers/vertexa/window.cpp:2 includes \"tools/solvers/nestwork/evaluator.h\": one "
+                  "tool never includes another; the common folders are shared"),
+        found.end());
 }
 
 TEST(IncludeRules, WidgetHeadersAreTheModulesOwn) {
     const auto widget = HeaderOf(CURVETTA_QTWIDGETS_INCLUDE_DIR);
-    EXPECT_TRUE(widget("<QWidget>"));
-    EXPECT_TRUE(widget("<QLabel>"));
-    EXPECT_TRUE(widget("<QtWidgets/QLabel>"));
-    EXPECT_FALSE(widget("<QString>"));
-    EXPECT_FALSE(widget("<QSettings>"));
+    EXPECT_TRUE(widget("", "<QWidget>"));
+    EXPECT_TRUE(widget("", "<QLabel>"));
+    EXPECT_TRUE(widget("", "<QtWidgets/QLabel>"));
+    EXPECT_FALSE(widget("", "<QString>"));
+    EXPECT_FALSE(widget("", "<QSettings>"));
     const auto outsideRender = Matching(R"("plot/(?!render/))");
-    EXPECT_TRUE(outsideRender(R"("plot/plotenums.h")"));
-    EXPECT_FALSE(outsideRender(R"("plot/render/plotsurface.h")"));
-    EXPECT_FALSE(outsideRender(R"("engine/plot/x.h")"));
+    EXPECT_TRUE(outsideRender("", R"("plot/plotenums.h")"));
+    EXPECT_FALSE(outsideRender("", R"("plot/render/plotsurface.h")"));
+    EXPECT_FALSE(outsideRender("", R"("engine/plot/x.h")"));
+}
+
+TEST(IncludeRules, AToolIncludesItsOwnAndTheSharedFilesOnly) {
+    struct Case {
+        const char* file;
+        const char* included;
+        bool forbidden;
+    };
+    const Case cases[] = {
+        {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/solvers/vertexa/trianglesolver.h")", false},
+        {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/solvers/common/toolwindow.h")", false},
+        {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/common/toolengine.h")", false},
+        {"tools/analysis/main.cpp", R"("tools/common/toolengine.h")", false},
+        {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/solvers/nestwork/nestworkwindow.h")", true},
+        {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/analysis/resultlist.h")", true},
+        {"tools/analysis/main.cpp", R"("tools/solvers/areamark/simpsonintegral.h")", true},
+        {"tools/analysis/main.cpp", R"("tools/solvers/common/toolwindow.h")", false},
+        {"tools/solvers/common/toolwindow.cpp", R"("tools/solvers/slopewise/orderbox.h")", true},
+        // Only the tree's own quoted paths name a tool.
+        {"tools/analysis/main.cpp", R"("plot/plot.h")", false},
+        {"tools/analysis/main.cpp", "<tools/solvers/vertexa/x.h>", false},
+    };
+    const auto anotherTool = AnotherTool();
+    for (const Case& c : cases)
+        EXPECT_EQ(anotherTool(c.file, c.included), c.forbidden) << c.file << " includes " << c.included;
 }
 
 }  // namespace
