@@ -2,7 +2,9 @@
 # Every header listed among the sources of a library or program defined so far compiles on its
 # own: for each one a one-line translation unit including just that header is built in the normal
 # build, with the include folders, definitions and libraries its target offers. A header that leans
-# on an include of whoever included it before fails here, not in the next file that uses it.
+# on an include of whoever included it before fails here, not in the next file that uses it. The
+# units are built with CURVETTA_HEADER_CHECK; they do not depend on the build type, so
+# scripts/test.sh builds them in one of its two builds.
 # Every header under the FOLDERS must be listed by a target: an unlisted one would escape the check.
 function(curvetta_check_headers)
     cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
@@ -51,11 +53,14 @@ function(curvetta_check_target_headers target out)
             continue()
         endif()
         file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR} ${source_dir}/${source})
+        list(APPEND headers ${header})
+        if(NOT CURVETTA_HEADER_CHECK)
+            continue()
+        endif()
         string(MAKE_C_IDENTIFIER ${header} unit_name)
         set(unit ${CMAKE_BINARY_DIR}/headercheck/${target}/${unit_name}.cpp)
         file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
         list(APPEND units ${unit})
-        list(APPEND headers ${header})
     endforeach()
     set(${out} ${headers} PARENT_SCOPE)
     if(NOT units)

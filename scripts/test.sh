@@ -36,12 +36,14 @@ export QT_QPA_PLATFORM=offscreen  # the user-path tests ask for xcb themselves
 
 build=build/test
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCURVETTA_SANITIZE=ON -DCURVETTA_FUZZ=ON -DCURVETTA_TESTS=ON -DCURVETTA_BENCH=ON >/dev/null
+    -DCURVETTA_SANITIZE=ON -DCURVETTA_FUZZ=ON -DCURVETTA_TESTS=ON -DCURVETTA_BENCH=ON \
+    -DCURVETTA_HEADER_CHECK=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
 (cd "$build" && ctest --output-on-failure -j"$jobs" -LE fuzz)
 (cd "$build" && ctest --output-on-failure -j"$jobs" -L fuzz)
 
 build=build/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCURVETTA_TESTS=ON >/dev/null
+# The release build also compiles every header on its own.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCURVETTA_TESTS=ON -DCURVETTA_HEADER_CHECK=ON >/dev/null
 cmake --build "$build" -j"$jobs"
 (cd "$build" && ctest --output-on-failure -j"$jobs")
