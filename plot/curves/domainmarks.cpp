@@ -53,8 +53,8 @@ std::string AlongCurve(const std::string& part, const std::string& formula, zSol
 
 }  // namespace
 
-void DrawDomainMarks(PlotRender& render, const DomainCondition& condition, const std::string& formula,
-                     zSolvedFor kind, double from, double to, double color) {
+void DrawDomainMarks(PlotRender& render, CurveCanvas& canvas, const DomainCondition& condition,
+                     const std::string& formula, zSolvedFor kind, double from, double to, double color) {
     const bool ofX = kind == zSolvedFor::SolvedForY;
     const bool ofY = kind == zSolvedFor::SolvedForX;
     if (!ofX && !ofY) return;
@@ -65,7 +65,7 @@ void DrawDomainMarks(PlotRender& render, const DomainCondition& condition, const
         const std::optional<double> value = atX.At(along);
         if (!value) return;
         PointRecord point{ofX ? along : *value, ofX ? *value : along, color, filled, true};
-        DrawPoint(render, point);
+        DrawPoint(render, point, canvas);
     };
     const double step =
         std::max(kRootStep, (to - from) / (kRootStepsPerPixel * std::max(1.0, render.ScaleWidth())));

@@ -7,6 +7,7 @@
 
 namespace plot {
 
+class CurveCanvas;
 class PlotRender;
 
 // Marks where a curve's restricted domain ends: a filled disc where the bound belongs to the
@@ -14,7 +15,7 @@ class PlotRender;
 // y on x = f(y), and a single comparison with a curve that is no constant range, marks the points
 // where the curve meets the condition's boundary (found by the root finder between from and to).
 // Several conditions, polar and implicit curves get no marks. `formula` is the curve's own text.
-void DrawDomainMarks(PlotRender& render, const DomainCondition& condition, const std::string& formula,
-                     zSolvedFor kind, double from, double to, double color);
+void DrawDomainMarks(PlotRender& render, CurveCanvas& canvas, const DomainCondition& condition,
+                     const std::string& formula, zSolvedFor kind, double from, double to, double color);
 
 }  // namespace plot

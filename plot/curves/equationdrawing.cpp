@@ -422,7 +422,7 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
     }
 
     if (condition && record.EqShowPoint)
-        DrawDomainMarks(render, *condition, formula, SolvedFor, from, to, record.EqColor);
+        DrawDomainMarks(render, canvas, *condition, formula, SolvedFor, from, to, record.EqColor);
     if (!render.CurveFinished()) return;
     const std::string derivative = record.EqDerivative && SolvedFor != zSolvedFor::SolvedImplicit
                                        ? DerivativeIn(formula, SampledVariable(SolvedFor))

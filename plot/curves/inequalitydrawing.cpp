@@ -3,6 +3,7 @@
 #include "engine/colors.h"
 #include "engine/preprocess.h"
 #include "engine/textreplace.h"
+#include "plot/curves/curvecanvas.h"
 #include "plot/curves/curvesampler.h"
 #include "plot/curves/equationdrawing.h"
 #include "plot/curves/sampleloop.h"
@@ -31,19 +32,19 @@ class ColumnTint {
         : height_(height), runs_(static_cast<std::size_t>(std::max(width, 0))) {}
 
     void Add(int column, double top, double bottom) {
-        PlotSurface::ColumnRun& run = runs_.at(static_cast<std::size_t>(column));
+        CurveCanvas::ColumnRun& run = runs_.at(static_cast<std::size_t>(column));
         run.top = std::max(0, static_cast<int>(std::floor(Clamped(top) - 0.5)) + 1);
         run.end = std::min(height_, static_cast<int>(std::ceil(Clamped(bottom) - 0.5)));
     }
 
-    void Fill(PlotSurface& surface, OleColor color) const { surface.TintColumns(runs_, color, kTintOpacity); }
+    void Fill(CurveCanvas& canvas, OleColor color) const { canvas.Tint(runs_, color, kTintOpacity); }
 
   private:
     // A row beyond the picture stands for any row beyond it.
     double Clamped(double y) const { return std::clamp(y, -1.0, height_ + 1.0); }
 
     int height_;
-    std::vector<PlotSurface::ColumnRun> runs_;
+    std::vector<CurveCanvas::ColumnRun> runs_;
 };
 
 // One inequality y>f(x), y<f(x), y>=f(x) or y<=f(x) (also written =< and =>).
@@ -67,20 +68,21 @@ Inequality Read(const QString& input) {
 }
 
 // The boundary, drawn by the equation drawing, dashed where the inequality is strict.
-void DrawBoundary(PlotRender& render, const Inequality& inequality, OleColor color) {
+void DrawBoundary(PlotRender& render, CurveCanvas& canvas, const Inequality& inequality, OleColor color) {
     EquationRecord boundary;
     boundary.EqText = QString::fromStdString(inequality.function);
     boundary.EqColor = color;
     boundary.EqAsymptote = inequality.strict;
     boundary.EqSolvedFor = zSolvedFor::SolvedForY;
     boundary.EqEvaluateType = EvaluateType::FirstDerivative;
-    DrawEquation(render, boundary);
+    DrawEquation(render, boundary, canvas);
 }
 
 // Tints the region where all the inequalities hold, each pixel column at the x of its centre. The
 // samples of x every `step` give the progress and the yields; each fills the columns up to the next.
 // A failed evaluation counts as 0. Returns false when the render must stop.
-bool Shade(PlotRender& render, const std::vector<Inequality>& inequalities, OleColor color, double step) {
+bool Shade(PlotRender& render, CurveCanvas& canvas, const std::vector<Inequality>& inequalities,
+           OleColor color, double step) {
     std::vector<SampleFormula> formulas;
     bool shades = true;
     for (const Inequality& inequality : inequalities) {
@@ -89,8 +91,8 @@ bool Shade(PlotRender& render, const std::vector<Inequality>& inequalities, OleC
     }
     const RenderSettings& settings = render.Settings();
     const PlotTransform& transform = render.transform();
-    const int width = render.surface().Width();
-    ColumnTint tint(width, render.surface().Height());
+    const int width = static_cast<int>(render.ScaleWidth());
+    ColumnTint tint(width, static_cast<int>(render.ScaleHeight()));
     int next = 0;  // the next pixel column to tint
     const auto tintUpTo = [&](double end) {
         for (; shades && next < width && next + 0.5 < end; ++next) {
@@ -119,13 +121,18 @@ bool Shade(PlotRender& render, const std::vector<Inequality>& inequalities, OleC
                                   true, [&](long, double x) { tintUpTo(transform.ToScreenX(x) + pixels); });
     if (!going) return false;
     tintUpTo(width);
-    tint.Fill(render.surface(), color);
+    tint.Fill(canvas, color);
     return true;
 }
 
 }  // namespace
 
 void DrawInequality(PlotRender& render, const InequalityRecord& record) {
+    SurfaceCanvas canvas(render.surface());
+    DrawInequality(render, record, canvas);
+}
+
+void DrawInequality(PlotRender& render, const InequalityRecord& record, CurveCanvas& canvas) {
     if (!render.IsCurrent()) return;
     // Never coarser than four pixels per stroke.
     const int quality = render.WorkingQuality();
@@ -136,13 +143,13 @@ void DrawInequality(PlotRender& render, const InequalityRecord& record) {
     const Inequality first = Read(record.InqEquation);
     if (record.InqDouble) {
         const Inequality second = Read(record.InqEquation2);
-        if (!Shade(render, {first, second}, shade, step)) return;
-        DrawBoundary(render, first, line);
+        if (!Shade(render, canvas, {first, second}, shade, step)) return;
+        DrawBoundary(render, canvas, first, line);
         if (!render.IsCurrent()) return;
-        DrawBoundary(render, second, engine::LightenColor(line, 0.5F));
+        DrawBoundary(render, canvas, second, engine::LightenColor(line, 0.5F));
     } else {
-        if (!Shade(render, {first}, shade, step)) return;
-        DrawBoundary(render, first, line);
+        if (!Shade(render, canvas, {first}, shade, step)) return;
+        DrawBoundary(render, canvas, first, line);
     }
     if (!render.IsCurrent()) return;
     render.DrawToDC();

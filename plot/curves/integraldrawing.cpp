@@ -2,6 +2,7 @@
 
 #include "engine/colors.h"
 #include "engine/scripthost.h"
+#include "plot/curves/curvecanvas.h"
 #include "plot/curves/curvesampler.h"
 #include "plot/curves/equationdrawing.h"
 #include "plot/curves/sampleloop.h"
@@ -22,18 +23,23 @@ std::string Function(const QString& text) {
 }
 
 // The integral's curve, drawn by the equation drawing in the darkened colour.
-void DrawCurve(PlotRender& render, const std::string& text, OleColor darkened) {
+void DrawCurve(PlotRender& render, CurveCanvas& canvas, const std::string& text, OleColor darkened) {
     EquationRecord curve;
     curve.EqText = QString::fromStdString(text);
     curve.EqColor = darkened;
     curve.EqSolvedFor = zSolvedFor::SolvedForY;
     curve.EqEvaluateType = EvaluateType::FirstDerivative;
-    DrawEquation(render, curve);
+    DrawEquation(render, curve, canvas);
 }
 
 }  // namespace
 
 void DrawIntegral(PlotRender& render, const IntegralRecord& record) {
+    SurfaceCanvas canvas(render.surface());
+    DrawIntegral(render, record, canvas);
+}
+
+void DrawIntegral(PlotRender& render, const IntegralRecord& record, CurveCanvas& canvas) {
     if (!render.IsCurrent()) return;
     const double xMin = render.Settings().xMin;
     const double xMax = render.Settings().xMax;
@@ -45,7 +51,6 @@ void DrawIntegral(PlotRender& render, const IntegralRecord& record) {
     const std::string text2 = Function(record.IntegEquation2);
     const OleColor color = OleColorFromDouble(record.IntegColor);
     const OleColor darkened = engine::DarkenColor(color, 0.5F);
-    PlotSurface& surface = render.surface();
     const SampleFormula curve(text, "x");
     std::optional<SampleFormula> curve2;
     if (record.IntegTwo) curve2.emplace(text2, "x");
@@ -59,17 +64,17 @@ void DrawIntegral(PlotRender& render, const IntegralRecord& record) {
             const double sx = render.ToScreenX(r);
             const double s1 = render.ToScreenY(curve.OrZero(r));
             if (record.IntegTwo) {
-                surface.DrawLine(sx, s1, sx, render.ToScreenY(curve2->OrZero(r)), 1, color, 1.0);
+                canvas.Line({sx, s1}, {sx, render.ToScreenY(curve2->OrZero(r))}, 1, color);
             } else if (r != xMin) {
-                surface.DrawLine(sx, s1, sx, render.transform().OriginY, 1, color, 1.0);
+                canvas.Line({sx, s1}, {sx, render.transform().OriginY}, 1, color);
             }
         }
     });
     if (!going) return;
-    DrawCurve(render, text, darkened);
+    DrawCurve(render, canvas, text, darkened);
     if (!render.IsCurrent()) return;
     if (record.IntegTwo) {
-        DrawCurve(render, text2, darkened);
+        DrawCurve(render, canvas, text2, darkened);
         if (!render.IsCurrent()) return;
     }
     render.CurveFinished();

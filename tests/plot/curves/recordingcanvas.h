@@ -28,13 +28,39 @@ struct RecordedStroke {
     }
 };
 
-// A canvas that keeps the strokes instead of painting them.
+// A disc a curve drawing asked for.
+struct RecordedDisc {
+    QPointF centre;
+    double radius = 0;
+    plot::OleColor color = 0;
+};
+
+// A tinted region a curve drawing asked for.
+struct RecordedTint {
+    std::vector<plot::CurveCanvas::ColumnRun> runs;
+    plot::OleColor color = 0;
+    double opacity = 0;
+};
+
+// A canvas that keeps what it is asked to draw instead of painting it.
 class RecordingCanvas final : public plot::CurveCanvas {
   public:
     void Polyline(const QPolygonF& points, double width, plot::OleColor color) override {
         strokes.push_back({points, width, color});
     }
-    std::vector<RecordedStroke> strokes;
+    void Line(QPointF from, QPointF to, double width, plot::OleColor color) override {
+        lines.push_back({QPolygonF({from, to}), width, color});
+    }
+    void Disc(QPointF centre, double radius, plot::OleColor color) override {
+        discs.push_back({centre, radius, color});
+    }
+    void Tint(const std::vector<ColumnRun>& runs, plot::OleColor color, double opacity) override {
+        tints.push_back({runs, color, opacity});
+    }
+    std::vector<RecordedStroke> strokes;  // polylines
+    std::vector<RecordedStroke> lines;    // single segments with flat ends
+    std::vector<RecordedDisc> discs;
+    std::vector<RecordedTint> tints;
 
     // Every straight piece of every stroke.
     std::vector<QLineF> Pieces() const {
