@@ -1,5 +1,7 @@
 #include "engine/numbertext.h"
 
+#include "tests/support/textcases.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -11,13 +13,8 @@
 namespace engine {
 namespace {
 
-struct TextCase {
-    double value;
-    const char* text;
-};
-
 TEST(NumberTextTest, WritesShortestFifteenDigitText) {
-    const std::vector<TextCase> cases = {
+    const std::vector<TextCaseOf<double>> cases = {
         {0, "0"},
         {-0.0, "0"},
         {1, "1"},
@@ -36,8 +33,8 @@ TEST(NumberTextTest, WritesShortestFifteenDigitText) {
         {1e300, "1E+300"},
         {987654321.020507, "987654321.020507"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+    for (const TextCaseOf<double>& c : cases)
+        EXPECT_EQ(NumberText(c.input), c.expected) << c.expected;
 }
 
 // The round trip through the text, computed without the text, must agree with reading the text back.
@@ -84,12 +81,12 @@ namespace engine {
 namespace {
 
 TEST(DecimalTextTest, FixedDecimalsWithoutExponentOrTrailingZeros) {
-    const std::vector<TextCase> cases = {
+    const std::vector<TextCaseOf<double>> cases = {
         {-0.000005, "-0.000005"},        {0.25, "0.25"}, {3, "3"},       {-0.0000004, "0"}, {-0.0, "0"},
         {1e20, "100000000000000000000"}, {2.5e-7, "0"},  {-1.5, "-1.5"},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(DecimalText(c.value, 6), c.text) << c.text;
+    for (const TextCaseOf<double>& c : cases)
+        EXPECT_EQ(DecimalText(c.input, 6), c.expected) << c.expected;
     EXPECT_EQ(DecimalText(1.23456, 2), "1.23");
 }
 

@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "engine/functionnames.h"
+#include "tests/support/textcases.h"
 
 namespace engine {
 namespace {
-
-struct TextCase {
-    const char* input;
-    const char* expected;
-};
 
 TEST(PrepareFormula, InsertsProductsAndRewritesBracketsAndComparisons) {
     const std::vector<TextCase> cases = {

@@ -1,7 +1,7 @@
 #include "plot/plotcontextmenu.h"
 #include "plot/plot.h"
-#include "tests/plot/plotchildren.h"
-#include "tests/plot/plotpixels.h"
+#include "tests/support/plotchildren.h"
+#include "tests/support/plotpixels.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QAction>

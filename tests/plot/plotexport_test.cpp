@@ -1,5 +1,5 @@
 #include "plot/plot.h"
-#include "tests/plot/plotpixels.h"
+#include "tests/support/plotpixels.h"
 
 #include <QFile>
 #include <QImageReader>

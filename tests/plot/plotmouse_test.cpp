@@ -1,6 +1,6 @@
 #include "plot/plot.h"
-#include "tests/plot/plotchildren.h"
-#include "tests/plot/plotpixels.h"
+#include "tests/support/plotchildren.h"
+#include "tests/support/plotpixels.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "plot/plot.h"
-#include "tests/plot/plotchildren.h"
+#include "tests/support/plotchildren.h"
 
 #include <QLabel>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #include "plot/plot.h"
 #include "plot/render/renderguard.h"
-#include "tests/plot/curvepixels.h"
+#include "tests/support/curvepixels.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include "app/core/implicitmultiplication.h"
 
-#include "tests/app/core/textcases.h"
+#include "tests/support/textcases.h"
 
 #include <gtest/gtest.h>
 

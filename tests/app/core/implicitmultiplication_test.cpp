@@ -1,6 +1,6 @@
 #include "app/core/implicitmultiplication.h"
 
-#include "tests/app/core/textcases.h"
+#include "tests/support/textcases.h"
 
 #include <gtest/gtest.h>
 

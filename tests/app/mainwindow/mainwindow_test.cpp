@@ -15,7 +15,7 @@
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
 #include "tests/app/mainwindow/window_fixture.h"
-#include "tests/plot/curveink.h"
+#include "tests/support/curveink.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "plot/curves/equationdrawing.h"
 #include "plot/curves/parametricdrawing.h"
 #include "plot/render/plotrender.h"
-#include "tests/plot/render/fakehost.h"
+#include "tests/support/fakehost.h"
 
 #include <QLineF>
 #include <QPolygonF>

@@ -1,7 +1,7 @@
 #include "plot/render/pixelruns.h"
 
 #include "plot/render/plotsurface.h"
-#include "tests/plot/plotpixels.h"
+#include "tests/support/plotpixels.h"
 
 #include <gtest/gtest.h>
 

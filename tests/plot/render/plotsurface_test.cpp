@@ -1,6 +1,6 @@
 #include "plot/render/plotsurface.h"
 
-#include "tests/plot/plotpixels.h"
+#include "tests/support/plotpixels.h"
 
 #include <gtest/gtest.h>
 

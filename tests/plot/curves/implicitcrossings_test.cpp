@@ -1,7 +1,7 @@
 #include "plot/plot.h"
-#include "tests/plot/curveink.h"
-#include "tests/plot/curvepixels.h"
-#include "tests/plot/plotpixels.h"
+#include "tests/support/curveink.h"
+#include "tests/support/curvepixels.h"
+#include "tests/support/plotpixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/plot/curvepixels.h"
+#include "tests/support/curvepixels.h"
 
 #include <QImage>
 #include <QPointF>

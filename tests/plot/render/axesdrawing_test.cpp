@@ -2,8 +2,8 @@
 
 #include "plot/plot.h"
 #include "plot/render/plotrender.h"
-#include "tests/plot/plotpixels.h"
-#include "tests/plot/render/fakehost.h"
+#include "tests/support/plotpixels.h"
+#include "tests/support/fakehost.h"
 
 #include <gtest/gtest.h>
 

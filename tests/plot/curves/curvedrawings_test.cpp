@@ -1,5 +1,5 @@
 #include "plot/plot.h"
-#include "tests/plot/curvepixels.h"
+#include "tests/support/curvepixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "plot/plot.h"
-#include "tests/plot/curvepixels.h"
-#include "tests/plot/plotchildren.h"
+#include "tests/support/curvepixels.h"
+#include "tests/support/plotchildren.h"
 
 #include <QProgressBar>
 #include <QTimer>
