@@ -1,11 +1,14 @@
 #include "plot/plot.h"
+#include "tests/plot/curves/recordingcanvas.h"
 #include "tests/support/curvepixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
 #include <vector>
 
 namespace {
@@ -14,19 +17,8 @@ constexpr double kRed = 255;      // OLE colours
 constexpr double kGreen = 65280;  // 0x00FF00
 constexpr double kTwoPi = 6.28318530717959;
 
-// A stroke of the integral in full red (antialiased strokes one pixel apart blend to 0.75).
-bool IsStroke(const QColor& c) {
-    return c.red() > 240 && c.green() < 150 && c.blue() < 150;
-}
 bool IsDarkRed(const QColor& c) {
     return c.red() > 70 && c.red() < 200 && c.green() < 40 && c.blue() < 40;
-}
-// Half-opaque green over white, denser where strokes overlap.
-bool IsTint(const QColor& c) {
-    return c.green() > 200 && c.red() < 200 && c.red() > 20 && c.blue() < 200;
-}
-bool IsPink(const QColor& c) {
-    return c.red() > 200 && c.green() > 60 && c.green() < 200 && c.blue() > 60;
 }
 bool IsBlue(const QColor& c) {
     return c.blue() > 200 && c.red() < 60 && c.green() < 60;
@@ -76,66 +68,6 @@ TEST_F(DrawingTest, IntegralStrokesOnlyWithinItsBoundsThenTheDarkenedCurve) {
     EXPECT_EQ(finished, 2);
 }
 
-TEST_F(DrawingTest, IntegralBoundsOutsideTheView) {
-    QImage image = Integral("x^2", -30, 30);
-    EXPECT_TRUE(IsRed(image.pixelColor(Column(-9), Row(5))));  // strokes across the whole width
-    EXPECT_NEAR(lastProgress, 100, 0.5);
-    image = Integral("x^2", -30, -20);
-    EXPECT_FALSE(AnyIn(image, image.rect(), IsStroke));  // bounds left of the view: no strokes, no error
-    EXPECT_TRUE(AnyIn(image, Around(Column(2), Row(4), 1), IsDarkRed));
-    image = Integral("x^2", 2, 1);  // min above max: the curve alone
-    EXPECT_FALSE(AnyIn(image, image.rect(), IsStroke));
-}
-
-TEST_F(DrawingTest, IntegralBetweenTwoCurves) {
-    const QImage image = Integral("x", 0, 1, true, "x^2");
-    EXPECT_TRUE(IsRed(image.pixelColor(Column(0.5), Row(0.375))));
-    EXPECT_TRUE(IsWhite(image.pixelColor(Column(1.5), Row(1.9))));  // beyond the upper bound
-    EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(-2), 1), IsDarkRed));
-    EXPECT_TRUE(AnyIn(image, Around(Column(-2), Row(4), 1), IsDarkRed));
-    EXPECT_EQ(finished, 3);
-    EXPECT_EQ(Integral("x", 0, 1, true, "y=x^2"), image);
-}
-
-TEST_F(DrawingTest, ParametricCircleInBothModes) {
-    plot.SetRange(-2, 2, -2, 2);  // 128 pixels per unit
-    plot.AddParametric("cos(t)", "sin(t)", 0, kTwoPi, ParaType::Cartesian, kRed);
-    QImage image = Render();
-    for (double a = 0.3; a < kTwoPi; a += 0.7) {
-        EXPECT_TRUE(
-            AnyIn(image, QRect(256 + 128 * std::cos(a) - 1, 256 - 128 * std::sin(a) - 1, 3, 3), IsRed))
-            << a;
-    }
-    EXPECT_FALSE(AnyIn(image, QRect(200, 200, 112, 112), IsRed));
-    EXPECT_EQ(progress, 403);  // steps of 2 pixels' worth of x: 2/128
-    EXPECT_EQ(finished, 1);
-
-    plot.AddParametric("1", "t", 0, kTwoPi, ParaType::Polar, kRed);
-    image = Render();
-    for (double a = 0.3; a < kTwoPi; a += 0.7) {
-        EXPECT_TRUE(
-            AnyIn(image, QRect(256 + 128 * std::cos(a) - 1, 256 - 128 * std::sin(a) - 1, 3, 3), IsRed))
-            << a;
-    }
-    EXPECT_EQ(progress, 805);  // twice as dense
-}
-
-TEST_F(DrawingTest, ParametricCurveRunsToTheEndOfItsRangeOfT) {
-    // At Quality 20 the steps of t are about 0.32, and the last falls 0.2 short of a full turn.
-    plot.setQuality(20);
-    plot.SetRange(-2, 2, -2, 2);
-    plot.AddParametric("cos(t)", "sin(t)", 0, kTwoPi, ParaType::Cartesian, kRed);
-    const QImage image = Render();
-    const double a = -0.1;  // on the last stretch, closing the circle
-    EXPECT_TRUE(AnyIn(image, QRect(256 + 128 * std::cos(a) - 2, 256 - 128 * std::sin(a) - 2, 5, 5), IsRed));
-}
-
-TEST_F(DrawingTest, ParametricSparesFunctionNames) {
-    plot.AddParametric("t", "tan(t)/2+sqrt(t*t)", -1, 1, ParaType::Cartesian, kRed);
-    const QImage image = Render();
-    EXPECT_TRUE(AnyIn(image, Around(Column(0.5), Row(std::tan(0.5) / 2 + 0.5), 1), IsRed));
-}
-
 TEST_F(DrawingTest, ParametricAxesLieOverTheCurve) {
     plot.setShowAxis(true);
     plot.SetRange(-2, 2, -2, 2);
@@ -173,102 +105,6 @@ TEST_F(DrawingTest, ParametricSamplesStayBounded) {
     }
 }
 
-TEST_F(DrawingTest, SingleInequalityShadesItsSideWithItsBoundary) {
-    struct Case {
-        QString text;
-        bool above;
-        bool dashed;
-    };
-    const Case cases[] = {{"y>x", true, true},    {"y>=x", true, false}, {"y<x", false, true},
-                          {"y=<x", false, false}, {"y=>x", true, false}, {"y<=x", false, false}};
-    for (const Case& c : cases) {
-        plot.AddInequalityEquation(c.text, kRed, kGreen);
-        const QImage image = Render();
-        const QPoint above(Column(-5), Row(5));
-        const QPoint below(Column(5), Row(-5));
-        EXPECT_EQ(IsTint(image.pixelColor(above)), c.above) << c.text.toStdString();
-        EXPECT_EQ(IsTint(image.pixelColor(below)), !c.above) << c.text.toStdString();
-        // along the boundary: dashes leave gaps painted in the background colour
-        int gaps = 0;
-        for (int x = 20; x < 490; ++x)
-            gaps += !AnyIn(image, QRect(x, 511 - x - 1, 1, 3), IsRed);
-        EXPECT_EQ(gaps > 100, c.dashed) << c.text.toStdString() << " gaps " << gaps;
-        EXPECT_EQ(finished, 2);  // the boundary and the shading
-    }
-}
-
-TEST_F(DrawingTest, DoubleInequalities) {
-    plot.AddInequalityEquation("y>x^2-4", kRed, kGreen, true, "y<4-x^2");
-    QImage image = Render();
-    EXPECT_TRUE(IsTint(image.pixelColor(Column(0), Row(0))));
-    EXPECT_FALSE(IsTint(image.pixelColor(Column(0), Row(6))));
-    EXPECT_FALSE(IsTint(image.pixelColor(Column(3), Row(0))));            // the upper parabola is below there
-    EXPECT_TRUE(AnyIn(image, Around(Column(3.5), Row(8.25), 1), IsRed));  // first boundary
-    EXPECT_TRUE(AnyIn(image, Around(Column(3.5), Row(-8.25), 1), IsPink));  // second, lightened
-    EXPECT_EQ(finished, 3);
-
-    plot.AddInequalityEquation("y<x", kRed, kGreen, true, "y<-x");
-    image = Render();
-    EXPECT_TRUE(IsTint(image.pixelColor(Column(0), Row(-5))));
-    EXPECT_TRUE(IsTint(image.pixelColor(Column(0), 510)));
-    EXPECT_FALSE(IsTint(image.pixelColor(Column(0), Row(1))));
-    EXPECT_FALSE(IsTint(image.pixelColor(Column(5), Row(0))));
-
-    plot.AddInequalityEquation("y>x", kRed, kGreen, true, "y>-x");
-    image = Render();
-    EXPECT_TRUE(IsTint(image.pixelColor(Column(0), Row(5))));
-    EXPECT_TRUE(IsTint(image.pixelColor(Column(0), 1)));
-    EXPECT_FALSE(IsTint(image.pixelColor(Column(0), Row(-1))));
-}
-
-TEST_F(DrawingTest, InequalityTintIsUniformAndStopsAtItsBoundaries) {
-    // Away from the boundaries every pixel of the region has one and the same tint at every quality,
-    // without stripes, and no pixel outside it is tinted, however steeply a boundary leaves the view.
-    struct Case {
-        QString text;
-        QString text2;  // empty: one inequality
-        std::function<bool(double, double)> holds;
-    };
-    const std::vector<Case> cases = {
-        {"y<x^3/20", {}, [](double x, double y) { return y < x * x * x / 20; }},
-        {"y>=tan(x)", {}, [](double x, double y) { return y >= std::tan(x); }},
-        {"y>x^2-4", "y<4-x^2", [](double x, double y) { return y > x * x - 4 && y < 4 - x * x; }},
-        {"y<x", "y<-x", [](double x, double y) { return y < x && y < -x; }},
-    };
-    const QColor tint(128, 255, 128);  // half-opaque green over white
-    for (const Case& c : cases) {
-        for (int quality : {50, 100}) {
-            plot.setQuality(static_cast<std::int16_t>(quality));
-            plot.AddInequalityEquation(c.text, kRed, kGreen, !c.text2.isEmpty(), c.text2);
-            const QImage image = Render();
-            int tinted = 0;
-            for (int row = 0; row < 512; ++row) {
-                for (int column = 0; column < 512; ++column) {
-                    // the relation at the pixel and three pixels round it
-                    int inside = 0;
-                    for (int i = -3; i <= 3; i += 3) {
-                        for (int j = -3; j <= 3; j += 3)
-                            inside += c.holds((column + 0.5 + i - 256) / 25.6, (256 - row - 0.5 - j) / 25.6);
-                    }
-                    if (inside != 0 && inside != 9) continue;
-                    const QColor pixel = image.pixelColor(column, row);
-                    // a boundary drawn at a coarse quality may pass a little off the true one: its
-                    // ink is red, over the tint or over white
-                    const bool ink = pixel.red() > tint.red() + 2 && pixel.blue() < pixel.red() - 2;
-                    const bool asTint = std::abs(pixel.red() - tint.red()) <= 1 && pixel.green() == 255 &&
-                                        std::abs(pixel.blue() - tint.blue()) <= 1;
-                    const bool untinted = pixel.green() <= pixel.red() + 2;
-                    ASSERT_TRUE(inside == 9 ? asTint || ink : untinted)
-                        << c.text.toStdString() << " " << c.text2.toStdString() << " quality " << quality
-                        << " at " << column << "," << row << ": " << pixel.name().toStdString();
-                    tinted += inside == 9;
-                }
-            }
-            EXPECT_GT(tinted, 5000) << c.text.toStdString();
-        }
-    }
-}
-
 TEST_F(DrawingTest, InequalityStepFromQuality) {
     plot.AddInequalityEquation("y>=x", kRed, kGreen);
     // the shading's own samples: the events before the boundary's progress starts again
@@ -296,12 +132,201 @@ TEST_F(DrawingTest, InequalityAxesLieOverTheShading) {
     EXPECT_TRUE(IsBlue(image.pixelColor(256, 100)));
 }
 
-TEST_F(DrawingTest, FailedEvaluationsCountAsZero) {
+}  // namespace
+
+// The geometry of integrals, parametric curves and inequalities, on the recording canvas.
+namespace {
+
+constexpr plot::OleColor kRedInk = 0xFF;
+constexpr plot::OleColor kWhiteInk = 0xFFFFFF;
+
+QPointF At(double x, double y) {
+    return {Column(x), Row(y)};
+}
+
+// A red darkened, or lightened.
+bool IsDarkRedInk(plot::OleColor c) {
+    const int red = static_cast<int>(c & 0xFF);
+    return red > 70 && red < 200 && ((c >> 8) & 0xFF) < 40 && ((c >> 16) & 0xFF) < 40;
+}
+bool IsPinkInk(plot::OleColor c) {
+    const int green = static_cast<int>((c >> 8) & 0xFF);
+    const int blue = static_cast<int>((c >> 16) & 0xFF);
+    return (c & 0xFF) > 200 && green > 60 && green < 200 && blue > 60;
+}
+bool AnyOf(const std::set<plot::OleColor>& colours, bool (*test)(plot::OleColor)) {
+    return std::any_of(colours.begin(), colours.end(), test);
+}
+
+TEST(Integrals, BoundsOutsideTheView) {
+    const WidgetView rig;
+    RecordingCanvas canvas = rig.Integral("x^2", -30, 30);
+    EXPECT_TRUE(canvas.LineThrough(Column(-9), Row(5)));  // strokes across the whole width
+    EXPECT_TRUE(canvas.LineThrough(Column(9), Row(5)));
+    ASSERT_FALSE(rig.progresses.empty());
+    EXPECT_NEAR(rig.progresses.back(), 100, 0.5);
+    canvas = rig.Integral("x^2", -30, -20);
+    EXPECT_TRUE(canvas.lines.empty());  // bounds left of the view: no strokes, no error
+    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(2, 4), 2), IsDarkRedInk));
+    EXPECT_TRUE(rig.Integral("x^2", 2, 1).lines.empty());  // min above max: the curve alone
+}
+
+TEST(Integrals, StrokeEachColumnFromTheCurveToTheAxis) {
+    const RecordingCanvas canvas = WidgetView().Integral("y=x^2", 0, 2);
+    ASSERT_FALSE(canvas.lines.empty());
+    for (const RecordedStroke& line : canvas.lines) {
+        const QPointF a = line.points[0];
+        const QPointF b = line.points[1];
+        EXPECT_EQ(a.x(), b.x());
+        EXPECT_GT(a.x(), Column(0));
+        EXPECT_LT(a.x(), Column(2));
+        const double x = (a.x() - 256) / 25.6;
+        EXPECT_NEAR(a.y(), Row(x * x), 1e-6);
+        EXPECT_NEAR(b.y(), Row(0), 1e-6);
+        EXPECT_EQ(line.width, 1);
+        EXPECT_EQ(line.color, kRedInk);
+    }
+    // one per pixel column
+    EXPECT_NEAR(static_cast<double>(canvas.lines.size()), 2 * 25.6, 2);
+}
+
+TEST(Integrals, BetweenTwoCurves) {
+    const WidgetView rig;
+    const RecordingCanvas canvas = rig.Integral("x", 0, 1, "x^2");
+    EXPECT_TRUE(canvas.LineThrough(Column(0.5), Row(0.375)));
+    EXPECT_FALSE(canvas.LineThrough(Column(1.5), Row(1.9)));  // beyond the upper bound
+    for (const RecordedStroke& line : canvas.lines)
+        EXPECT_LT(line.points[0].x(), Column(1) + 1);
+    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(-2, -2), 2), IsDarkRedInk));
+    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(-2, 4), 2), IsDarkRedInk));
+    EXPECT_EQ(rig.finished, 3);
+    const RecordingCanvas withLeftSide = rig.Integral("x", 0, 1, "y=x^2");
+    EXPECT_EQ(withLeftSide.lines, canvas.lines);
+    EXPECT_EQ(withLeftSide.strokes, canvas.strokes);
+}
+
+TEST(ParametricCurves, CircleInBothModes) {
+    CurveRig rig(-2, 2, -2, 2, 98, 512, 512);  // 128 pixels per unit
+    rig.settings.thickness = 3;
+    const auto onCircle = [](const RecordingCanvas& canvas) {
+        for (double a = 0.3; a < kTwoPi; a += 0.7) {
+            EXPECT_TRUE(canvas.Near({256 + 128 * std::cos(a), 256 - 128 * std::sin(a)}, 1.5)) << a;
+        }
+        EXPECT_FALSE(canvas.Crosses(QRectF(200, 200, 112, 112)));
+    };
+    onCircle(rig.Parametric("cos(t)", "sin(t)", 0, kTwoPi, ParaType::Cartesian));
+    EXPECT_EQ(rig.progresses.size(), 403u);  // steps of 2 pixels' worth of x: 2/128
+    EXPECT_EQ(rig.finished, 1);
+    onCircle(rig.Parametric("1", "t", 0, kTwoPi, ParaType::Polar));
+    EXPECT_EQ(rig.progresses.size(), 805u);  // twice as dense
+}
+
+TEST(ParametricCurves, RunToTheEndOfTheirRangeOfT) {
+    // At Quality 20 the steps of t are about 0.32, and the last falls 0.2 short of a full turn.
+    const CurveRig rig(-2, 2, -2, 2, 20, 512, 512);
+    const double a = -0.1;  // on the last stretch, closing the circle
+    EXPECT_TRUE(rig.Parametric("cos(t)", "sin(t)", 0, kTwoPi)
+                    .Near({256 + 128 * std::cos(a), 256 - 128 * std::sin(a)}, 1));
+}
+
+TEST(ParametricCurves, SpareFunctionNames) {
+    const RecordingCanvas canvas = WidgetView().Parametric("t", "tan(t)/2+sqrt(t*t)", -1, 1);
+    EXPECT_TRUE(canvas.Near(At(0.5, std::tan(0.5) / 2 + 0.5), 1));
+}
+
+// Whether the shading covers the pixel of a world point.
+bool Shaded(const RecordingCanvas& canvas, double x, double y) {
+    return canvas.TintsAt(static_cast<int>(Column(x)), static_cast<int>(Row(y))) > 0;
+}
+
+TEST(Inequalities, SingleOneShadesItsSideWithItsBoundary) {
+    struct Case {
+        QString text;
+        bool above;
+        bool dashed;
+    };
+    const Case cases[] = {{"y>x", true, true},    {"y>=x", true, false}, {"y<x", false, true},
+                          {"y=<x", false, false}, {"y=>x", true, false}, {"y<=x", false, false}};
+    const WidgetView rig;
+    for (const Case& c : cases) {
+        const RecordingCanvas canvas = rig.Inequality(c.text);
+        ASSERT_EQ(canvas.tints.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(canvas.tints[0].color, 0xFF00u);
+        EXPECT_EQ(canvas.tints[0].opacity, 0.5);
+        EXPECT_EQ(Shaded(canvas, -5, 5), c.above) << c.text.toStdString();
+        EXPECT_EQ(Shaded(canvas, 5, -5), !c.above) << c.text.toStdString();
+        // the boundary, its dashes' gaps in the background's colour
+        EXPECT_TRUE(canvas.Only(kRedInk).Near(At(3, 3), 2)) << c.text.toStdString();
+        EXPECT_EQ(canvas.Only(kWhiteInk).strokes.empty(), !c.dashed) << c.text.toStdString();
+        EXPECT_EQ(rig.finished, 2);  // the boundary and the shading
+    }
+}
+
+TEST(Inequalities, Pairs) {
+    const WidgetView rig;
+    RecordingCanvas canvas = rig.Inequality("y>x^2-4", "y<4-x^2");
+    EXPECT_TRUE(Shaded(canvas, 0, 0));
+    EXPECT_FALSE(Shaded(canvas, 0, 6));
+    EXPECT_FALSE(Shaded(canvas, 3, 0));  // the upper parabola is below there
+    EXPECT_EQ(canvas.ColoursNear(At(3.5, 8.25), 2), std::set<plot::OleColor>{kRedInk});  // first boundary
+    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(3.5, -8.25), 2), IsPinkInk));                // second, lightened
+    EXPECT_EQ(rig.finished, 3);
+
+    canvas = rig.Inequality("y<x", "y<-x");
+    EXPECT_TRUE(Shaded(canvas, 0, -5));
+    EXPECT_EQ(canvas.TintsAt(static_cast<int>(Column(0)), 510), 1);
+    EXPECT_FALSE(Shaded(canvas, 0, 1));
+    EXPECT_FALSE(Shaded(canvas, 5, 0));
+
+    canvas = rig.Inequality("y>x", "y>-x");
+    EXPECT_TRUE(Shaded(canvas, 0, 5));
+    EXPECT_EQ(canvas.TintsAt(static_cast<int>(Column(0)), 1), 1);
+    EXPECT_FALSE(Shaded(canvas, 0, -1));
+}
+
+TEST(Inequalities, ShadeExactlyTheRegionOnce) {
+    // Away from the boundaries every pixel of the region is tinted once at every quality, and no
+    // pixel outside it, however steeply a boundary leaves the view.
+    struct Case {
+        QString text;
+        QString text2;  // empty: one inequality
+        std::function<bool(double, double)> holds;
+    };
+    const std::vector<Case> cases = {
+        {"y<x^3/20", {}, [](double x, double y) { return y < x * x * x / 20; }},
+        {"y>=tan(x)", {}, [](double x, double y) { return y >= std::tan(x); }},
+        {"y>x^2-4", "y<4-x^2", [](double x, double y) { return y > x * x - 4 && y < 4 - x * x; }},
+        {"y<x", "y<-x", [](double x, double y) { return y < x && y < -x; }},
+    };
+    for (const Case& c : cases) {
+        for (int quality : {50, 100}) {
+            const RecordingCanvas canvas = WidgetView(quality).Inequality(c.text, c.text2);
+            int tinted = 0;
+            for (int row = 0; row < 512; ++row) {
+                for (int column = 0; column < 512; ++column) {
+                    // the relation at the pixel and three pixels round it
+                    int inside = 0;
+                    for (int i = -3; i <= 3; i += 3) {
+                        for (int j = -3; j <= 3; j += 3)
+                            inside += c.holds((column + 0.5 + i - 256) / 25.6, (256 - row - 0.5 - j) / 25.6);
+                    }
+                    if (inside != 0 && inside != 9) continue;
+                    ASSERT_EQ(canvas.TintsAt(column, row), inside == 9 ? 1 : 0)
+                        << c.text.toStdString() << " " << c.text2.toStdString() << " quality " << quality
+                        << " at " << column << "," << row;
+                    tinted += inside == 9;
+                }
+            }
+            EXPECT_GT(tinted, 5000) << c.text.toStdString();
+        }
+    }
+}
+
+TEST(Inequalities, FailedEvaluationsCountAsZero) {
     // sqrt(x) fails left of 0: the shading runs to the row of y = 0 there
-    plot.AddInequalityEquation("y>sqrt(x)", kRed, kGreen);
-    const QImage image = Render();
-    EXPECT_TRUE(IsTint(image.pixelColor(Column(-5), Row(1))));
-    EXPECT_FALSE(IsTint(image.pixelColor(Column(-5), Row(-1))));
+    const RecordingCanvas canvas = WidgetView().Inequality("y>sqrt(x)");
+    EXPECT_TRUE(Shaded(canvas, -5, 1));
+    EXPECT_FALSE(Shaded(canvas, -5, -1));
 }
 
 }  // namespace

@@ -124,14 +124,8 @@ namespace {
 // The distance from p to the nearest piece of the strokes.
 double DistanceToStrokes(QPointF p, const std::vector<QLineF>& pieces) {
     double best = std::numeric_limits<double>::infinity();
-    for (const QLineF& piece : pieces) {
-        const QPointF d = piece.p2() - piece.p1();
-        const double length2 = QPointF::dotProduct(d, d);
-        const double t =
-            length2 > 0 ? std::clamp(QPointF::dotProduct(p - piece.p1(), d) / length2, 0.0, 1.0) : 0.0;
-        const QPointF foot = piece.p1() + d * t;
-        best = std::min(best, std::hypot(p.x() - foot.x(), p.y() - foot.y()));
-    }
+    for (const QLineF& piece : pieces)
+        best = std::min(best, DistanceTo(piece, p));
     return best;
 }
 

@@ -2,16 +2,23 @@
 
 #include "plot/curves/curvecanvas.h"
 #include "plot/curves/equationdrawing.h"
+#include "plot/curves/inequalitydrawing.h"
+#include "plot/curves/integraldrawing.h"
 #include "plot/curves/parametricdrawing.h"
 #include "plot/render/plotrender.h"
 #include "tests/support/fakehost.h"
 
 #include <QLineF>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <set>
 #include <vector>
 
 // One stroke a curve drawing asked for.
@@ -26,6 +33,7 @@ struct RecordedStroke {
             length += QLineF(points[i], points[i + 1]).length();
         return length;
     }
+    bool operator==(const RecordedStroke&) const = default;
 };
 
 // A disc a curve drawing asked for.
@@ -42,7 +50,34 @@ struct RecordedTint {
     double opacity = 0;
 };
 
-// A canvas that keeps what it is asked to draw instead of painting it.
+// Whether the straight piece meets the rectangle (its edges included).
+inline bool Meets(const QLineF& piece, const QRectF& area) {
+    const auto inside = [&](QPointF p) {
+        return p.x() >= area.left() && p.x() <= area.right() && p.y() >= area.top() && p.y() <= area.bottom();
+    };
+    if (inside(piece.p1()) || inside(piece.p2())) return true;
+    const QLineF edges[] = {{area.topLeft(), area.topRight()},
+                            {area.topRight(), area.bottomRight()},
+                            {area.bottomRight(), area.bottomLeft()},
+                            {area.bottomLeft(), area.topLeft()}};
+    for (const QLineF& edge : edges) {
+        if (piece.intersects(edge) == QLineF::BoundedIntersection) return true;
+    }
+    return false;
+}
+
+// The distance from p to the straight piece.
+inline double DistanceTo(const QLineF& piece, QPointF p) {
+    const QPointF d = piece.p2() - piece.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - piece.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF foot = piece.p1() + d * t;
+    return std::hypot(p.x() - foot.x(), p.y() - foot.y());
+}
+
+// A canvas that keeps what it is asked to draw instead of painting it. The questions below are
+// about the strokes (polylines) and the single lines.
 class RecordingCanvas final : public plot::CurveCanvas {
   public:
     void Polyline(const QPolygonF& points, double width, plot::OleColor color) override {
@@ -77,15 +112,98 @@ class RecordingCanvas final : public plot::CurveCanvas {
             count += static_cast<std::size_t>(stroke.points.size());
         return count;
     }
+    // The strokes of one colour alone.
+    RecordingCanvas Only(plot::OleColor color) const {
+        RecordingCanvas only;
+        std::copy_if(strokes.begin(), strokes.end(), std::back_inserter(only.strokes),
+                     [color](const RecordedStroke& s) { return s.color == color; });
+        return only;
+    }
+
+    // The distance from p to the nearest piece of the strokes.
+    double Distance(QPointF p) const {
+        double best = std::numeric_limits<double>::infinity();
+        for (const QLineF& piece : Pieces())
+            best = std::min(best, DistanceTo(piece, p));
+        return best;
+    }
+    // Whether a stroke passes within `radius` pixels of p.
+    bool Near(QPointF p, double radius) const { return Distance(p) <= radius; }
+    // Whether a stroke runs through the rectangle.
+    bool Crosses(const QRectF& area) const {
+        const std::vector<QLineF> pieces = Pieces();
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [&](const QLineF& piece) { return Meets(piece, area); });
+    }
+    // Whether every pixel row from `top` to `bottom` is crossed by a stroke between the columns.
+    bool CoversRows(double left, double right, int top, int bottom) const {
+        for (int row = top; row <= bottom; ++row) {
+            if (!Crosses(QRectF(left, row, right - left + 1, 1))) return false;
+        }
+        return true;
+    }
+    // The colours of the strokes within `radius` pixels of p, or running through the rectangle.
+    std::set<plot::OleColor> ColoursNear(QPointF p, double radius) const {
+        std::set<plot::OleColor> colours;
+        for (const RecordedStroke& stroke : strokes) {
+            for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i) {
+                if (DistanceTo({stroke.points[i], stroke.points[i + 1]}, p) <= radius)
+                    colours.insert(stroke.color);
+            }
+        }
+        return colours;
+    }
+    std::set<plot::OleColor> ColoursIn(const QRectF& area) const {
+        std::set<plot::OleColor> colours;
+        for (const RecordedStroke& stroke : strokes) {
+            for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i) {
+                if (Meets({stroke.points[i], stroke.points[i + 1]}, area)) colours.insert(stroke.color);
+            }
+        }
+        return colours;
+    }
+    // The discs centred within half a pixel of p, as (radius, colour), in the order drawn.
+    std::vector<std::pair<double, plot::OleColor>> DiscsAt(QPointF p) const {
+        std::vector<std::pair<double, plot::OleColor>> at;
+        for (const RecordedDisc& disc : discs) {
+            if (std::hypot(disc.centre.x() - p.x(), disc.centre.y() - p.y()) <= 0.5)
+                at.emplace_back(disc.radius, disc.color);
+        }
+        return at;
+    }
+    // How many of the tints cover the pixel at column, row.
+    int TintsAt(int column, int row) const {
+        int count = 0;
+        for (const RecordedTint& tint : tints) {
+            if (column < 0 || column >= static_cast<int>(tint.runs.size())) continue;
+            const ColumnRun& run = tint.runs[static_cast<std::size_t>(column)];
+            count += run.top <= row && row < run.end;
+        }
+        return count;
+    }
+    // Whether a single line runs through the pixel column (within a pixel) across the row.
+    bool LineThrough(double column, double row) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const RecordedStroke& line) {
+            const QPointF a = line.points[0];
+            const QPointF b = line.points[1];
+            return std::abs(a.x() - column) <= 1 && std::abs(b.x() - column) <= 1 &&
+                   std::min(a.y(), b.y()) <= row && row <= std::max(a.y(), b.y());
+        });
+    }
 };
 
-// A curve drawn without a widget on a picture of the given size and view, its strokes recorded.
+// Curves drawn without a widget on a picture of the given size and view, what they draw recorded.
+// The events the render gave the host are kept from the last drawing.
 struct CurveRig {
     plot::RenderSettings settings;
     int width = 400;
     int height = 300;
+    mutable std::vector<double> progresses;  // the progress events
+    mutable int finished = 0;                // curves reported finished
 
-    CurveRig(double xMin, double xMax, double yMin, double yMax, int quality) {
+    CurveRig(double xMin, double xMax, double yMin, double yMax, int quality, int width = 400,
+             int height = 300)
+        : width(width), height(height) {
         settings.xMin = xMin;
         settings.xMax = xMax;
         settings.yMin = yMin;
@@ -100,18 +218,29 @@ struct CurveRig {
         EXPECT_TRUE(render.ComputeScales());
         RecordingCanvas canvas;
         draw(render, canvas);
+        progresses = host.progresses;
+        finished = host.curvesFinished;
         return canvas;
     }
-    RecordingCanvas Equation(const QString& text, zSolvedFor kind = zSolvedFor::SolvedForY,
-                             bool asymptote = false) const {
+    // An equation as the widget stores it by default: red, end marks shown.
+    static plot::EquationRecord EquationOf(const QString& text, zSolvedFor kind = zSolvedFor::SolvedForY) {
         plot::EquationRecord record;
         record.EqText = text;
         record.EqColor = 255;
         record.EqSolvedFor = kind;
-        record.EqAsymptote = asymptote;
+        record.EqShowPoint = true;
+        return record;
+    }
+    RecordingCanvas Equation(const plot::EquationRecord& record) const {
         return Draw([&](plot::PlotRender& render, plot::CurveCanvas& canvas) {
             plot::DrawEquation(render, record, canvas);
         });
+    }
+    RecordingCanvas Equation(const QString& text, zSolvedFor kind = zSolvedFor::SolvedForY,
+                             bool asymptote = false) const {
+        plot::EquationRecord record = EquationOf(text, kind);
+        record.EqAsymptote = asymptote;
+        return Equation(record);
     }
     RecordingCanvas Parametric(const QString& x, const QString& y, double tMin, double tMax,
                                ParaType mode = ParaType::Cartesian) const {
@@ -126,9 +255,41 @@ struct CurveRig {
             plot::DrawParametric(render, record, canvas);
         });
     }
+    // An integral in red under one curve, or between two.
+    RecordingCanvas Integral(const QString& text, double min, double max, const QString& text2 = {}) const {
+        plot::IntegralRecord record;
+        record.IntegEquation = text;
+        record.IntegEquation2 = text2;
+        record.IntegMin = min;
+        record.IntegMax = max;
+        record.IntegColor = 255;
+        record.IntegTwo = !text2.isEmpty();
+        return Draw([&](plot::PlotRender& render, plot::CurveCanvas& canvas) {
+            plot::DrawIntegral(render, record, canvas);
+        });
+    }
+    // An inequality, or a pair, with a red boundary and green shading.
+    RecordingCanvas Inequality(const QString& text, const QString& text2 = {}) const {
+        plot::InequalityRecord record;
+        record.InqEquation = text;
+        record.InqEquation2 = text2;
+        record.InqColorLine = 255;
+        record.InqColorInq = 0xFF00;
+        record.InqDouble = !text2.isEmpty();
+        return Draw([&](plot::PlotRender& render, plot::CurveCanvas& canvas) {
+            plot::DrawInequality(render, record, canvas);
+        });
+    }
     // The pixel of a world point.
     QPointF ToPixel(double x, double y) const {
         return {(x - settings.xMin) * width / (settings.xMax - settings.xMin),
                 (settings.yMax - y) * height / (settings.yMax - settings.yMin)};
+    }
+};
+
+// The view of the widget in the curve tests: 512 x 512 over -10..10, a pen 3 pixels wide.
+struct WidgetView : CurveRig {
+    explicit WidgetView(int quality = 98) : CurveRig(-10, 10, -10, 10, quality, 512, 512) {
+        settings.thickness = 3;
     }
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace plot {
 namespace {
@@ -31,6 +32,21 @@ struct SurfaceTest : testing::Test {
         return true;
     }
 };
+
+TEST_F(SurfaceTest, TintBlendsEachPixelOfItsRunsOnceAndNothingElse) {
+    // runs down columns 0..4: a run, an empty one, a run to the bottom, one ending before it starts,
+    // one beyond the picture's rows; the picture's other columns have none
+    const std::vector<PlotSurface::ColumnRun> runs = {{10, 20}, {0, 0}, {70, 80}, {30, 25}, {-5, 3}};
+    surface.TintColumns(runs, 0x00FF00, 0.5);
+    const QImage image = surface.Image();
+    const QColor tint(128, 255, 128);  // half-opaque green over white
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const bool inRun = x < static_cast<int>(runs.size()) && runs[x].top <= y && y < runs[x].end;
+            EXPECT_TRUE(Near(Pixel(image, x, y), inRun ? tint : kWhite, 1)) << x << "," << y;
+        }
+    }
+}
 
 TEST_F(SurfaceTest, LinesFarOutsideAreClippedToThePicture) {
     surface.DrawLine(-1e300, 40, 1e300, 40, 2, 0x0000FF, 1.0);
