@@ -137,25 +137,14 @@ TEST_F(DrawingTest, InequalityAxesLieOverTheShading) {
 // The geometry of integrals, parametric curves and inequalities, on the recording canvas.
 namespace {
 
-constexpr plot::OleColor kRedInk = 0xFF;
-constexpr plot::OleColor kWhiteInk = 0xFFFFFF;
-
-QPointF At(double x, double y) {
-    return {Column(x), Row(y)};
-}
-
-// A red darkened, or lightened.
-bool IsDarkRedInk(plot::OleColor c) {
-    const int red = static_cast<int>(c & 0xFF);
-    return red > 70 && red < 200 && ((c >> 8) & 0xFF) < 40 && ((c >> 16) & 0xFF) < 40;
-}
+// A red lightened.
 bool IsPinkInk(plot::OleColor c) {
     const int green = static_cast<int>((c >> 8) & 0xFF);
     const int blue = static_cast<int>((c >> 16) & 0xFF);
     return (c & 0xFF) > 200 && green > 60 && green < 200 && blue > 60;
 }
-bool AnyOf(const std::set<plot::OleColor>& colours, bool (*test)(plot::OleColor)) {
-    return std::any_of(colours.begin(), colours.end(), test);
+bool AnyPink(const std::set<plot::OleColor>& colours) {
+    return std::any_of(colours.begin(), colours.end(), IsPinkInk);
 }
 
 TEST(Integrals, BoundsOutsideTheView) {
@@ -167,7 +156,7 @@ TEST(Integrals, BoundsOutsideTheView) {
     EXPECT_NEAR(rig.progresses.back(), 100, 0.5);
     canvas = rig.Integral("x^2", -30, -20);
     EXPECT_TRUE(canvas.lines.empty());  // bounds left of the view: no strokes, no error
-    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(2, 4), 2), IsDarkRedInk));
+    EXPECT_TRUE(AnyDarkRed(canvas.ColoursNear(At(2, 4), 2)));
     EXPECT_TRUE(rig.Integral("x^2", 2, 1).lines.empty());  // min above max: the curve alone
 }
 
@@ -197,8 +186,8 @@ TEST(Integrals, BetweenTwoCurves) {
     EXPECT_FALSE(canvas.LineThrough(Column(1.5), Row(1.9)));  // beyond the upper bound
     for (const RecordedStroke& line : canvas.lines)
         EXPECT_LT(line.points[0].x(), Column(1) + 1);
-    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(-2, -2), 2), IsDarkRedInk));
-    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(-2, 4), 2), IsDarkRedInk));
+    EXPECT_TRUE(AnyDarkRed(canvas.ColoursNear(At(-2, -2), 2)));
+    EXPECT_TRUE(AnyDarkRed(canvas.ColoursNear(At(-2, 4), 2)));
     EXPECT_EQ(rig.finished, 3);
     const RecordingCanvas withLeftSide = rig.Integral("x", 0, 1, "y=x^2");
     EXPECT_EQ(withLeftSide.lines, canvas.lines);
@@ -269,7 +258,7 @@ TEST(Inequalities, Pairs) {
     EXPECT_FALSE(Shaded(canvas, 0, 6));
     EXPECT_FALSE(Shaded(canvas, 3, 0));  // the upper parabola is below there
     EXPECT_EQ(canvas.ColoursNear(At(3.5, 8.25), 2), std::set<plot::OleColor>{kRedInk});  // first boundary
-    EXPECT_TRUE(AnyOf(canvas.ColoursNear(At(3.5, -8.25), 2), IsPinkInk));                // second, lightened
+    EXPECT_TRUE(AnyPink(canvas.ColoursNear(At(3.5, -8.25), 2)));                         // second, lightened
     EXPECT_EQ(rig.finished, 3);
 
     canvas = rig.Inequality("y<x", "y<-x");

@@ -129,23 +129,6 @@ TEST_F(EquationTest, ImplicitCurvesShowTheProgressBarWhileTheyAreDrawn) {
 // The geometry of the curves, on the recording canvas.
 namespace {
 
-constexpr plot::OleColor kRedInk = 0xFF;
-constexpr plot::OleColor kGreenInk = 0xFF00;
-constexpr plot::OleColor kWhiteInk = 0xFFFFFF;
-
-QPointF At(double x, double y) {
-    return {Column(x), Row(y)};
-}
-
-// The colour is the red of a curve darkened: a dark red.
-bool IsDarkRedInk(plot::OleColor c) {
-    const int red = static_cast<int>(c & 0xFF);
-    return red > 80 && red < 200 && ((c >> 8) & 0xFF) < 40 && ((c >> 16) & 0xFF) < 40;
-}
-bool AnyDarkRed(const std::set<plot::OleColor>& colours) {
-    return std::any_of(colours.begin(), colours.end(), IsDarkRedInk);
-}
-
 using Marks = std::vector<std::pair<double, plot::OleColor>>;
 const Marks kFilledMark = {{6, kRedInk}};
 const Marks kRingMark = {{6, kRedInk}, {4.5, kWhiteInk}};

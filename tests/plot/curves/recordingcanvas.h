@@ -21,6 +21,20 @@
 #include <set>
 #include <vector>
 
+// The colours strokes are recorded in (OLE colours).
+constexpr plot::OleColor kRedInk = 0xFF;
+constexpr plot::OleColor kGreenInk = 0xFF00;
+constexpr plot::OleColor kWhiteInk = 0xFFFFFF;
+
+// Whether a colour is a red darkened: a dark red.
+inline bool IsDarkRedInk(plot::OleColor c) {
+    const int red = static_cast<int>(c & 0xFF);
+    return red > 70 && red < 200 && ((c >> 8) & 0xFF) < 40 && ((c >> 16) & 0xFF) < 40;
+}
+inline bool AnyDarkRed(const std::set<plot::OleColor>& colours) {
+    return std::any_of(colours.begin(), colours.end(), IsDarkRedInk);
+}
+
 // One stroke a curve drawing asked for.
 struct RecordedStroke {
     QPolygonF points;
@@ -144,20 +158,16 @@ class RecordingCanvas final : public plot::CurveCanvas {
     }
     // The colours of the strokes within `radius` pixels of p, or running through the rectangle.
     std::set<plot::OleColor> ColoursNear(QPointF p, double radius) const {
-        std::set<plot::OleColor> colours;
-        for (const RecordedStroke& stroke : strokes) {
-            for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i) {
-                if (DistanceTo({stroke.points[i], stroke.points[i + 1]}, p) <= radius)
-                    colours.insert(stroke.color);
-            }
-        }
-        return colours;
+        return ColoursWhere([&](const QLineF& piece) { return DistanceTo(piece, p) <= radius; });
     }
     std::set<plot::OleColor> ColoursIn(const QRectF& area) const {
+        return ColoursWhere([&](const QLineF& piece) { return Meets(piece, area); });
+    }
+    std::set<plot::OleColor> ColoursWhere(const std::function<bool(const QLineF&)>& where) const {
         std::set<plot::OleColor> colours;
         for (const RecordedStroke& stroke : strokes) {
             for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i) {
-                if (Meets({stroke.points[i], stroke.points[i + 1]}, area)) colours.insert(stroke.color);
+                if (where({stroke.points[i], stroke.points[i + 1]})) colours.insert(stroke.color);
             }
         }
         return colours;
@@ -287,9 +297,15 @@ struct CurveRig {
     }
 };
 
-// The view of the widget in the curve tests: 512 x 512 over -10..10, a pen 3 pixels wide.
+// The view of the widget in the curve tests: 512 x 512 over -10..10 (25.6 pixels per unit), a pen
+// 3 pixels wide.
 struct WidgetView : CurveRig {
     explicit WidgetView(int quality = 98) : CurveRig(-10, 10, -10, 10, quality, 512, 512) {
         settings.thickness = 3;
     }
 };
+
+// The pixel of a world point in the widget's view.
+inline QPointF At(double x, double y) {
+    return {256 + x * 25.6, 256 - y * 25.6};
+}
