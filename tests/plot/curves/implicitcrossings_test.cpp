@@ -1,7 +1,6 @@
-#include "plot/plot.h"
+#include "tests/plot/curves/recordingcanvas.h"
+#include "tests/plot/curves/strokeink.h"
 #include "tests/support/curveink.h"
-#include "tests/support/curvepixels.h"
-#include "tests/support/plotpixels.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +11,15 @@
 
 namespace {
 
-constexpr double kRed = 255;  // OLE colour
-
 // Implicit curves drawn at each quality, on several sizes and ranges (ones whose columns and rows
 // fall on the crossings and ones whose do not): the ink follows every point of the curve without a
 // gap, tips and edges included, and nothing is drawn away from it, so two arms crossing make an X
-// and never two Vs.
+// and never two Vs. The strokes are a pixel wide; their centre lines are checked.
 struct ImplicitCurvesAtQuality : testing::TestWithParam<int> {
-    Plot plot;
-    ImplicitCurvesAtQuality() {
-        ShowCurvesOnly(plot);
-        plot.setPlotThickness(1);
-        plot.setQuality(static_cast<std::int16_t>(GetParam()));
-    }
-    QImage Draw(const PictureRange& picture, const QString& text) {
-        plot.resize(picture.width, picture.height);
-        plot.SetRange(picture.xMin, picture.xMax, picture.yMin, picture.yMax);
-        plot.ClearEquations(true);
-        plot.AddEquation(1, text, kRed, false, zSolvedFor::SolvedImplicit);
-        EXPECT_TRUE(plot.RePlot());
-        return plot.Picture();
+    RecordingCanvas Draw(const PictureRange& picture, const QString& text) const {
+        const CurveRig rig(picture.xMin, picture.xMax, picture.yMin, picture.yMax, GetParam(), picture.width,
+                           picture.height);
+        return rig.Equation(text, zSolvedFor::SolvedImplicit);
     }
     std::string Where(const QString& text, const PictureRange& picture) const {
         return text.toStdString() + " at quality " + std::to_string(GetParam()) + " on " +
@@ -61,10 +49,12 @@ TEST_P(ImplicitCurvesAtQuality, CrossingArmsAreDrawnWholeAndNothingElse) {
     };
     for (const PictureRange& picture : pictures) {
         for (const Case& c : cases) {
-            const QImage image = Draw(picture, c.text);
-            const auto away = [&](QPointF p) { return PixelDistance(picture, c.lines, p) > 2.0; };
-            if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where(c.text, picture) << *stray;
-            if (const auto gap = GapInInk(image, PointsAlong(picture, c.lines), 1.5))
+            const RecordingCanvas canvas = Draw(picture, c.text);
+            const QSizeF size(picture.width, picture.height);
+            const auto away = [&](QPointF p) { return PixelDistance(picture, c.lines, p) > 1.0; };
+            if (const auto stray = StrayStroke(canvas, size, away))
+                ADD_FAILURE() << Where(c.text, picture) << *stray;
+            if (const auto gap = GapInStrokes(canvas, size, PointsAlong(picture, c.lines), 1.5))
                 ADD_FAILURE() << Where(c.text, picture) << *gap;
         }
     }
@@ -137,14 +127,16 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
     };
     for (const PictureRange& picture : pictures) {
         for (const Case& c : cases) {
-            const QImage image = Draw(picture, c.text);
+            const RecordingCanvas canvas = Draw(picture, c.text);
+            const QSizeF size(picture.width, picture.height);
             // away: the curve passes nowhere within two pixels, f keeps its sign over the square
             const auto away = [&](QPointF p) { return NoZeroNear(picture, c.f, p); };
-            if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where(c.text, picture) << *stray;
+            if (const auto stray = StrayStroke(canvas, size, away))
+                ADD_FAILURE() << Where(c.text, picture) << *stray;
             std::vector<QPointF> points;
             for (const QPointF& w : c.points())
                 points.push_back(picture.ToPixel(w.x(), w.y()));
-            if (const auto gap = GapInInk(image, points, 1.5))
+            if (const auto gap = GapInStrokes(canvas, size, points, 1.5))
                 ADD_FAILURE() << Where(c.text, picture) << *gap;
         }
     }
@@ -153,35 +145,28 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
 TEST_P(ImplicitCurvesAtQuality, PolesAreNeverDrawn) {
     // The sign changes across a pole as across the curve; only the curve is drawn.
     const PictureRange picture{-10, 10, -10, 10, 512, 512};
-    QImage image = Draw(picture, "1/(x-y)=0");
-    EXPECT_FALSE(AnyIn(image, image.rect(), IsReddish)) << Where("1/(x-y)=0", picture);
+    EXPECT_TRUE(Draw(picture, "1/(x-y)=0").strokes.empty()) << Where("1/(x-y)=0", picture);
     // tan(x*y)=1 where x*y = pi/4 + k*pi; its poles lie half-way between
-    image = Draw(picture, "tan(x*y)=1");
+    const RecordingCanvas canvas = Draw(picture, "tan(x*y)=1");
     const auto away = [&](QPointF p) {
         return NoZeroNear(
             picture, [](double x, double y) { return std::sin(x * y - std::numbers::pi / 4); }, p);
     };
-    if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << Where("tan(x*y)=1", picture) << *stray;
+    if (const auto stray = StrayStroke(canvas, QSizeF(512, 512), away))
+        ADD_FAILURE() << Where("tan(x*y)=1", picture) << *stray;
 }
 
 TEST(ImplicitConditions, HoldAtEachPointOfTheCurve) {
     // A condition on y keeps the part of the curve where it holds, as one on x does.
-    Plot plot;
-    ShowCurvesOnly(plot);
-    plot.setQuality(90);
-    plot.AddEquation(1, "x^2+y^2=49;y>1", kRed, false, zSolvedFor::SolvedImplicit);
-    ASSERT_TRUE(plot.RePlot());
-    QImage image = plot.Picture();
-    EXPECT_TRUE(AnyIn(image, Around(Column(0), Row(7)), IsReddish));
-    EXPECT_TRUE(AnyIn(image, Around(Column(-6.9), Row(1.2)), IsReddish));
-    EXPECT_FALSE(AnyIn(image, QRect(0, static_cast<int>(Row(1)) + 2, 512, 512), IsReddish));
-    plot.ClearEquations(true);
-    plot.AddEquation(1, "x^2+y^2=16;x>0", kRed, false, zSolvedFor::SolvedImplicit);
-    ASSERT_TRUE(plot.RePlot());
-    image = plot.Picture();
-    EXPECT_TRUE(AnyIn(image, Around(Column(4), Row(0)), IsReddish));
-    EXPECT_TRUE(AnyIn(image, Around(Column(0.3), Row(-4)), IsReddish));
-    EXPECT_FALSE(AnyIn(image, QRect(0, 0, static_cast<int>(Column(0)) - 1, 512), IsReddish));
+    const CurveRig rig(-10, 10, -10, 10, 90, 512, 512);
+    RecordingCanvas canvas = rig.Equation("x^2+y^2=49;y>1", zSolvedFor::SolvedImplicit);
+    EXPECT_TRUE(canvas.Near(At(0, 7), 2.5));
+    EXPECT_TRUE(canvas.Near(At(-6.9, 1.2), 2.5));
+    EXPECT_FALSE(canvas.Crosses(QRectF(0, At(0, 1).y() + 2, 512, 512)));
+    canvas = rig.Equation("x^2+y^2=16;x>0", zSolvedFor::SolvedImplicit);
+    EXPECT_TRUE(canvas.Near(At(4, 0), 2.5));
+    EXPECT_TRUE(canvas.Near(At(0.3, -4), 2.5));
+    EXPECT_FALSE(canvas.Crosses(QRectF(0, 0, At(0, 0).x() - 1, 512)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualities, ImplicitCurvesAtQuality, testing::Values(20, 60, 90, 98));

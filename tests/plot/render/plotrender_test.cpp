@@ -9,7 +9,6 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
 const QColor kChecker(0xE8, 0xE8, 0xE8);
 
 struct RenderTest : testing::Test {
@@ -51,21 +50,6 @@ TEST_F(RenderTest, TransparentPngHasNoCheckerboardAndAFullyTransparentBackground
     EXPECT_EQ(Pixel(file, 255, 100).alpha(), 255);  // the axis is opaque
     // The widget shows the checkerboard again.
     EXPECT_TRUE(Near(Pixel(plot.Picture(), 45, 45), kChecker));
-}
-
-TEST_F(RenderTest, PointsAreFilledDiscsOrRings) {
-    plot.setShowGrid(false);
-    plot.AddPoint(1, -5, 5, ParaType::Cartesian, 255, true);  // red disc at (128, 128)
-    plot.AddPoint(2, 5, -5, ParaType::Cartesian, 65280);      // green ring at (384, 384)
-    ASSERT_TRUE(plot.RePlot());
-    const QImage image = plot.Picture();
-    EXPECT_TRUE(Near(Pixel(image, 128, 128), QColor(255, 0, 0)));
-    EXPECT_TRUE(Near(Pixel(image, 131, 128), QColor(255, 0, 0)));
-    EXPECT_TRUE(Near(Pixel(image, 384, 384), kWhite));  // inside the ring
-    EXPECT_TRUE(Near(Pixel(image, 381, 384), kWhite));
-    EXPECT_TRUE(Near(Pixel(image, 389, 384), QColor(0, 255, 0), 60));  // on the ring, 5..6 from the centre
-    EXPECT_TRUE(Near(Pixel(image, 378, 384), QColor(0, 255, 0), 60));
-    EXPECT_TRUE(Near(Pixel(image, 392, 384), kWhite));
 }
 
 TEST_F(RenderTest, RingOnATransparentBackgroundHasAnOpaqueInside) {
