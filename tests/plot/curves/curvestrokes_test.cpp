@@ -1,4 +1,4 @@
-#include "tests/plot/curves/recordingcanvas.h"
+#include "tests/plot/curves/curverig.h"
 
 #include <gtest/gtest.h>
 

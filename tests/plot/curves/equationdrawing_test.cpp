@@ -1,5 +1,5 @@
 #include "plot/plot.h"
-#include "tests/plot/curves/recordingcanvas.h"
+#include "tests/plot/curves/curverig.h"
 #include "tests/support/curvepixels.h"
 #include "tests/support/plotchildren.h"
 

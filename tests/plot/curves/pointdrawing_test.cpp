@@ -1,6 +1,6 @@
 #include "plot/curves/pointdrawing.h"
 
-#include "tests/plot/curves/recordingcanvas.h"
+#include "tests/plot/curves/curverig.h"
 
 #include <gtest/gtest.h>
 
