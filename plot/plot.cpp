@@ -136,16 +136,12 @@ plot::RenderSettings Plot::CurrentSettings() const {
     settings.thickness = props_.PlotThickness;
     settings.axisColor = props_.AxisColor;
     settings.backgroundColor = props_.BackgroundColor;
-    settings.showGrid = props_.ShowGrid;
-    settings.showAxis = props_.ShowAxis;
-    settings.showTips = props_.ShowTips;
-    settings.showNumbers = props_.ShowNumbers;
-    settings.showOuterFrame = props_.ShowOuterFrame;
+    settings.view = props_.view;
     settings.transparentBackground = props_.TransparentBackground;
     settings.showLive = props_.PanEnabled;
     for (const QRect& area : hostCovered_)
         settings.covered.emplace_back(area);
-    if (props_.ShowMouseCordinate) settings.covered.emplace_back(ReadoutArea());
+    if (props_.view[plot::ViewSwitch::Coordinates]) settings.covered.emplace_back(ReadoutArea());
     return settings;
 }
 

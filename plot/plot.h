@@ -9,6 +9,7 @@
 #include "plot/render/renderguard.h"
 #include "plot/render/renderhost.h"
 #include "plot/render/rendersettings.h"
+#include "plot/render/viewswitches.h"
 
 #include <QImage>
 #include <QRect>
@@ -99,6 +100,11 @@ class Plot : public QWidget, private plot::RenderHost {
     // (any case); a name without a picture suffix gets the selected filter's.
     static QString PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format);
 
+    // --- View switches: each is also a property of its own below. A put of the coordinates also shows
+    // or hides the coordinate label and its menu mark at once. ---
+    bool Shows(plot::ViewSwitch which) const { return props_.view[which]; }
+    void setShows(plot::ViewSwitch which, bool on);
+
     // --- Properties (get: the property's name; put: set + name). Puts store, send PropertyChanged with
     // the bag key and never redraw. ---
     double xMin() const { return props_.xMin; }
@@ -119,25 +125,25 @@ class Plot : public QWidget, private plot::RenderHost {
     void setShowIntegral(bool value);
     bool ShowPopUpMenu() const { return props_.ShowPopUpMenu; }
     void setShowPopUpMenu(bool value);
-    bool ShowMouseCordinate() const { return props_.ShowMouseCordinate; }
-    void setShowMouseCordinate(bool value);  // also shows or hides the coordinate label at once
+    bool ShowMouseCordinate() const { return Shows(plot::ViewSwitch::Coordinates); }
+    void setShowMouseCordinate(bool value) { setShows(plot::ViewSwitch::Coordinates, value); }
     std::int16_t PlotThickness() const { return props_.PlotThickness; }
     void setPlotThickness(std::int16_t value);
     ZoomAxis zoom() const { return props_.zoom; }
     void setZoom(ZoomAxis value);
-    bool ShowGrid() const { return props_.ShowGrid; }
-    void setShowGrid(bool value);
-    bool ShowAxis() const { return props_.ShowAxis; }
-    void setShowAxis(bool value);
-    bool ShowTips() const { return props_.ShowTips; }
-    void setShowTips(bool value);
+    bool ShowGrid() const { return Shows(plot::ViewSwitch::Grid); }
+    void setShowGrid(bool value) { setShows(plot::ViewSwitch::Grid, value); }
+    bool ShowAxis() const { return Shows(plot::ViewSwitch::Axes); }
+    void setShowAxis(bool value) { setShows(plot::ViewSwitch::Axes, value); }
+    bool ShowTips() const { return Shows(plot::ViewSwitch::Ticks); }
+    void setShowTips(bool value) { setShows(plot::ViewSwitch::Ticks, value); }
     // The property "Enabled": the user may pan with the mouse. The widget itself stays enabled.
     bool PanEnabled() const { return props_.PanEnabled; }
     void setPanEnabled(bool value);
-    bool ShowNumbers() const { return props_.ShowNumbers; }
-    void setShowNumbers(bool value);
-    bool ShowOuterFrame() const { return props_.ShowOuterFrame; }
-    void setShowOuterFrame(bool value);
+    bool ShowNumbers() const { return Shows(plot::ViewSwitch::Numbers); }
+    void setShowNumbers(bool value) { setShows(plot::ViewSwitch::Numbers, value); }
+    bool ShowOuterFrame() const { return Shows(plot::ViewSwitch::Frame); }
+    void setShowOuterFrame(bool value) { setShows(plot::ViewSwitch::Frame, value); }
     bool TransparentBackground() const { return props_.TransparentBackground; }
     void setTransparentBackground(bool value);
     double xMin_Default() const { return props_.xMin_Default; }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 
 using plot::PlotContextMenu;
@@ -13,14 +14,10 @@ using plot::PlotContextMenu;
 void Plot::UpdateCommandbars() {
     PlotContextMenu& menu = *contextMenu_;
     menu.SetChecked(PlotContextMenu::Transparent, props_.TransparentBackground);
-    menu.SetChecked(PlotContextMenu::MouseCordinate, props_.ShowMouseCordinate);
-    menu.SetChecked(PlotContextMenu::ShowAxis, props_.ShowAxis);
-    menu.SetChecked(PlotContextMenu::ShowTips, props_.ShowTips);
-    menu.SetChecked(PlotContextMenu::ShowGrid, props_.ShowGrid);
-    menu.SetChecked(PlotContextMenu::ShowNumbers, props_.ShowNumbers);
-    menu.SetChecked(PlotContextMenu::ShowOuterFrame, props_.ShowOuterFrame);
+    for (const PlotContextMenu::SwitchItem& item : PlotContextMenu::kSwitchItems)
+        menu.SetChecked(item.command, props_.view[item.which]);
     ShowZoomChoice(props_.zoom);
-    coordinateLabel_->setVisible(props_.ShowMouseCordinate);
+    coordinateLabel_->setVisible(props_.view[plot::ViewSwitch::Coordinates]);
 }
 
 void Plot::ShowZoomChoice(ZoomAxis axis) {
@@ -42,22 +39,25 @@ void Plot::ShowZoomChoice(ZoomAxis axis) {
 
 namespace {
 
-// The check items: the property each one puts, and whether the graph is redrawn after it.
+// The check items: the property each one puts, and whether the graph is redrawn after it (not after
+// a switch that is not drawn).
 struct ToggleCommand {
-    void (Plot::*put)(bool);
+    std::function<void(Plot&, bool)> put;
     bool redraw;
 };
 
 const std::map<int, ToggleCommand>& ToggleCommands() {
-    static const std::map<int, ToggleCommand> commands = {
-        {PlotContextMenu::Transparent, {&Plot::setTransparentBackground, true}},
-        {PlotContextMenu::MouseCordinate, {&Plot::setShowMouseCordinate, false}},
-        {PlotContextMenu::ShowAxis, {&Plot::setShowAxis, true}},
-        {PlotContextMenu::ShowNumbers, {&Plot::setShowNumbers, true}},
-        {PlotContextMenu::ShowOuterFrame, {&Plot::setShowOuterFrame, true}},
-        {PlotContextMenu::ShowGrid, {&Plot::setShowGrid, true}},
-        {PlotContextMenu::ShowTips, {&Plot::setShowTips, true}},
-    };
+    static const std::map<int, ToggleCommand> commands = [] {
+        std::map<int, ToggleCommand> built{
+            {PlotContextMenu::Transparent, {&Plot::setTransparentBackground, true}},
+        };
+        for (const PlotContextMenu::SwitchItem& item : PlotContextMenu::kSwitchItems) {
+            built.emplace(item.command,
+                          ToggleCommand{[which = item.which](Plot& p, bool on) { p.setShows(which, on); },
+                                        plot::EntryOf(item.which).drawn});
+        }
+        return built;
+    }();
     return commands;
 }
 
@@ -76,7 +76,7 @@ void Plot::ContextMenu_Execute(int id, const QString& caption) {
     const QPointer<Plot> self(this);
     if (const auto toggle = ToggleCommands().find(id); toggle != ToggleCommands().end()) {
         // The item has already inverted its own mark; the property follows it.
-        (this->*toggle->second.put)(contextMenu_->IsChecked(id));
+        toggle->second.put(*this, contextMenu_->IsChecked(id));
         if (self && toggle->second.redraw) RePlot();
     } else if (const auto axis = ZoomAxisCommands().find(id); axis != ZoomAxisCommands().end()) {
         ShowZoomChoice(axis->second);

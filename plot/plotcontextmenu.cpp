@@ -16,12 +16,8 @@ PlotContextMenu::PlotContextMenu(QWidget* parent) : QObject(parent), menu_(new Q
     Add(menu_, AxisColor, QStringLiteral("&Axis Color"));
     menu_->addSeparator();
     Add(menu_, Transparent, QStringLiteral("&Transparent Background"), true);
-    Add(menu_, MouseCordinate, QStringLiteral("Show mouse cordinate"), true);
-    Add(menu_, ShowGrid, QStringLiteral("Show &Grid"), true);
-    Add(menu_, ShowAxis, QStringLiteral("Show Axis"), true);
-    Add(menu_, ShowNumbers, QStringLiteral("Show Numbers"), true);
-    Add(menu_, ShowOuterFrame, QStringLiteral("Show Outer Frame"), true);
-    Add(menu_, ShowTips, QStringLiteral("Show Tips"), true);
+    for (const SwitchItem& item : kSwitchItems)
+        Add(menu_, item.command, QLatin1String(item.caption), true);
     menu_->addSeparator();
     Add(menu_, ZoomIn, QStringLiteral("Zoom &in"));
     Add(menu_, ZoomOut, QStringLiteral("Zoom &out"));
@@ -45,6 +41,13 @@ QAction* PlotContextMenu::Add(QMenu* menu, int id, const QString& caption, bool 
     connect(action, &QAction::triggered, this,
             [this, id, action] { emit Executed(id, action->text().remove(QLatin1Char('&'))); });
     return action;
+}
+
+std::optional<ViewSwitch> PlotContextMenu::SwitchOf(int id) {
+    for (const SwitchItem& item : kSwitchItems) {
+        if (item.command == id) return item.which;
+    }
+    return std::nullopt;
 }
 
 QAction* PlotContextMenu::Action(int id) const {

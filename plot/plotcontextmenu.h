@@ -1,9 +1,12 @@
 #pragma once
 
+#include "plot/render/viewswitches.h"
+
 #include <QObject>
 #include <QString>
 
 #include <map>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -38,6 +41,24 @@ class PlotContextMenu : public QObject {
         ShowGrid = 1043,
         ShowTips = 1052,
     };
+
+    // The item of a view switch.
+    struct SwitchItem {
+        ViewSwitch which;
+        Command command;
+        const char* caption;
+    };
+    // In the order of the menu.
+    static constexpr SwitchItem kSwitchItems[] = {
+        {ViewSwitch::Coordinates, MouseCordinate, "Show mouse cordinate"},
+        {ViewSwitch::Grid, ShowGrid, "Show &Grid"},
+        {ViewSwitch::Axes, ShowAxis, "Show Axis"},
+        {ViewSwitch::Numbers, ShowNumbers, "Show Numbers"},
+        {ViewSwitch::Frame, ShowOuterFrame, "Show Outer Frame"},
+        {ViewSwitch::Ticks, ShowTips, "Show Tips"},
+    };
+    // The switch of a command id; none for the menu's other commands.
+    static std::optional<ViewSwitch> SwitchOf(int id);
 
     explicit PlotContextMenu(QWidget* parent);
 

@@ -99,7 +99,7 @@ void Plot::resizeEvent(QResizeEvent* event) {
     const int barWidth = w / 10;
     const int barHeight = h / 30;
     progressBar_->setGeometry(w - barWidth - 10, h - barHeight - 10, barWidth, barHeight);
-    coordinateLabel_->setVisible(props_.ShowMouseCordinate);
+    coordinateLabel_->setVisible(props_.view[plot::ViewSwitch::Coordinates]);
     coordinateLabel_->adjustSize();
     coordinateLabel_->move(12, h - coordinateLabel_->height() - 50);
     const plot::NoYieldScope noYield;  // a render inside a resize never yields

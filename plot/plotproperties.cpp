@@ -19,14 +19,10 @@ void VisitProperties(Props& p, Visit&& visit) {
     visit(PropertyKeys::BackgroundColor, p.BackgroundColor);
     visit(PropertyKeys::PlotThickness, p.PlotThickness);
     visit(PropertyKeys::zoom, p.zoom);
-    visit(PropertyKeys::ShowGrid, p.ShowGrid);
+    for (const ViewSwitchEntry& entry : kViewSwitchTable)
+        visit(PropertyKey(entry.which), p.view[entry.which]);
     visit(PropertyKeys::ShowIntegral, p.ShowIntegral);
-    visit(PropertyKeys::ShowMouseCordinate, p.ShowMouseCordinate);
     visit(PropertyKeys::ShowPopUpMenu, p.ShowPopUpMenu);
-    visit(PropertyKeys::ShowAxis, p.ShowAxis);
-    visit(PropertyKeys::ShowTips, p.ShowTips);
-    visit(PropertyKeys::ShowNumbers, p.ShowNumbers);
-    visit(PropertyKeys::ShowOuterFrame, p.ShowOuterFrame);
     visit(PropertyKeys::TransparentBackground, p.TransparentBackground);
     visit(PropertyKeys::xMin_Default, p.xMin_Default);
     visit(PropertyKeys::xMax_Default, p.xMax_Default);

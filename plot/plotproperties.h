@@ -2,6 +2,7 @@
 
 #include "plot/plotenums.h"
 #include "plot/render/olecolor.h"
+#include "plot/render/viewswitches.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -22,14 +23,9 @@ struct PlotProperties {
     OleColor BackgroundColor = 0xFFFFFF;
     std::int16_t PlotThickness = 1;
     ZoomAxis zoom = ZoomAxis::ZoomXandY;
-    bool ShowGrid = true;
+    ViewSwitches view;  // each under the key of its entry in kViewSwitchTable
     bool ShowIntegral = false;
-    bool ShowMouseCordinate = true;
     bool ShowPopUpMenu = true;
-    bool ShowAxis = true;
-    bool ShowTips = true;
-    bool ShowNumbers = true;
-    bool ShowOuterFrame = true;
     bool TransparentBackground = false;
     double xMin_Default = -10;
     double xMax_Default = 10;
@@ -45,7 +41,7 @@ struct PlotProperties {
 };
 
 // The keys in the property bag, case-sensitive; three differ from the member names: "Xmin", "Xmax"
-// and "Zoom".
+// and "Zoom". The view switches' keys are in kViewSwitchTable.
 namespace PropertyKeys {
 inline const QString xMin = QStringLiteral("Xmin");
 inline const QString xMax = QStringLiteral("Xmax");
@@ -56,14 +52,8 @@ inline const QString AxisColor = QStringLiteral("AxisColor");
 inline const QString BackgroundColor = QStringLiteral("BackgroundColor");
 inline const QString PlotThickness = QStringLiteral("PlotThickness");
 inline const QString zoom = QStringLiteral("Zoom");
-inline const QString ShowGrid = QStringLiteral("ShowGrid");
 inline const QString ShowIntegral = QStringLiteral("ShowIntegral");
-inline const QString ShowMouseCordinate = QStringLiteral("ShowMouseCordinate");
 inline const QString ShowPopUpMenu = QStringLiteral("ShowPopUpMenu");
-inline const QString ShowAxis = QStringLiteral("ShowAxis");
-inline const QString ShowTips = QStringLiteral("ShowTips");
-inline const QString ShowNumbers = QStringLiteral("ShowNumbers");
-inline const QString ShowOuterFrame = QStringLiteral("ShowOuterFrame");
 inline const QString TransparentBackground = QStringLiteral("TransparentBackground");
 inline const QString xMin_Default = QStringLiteral("xMin_Default");
 inline const QString xMax_Default = QStringLiteral("xMax_Default");

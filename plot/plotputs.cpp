@@ -26,11 +26,6 @@ PLOT_PUT(setShowIntegral, ShowIntegral, bool)
 PLOT_PUT(setShowPopUpMenu, ShowPopUpMenu, bool)
 PLOT_PUT(setPlotThickness, PlotThickness, std::int16_t)
 PLOT_PUT(setZoom, zoom, ZoomAxis)
-PLOT_PUT(setShowGrid, ShowGrid, bool)
-PLOT_PUT(setShowAxis, ShowAxis, bool)
-PLOT_PUT(setShowTips, ShowTips, bool)
-PLOT_PUT(setShowNumbers, ShowNumbers, bool)
-PLOT_PUT(setShowOuterFrame, ShowOuterFrame, bool)
 PLOT_PUT(setTransparentBackground, TransparentBackground, bool)
 PLOT_PUT(setXMin_Default, xMin_Default, double)
 PLOT_PUT(setXMax_Default, xMax_Default, double)
@@ -44,11 +39,13 @@ void Plot::setPanEnabled(bool value) {
     Changed(PropertyKeys::Enabled);
 }
 
-void Plot::setShowMouseCordinate(bool value) {
-    props_.ShowMouseCordinate = value;
-    coordinateLabel_->setVisible(value);
-    contextMenu_->SetChecked(PlotContextMenu::MouseCordinate, value);
-    Changed(PropertyKeys::ShowMouseCordinate);  // last: its handlers may delete this widget
+void Plot::setShows(plot::ViewSwitch which, bool on) {
+    props_.view[which] = on;
+    if (which == plot::ViewSwitch::Coordinates) {
+        coordinateLabel_->setVisible(on);
+        contextMenu_->SetChecked(PlotContextMenu::MouseCordinate, on);
+    }
+    Changed(plot::PropertyKey(which));  // last: its handlers may delete this widget
 }
 
 void Plot::setPlotType(LastType value) {

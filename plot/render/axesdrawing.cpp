@@ -89,11 +89,7 @@ DecorationLayers::Source LayerSource(const PlotRender& render) {
     return {static_cast<int>(render.ScaleWidth()),
             static_cast<int>(render.ScaleHeight()),
             render.transform(),
-            settings.showGrid,
-            settings.showAxis,
-            settings.showOuterFrame,
-            settings.showTips,
-            settings.showNumbers,
+            settings.view,
             settings.axisColor,
             settings.covered};
 }
@@ -124,9 +120,10 @@ void DrawGridLines(const PlotRender& render, PlotSurface& surface) {
     const PlotTransform& t = render.transform();
     for (int i = 0; i < 8; ++i) {
         const double row = GridRow(render, i);
-        if (!(row == t.OriginY && settings.showAxis)) Line(surface, 0, row, width, row, 1, kGridColor);
+        if (!(row == t.OriginY && settings.view[ViewSwitch::Axes]))
+            Line(surface, 0, row, width, row, 1, kGridColor);
         const double column = GridColumn(render, i);
-        if (!(column == t.OriginX && settings.showAxis))
+        if (!(column == t.OriginX && settings.view[ViewSwitch::Axes]))
             Line(surface, column, 0, column, height, 1, kGridColor);
     }
 }
@@ -139,11 +136,11 @@ void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
     const PlotTransform& t = render.transform();
     const OleColor color = settings.axisColor;
     const SizeFactors scale = AxisScale(W, H);
-    if (settings.showAxis) {
+    if (settings.view[ViewSwitch::Axes]) {
         Line(surface, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
         Line(surface, 0, t.OriginY, W, t.OriginY, 2 * scale.y, color);
     }
-    if (settings.showOuterFrame) {
+    if (settings.view[ViewSwitch::Frame]) {
         Line(surface, 0, 0, W, 0, 2 * scale.y, color);
         Line(surface, 0, 0, 0, H, 2 * scale.x, color);
         Line(surface, W - 2 * scale.x, 0, W - 2 * scale.x, H, 2 * scale.x, color);
@@ -171,28 +168,28 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
     const PlotTransform& t = render.transform();
     const OleColor color = settings.axisColor;
     SizeFactors scale = AxisScale(W, H);
-    if (settings.showTips) {
+    if (settings.view[ViewSwitch::Ticks]) {
         for (int i = 0; i < 8; ++i) {
             const double row = GridRow(render, i);
             const double column = GridColumn(render, i);
-            if (settings.showAxis) {
+            if (settings.view[ViewSwitch::Axes]) {
                 Line(surface, t.OriginX - 10 * scale.x, row, t.OriginX + 10 * scale.x, row, 1, color);
             }
-            if (settings.showOuterFrame) {
+            if (settings.view[ViewSwitch::Frame]) {
                 Line(surface, 0, row, 10 * scale.x, row, 1, color);
                 Line(surface, W, row, W - 10 * scale.x, row, 1, color);
             }
-            if (settings.showAxis) {
+            if (settings.view[ViewSwitch::Axes]) {
                 Line(surface, column, t.OriginY - 10 * scale.y, column, t.OriginY + 10 * scale.y, 1, color);
             }
-            if (settings.showOuterFrame) {
+            if (settings.view[ViewSwitch::Frame]) {
                 Line(surface, column, 0, column, 10 * scale.y, 1, color);
                 Line(surface, column, H, column, H - 10 * scale.y, 1, color);
             }
         }
     }
 
-    if (settings.showNumbers) {
+    if (settings.view[ViewSwitch::Numbers]) {
         if (W < 128) scale.x *= 2;
         if (H < 128) scale.y *= 2;
         const double cellW = Cell(W);
@@ -202,7 +199,7 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
             const double column = GridColumn(render, i);
             const QString yLabel = GridLabelY(render, i);
             const QString xLabel = GridLabelX(render, i);
-            if (settings.showOuterFrame) {
+            if (settings.view[ViewSwitch::Frame]) {
                 surface.SelectFont(kAxisFont, 11 * scale.y, color);
                 DrawNumber(surface, settings, 12 * scale.y, row - 10 * scale.y, yLabel);
                 DrawNumber(surface, settings, W - 36 * scale.y,
@@ -225,7 +222,7 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
 }  // namespace
 
 void DrawGrid(PlotRender& render) {
-    if (!render.Settings().showGrid) return;
+    if (!render.Settings().view[ViewSwitch::Grid]) return;
     DrawLayer(render, render.Decorations().Grid(LayerSource(render)), false,
               [&render](PlotSurface& target) { DrawGridLines(render, target); });
 }
@@ -253,7 +250,7 @@ void DrawAxes(PlotRender& render, bool Standalone, bool laidAgain) {
     if (Standalone) {
         // The grid goes over the axes here, so this picture is drawn as it is: it has no layer.
         DrawAxisLines(render, surface);
-        if (settings.showGrid) DrawGridLines(render, surface);
+        if (settings.view[ViewSwitch::Grid]) DrawGridLines(render, surface);
         DrawTicksAndNumbers(render, surface);
     } else {
         DrawLayer(render, render.Decorations().Axes(LayerSource(render)), laidAgain,

@@ -5,10 +5,8 @@ namespace plot {
 bool DecorationLayers::Source::operator==(const Source& other) const {
     return width == other.width && height == other.height && transform.xScale == other.transform.xScale &&
            transform.yScale == other.transform.yScale && transform.OriginX == other.transform.OriginX &&
-           transform.OriginY == other.transform.OriginY && showGrid == other.showGrid &&
-           showAxis == other.showAxis && showOuterFrame == other.showOuterFrame &&
-           showTips == other.showTips && showNumbers == other.showNumbers && axisColor == other.axisColor &&
-           covered == other.covered;
+           transform.OriginY == other.transform.OriginY && view == other.view &&
+           axisColor == other.axisColor && covered == other.covered;
 }
 
 DecorationLayers& DecorationLayers::Matching(const Source& source) {

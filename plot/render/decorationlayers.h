@@ -3,6 +3,7 @@
 #include "plot/render/olecolor.h"
 #include "plot/render/pixelruns.h"
 #include "plot/render/plottransform.h"
+#include "plot/render/viewswitches.h"
 
 #include <QRectF>
 
@@ -23,11 +24,7 @@ class DecorationLayers {
         int width = 0;
         int height = 0;
         PlotTransform transform;
-        bool showGrid = false;
-        bool showAxis = false;
-        bool showOuterFrame = false;
-        bool showTips = false;
-        bool showNumbers = false;
+        ViewSwitches view;
         OleColor axisColor = 0;
         std::vector<QRectF> covered;
 

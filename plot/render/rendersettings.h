@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/render/olecolor.h"
+#include "plot/render/viewswitches.h"
 
 #include <QRectF>
 
@@ -19,11 +20,7 @@ struct RenderSettings {
     double thickness = 1;
     OleColor axisColor = 0xFF0000;
     OleColor backgroundColor = 0xFFFFFF;
-    bool showGrid = true;
-    bool showAxis = true;
-    bool showTips = true;
-    bool showNumbers = true;
-    bool showOuterFrame = true;
+    ViewSwitches view;
     bool transparentBackground = false;  // the checkerboard shows through the background
     bool showLive = true;                // the window shows the picture while it is drawn
     // Places of the picture that something lies over on screen (the host's buttons, the pointer

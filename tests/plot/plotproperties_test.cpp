@@ -100,6 +100,43 @@ TEST(PlotProperties, BagRoundTripsEveryProperty) {
     EXPECT_EQ(copy.Quality(), 50);
 }
 
+// Each view switch turned off alone: its own key, its own named property and nothing else follow, in
+// the bag written and in a widget that reads it.
+TEST(PlotProperties, EachViewSwitchHasItsOwnKeyAndProperty) {
+    using plot::ViewSwitch;
+    struct Case {
+        ViewSwitch which;
+        const char* key;
+        bool (Plot::*named)() const;
+    };
+    const Case cases[] = {
+        {ViewSwitch::Axes, "ShowAxis", &Plot::ShowAxis},
+        {ViewSwitch::Grid, "ShowGrid", &Plot::ShowGrid},
+        {ViewSwitch::Numbers, "ShowNumbers", &Plot::ShowNumbers},
+        {ViewSwitch::Frame, "ShowOuterFrame", &Plot::ShowOuterFrame},
+        {ViewSwitch::Ticks, "ShowTips", &Plot::ShowTips},
+        {ViewSwitch::Coordinates, "ShowMouseCordinate", &Plot::ShowMouseCordinate},
+    };
+    for (const Case& off : cases) {
+        SCOPED_TRACE(off.key);
+        Plot source;
+        QStringList keys;
+        QObject::connect(&source, &Plot::PropertyChanged, [&](const QString& key) { keys << key; });
+        source.setShows(off.which, false);
+        EXPECT_EQ(keys, QStringList{off.key});
+        QVariantMap bag;
+        source.WriteProperties(bag);
+        Plot copy;
+        copy.ReadProperties(bag);
+        for (const Case& c : cases) {
+            const bool on = c.which != off.which;
+            EXPECT_EQ(bag[c.key], on) << c.key;
+            EXPECT_EQ((source.*c.named)(), on) << c.key;
+            EXPECT_EQ(copy.Shows(c.which), on) << c.key;
+        }
+    }
+}
+
 TEST(PlotProperties, UnreadableValuesReadAsTheirDefaults) {
     Plot plot;
     plot.ReadProperties({{"Quality", 100000}, {"Xmin", "left"}, {"Xmax", "5.5"}});

@@ -34,7 +34,9 @@ struct CurveRig {
         settings.yMin = yMin;
         settings.yMax = yMax;
         settings.quality = quality;
-        settings.showGrid = settings.showAxis = settings.showNumbers = false;
+        for (const plot::ViewSwitch off :
+             {plot::ViewSwitch::Grid, plot::ViewSwitch::Axes, plot::ViewSwitch::Numbers})
+            settings.view[off] = false;
     }
 
     RecordingCanvas Draw(const std::function<void(plot::PlotRender&, plot::CurveCanvas&)>& draw) const {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace plot {
+
+// The graph's display switches. Every list of them iterates kViewSwitchTable or a table that
+// extends it by this enumeration.
+enum class ViewSwitch { Axes, Grid, Numbers, Frame, Ticks, Coordinates };
+
+inline constexpr std::size_t kViewSwitchCount = 6;
+
+// The state of every switch, all on at first.
+class ViewSwitches {
+  public:
+    bool operator[](ViewSwitch which) const { return on_[static_cast<std::size_t>(which)]; }
+    bool& operator[](ViewSwitch which) { return on_[static_cast<std::size_t>(which)]; }
+    bool operator==(const ViewSwitches&) const = default;
+
+  private:
+    std::array<bool, kViewSwitchCount> on_{true, true, true, true, true, true};
+};
+
+// One switch as the graph keeps it.
+struct ViewSwitchEntry {
+    ViewSwitch which;
+    const char* propertyKey;  // its key in the property bag
+    bool drawn;               // part of the picture; the coordinates are a label over the graph
+};
+
+// In the order of the enumeration, which is the order hosts copy the drawn switches in.
+inline constexpr std::array<ViewSwitchEntry, kViewSwitchCount> kViewSwitchTable{{
+    {ViewSwitch::Axes, "ShowAxis", true},
+    {ViewSwitch::Grid, "ShowGrid", true},
+    {ViewSwitch::Numbers, "ShowNumbers", true},
+    {ViewSwitch::Frame, "ShowOuterFrame", true},
+    {ViewSwitch::Ticks, "ShowTips", true},
+    {ViewSwitch::Coordinates, "ShowMouseCordinate", false},
+}};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kViewSwitchCount; ++i) {
+            if (static_cast<std::size_t>(kViewSwitchTable[i].which) != i) return false;
+        }
+        return true;
+    }(),
+    "the table follows the enumeration");
+
+constexpr const ViewSwitchEntry& EntryOf(ViewSwitch which) {
+    return kViewSwitchTable[static_cast<std::size_t>(which)];
+}
+
+inline QString PropertyKey(ViewSwitch which) {
+    return QString::fromLatin1(EntryOf(which).propertyKey);
+}
+
+}  // namespace plot
