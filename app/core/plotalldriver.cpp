@@ -10,6 +10,7 @@
 #include "app/core/pointlist.h"
 #include "app/core/programstate.h"
 #include "app/core/viewcommand.h"
+#include "app/core/viewswitchcommands.h"
 
 #include <optional>
 #include <string>
@@ -235,11 +236,10 @@ void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTa
     host.SetInputTabsEnabled(false);
     const RunEnd end(host);
 
-    plot.SetShowAxis(host.ViewSwitchChecked(kSwitchShowAxis));
-    plot.SetShowGrid(host.ViewSwitchChecked(kSwitchShowGrid));
-    plot.SetShowNumbers(host.ViewSwitchChecked(kSwitchShowNumbers));
-    plot.SetShowOuterFrame(host.ViewSwitchChecked(kSwitchShowOuterFrame));
-    plot.SetShowTips(host.ViewSwitchChecked(kSwitchShowTips));
+    for (const plot::ViewSwitchEntry& entry : plot::kViewSwitchTable) {
+        if (entry.drawn)
+            plot.SetViewSwitch(entry.which, host.ViewSwitchChecked(CommandOf(entry.which).command));
+    }
     plot.SetTransparentBackground(host.ViewSwitchChecked(kSwitchTransparentBackground));
 
     switch (host.SelectedInputTab()) {

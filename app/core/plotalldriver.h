@@ -20,13 +20,9 @@ struct DriverRow {
     bool noteVisible = false;
 };
 
-// Command ids of the ribbon's six view switches that every run copies onto the graph.
+// Command id of the ribbon's transparent background switch, which every run copies onto the graph
+// with the drawn view switches (their ids in kViewSwitchCommands).
 inline constexpr int kSwitchTransparentBackground = 1086;
-inline constexpr int kSwitchShowAxis = 1087;
-inline constexpr int kSwitchShowGrid = 1088;
-inline constexpr int kSwitchShowOuterFrame = 1089;
-inline constexpr int kSwitchShowNumbers = 1090;
-inline constexpr int kSwitchShowTips = 1124;
 
 // What the driver reads from, and tells, the main window.
 class PlotAllHost {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/plotenums.h"
+#include "plot/render/viewswitches.h"
 
 #include <QString>
 
@@ -15,11 +16,7 @@ class PlotTarget {
     virtual void ClearEquations(bool equations, bool inequality, bool parametric, bool points,
                                 bool integral) = 0;
     virtual void SetShowIntegral(bool on) = 0;
-    virtual void SetShowAxis(bool on) = 0;
-    virtual void SetShowGrid(bool on) = 0;
-    virtual void SetShowNumbers(bool on) = 0;
-    virtual void SetShowOuterFrame(bool on) = 0;
-    virtual void SetShowTips(bool on) = 0;
+    virtual void SetViewSwitch(plot::ViewSwitch which, bool on) = 0;
     virtual void SetTransparentBackground(bool on) = 0;
     virtual void AddEquation(int id, const QString& equation, double color, bool asymptote,
                              zSolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,

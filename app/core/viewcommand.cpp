@@ -1,35 +1,11 @@
 #include "app/core/viewcommand.h"
 
 #include "app/core/plottarget.h"
-
-#include <array>
+#include "app/core/viewswitchcommands.h"
 
 namespace core {
 
 namespace {
-
-using Setter = void (PlotTarget::*)(bool);
-
-struct ViewWord {
-    const char* word;
-    Setter setter;
-    bool value;
-};
-
-constexpr std::array<ViewWord, 12> kViewWords{{
-    {"showaxis", &PlotTarget::SetShowAxis, true},
-    {"showgrid", &PlotTarget::SetShowGrid, true},
-    {"shownumbers", &PlotTarget::SetShowNumbers, true},
-    {"showouterframe", &PlotTarget::SetShowOuterFrame, true},
-    {"showtips", &PlotTarget::SetShowTips, true},
-    {"transparentbackground", &PlotTarget::SetTransparentBackground, true},
-    {"hideaxis", &PlotTarget::SetShowAxis, false},
-    {"hidegrid", &PlotTarget::SetShowGrid, false},
-    {"hidenumbers", &PlotTarget::SetShowNumbers, false},
-    {"hideouterframe", &PlotTarget::SetShowOuterFrame, false},
-    {"hidetips", &PlotTarget::SetShowTips, false},
-    {"opaquebackground", &PlotTarget::SetTransparentBackground, false},
-}};
 
 // Spaces only: other blanks belong to the word.
 QString TrimSpaces(const QString& word) {
@@ -54,12 +30,17 @@ std::optional<QString> ViewCommandWord(const QString& row) {
 
 void ApplyViewCommand(const QString& word, PlotTarget& plot) {
     const QString trimmed = TrimSpaces(word);
-    for (const ViewWord& entry : kViewWords) {
-        if (trimmed == QLatin1String(entry.word)) {
-            (plot.*entry.setter)(entry.value);
-            return;
+    for (const ViewSwitchCommand& entry : kViewSwitchCommands) {
+        if (!entry.word) continue;
+        for (const bool on : {true, false}) {
+            if (trimmed == QLatin1String(on ? "show" : "hide") + QLatin1String(entry.word)) {
+                plot.SetViewSwitch(entry.which, on);
+                return;
+            }
         }
     }
+    if (trimmed == QLatin1String("transparentbackground")) plot.SetTransparentBackground(true);
+    if (trimmed == QLatin1String("opaquebackground")) plot.SetTransparentBackground(false);
 }
 
 }  // namespace core

@@ -66,17 +66,15 @@ FullScreenWindow::FullScreenWindow(const Plot& mainPlot, bool surfaceShown, Repl
     connect(terrain_, &Terrain::Finished, pb_, &QProgressBar::hide);
 }
 
-// The range stays the graph's default one, and the background opaque.
+// The range stays the graph's default one, the background opaque, and the coordinates as they start.
 void FullScreenWindow::CopyDisplayOptions(const Plot& from) {
     plot_->setQuality(from.Quality());
     plot_->setPlotThickness(from.PlotThickness());
     plot_->setBackgroundColor(from.BackgroundColor());
     plot_->setAxisColor(from.AxisColor());
-    plot_->setShowAxis(from.ShowAxis());
-    plot_->setShowGrid(from.ShowGrid());
-    plot_->setShowNumbers(from.ShowNumbers());
-    plot_->setShowOuterFrame(from.ShowOuterFrame());
-    plot_->setShowTips(from.ShowTips());
+    for (const plot::ViewSwitchEntry& entry : plot::kViewSwitchTable) {
+        if (entry.drawn) plot_->setShows(entry.which, from.Shows(entry.which));
+    }
 }
 
 // The replay runs once, after the window has been shown; the window may be gone by then.

@@ -1,8 +1,15 @@
 #include "app/dialogs/insertcommands.h"
 
+#include "app/core/viewswitchcommands.h"
+
 namespace dialogs {
 
 namespace {
+
+// The word of a switch's view commands.
+constexpr const char* Word(plot::ViewSwitch which) {
+    return core::CommandOf(which).word;
+}
 
 constexpr InsertCommand kCommands[] = {
     {kCartesianPoints, "Points", "points", 0, InsertAction::Template, "[x,y;,]"},
@@ -14,11 +21,11 @@ constexpr InsertCommand kCommands[] = {
     {kPointsThetaR, "Polar Points (\u03B8, r)", "points", kPolarPoints, InsertAction::Template,
      "[q..symb,r;,]"},
     {kDerivativeCommand, "Derivative", "derivative", 0, InsertAction::Derivative, nullptr},
-    {kViewAxis, "Axis", "axes", 0, InsertAction::ShowHide, "axis"},
-    {kViewGrid, "Grid", "grid", 0, InsertAction::ShowHide, "grid"},
-    {kViewNumbers, "Numbers", "numbers", 0, InsertAction::ShowHide, "numbers"},
-    {kViewOuterFrame, "Outer Frame", "frame", 0, InsertAction::ShowHide, "outerframe"},
-    {kViewTips, "Tips", "tips", 0, InsertAction::ShowHide, "tips"},
+    {kViewAxis, "Axis", "axes", 0, InsertAction::ShowHide, Word(plot::ViewSwitch::Axes)},
+    {kViewGrid, "Grid", "grid", 0, InsertAction::ShowHide, Word(plot::ViewSwitch::Grid)},
+    {kViewNumbers, "Numbers", "numbers", 0, InsertAction::ShowHide, Word(plot::ViewSwitch::Numbers)},
+    {kViewOuterFrame, "Outer Frame", "frame", 0, InsertAction::ShowHide, Word(plot::ViewSwitch::Frame)},
+    {kViewTips, "Tips", "tips", 0, InsertAction::ShowHide, Word(plot::ViewSwitch::Ticks)},
     {kViewBackground, "Transparent Background", "transparent", 0, InsertAction::Background, nullptr},
     {kViewFullScreen, "Full Screen", "full-screen", 0, InsertAction::FullScreen, nullptr},
     {kInsertCommand, "Insert", "plotted", 0, InsertAction::Insert, nullptr},

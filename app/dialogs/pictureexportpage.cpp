@@ -1,5 +1,6 @@
 #include "app/dialogs/pictureexportpage.h"
 
+#include "app/core/viewswitchcommands.h"
 #include "app/dialogs/backstagebutton.h"
 #include "app/dialogs/picturepagehost.h"
 #include "app/dialogs/picturescale.h"
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace dialogs {
 
@@ -66,22 +69,28 @@ constexpr SaveCommand kSaveCommands[] = {
 };
 
 struct DisplayOption {
-    const char* name;
-    const char* caption;
-    double top;
-    bool (Plot::*get)() const;
-    void (Plot::*set)(bool);
+    core::PictureOption box;
+    std::function<bool(const Plot&)> get;
+    std::function<void(Plot&, bool)> set;
 };
 
-constexpr DisplayOption kDisplayOptions[PictureExportPage::kOptionCount] = {
-    {"chkShowAxis", "Show &Axis", 210, &Plot::ShowAxis, &Plot::setShowAxis},
-    {"chkShowGrid", "Show &Gridlines", 630, &Plot::ShowGrid, &Plot::setShowGrid},
-    {"chkShowNumbers", "Show &Numbers", 1050, &Plot::ShowNumbers, &Plot::setShowNumbers},
-    {"chkOuterFrame", "Show &Outerframe", 1500, &Plot::ShowOuterFrame, &Plot::setShowOuterFrame},
-    {"chkTransparent", "&Transparent Background", 1920, &Plot::TransparentBackground,
-     &Plot::setTransparentBackground},
-    {"btnShowTips", "Show Ti&ps", 2310, &Plot::ShowTips, &Plot::setShowTips},
-};
+// Top down: the transparent background and the view switches the page offers.
+const std::vector<DisplayOption>& DisplayOptions() {
+    static const std::vector<DisplayOption> options = [] {
+        std::vector<DisplayOption> built{{{"chkTransparent", "&Transparent Background", 1920},
+                                          [](const Plot& plot) { return plot.TransparentBackground(); },
+                                          [](Plot& plot, bool on) { plot.setTransparentBackground(on); }}};
+        for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands) {
+            if (!entry.pictureOption.name) continue;
+            built.push_back({entry.pictureOption,
+                             [which = entry.which](const Plot& plot) { return plot.Shows(which); },
+                             [which = entry.which](Plot& plot, bool on) { plot.setShows(which, on); }});
+        }
+        std::ranges::sort(built, {}, [](const DisplayOption& option) { return option.box.top; });
+        return built;
+    }();
+    return options;
+}
 
 constexpr double kThinnest = 1;
 constexpr double kThickest = 10;
@@ -193,13 +202,14 @@ void PictureExportPage::buildOptions(QWidget& content) {
     grpOptions_ = new QGroupBox(&content);
     grpOptions_->setObjectName(QStringLiteral("grpOptions"));
     Place(grpOptions_, {60, 5970, 4305, 3195});
+    Q_ASSERT(DisplayOptions().size() == kOptionCount);
     for (int i = 0; i < kOptionCount; ++i) {
-        const DisplayOption& option = kDisplayOptions[i];
-        auto* box = new QCheckBox(QLatin1String(option.caption), grpOptions_);
-        box->setObjectName(QLatin1String(option.name));
-        Place(box, {120, option.top, 4125, 435});
-        connect(box, &QCheckBox::toggled, this, [this, set = option.set](bool on) {
-            (plot_->*set)(on);
+        const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
+        auto* box = new QCheckBox(QLatin1String(option.box.caption), grpOptions_);
+        box->setObjectName(QLatin1String(option.box.name));
+        Place(box, {120, option.box.top, 4125, 435});
+        connect(box, &QCheckBox::toggled, this, [this, &option](bool on) {
+            option.set(*plot_, on);
             plot_->RePlot();
         });
         options_[static_cast<std::size_t>(i)] = box;
@@ -271,9 +281,9 @@ void PictureExportPage::takeGraphSize() {
 // The preview takes the graph's options and thickness, and the boxes show them.
 void PictureExportPage::copyOptionsFrom(const Plot& from) {
     for (int i = 0; i < kOptionCount; ++i) {
-        const DisplayOption& option = kDisplayOptions[i];
-        (plot_->*option.set)((from.*option.get)());
-        options_[static_cast<std::size_t>(i)]->setChecked((from.*option.get)());
+        const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
+        option.set(*plot_, option.get(from));
+        options_[static_cast<std::size_t>(i)]->setChecked(option.get(from));
     }
     plot_->setPlotThickness(from.PlotThickness());
     txtThick_->setText(QString::number(plot_->PlotThickness()));
@@ -298,8 +308,8 @@ void PictureExportPage::run() {
     plot_->setVisible(!surface);
     grpOptions_->setVisible(!surface);
     for (int i = 0; i < kOptionCount; ++i) {
-        const DisplayOption& option = kDisplayOptions[i];
-        options_[static_cast<std::size_t>(i)]->setChecked((mainPlot_.*option.get)());
+        const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
+        options_[static_cast<std::size_t>(i)]->setChecked(option.get(mainPlot_));
     }
     ApplySize();
     plot_->setQuality(100);

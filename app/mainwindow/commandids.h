@@ -46,14 +46,9 @@ inline constexpr int Help = 1076;
 inline constexpr int Tutorial = 1079;
 inline constexpr int Contact = 1080;
 
-// The view switches that every redraw copies onto the graph, and the mouse coordinates.
+// The transparent background, which every redraw copies onto the graph with the drawn view switches.
+// The view switches' ids are in core::kViewSwitchCommands.
 inline constexpr int TransparentBackground = core::kSwitchTransparentBackground;
-inline constexpr int ShowAxis = core::kSwitchShowAxis;
-inline constexpr int ShowGrid = core::kSwitchShowGrid;
-inline constexpr int ShowOuterFrame = core::kSwitchShowOuterFrame;
-inline constexpr int ShowNumbers = core::kSwitchShowNumbers;
-inline constexpr int ShowMouseCoordinates = 1092;
-inline constexpr int ShowTips = core::kSwitchShowTips;
 
 inline constexpr int QualitySlider = 1113;
 inline constexpr int QualityText = 1119;

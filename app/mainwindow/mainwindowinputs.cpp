@@ -2,6 +2,7 @@
 // tabs.
 #include "app/core/plottarget.h"
 #include "app/core/programstate.h"
+#include "app/core/viewswitchcommands.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrow.h"
@@ -32,16 +33,9 @@ constexpr int kSurfaceTab = 3;
 // The width the range dialog grows to: placed this far left of the range button, it ends beside it.
 constexpr double kRangeDialogWidth = 3210;
 
-// The ribbon's commands that only act on the 2D graph; ids the ribbon lacks are skipped.
-constexpr int kGraphOnlyCommands[] = {cmd::ShowAxis,
-                                      cmd::ShowGrid,
-                                      cmd::ShowNumbers,
-                                      cmd::ShowOuterFrame,
-                                      cmd::ShowTips,
-                                      cmd::TransparentBackground,
-                                      cmd::ShowMouseCoordinates,
-                                      1043,
-                                      cmd::DefaultRange};
+// The ribbon's commands that only act on the 2D graph besides the view switches; ids the ribbon lacks
+// are skipped.
+constexpr int kGraphOnlyCommands[] = {cmd::TransparentBackground, 1043, cmd::DefaultRange};
 // The ribbon's navigation commands: they move the 2D graph, which the 3D tab hides.
 constexpr int kNavigationCommands[] = {cmd::ZoomIn,  cmd::ZoomOut,  cmd::ZoomAxis, cmd::ResetRange,
                                        cmd::PanLeft, cmd::PanRight, cmd::PanUp,    cmd::PanDown};
@@ -68,9 +62,13 @@ void MainWindow::SelectInputTab(int index) {
 }
 
 void MainWindow::Change3D(bool enable) {
-    for (int id : kGraphOnlyCommands) {
+    const auto setEnabled = [&](int id) {
         if (platform::CommandControl* control = bars_->findControl(id)) control->setEnabled(enable);
-    }
+    };
+    for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands)
+        setEnabled(entry.command);
+    for (int id : kGraphOnlyCommands)
+        setEnabled(id);
 }
 
 // --- What the panels ask of the window ---

@@ -13,20 +13,8 @@ void PlotAdapter::ClearEquations(bool equations, bool inequality, bool parametri
 void PlotAdapter::SetShowIntegral(bool on) {
     plot_.setShowIntegral(on);
 }
-void PlotAdapter::SetShowAxis(bool on) {
-    plot_.setShowAxis(on);
-}
-void PlotAdapter::SetShowGrid(bool on) {
-    plot_.setShowGrid(on);
-}
-void PlotAdapter::SetShowNumbers(bool on) {
-    plot_.setShowNumbers(on);
-}
-void PlotAdapter::SetShowOuterFrame(bool on) {
-    plot_.setShowOuterFrame(on);
-}
-void PlotAdapter::SetShowTips(bool on) {
-    plot_.setShowTips(on);
+void PlotAdapter::SetViewSwitch(plot::ViewSwitch which, bool on) {
+    plot_.setShows(which, on);
 }
 void PlotAdapter::SetTransparentBackground(bool on) {
     plot_.setTransparentBackground(on);

@@ -14,11 +14,7 @@ class PlotAdapter : public core::PlotTarget {
     void ClearEquations(bool equations, bool inequality, bool parametric, bool points,
                         bool integral) override;
     void SetShowIntegral(bool on) override;
-    void SetShowAxis(bool on) override;
-    void SetShowGrid(bool on) override;
-    void SetShowNumbers(bool on) override;
-    void SetShowOuterFrame(bool on) override;
-    void SetShowTips(bool on) override;
+    void SetViewSwitch(plot::ViewSwitch which, bool on) override;
     void SetTransparentBackground(bool on) override;
     void AddEquation(int id, const QString& equation, double color, bool asymptote, zSolvedFor solvedFor,
                      bool plotDerivative, bool showPoint, bool evaluate, EvaluateType evaluateType) override;

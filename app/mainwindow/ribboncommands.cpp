@@ -2,6 +2,7 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/documentstate.h"
+#include "app/core/viewswitchcommands.h"
 #include "app/core/webaddresses.h"
 #include "app/mainwindow/commandcontext.h"
 #include "app/mainwindow/commandids.h"
@@ -161,20 +162,6 @@ constexpr CompanionProgram kCompanions[] = {
     {cmd::Slopewise, "slopewise"}, {cmd::Nestwork, "nestwork"}, {cmd::Pointwell, "pointwell"},
 };
 
-struct ViewSwitch {
-    int id;
-    void (Plot::*setter)(bool);
-};
-
-constexpr ViewSwitch kViewSwitches[] = {
-    {cmd::TransparentBackground, &Plot::setTransparentBackground},
-    {cmd::ShowAxis, &Plot::setShowAxis},
-    {cmd::ShowGrid, &Plot::setShowGrid},
-    {cmd::ShowOuterFrame, &Plot::setShowOuterFrame},
-    {cmd::ShowNumbers, &Plot::setShowNumbers},
-    {cmd::ShowTips, &Plot::setShowTips},
-};
-
 }  // namespace
 
 void ShowPlotQuality(platform::CommandBars& bars, const Plot& plot) {
@@ -268,15 +255,18 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     table.Register(cmd::Tutorial, [c](CommandControl&) { OpenTutorial(c); });
     table.Register(cmd::Contact, [c](CommandControl&) { c.services.ShowContact(); });
 
-    // The bars flipped the switch already: its checked state is the new one.
-    for (const ViewSwitch& view : kViewSwitches) {
-        table.Register(view.id, [c, view](CommandControl& control) {
-            (c.plot.*view.setter)(control.checked());
-            Redraw(c.plot);
+    // The bars flipped the switch already: its checked state is the new one. A switch that is not drawn
+    // needs no redraw.
+    table.Register(cmd::TransparentBackground, [c](CommandControl& control) {
+        c.plot.setTransparentBackground(control.checked());
+        Redraw(c.plot);
+    });
+    for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands) {
+        table.Register(entry.command, [c, which = entry.which](CommandControl& control) {
+            c.plot.setShows(which, control.checked());
+            if (plot::EntryOf(which).drawn) Redraw(c.plot);
         });
     }
-    table.Register(cmd::ShowMouseCoordinates,
-                   [c](CommandControl& control) { c.plot.setShowMouseCordinate(control.checked()); });
 
     table.Register(cmd::QualitySlider, [c](CommandControl& control) {
         c.plot.setQuality(static_cast<std::int16_t>(control.pos()));

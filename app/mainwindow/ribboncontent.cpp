@@ -1,5 +1,6 @@
 #include "app/mainwindow/ribboncontent.h"
 
+#include "app/core/viewswitchcommands.h"
 #include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commandids.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -56,16 +57,10 @@ void BuildViewTab(platform::RibbonBar& ribbon) {
     platform::RibbonTab* view = ribbon.addTab(QStringLiteral("View"));
 
     platform::RibbonGroup* show = view->addGroup(QStringLiteral("Show"));
-    show->addCheckButton(cmd::ShowAxis, QStringLiteral("Axes"), QStringLiteral("axes"), ControlSize::Small);
-    show->addCheckButton(cmd::ShowGrid, QStringLiteral("Grid"), QStringLiteral("grid"), ControlSize::Small);
-    show->addCheckButton(cmd::ShowNumbers, QStringLiteral("Numbers"), QStringLiteral("numbers"),
-                         ControlSize::Small);
-    show->addCheckButton(cmd::ShowTips, QStringLiteral("Tick Marks"), QStringLiteral("tips"),
-                         ControlSize::Small);
-    show->addCheckButton(cmd::ShowOuterFrame, QStringLiteral("Outer Frame"), QStringLiteral("frame"),
-                         ControlSize::Small);
-    show->addCheckButton(cmd::ShowMouseCoordinates, QStringLiteral("Coordinates"),
-                         QStringLiteral("mouse-coordinates"), ControlSize::Small);
+    for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands) {
+        show->addCheckButton(entry.command, QLatin1String(entry.caption), QLatin1String(entry.icon),
+                             ControlSize::Small);
+    }
     show->addCheckButton(cmd::TransparentBackground, QStringLiteral("Transparent"),
                          QStringLiteral("transparent"), ControlSize::Small);
 
@@ -116,21 +111,6 @@ void BuildHelpTab(platform::RibbonBar& ribbon) {
     support->addButton(cmd::Contact, QStringLiteral("Contact"), QStringLiteral("contact"));
 }
 
-// The ribbon's check marks that mirror the graph's switches, in the order they are brought in line.
-struct GraphSwitch {
-    int id;
-    bool (Plot::*property)() const;
-};
-constexpr GraphSwitch kMirroredSwitches[] = {
-    {cmd::ShowAxis, &Plot::ShowAxis},
-    {cmd::ShowTips, &Plot::ShowTips},
-    {cmd::ShowGrid, &Plot::ShowGrid},
-    {cmd::ShowOuterFrame, &Plot::ShowOuterFrame},
-    {cmd::ShowMouseCoordinates, &Plot::ShowMouseCordinate},
-    {cmd::ShowNumbers, &Plot::ShowNumbers},
-    {cmd::TransparentBackground, &Plot::TransparentBackground},
-};
-
 // The zoom axis's caption and checked item per zoom of the graph.
 struct ZoomChoice {
     ZoomAxis zoom;
@@ -149,8 +129,9 @@ void SetChecked(platform::CommandBars& bars, int id, bool on) {
 
 // The check marks of the graph's switches as the graph has them.
 void ShowGraphSwitches(platform::CommandBars& bars, const Plot& plot) {
-    for (const GraphSwitch& mirrored : kMirroredSwitches)
-        SetChecked(bars, mirrored.id, (plot.*mirrored.property)());
+    for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands)
+        SetChecked(bars, entry.command, plot.Shows(entry.which));
+    SetChecked(bars, cmd::TransparentBackground, plot.TransparentBackground());
 }
 
 // A backstage page until its own content is built.

@@ -3,6 +3,7 @@
 #include "app/core/plotalldriver.h"
 #include "app/core/programstate.h"
 #include "app/core/projectplothost.h"
+#include "app/core/viewswitchcommands.h"
 #include "app/mainwindow/plotadapter.h"
 #include "app/mainwindow/terrainadapter.h"
 #include "plot/plot.h"
@@ -29,12 +30,10 @@ void ApplySettings(const core::ProjectData& project, Plot& plot) {
 
 // The ribbon's view switches start as the graph's own settings.
 std::map<int, bool> ViewSwitches(const Plot& plot) {
-    return {{core::kSwitchTransparentBackground, plot.TransparentBackground()},
-            {core::kSwitchShowAxis, plot.ShowAxis()},
-            {core::kSwitchShowGrid, plot.ShowGrid()},
-            {core::kSwitchShowOuterFrame, plot.ShowOuterFrame()},
-            {core::kSwitchShowNumbers, plot.ShowNumbers()},
-            {core::kSwitchShowTips, plot.ShowTips()}};
+    std::map<int, bool> switches{{core::kSwitchTransparentBackground, plot.TransparentBackground()}};
+    for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands)
+        switches.emplace(entry.command, plot.Shows(entry.which));
+    return switches;
 }
 
 QImage RenderSurface(const core::ProjectData& project, QSize size, core::ProgramState& state,

@@ -1,5 +1,6 @@
 #include "app/core/plotalldriver.h"
 #include "app/core/programstate.h"
+#include "app/core/viewswitchcommands.h"
 #include "engine/normalize.h"
 #include "engine/scripthost.h"
 #include "tests/app/core/recordingplot.h"
@@ -24,10 +25,12 @@ class FakeHost : public core::PlotAllHost {
     int tab = 0;
     QString integralMin = QStringLiteral("0");
     QString integralMax = QStringLiteral("1");
-    std::map<int, bool> switches{
-        {core::kSwitchShowAxis, true},    {core::kSwitchShowGrid, true},
-        {core::kSwitchShowNumbers, true}, {core::kSwitchShowOuterFrame, false},
-        {core::kSwitchShowTips, true},    {core::kSwitchTransparentBackground, false}};
+    std::map<int, bool> switches{{core::CommandOf(plot::ViewSwitch::Axes).command, true},
+                                 {core::CommandOf(plot::ViewSwitch::Grid).command, true},
+                                 {core::CommandOf(plot::ViewSwitch::Numbers).command, true},
+                                 {core::CommandOf(plot::ViewSwitch::Frame).command, false},
+                                 {core::CommandOf(plot::ViewSwitch::Ticks).command, true},
+                                 {core::kSwitchTransparentBackground, false}};
     core::InequalityInput inequality{{">", ">"}, {"x", "x"}, false, 255, 16711680};
     core::ParametricInput parametric{"t", "t", "Cartesian", "-pi", "pi", 32768};
     core::SurfaceInput surface{0,

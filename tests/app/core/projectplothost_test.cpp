@@ -1,4 +1,5 @@
 #include "app/core/projectplothost.h"
+#include "app/core/viewswitchcommands.h"
 
 #include "tests/app/core/projectsamples.h"
 
@@ -21,7 +22,8 @@ TEST(SurfaceGridIndex, ListPositionOrTheMiddleSize) {
 // The driver sees a loaded project as it would see the window after the load.
 TEST(ProjectPlotHost, HandsTheProjectsInputsToTheDriver) {
     const ProjectData project = SampleProject();
-    const ProjectPlotHost host(project, {{kSwitchShowGrid, true}, {kSwitchShowAxis, false}});
+    const ProjectPlotHost host(project, {{core::CommandOf(plot::ViewSwitch::Grid).command, true},
+                                         {core::CommandOf(plot::ViewSwitch::Axes).command, false}});
     EXPECT_EQ(host.SelectedInputTab(), 2);
     const std::vector<DriverRow> rows = host.FunctionRows();
     ASSERT_EQ(rows.size(), 2u);
@@ -44,9 +46,9 @@ TEST(ProjectPlotHost, HandsTheProjectsInputsToTheDriver) {
     EXPECT_EQ(surface.parametric[2], "u*v");
     EXPECT_EQ(surface.phiMin, "-pi");
 
-    EXPECT_TRUE(host.ViewSwitchChecked(kSwitchShowGrid));
-    EXPECT_FALSE(host.ViewSwitchChecked(kSwitchShowAxis));
-    EXPECT_FALSE(host.ViewSwitchChecked(kSwitchShowTips));  // not given: off
+    EXPECT_TRUE(host.ViewSwitchChecked(core::CommandOf(plot::ViewSwitch::Grid).command));
+    EXPECT_FALSE(host.ViewSwitchChecked(core::CommandOf(plot::ViewSwitch::Axes).command));
+    EXPECT_FALSE(host.ViewSwitchChecked(core::CommandOf(plot::ViewSwitch::Ticks).command));  // not given: off
 }
 
 }  // namespace

@@ -23,11 +23,10 @@ class RecordingPlot : public core::PlotTarget {
         calls << Line("ClearEquations", {B(equations), B(inequality), B(parametric), B(points), B(integral)});
     }
     void SetShowIntegral(bool on) override { calls << Line("ShowIntegral", {B(on)}); }
-    void SetShowAxis(bool on) override { calls << Line("ShowAxis", {B(on)}); }
-    void SetShowGrid(bool on) override { calls << Line("ShowGrid", {B(on)}); }
-    void SetShowNumbers(bool on) override { calls << Line("ShowNumbers", {B(on)}); }
-    void SetShowOuterFrame(bool on) override { calls << Line("ShowOuterFrame", {B(on)}); }
-    void SetShowTips(bool on) override { calls << Line("ShowTips", {B(on)}); }
+    // Under the switch's property key: "ShowAxis 1".
+    void SetViewSwitch(plot::ViewSwitch which, bool on) override {
+        calls << Line(plot::EntryOf(which).propertyKey, {B(on)});
+    }
     void SetTransparentBackground(bool on) override { calls << Line("TransparentBackground", {B(on)}); }
     void AddEquation(int id, const QString& equation, double color, bool asymptote, zSolvedFor solvedFor,
                      bool plotDerivative, bool showPoint, bool evaluate, EvaluateType evaluateType) override {

@@ -1,4 +1,5 @@
 #include "app/core/plotalldriver.h"
+#include "app/core/viewswitchcommands.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
@@ -89,10 +90,12 @@ TEST_F(GraphPictureTest, AProjectOpenedBeforeTheWindowShowsIsDrawnAtTheUsersQual
 TEST_F(GraphPictureTest, NoNumberLiesUnderTheButtonsOverTheGraph) {
     auto w = OpenShownWindow(state);
     Plot& plot = *w->plot();
-    platform::CommandControl& frame = *w->commandBars()->findControl(core::kSwitchShowOuterFrame);
+    platform::CommandControl& frame =
+        *w->commandBars()->findControl(core::CommandOf(plot::ViewSwitch::Frame).command);
     if (!frame.checked()) frame.click();
     ASSERT_TRUE(plot.ShowOuterFrame());
-    platform::CommandControl& numbers = *w->commandBars()->findControl(core::kSwitchShowNumbers);
+    platform::CommandControl& numbers =
+        *w->commandBars()->findControl(core::CommandOf(plot::ViewSwitch::Numbers).command);
     ASSERT_TRUE(numbers.checked());
     const QImage withNumbers = plot.Picture();
     numbers.click();
