@@ -74,6 +74,12 @@ struct DisplayOption {
     std::function<void(Plot&, bool)> set;
 };
 
+constexpr auto kOfferedSwitches = std::ranges::count_if(
+    core::kViewSwitchCommands,
+    [](const core::ViewSwitchCommand& entry) { return entry.pictureOption.name != nullptr; });
+static_assert(kOfferedSwitches + 1 == PictureExportPage::kOptionCount,
+              "the switches offered and the background");
+
 // Top down: the transparent background and the view switches the page offers.
 const std::vector<DisplayOption>& DisplayOptions() {
     static const std::vector<DisplayOption> options = [] {
@@ -202,7 +208,6 @@ void PictureExportPage::buildOptions(QWidget& content) {
     grpOptions_ = new QGroupBox(&content);
     grpOptions_->setObjectName(QStringLiteral("grpOptions"));
     Place(grpOptions_, {60, 5970, 4305, 3195});
-    Q_ASSERT(DisplayOptions().size() == kOptionCount);
     for (int i = 0; i < kOptionCount; ++i) {
         const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
         auto* box = new QCheckBox(QLatin1String(option.box.caption), grpOptions_);
