@@ -43,13 +43,6 @@ QAction* PlotContextMenu::Add(QMenu* menu, int id, const QString& caption, bool 
     return action;
 }
 
-std::optional<ViewSwitch> PlotContextMenu::SwitchOf(int id) {
-    for (const SwitchItem& item : kSwitchItems) {
-        if (item.command == id) return item.which;
-    }
-    return std::nullopt;
-}
-
 QAction* PlotContextMenu::Action(int id) const {
     const auto found = actions_.find(id);
     return found == actions_.end() ? nullptr : found->second;

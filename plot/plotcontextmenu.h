@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <map>
-#include <optional>
 
 class QAction;
 class QMenu;
@@ -57,8 +56,6 @@ class PlotContextMenu : public QObject {
         {ViewSwitch::Frame, ShowOuterFrame, "Show Outer Frame"},
         {ViewSwitch::Ticks, ShowTips, "Show Tips"},
     };
-    // The switch of a command id; none for the menu's other commands.
-    static std::optional<ViewSwitch> SwitchOf(int id);
 
     explicit PlotContextMenu(QWidget* parent);
 

@@ -7,6 +7,8 @@
 
 namespace core {
 
+using plot::ViewSwitch;
+
 // A check box among the display options of the picture page.
 struct PictureOption {
     const char* name;  // its object name; nullptr: the page does not offer the switch
@@ -17,7 +19,7 @@ struct PictureOption {
 // A view switch as the main program offers it: a check button of the ribbon, the word of the view
 // commands that set it ("show" or "hide" and the word) and the picture page's check box.
 struct ViewSwitchCommand {
-    plot::ViewSwitch which;
+    ViewSwitch which;
     int command;          // the ribbon's check button
     const char* caption;  // its caption
     const char* icon;     // its icon's name
@@ -27,22 +29,17 @@ struct ViewSwitchCommand {
 
 // In the order of the ribbon.
 inline constexpr std::array<ViewSwitchCommand, plot::kViewSwitchCount> kViewSwitchCommands{{
-    {plot::ViewSwitch::Axes, 1087, "Axes", "axes", "axis", {"chkShowAxis", "Show &Axis", 210}},
-    {plot::ViewSwitch::Grid, 1088, "Grid", "grid", "grid", {"chkShowGrid", "Show &Gridlines", 630}},
-    {plot::ViewSwitch::Numbers,
-     1090,
-     "Numbers",
-     "numbers",
-     "numbers",
-     {"chkShowNumbers", "Show &Numbers", 1050}},
-    {plot::ViewSwitch::Ticks, 1124, "Tick Marks", "tips", "tips", {"btnShowTips", "Show Ti&ps", 2310}},
-    {plot::ViewSwitch::Frame,
+    {ViewSwitch::Axes, 1087, "Axes", "axes", "axis", {"chkShowAxis", "Show &Axis", 210}},
+    {ViewSwitch::Grid, 1088, "Grid", "grid", "grid", {"chkShowGrid", "Show &Gridlines", 630}},
+    {ViewSwitch::Numbers, 1090, "Numbers", "numbers", "numbers", {"chkShowNumbers", "Show &Numbers", 1050}},
+    {ViewSwitch::Ticks, 1124, "Tick Marks", "tips", "tips", {"btnShowTips", "Show Ti&ps", 2310}},
+    {ViewSwitch::Frame,
      1089,
      "Outer Frame",
      "frame",
      "outerframe",
      {"chkOuterFrame", "Show &Outerframe", 1500}},
-    {plot::ViewSwitch::Coordinates, 1092, "Coordinates", "mouse-coordinates", nullptr, {nullptr, nullptr, 0}},
+    {ViewSwitch::Coordinates, 1092, "Coordinates", "mouse-coordinates", nullptr, {nullptr, nullptr, 0}},
 }};
 
 static_assert(
@@ -62,7 +59,7 @@ static_assert(
     }(),
     "every switch has one entry and a command of its own");
 
-constexpr const ViewSwitchCommand& CommandOf(plot::ViewSwitch which) {
+constexpr const ViewSwitchCommand& CommandOf(ViewSwitch which) {
     std::size_t i = 0;
     while (kViewSwitchCommands[i].which != which)
         ++i;
