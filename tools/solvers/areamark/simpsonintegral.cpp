@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/formulaengine.h"
 #include "engine/lexer.h"
 #include "engine/numbertext.h"
 #include "engine/textcase.h"
@@ -49,7 +50,7 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
 bool SimpsonIntegral::EvaluateBound(std::string_view text, double& out) {
     // The engine's x holds the last node of the previous run: a bound must not depend on it.
     if (!NamesAreDefined(text, false)) return false;
-    tool_.SetConstants();
+    engine::DefineConstants(tool_.Engine());
     return tool_.EvaluateNumber(text, out);
 }
 

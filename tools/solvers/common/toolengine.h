@@ -19,9 +19,6 @@ class ToolEngine {
     engine::ScriptEngine& Engine() { return engine_; }
     bool& EvalErrorFlag() { return evalErrorFlag_; }
 
-    // Assigns pi and e again, in case an evaluation changed them.
-    void SetConstants();
-
     // The value of an expression as a finite number; false on a script error, a value that is no
     // number, or an infinite or undefined result. The evaluation-error flag is left to the caller.
     bool EvaluateNumber(std::string_view expression, double& out);
