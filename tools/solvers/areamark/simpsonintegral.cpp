@@ -6,7 +6,6 @@
 #include "engine/lexer.h"
 #include "engine/numbertext.h"
 #include "engine/textcase.h"
-#include "tools/solvers/common/decimaltext.h"
 
 namespace areamark {
 
@@ -44,7 +43,7 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
         !Integrate(integrand, to, from, integral) || tool_.EvalErrorFlag()) {
         return kFailText;
     }
-    return solvers::DecimalText(integral, kResultDecimals);
+    return engine::RoundedText(integral, kResultDecimals);
 }
 
 bool SimpsonIntegral::EvaluateBound(std::string_view text, double& out) {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/constants.h"
+#include "engine/numbertext.h"
 #include "engine/numericvalue.h"
-#include "tools/solvers/common/decimaltext.h"
 
 namespace vertexa {
 
@@ -198,9 +198,9 @@ TriangleResult SolveTriangle(const BoxTexts& boxes) {
     for (int box = 0; box < kBoxCount; ++box) {
         if (box == given[0] || box == given[1]) continue;
         const bool isAngle = box == kAngleA || box == kAngleB;
-        result.boxes[box] = solvers::DecimalText(solved[box], isAngle ? angleDecimals : kSideDecimals);
+        result.boxes[box] = engine::RoundedText(solved[box], isAngle ? angleDecimals : kSideDecimals);
     }
-    result.area = " " + solvers::DecimalText(Area(t), kSideDecimals);
+    result.area = " " + engine::RoundedText(Area(t), kSideDecimals);
     return result;
 }
 
