@@ -13,14 +13,14 @@
 #include <array>
 #include <utility>
 
-#include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
-#include "tools/analysis/captionfit.h"
 #include "tools/analysis/plotgraph.h"
 #include "tools/analysis/resultrows.h"
 #include "tools/analysis/twipplacement.h"
+#include "tools/common/captionfit.h"
+#include "tools/common/toolwindow.h"
 
 namespace analysis {
 
@@ -32,7 +32,6 @@ constexpr int kBoxPointSize = 11;
 constexpr double kButtonPointSize = 8;
 constexpr double kSmallestButtonPointSize = 5;
 constexpr int kButtonMargin = 2;
-const QString kFaultStyle = QStringLiteral("background-color: rgb(255, 0, 0);");
 
 QGroupBox* Group(const QString& caption, const TwipRect& place, QWidget* parent) {
     auto* group = new QGroupBox(caption, parent);
@@ -85,16 +84,8 @@ std::string Text(const QLineEdit* box) {
 
 PointwellWindow::PointwellWindow(QWidget* parent, int yieldMilliseconds)
     : QWidget(parent), yield_(yieldMilliseconds) {
-    setWindowTitle(QStringLiteral("Pointwell"));
-    setWindowIcon(platform::CommandIcons::icon(QStringLiteral("tool-pointwell")));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    QFont font(kFontFamily);
-    font.setPointSizeF(kWindowPointSize);
-    font.setItalic(true);
-    setFont(font);
+    tools::SetUpToolWindow(*this, QStringLiteral("Pointwell"), QStringLiteral("tool-pointwell"));
+    setFont(tools::ItalicTimesFont(kWindowPointSize));
     resize(platform::PixelsFromTwips(design::kWindowWidth), platform::PixelsFromTwips(design::kWindowHeight));
 
     BuildInputGroup();
@@ -125,8 +116,8 @@ void PointwellWindow::BuildInputGroup() {
     QFont captionFont(interceptButton_->findChild<QLabel*>()->font().family());
     double pointSize = kButtonPointSize;
     for (const auto& [caption, place] : buttons) {
-        pointSize = std::min(pointSize, FittingPointSize(captionFont, caption, CaptionRoom(place),
-                                                         kButtonPointSize, kSmallestButtonPointSize));
+        pointSize = std::min(pointSize, tools::FittingPointSize(captionFont, caption, CaptionRoom(place),
+                                                                kButtonPointSize, kSmallestButtonPointSize));
     }
     captionFont.setPointSizeF(pointSize);
     for (QPushButton* button : {interceptButton_, increaseButton_, concavityButton_})
@@ -237,9 +228,9 @@ void PointwellWindow::ShowRange(const RangeTexts& texts) {
 bool PointwellWindow::ShowRangeFaults() {
     const RangeFaults faults = CheckRange(ReadBoxes());
     for (QLineEdit* box : {xMin_, xMax_})
-        box->setStyleSheet(faults.x ? kFaultStyle : QString());
+        tools::MarkInvalid(*box, faults.x);
     for (QLineEdit* box : {yMin_, yMax_})
-        box->setStyleSheet(faults.y ? kFaultStyle : QString());
+        tools::MarkInvalid(*box, faults.y);
     return !faults.Any();
 }
 

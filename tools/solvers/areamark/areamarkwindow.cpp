@@ -10,21 +10,21 @@
 
 #include "platform/mathedit/mathedit.h"
 #include "tools/solvers/areamark/integralsign.h"
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 
 namespace areamark {
 
 namespace {
 
-using solvers::PlaceBox;
-using solvers::PlaceLabel;
-using solvers::TwipsRect;
+using tools::PlaceBox;
+using tools::PlaceLabel;
+using tools::TwipsRect;
 
 }  // namespace
 
 AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Areamark"), QStringLiteral("tool-areamark"));
-    solvers::FixToolWindowSize(*this, 6525, 5100);
+    tools::SetUpToolWindow(*this, QStringLiteral("Areamark"), QStringLiteral("tool-areamark"));
+    tools::FixToolWindowSize(*this, 6525, 5100);
     // A long integrand needs more room than the design gives it: the window may grow beyond its design
     // size, and the f(x) editor with it.
     designSize_ = size();
@@ -33,7 +33,7 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
 
     auto* group = new QGroupBox(this);
     group->setGeometry(TwipsRect(90, 0, 6375, 4425));
-    const QFont formulaFont = solvers::ItalicTimesFont(21.75);
+    const QFont formulaFont = tools::ItalicTimesFont(21.75);
     PlaceLabel(group, QStringLiteral(" f(x) = "), 300, 570, &formulaFont);
     integrand_ = new platform::MathEdit(group);
     integrand_->setObjectName(QStringLiteral("mthFx"));
@@ -51,7 +51,7 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), TwipsRect(3180, 3180, 1995, 405));
 
     QPushButton* solve =
-        solvers::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), TwipsRect(4920, 4500, 1545, 525));
+        tools::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), TwipsRect(4920, 4500, 1545, 525));
     connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
 
     place(group, Follow::Grows);

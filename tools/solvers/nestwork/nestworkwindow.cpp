@@ -5,15 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 
 namespace nestwork {
 
 namespace {
 
-using solvers::PlaceBox;
-using solvers::PlaceLabel;
-using solvers::TwipsRect;
+using tools::PlaceBox;
+using tools::PlaceLabel;
+using tools::TwipsRect;
 
 struct FunctionRow {
     const char* name;
@@ -31,9 +31,9 @@ constexpr std::array<FunctionRow, 4> kRows = {{
 }  // namespace
 
 NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Nestwork"), QStringLiteral("tool-nestwork"));
-    solvers::FixToolWindowSize(*this, 7440, 4590);
-    setFont(solvers::ItalicTimesFont(14.25));
+    tools::SetUpToolWindow(*this, QStringLiteral("Nestwork"), QStringLiteral("tool-nestwork"));
+    tools::FixToolWindowSize(*this, 7440, 4590);
+    setFont(tools::ItalicTimesFont(14.25));
 
     auto* equation = new QGroupBox(QStringLiteral("Equation:"), this);
     equation->setGeometry(TwipsRect(30, 30, 7335, 1575));
@@ -41,7 +41,7 @@ NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
         PlaceBox(equation, "txtFunction", QStringLiteral("f(g(2))+h(pi/2)"), TwipsRect(120, 330, 7095, 555));
     PlaceLabel(equation, QStringLiteral("Result:"), 180, 1080);
     result_ = PlaceBox(equation, "txtResult", QStringLiteral("4"), TwipsRect(1200, 1050, 2625, 435));
-    QPushButton* solve = solvers::PlaceButton(equation, "cmdSolve", QStringLiteral("&Evaluate"),
+    QPushButton* solve = tools::PlaceButton(equation, "cmdSolve", QStringLiteral("&Evaluate"),
                                               TwipsRect(6030, 960, 1185, 495));
     connect(solve, &QPushButton::clicked, this, &NestworkWindow::evaluate);
 

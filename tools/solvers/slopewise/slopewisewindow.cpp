@@ -15,7 +15,7 @@
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/slopewise/derivativechain.h"
 #include "tools/solvers/slopewise/orderbox.h"
 #include "tools/solvers/slopewise/rowlayout.h"
@@ -26,7 +26,7 @@ namespace {
 
 using platform::PixelsFromTwips;
 using platform::TwipsFromPixels;
-using solvers::TwipsRect;
+using tools::TwipsRect;
 
 constexpr int kNoteGap = 120;
 // The order mark's design box; its text is taller than that, so the label keeps the box's centre and
@@ -103,17 +103,17 @@ QString NoteFor(const DerivativeChain& chain, int order) {
 }  // namespace
 
 SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Slopewise"), QStringLiteral("tool-slopewise"));
-    setFont(solvers::ItalicTimesFont(14.25));
+    tools::SetUpToolWindow(*this, QStringLiteral("Slopewise"), QStringLiteral("tool-slopewise"));
+    setFont(tools::ItalicTimesFont(14.25));
 
-    const QFont rowFont = solvers::ItalicTimesFont(15.75);
-    formulaLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
+    const QFont rowFont = tools::ItalicTimesFont(15.75);
+    formulaLabel_ = tools::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
     formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), TwipsRect(1230, 240, 750, 450));
     formulaSeparator_ = MakeSeparator(this);
-    firstLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
+    firstLabel_ = tools::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
     first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), TwipsRect(1230, 2100, 750, 450));
     firstSeparator_ = MakeSeparator(this);
-    nthLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
+    nthLabel_ = tools::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
     orderMark_ = new QLabel(QStringLiteral("n"), this);
     orderMark_->setObjectName(QStringLiteral("lblND"));
     const QRect markBox = TwipsRect(420, 3600, 195, kOrderMarkHeight);

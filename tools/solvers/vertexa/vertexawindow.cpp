@@ -7,16 +7,16 @@
 #include <QPushButton>
 
 #include "platform/prompt/prompt.h"
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
 
 namespace vertexa {
 
 namespace {
 
-using solvers::PlaceButton;
-using solvers::PlaceLabel;
-using solvers::TwipsRect;
+using tools::PlaceButton;
+using tools::PlaceLabel;
+using tools::TwipsRect;
 
 struct BoxPlace {
     const char* name;
@@ -40,8 +40,8 @@ const std::array<BoxPlace, kBoxCount>& BoxPlaces() {
 }  // namespace
 
 VertexaWindow::VertexaWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Vertexa"), QStringLiteral("tool-vertexa"));
-    solvers::FixToolWindowSize(*this, 6240, 7005);
+    tools::SetUpToolWindow(*this, QStringLiteral("Vertexa"), QStringLiteral("tool-vertexa"));
+    tools::FixToolWindowSize(*this, 6240, 7005);
     setFont(QFont(QStringLiteral("Arial")));
     buildControls();
 }
@@ -64,7 +64,7 @@ void VertexaWindow::buildControls() {
     for (int i = 0; i < kBoxCount; ++i) {
         const BoxPlace& place = BoxPlaces()[i];
         PlaceLabel(this, QString::fromLatin1(place.caption), place.labelLeft, place.labelTop);
-        boxes_[i] = solvers::PlaceBox(this, place.name, QString(), place.box);
+        boxes_[i] = tools::PlaceBox(this, place.name, QString(), place.box);
         watchPointer(boxes_[i], place.source);
     }
     QLabel* rightAngle = PlaceLabel(this, QStringLiteral("C =       90"), 3720, 5100);
@@ -99,7 +99,7 @@ void VertexaWindow::calculate() {
     const TriangleResult result = SolveTriangle(texts);
     for (int i = 0; i < kBoxCount; ++i) {
         boxes_[i]->setText(QString::fromStdString(result.boxes[i]));
-        solvers::MarkInvalid(*boxes_[i], result.invalid[i]);
+        tools::MarkInvalid(*boxes_[i], result.invalid[i]);
     }
     if (result.legNotShorter != kBoxCount) {
         const QString text = QStringLiteral("The hypotenuse c must be longer than side %1.")
@@ -114,7 +114,7 @@ void VertexaWindow::calculate() {
 void VertexaWindow::clear() {
     for (QLineEdit* box : boxes_) {
         box->clear();
-        solvers::MarkInvalid(*box, false);
+        tools::MarkInvalid(*box, false);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "tools/solvers/common/toolengine.h"
+#include "tools/common/toolengine.h"
 
 #include <cmath>
 
 #include "engine/formulaengine.h"
 
-namespace solvers {
+namespace tools {
 
 ToolEngine::ToolEngine() {
     engine::SetUpFormulaEngine(engine_, std::make_shared<engine::MathFunctions>(
@@ -17,4 +17,4 @@ bool ToolEngine::EvaluateNumber(std::string_view expression, double& out) {
     return value.ToNumber(out) && std::isfinite(out);
 }
 
-}  // namespace solvers
+}  // namespace tools

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace solvers {
+namespace tools {
 
 // A rectangle given in twips (left, top, width, height), in pixels.
 QRect TwipsRect(int left, int top, int width, int height);
@@ -39,4 +39,4 @@ void SetUpToolApplication(QApplication& application);
 void MarkInvalid(QWidget& box, bool invalid);
 bool IsMarkedInvalid(const QWidget& box);
 
-}  // namespace solvers
+}  // namespace tools

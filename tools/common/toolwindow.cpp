@@ -1,4 +1,4 @@
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +12,7 @@
 #include "platform/commandbars/theme.h"
 #include "platform/twips.h"
 
-namespace solvers {
+namespace tools {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool IsMarkedInvalid(const QWidget& box) {
     return box.property(kInvalidProperty).toBool();
 }
 
-}  // namespace solvers
+}  // namespace tools

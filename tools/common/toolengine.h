@@ -6,7 +6,7 @@
 #include "engine/mathfunctions.h"
 #include "engine/scriptengine.h"
 
-namespace solvers {
+namespace tools {
 
 // The script engine of a tool that evaluates formulas: the programs' math library published as "Math"
 // with its members global (domain errors set the tool's evaluation-error flag), and the constants pi and e.
@@ -28,4 +28,4 @@ class ToolEngine {
     engine::ScriptEngine engine_;
 };
 
-}  // namespace solvers
+}  // namespace tools
