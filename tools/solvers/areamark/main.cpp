@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "tools/solvers/areamark/areamarkwindow.h"
 #include "tools/common/toolwindow.h"
+#include "tools/solvers/areamark/areamarkwindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
