@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string_view>
 #include <utility>
 
+#include "engine/constants.h"
 #include "engine/operations.h"
 #include "engine/rounding.h"
 #include "engine/textcase.h"
@@ -14,9 +16,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-constexpr double kE = 2.71828182845905;
-constexpr double kHalfPi = 1.570796326794895;
+constexpr double kHalfPi = kPi / 2;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool Div(double a, double b, double& out) {
@@ -58,7 +58,7 @@ double MathFunctions::exp(double x) {
     // small part enters as a first-order correction, which keeps the result within a unit or two in the
     // last place of the power while costing a quarter of it.
     static const double t = [] {
-        constexpr double kTrueE = 2.718281828459045;           // e rounded to a double
+        constexpr double kTrueE = std::numbers::e;             // e rounded to a double
         constexpr double kTrueERest = 1.4456468917292502e-16;  // e minus kTrueE
         return std::log1p(((kE - kTrueE) - kTrueERest) / kTrueE);
     }();

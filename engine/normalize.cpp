@@ -2,29 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "engine/constants.h"
 #include "engine/textcase.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view kPiText = "(3.14159265358979)";
 constexpr std::string_view kLog10 = "log10";
-
-constexpr std::array<Replacement, 4> kEngineRenames = {{
-    {"pi", kPiText},
-    {"atn(", "atan("},
-    {"xroot(", "nroot("},
-    {"xlog(", "nlog("},
-}};
-
-// The blank inside the pi text goes with the other blanks when the text is rewritten.
-constexpr std::array<Replacement, 3> kToolRenames = {{
-    {"pi", "( 3.14159265358979)"},
-    {"sqrt(", "sqr("},
-    {"atn(", "atan("},
-}};
 
 constexpr std::array<Replacement, 4> kSignPairs = {{{"++", "+"}, {"--", "+"}, {"+-", "-"}, {"-+", "-"}}};
 constexpr int kSignPasses = 10;
@@ -105,12 +92,26 @@ Action RewriteAt(std::string& text, std::size_t i, bool keepMinus, const Normali
 }  // namespace
 
 const NormalizerProfile& EngineNormalizer() {
-    static const NormalizerProfile profile{kEngineRenames, true};
+    static const std::string pi = "(" + std::string(kPiText) + ")";
+    static const std::array<Replacement, 4> renames = {{
+        {"pi", pi},
+        {"atn(", "atan("},
+        {"xroot(", "nroot("},
+        {"xlog(", "nlog("},
+    }};
+    static const NormalizerProfile profile{renames, true};
     return profile;
 }
 
 const NormalizerProfile& ToolNormalizer() {
-    static const NormalizerProfile profile{kToolRenames, false};
+    // The blank inside the pi text goes with the other blanks when the text is rewritten.
+    static const std::string pi = "( " + std::string(kPiText) + ")";
+    static const std::array<Replacement, 3> renames = {{
+        {"pi", pi},
+        {"sqrt(", "sqr("},
+        {"atn(", "atan("},
+    }};
+    static const NormalizerProfile profile{renames, false};
     return profile;
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/rounding.h"
+
 namespace engine {
 
 namespace {
@@ -41,6 +43,10 @@ std::string NumberText(double value) {
         if (c == 'e') c = 'E';
     }
     return out;
+}
+
+std::string RoundedText(double value, int decimals) {
+    return NumberText(RoundToDecimals(value, decimals));
 }
 
 std::string DecimalText(double value, int decimals) {

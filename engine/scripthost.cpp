@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/constants.h"
+#include "engine/formulaengine.h"
 #include "engine/lexer.h"
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
@@ -12,14 +14,6 @@
 namespace engine {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
-constexpr double kE = 2.71828182845905;
-
-void DefineConstants(ScriptEngine& engine) {
-    engine.ExecuteStatement("pi=" + NumberText(kPi));
-    engine.ExecuteStatement("e=" + NumberText(kE));
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -95,8 +89,7 @@ ScriptSlot::ScriptSlot(std::string_view eq, MathFunctions::MemberSet members,
     // The slot's library has no evaluation-error flag: a domain error inside a slot (sqrt or ln of a
     // negative value met by a root scan) never raises the host's shared flag, which the drawing of the
     // curves tests after every sample.
-    engine_.AddObject("Math", std::make_shared<MathFunctions>(nullptr, members, std::move(extra)), true);
-    DefineConstants(engine_);
+    SetUpFormulaEngine(engine_, std::make_shared<MathFunctions>(nullptr, members, std::move(extra)));
     x_ = engine_.VariableIndex("X");
     y_ = engine_.VariableIndex("Y");
     t_ = engine_.VariableIndex("T");
@@ -142,8 +135,7 @@ double ScriptSlot::RunThis1(double X, double Y, double T, ScriptError* error) {
 
 SCForm::SCForm(MathFunctions::MemberSet members, std::vector<MathFunctions::ExtraMember> extra)
     : members_(members), extra_(std::move(extra)), solverMath_(nullptr) {
-    sc_.AddObject("Math", std::make_shared<MathFunctions>(&evalErrorFlag_, members_, extra_), true);
-    DefineConstants(sc_);
+    SetUpFormulaEngine(sc_, std::make_shared<MathFunctions>(&evalErrorFlag_, members_, extra_));
 }
 
 SCForm& SCForm::Instance() {
@@ -225,8 +217,8 @@ double SCForm::EvaluateAt(std::string_view formula, std::string_view variable, d
 
 double SCForm::EvaluateConstant(std::string_view text) {
     std::string prepared = SeparateNumberFromE(PrepareFormula(text));
-    prepared = ReplaceName(prepared, "e", NumberText(kE));
-    prepared = ReplaceAll(prepared, "pi", NumberText(kPi));
+    prepared = ReplaceName(prepared, "e", kEText);
+    prepared = ReplaceAll(prepared, "pi", kPiText);
     Value value;
     return sc_.Eval(prepared, value) ? value.ToDouble() : 0.0;
 }

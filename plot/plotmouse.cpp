@@ -2,7 +2,6 @@
 #include "plot/plot.h"
 
 #include "engine/numbertext.h"
-#include "engine/rounding.h"
 #include "plot/plotcontextmenu.h"
 
 #include <QCoreApplication>
@@ -31,7 +30,7 @@ short ButtonState(Qt::MouseButtons buttons) {
 // A coordinate for the read-out: 5 decimals, no trailing zeros, the user's decimal mark.
 QString PointerText(double value) {
     if (!std::isfinite(value)) return QString();
-    QString text = QString::fromStdString(engine::NumberText(engine::RoundToDecimals(value, 5)));
+    QString text = QString::fromStdString(engine::RoundedText(value, 5));
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 

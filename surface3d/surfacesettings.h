@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/constants.h"
+
 namespace surface3d {
 
 // The kinds of surface, numbered as the host passes them.
@@ -26,8 +28,8 @@ struct SurfaceSettings {
     double zMin = -2, zMax = 2;
     double uMin = 0, uMax = 2;
     double vMin = 0, vMax = 2;
-    double thetaMin = -2 * 3.14159265358979, thetaMax = 2 * 3.14159265358979;
-    double phiMin = 0, phiMax = 3.14159265358979;
+    double thetaMin = -2 * engine::kPi, thetaMax = 2 * engine::kPi;
+    double phiMin = 0, phiMax = engine::kPi;
 
     bool operator==(const SurfaceSettings&) const = default;
 };

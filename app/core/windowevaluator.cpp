@@ -2,6 +2,7 @@
 
 #include "app/core/implicitmultiplication.h"
 #include "app/core/parametervalues.h"
+#include "engine/formulaengine.h"
 #include "engine/mathfunctions.h"
 #include "engine/numbertext.h"
 
@@ -10,24 +11,10 @@
 #include <string>
 
 namespace core {
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-constexpr double kE = 2.71828182845905;
-
-}  // namespace
 
 WindowEvaluator::WindowEvaluator(const ParameterValues& parameters) : parameters_(parameters) {
-    engine_.AddObject(
-        "Math",
-        std::make_shared<engine::MathFunctions>(&evalErrorFlag_, engine::MathFunctions::MemberSet::Program),
-        true);
-    DefineConstants();
-}
-
-bool WindowEvaluator::DefineConstants() {
-    return engine_.ExecuteStatement("pi=" + engine::NumberText(kPi)) &&
-           engine_.ExecuteStatement("e=" + engine::NumberText(kE));
+    engine::SetUpFormulaEngine(engine_, std::make_shared<engine::MathFunctions>(
+                                            &evalErrorFlag_, engine::MathFunctions::MemberSet::Program));
 }
 
 bool WindowEvaluator::EvaluatePrepared(const std::string& text, double& result) {
@@ -51,7 +38,8 @@ double WindowEvaluator::EvaluateExpression(std::string_view text) {
     evalErrorFlag_ = false;
     const std::string typed = InsertImplicitMultiplication(text);
     double result = 0;
-    const bool succeeded = DefineConstants() && EvaluatePrepared(Substituted(typed), result);
+    engine::DefineConstants(engine_);
+    const bool succeeded = EvaluatePrepared(Substituted(typed), result);
     return Finish(succeeded, result);
 }
 
@@ -59,8 +47,9 @@ double WindowEvaluator::EvaluateExpressionAt(std::string_view text, std::string_
     evalErrorFlag_ = false;
     const std::string typed = InsertImplicitMultiplication(text);
     double result = 0;
+    engine::DefineConstants(engine_);
     const bool succeeded =
-        DefineConstants() && std::isfinite(value) &&
+        std::isfinite(value) &&
         engine_.ExecuteStatement(std::string(variable) + "=" + engine::NumberText(value)) &&
         EvaluatePrepared(Substituted(typed), result);
     return Finish(succeeded, result);
@@ -68,7 +57,8 @@ double WindowEvaluator::EvaluateExpressionAt(std::string_view text, std::string_
 
 bool WindowEvaluator::CanEvaluate(std::string_view text) {
     double result = 0;
-    return DefineConstants() && EvaluatePrepared(InsertImplicitMultiplication(text), result);
+    engine::DefineConstants(engine_);
+    return EvaluatePrepared(InsertImplicitMultiplication(text), result);
 }
 
 double LargerOf(double a, double b) {

@@ -37,7 +37,6 @@ class WindowEvaluator {
     engine::ScriptEngine& Engine() { return engine_; }
 
   private:
-    bool DefineConstants();
     bool EvaluatePrepared(const std::string& text, double& result);
     std::string Substituted(const std::string& typed) const;
     double Finish(bool succeeded, double result);

@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/constants.h"
+
 namespace engine {
 namespace {
 
@@ -88,6 +90,20 @@ TEST(DecimalTextTest, FixedDecimalsWithoutExponentOrTrailingZeros) {
     for (const TextCaseOf<double>& c : cases)
         EXPECT_EQ(DecimalText(c.input, 6), c.expected) << c.expected;
     EXPECT_EQ(DecimalText(1.23456, 2), "1.23");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Formulas get pi and e as values in one place and as texts in another: both must be the same number.
+TEST(ConstantsTest, TextsAreTheValuesPrinted) {
+    EXPECT_EQ(NumberText(kPi), kPiText);
+    EXPECT_EQ(NumberText(kE), kEText);
+    EXPECT_EQ(LeadingNumber(kPiText), kPi);
+    EXPECT_EQ(LeadingNumber(kEText), kE);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/formulaengine.h"
 #include "engine/mathfunctions.h"
 #include "engine/program.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 class ScriptEngineTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine.AddObject("Math", std::make_shared<MathFunctions>(&flag), true);
-        engine.ExecuteStatement("pi=3.14159265358979");
-        engine.ExecuteStatement("e=2.71828182845905");
-    }
+    void SetUp() override { SetUpFormulaEngine(engine, std::make_shared<MathFunctions>(&flag)); }
 
     Value Eval(const std::string& text) {
         Value out;

@@ -1,12 +1,12 @@
 #include <QApplication>
 
-#include "platform/commandbars/theme.h"
 #include "tools/analysis/pointwellwindow.h"
+#include "tools/common/toolwindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Curvetta"));
-    platform::Theme::apply(app);
+    tools::SetUpToolApplication(app);
     analysis::PointwellWindow window;
     window.showMaximized();
     return QApplication::exec();

@@ -13,14 +13,14 @@
 #include <array>
 #include <utility>
 
-#include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
-#include "tools/analysis/captionfit.h"
 #include "tools/analysis/plotgraph.h"
 #include "tools/analysis/resultrows.h"
-#include "tools/analysis/twipplacement.h"
+#include "tools/analysis/windowgeometry.h"
+#include "tools/common/captionfit.h"
+#include "tools/common/toolwindow.h"
 
 namespace analysis {
 
@@ -32,23 +32,22 @@ constexpr int kBoxPointSize = 11;
 constexpr double kButtonPointSize = 8;
 constexpr double kSmallestButtonPointSize = 5;
 constexpr int kButtonMargin = 2;
-const QString kFaultStyle = QStringLiteral("background-color: rgb(255, 0, 0);");
 
-QGroupBox* Group(const QString& caption, const TwipRect& place, QWidget* parent) {
+QGroupBox* Group(const QString& caption, const TwipsRect& place, QWidget* parent) {
     auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(PixelRect(place));
+    group->setGeometry(platform::PixelRect(place));
     return group;
 }
 
 // The room a caption has inside an analysis button.
-QSize CaptionRoom(const TwipRect& place) {
-    return PixelRect(place).size() - QSize(2 * kButtonMargin, 2 * kButtonMargin);
+QSize CaptionRoom(const TwipsRect& place) {
+    return platform::PixelRect(place).size() - QSize(2 * kButtonMargin, 2 * kButtonMargin);
 }
 
 // A large button whose caption wraps over several lines.
-QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidget* parent) {
+QPushButton* AnalysisButton(const QString& caption, const TwipsRect& place, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    button->setGeometry(PixelRect(place));
+    button->setGeometry(platform::PixelRect(place));
     button->setToolTip(caption);
     button->setAccessibleName(caption);
     auto* label = new QLabel(caption, button);
@@ -62,17 +61,17 @@ QPushButton* AnalysisButton(const QString& caption, const TwipRect& place, QWidg
 }
 
 // A check box at its design place, wider where its caption needs it (the range group leaves room).
-QCheckBox* CheckBox(const QString& caption, const TwipRect& place, QWidget* parent) {
+QCheckBox* CheckBox(const QString& caption, const TwipsRect& place, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
-    box->setGeometry(PixelRect(place));
+    box->setGeometry(platform::PixelRect(place));
     box->setFont(QFont(kFontFamily, kBoxPointSize));
     box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     return box;
 }
 
-QLineEdit* RangeBox(const QString& text, const TwipRect& place, QWidget* parent) {
+QLineEdit* RangeBox(const QString& text, const TwipsRect& place, QWidget* parent) {
     auto* box = new QLineEdit(text, parent);
-    box->setGeometry(PixelRect(place));
+    box->setGeometry(platform::PixelRect(place));
     box->setFont(QFont(kFontFamily, kBoxPointSize));
     return box;
 }
@@ -85,16 +84,8 @@ std::string Text(const QLineEdit* box) {
 
 PointwellWindow::PointwellWindow(QWidget* parent, int yieldMilliseconds)
     : QWidget(parent), yield_(yieldMilliseconds) {
-    setWindowTitle(QStringLiteral("Pointwell"));
-    setWindowIcon(platform::CommandIcons::icon(QStringLiteral("tool-pointwell")));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    QFont font(kFontFamily);
-    font.setPointSizeF(kWindowPointSize);
-    font.setItalic(true);
-    setFont(font);
+    tools::SetUpToolWindow(*this, QStringLiteral("Pointwell"), QStringLiteral("tool-pointwell"));
+    setFont(tools::ItalicTimesFont(kWindowPointSize));
     resize(platform::PixelsFromTwips(design::kWindowWidth), platform::PixelsFromTwips(design::kWindowHeight));
 
     BuildInputGroup();
@@ -108,13 +99,13 @@ PointwellWindow::~PointwellWindow() = default;
 void PointwellWindow::BuildInputGroup() {
     inputGroup_ = Group(QStringLiteral("Input:"), design::kInputGroup, this);
     auto* label = new QLabel(QStringLiteral(" f(x) = "), inputGroup_);
-    label->setGeometry(PixelRect(design::kFxLabel));
+    label->setGeometry(platform::PixelRect(design::kFxLabel));
     formula_ = new platform::MathEdit(inputGroup_);
-    formula_->setGeometry(PixelRect(design::kFxEditor));
+    formula_->setGeometry(platform::PixelRect(design::kFxEditor));
     formula_->setText(QStringLiteral("sin(x)"));
 
     // The three captions share the largest size, up to the design's, at which each one fits whole.
-    const std::array<std::pair<QString, TwipRect>, 3> buttons = {{
+    const std::array<std::pair<QString, TwipsRect>, 3> buttons = {{
         {QStringLiteral("Find Intercept Points"), design::kInterceptButton},
         {QStringLiteral("Find Increase and Decrease intervals"), design::kIncreaseButton},
         {QStringLiteral("Find Concave and Convex intervals"), design::kConcavityButton},
@@ -125,8 +116,8 @@ void PointwellWindow::BuildInputGroup() {
     QFont captionFont(interceptButton_->findChild<QLabel*>()->font().family());
     double pointSize = kButtonPointSize;
     for (const auto& [caption, place] : buttons) {
-        pointSize = std::min(pointSize, FittingPointSize(captionFont, caption, CaptionRoom(place),
-                                                         kButtonPointSize, kSmallestButtonPointSize));
+        pointSize = std::min(pointSize, tools::FittingPointSize(captionFont, caption, CaptionRoom(place),
+                                                                kButtonPointSize, kSmallestButtonPointSize));
     }
     captionFont.setPointSizeF(pointSize);
     for (QPushButton* button : {interceptButton_, increaseButton_, concavityButton_})
@@ -137,7 +128,7 @@ void PointwellWindow::BuildInputGroup() {
     connect(concavityButton_, &QPushButton::clicked, this, [this] { Run(&FunctionAnalysis::Concavity); });
 
     progress_ = new QProgressBar(inputGroup_);
-    progress_->setGeometry(PixelRect(design::kProgressBar));
+    progress_->setGeometry(platform::PixelRect(design::kProgressBar));
     progress_->setRange(0, 0);  // a marquee: the solve's progress is not known
     progress_->setTextVisible(false);
     progress_->hide();
@@ -146,7 +137,7 @@ void PointwellWindow::BuildInputGroup() {
 void PointwellWindow::BuildEvaluateGroup() {
     evaluateGroup_ = Group(QStringLiteral("Evaualte:"), design::kEvaluateGroup, this);
     results_ = new ResultRows(evaluateGroup_);
-    results_->setGeometry(PixelRect(design::kTable));
+    results_->setGeometry(platform::PixelRect(design::kTable));
 }
 
 void PointwellWindow::BuildGraphGroup() {
@@ -161,9 +152,9 @@ void PointwellWindow::BuildGraphGroup() {
 
     auto* rangeGroup = Group(QString(), design::kRangeGroup, graphGroup_);
     auto* xLabel = new QLabel(QStringLiteral("x:                   to"), rangeGroup);
-    xLabel->setGeometry(PixelRect(design::kXLabel));
+    xLabel->setGeometry(platform::PixelRect(design::kXLabel));
     auto* yLabel = new QLabel(QStringLiteral("y:                   to"), rangeGroup);
-    yLabel->setGeometry(PixelRect(design::kYLabel));
+    yLabel->setGeometry(platform::PixelRect(design::kYLabel));
     xMin_ = RangeBox(QStringLiteral("-10"), design::kXMinBox, rangeGroup);
     xMax_ = RangeBox(QStringLiteral("10"), design::kXMaxBox, rangeGroup);
     yMin_ = RangeBox(QStringLiteral("-10"), design::kYMinBox, rangeGroup);
@@ -172,7 +163,7 @@ void PointwellWindow::BuildGraphGroup() {
         box->installEventFilter(this);
 
     plot_ = new Plot(graphGroup_);
-    plot_->setGeometry(PixelRect(design::kPlot));
+    plot_->setGeometry(platform::PixelRect(design::kPlot));
     plot_->setPlotThickness(2);
     plot_->setPanEnabled(false);
     graph_ = std::make_unique<PlotGraph>(*plot_);
@@ -237,9 +228,9 @@ void PointwellWindow::ShowRange(const RangeTexts& texts) {
 bool PointwellWindow::ShowRangeFaults() {
     const RangeFaults faults = CheckRange(ReadBoxes());
     for (QLineEdit* box : {xMin_, xMax_})
-        box->setStyleSheet(faults.x ? kFaultStyle : QString());
+        tools::MarkInvalid(*box, faults.x);
     for (QLineEdit* box : {yMin_, yMax_})
-        box->setStyleSheet(faults.y ? kFaultStyle : QString());
+        tools::MarkInvalid(*box, faults.y);
     return !faults.Any();
 }
 
@@ -257,10 +248,10 @@ void PointwellWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const ResizedLayout layout =
         LayoutForSize(platform::TwipsFromPixels(width()), platform::TwipsFromPixels(height()));
-    graphGroup_->setGeometry(PixelRect(layout.graphGroup));
-    plot_->setGeometry(PixelRect(layout.plot));
-    evaluateGroup_->setGeometry(PixelRect(layout.evaluateGroup));
-    results_->setGeometry(PixelRect(layout.table));
+    graphGroup_->setGeometry(platform::PixelRect(layout.graphGroup));
+    plot_->setGeometry(platform::PixelRect(layout.plot));
+    evaluateGroup_->setGeometry(platform::PixelRect(layout.evaluateGroup));
+    results_->setGeometry(platform::PixelRect(layout.table));
 }
 
 bool PointwellWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/twips.h"
+#include "platform/twipsrect.h"
 #include "tools/analysis/windowgeometry.h"
 
 namespace analysis {

@@ -1,5 +1,7 @@
 #include "tools/analysis/windowgeometry.h"
 
+#include <algorithm>
+
 namespace analysis {
 
 namespace {
@@ -18,6 +20,10 @@ ResizedLayout LayoutForSize(double innerWidth, double innerHeight) {
     layout.plot.height = layout.graphGroup.height - layout.plot.top - kInnerMargin;
     layout.evaluateGroup.height = innerHeight - layout.evaluateGroup.top - kBottomMargin;
     layout.table.height = layout.evaluateGroup.height - layout.table.top - kInnerMargin;
+    for (TwipsRect* place : {&layout.graphGroup, &layout.plot, &layout.evaluateGroup, &layout.table}) {
+        place->width = std::max(place->width, 0.0);
+        place->height = std::max(place->height, 0.0);
+    }
     return layout;
 }
 

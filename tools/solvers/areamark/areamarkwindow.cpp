@@ -9,22 +9,23 @@
 #include <algorithm>
 
 #include "platform/mathedit/mathedit.h"
+#include "platform/twips.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/areamark/integralsign.h"
-#include "tools/solvers/common/toolwindow.h"
 
 namespace areamark {
 
 namespace {
 
-using solvers::PlaceBox;
-using solvers::PlaceLabel;
-using solvers::TwipsRect;
+using platform::PixelRect;
+using tools::PlaceBox;
+using tools::PlaceLabel;
 
 }  // namespace
 
 AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Areamark"), QStringLiteral("tool-areamark"));
-    solvers::FixToolWindowSize(*this, 6525, 5100);
+    tools::SetUpToolWindow(*this, QStringLiteral("Areamark"), QStringLiteral("tool-areamark"));
+    tools::FixToolWindowSize(*this, 6525, 5100);
     // A long integrand needs more room than the design gives it: the window may grow beyond its design
     // size, and the f(x) editor with it.
     designSize_ = size();
@@ -32,26 +33,26 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     setFont(QFont(QStringLiteral("Arial"), 12));
 
     auto* group = new QGroupBox(this);
-    group->setGeometry(TwipsRect(90, 0, 6375, 4425));
-    const QFont formulaFont = solvers::ItalicTimesFont(21.75);
+    group->setGeometry(PixelRect({90, 0, 6375, 4425}));
+    const QFont formulaFont = tools::ItalicTimesFont(21.75);
     PlaceLabel(group, QStringLiteral(" f(x) = "), 300, 570, &formulaFont);
     integrand_ = new platform::MathEdit(group);
     integrand_->setObjectName(QStringLiteral("mthFx"));
-    integrand_->setGeometry(TwipsRect(1680, 570, 4455, 1455));
+    integrand_->setGeometry(PixelRect({1680, 570, 4455, 1455}));
     integrand_->setText(QStringLiteral("x"));
 
     auto* sign = new IntegralSign(group);
     sign->setObjectName(QStringLiteral("Picture1"));
     sign->setFont(QFont(QStringLiteral("Times New Roman")));
-    sign->setGeometry(TwipsRect(810, 2400, 480, 1920));
+    sign->setGeometry(PixelRect({810, 2400, 480, 1920}));
 
-    upper_ = PlaceBox(group, "txtMax", QStringLiteral("1"), TwipsRect(1350, 2520, 795, 375));
-    lower_ = PlaceBox(group, "txtMin", QStringLiteral("-1"), TwipsRect(1290, 3840, 795, 375));
+    upper_ = PlaceBox(group, "txtMax", QStringLiteral("1"), PixelRect({1350, 2520, 795, 375}));
+    lower_ = PlaceBox(group, "txtMin", QStringLiteral("-1"), PixelRect({1290, 3840, 795, 375}));
     PlaceLabel(group, QStringLiteral("f(x) dx = "), 1560, 3090, &formulaFont);
-    result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), TwipsRect(3180, 3180, 1995, 405));
+    result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), PixelRect({3180, 3180, 1995, 405}));
 
     QPushButton* solve =
-        solvers::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), TwipsRect(4920, 4500, 1545, 525));
+        tools::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), PixelRect({4920, 4500, 1545, 525}));
     connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
 
     place(group, Follow::Grows);

@@ -1,11 +1,11 @@
 #include <QApplication>
 
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/areamark/areamarkwindow.h"
-#include "tools/solvers/common/toolwindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    solvers::SetUpToolApplication(app);
+    tools::SetUpToolApplication(app);
     areamark::AreamarkWindow window;
     window.show();
     return QApplication::exec();

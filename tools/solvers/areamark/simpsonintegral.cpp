@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/formulaengine.h"
 #include "engine/lexer.h"
 #include "engine/numbertext.h"
 #include "engine/textcase.h"
-#include "tools/solvers/common/decimaltext.h"
 
 namespace areamark {
 
@@ -43,13 +43,13 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
         !Integrate(integrand, to, from, integral) || tool_.EvalErrorFlag()) {
         return kFailText;
     }
-    return solvers::DecimalText(integral, kResultDecimals);
+    return engine::RoundedText(integral, kResultDecimals);
 }
 
 bool SimpsonIntegral::EvaluateBound(std::string_view text, double& out) {
     // The engine's x holds the last node of the previous run: a bound must not depend on it.
     if (!NamesAreDefined(text, false)) return false;
-    tool_.SetConstants();
+    engine::DefineConstants(tool_.Engine());
     return tool_.EvaluateNumber(text, out);
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/solvers/common/toolengine.h"
+#include "tools/common/toolengine.h"
 
 namespace areamark {
 
@@ -24,7 +24,7 @@ class SimpsonIntegral {
     bool EvaluateBound(std::string_view text, double& out);
     bool Integrate(std::string_view integrand, double upper, double lower, double& out);
 
-    solvers::ToolEngine tool_;
+    tools::ToolEngine tool_;
 };
 
 }  // namespace areamark

@@ -6,7 +6,6 @@
 #include "engine/numbertext.h"
 #include "engine/scriptobject.h"
 #include "engine/textcase.h"
-#include "tools/solvers/common/decimaltext.h"
 
 namespace nestwork {
 
@@ -74,7 +73,7 @@ std::string CompositeEvaluator::Evaluate(std::string_view expression, const Defi
     tool_.EvalErrorFlag() = false;
     double value = 0;
     if (!tool_.EvaluateNumber(expression, value) || tool_.EvalErrorFlag()) return kFailText;
-    return solvers::DecimalText(value, kResultDecimals);
+    return engine::RoundedText(value, kResultDecimals);
 }
 
 }  // namespace nestwork

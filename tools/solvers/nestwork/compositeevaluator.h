@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/solvers/common/toolengine.h"
+#include "tools/common/toolengine.h"
 
 namespace nestwork {
 
@@ -26,7 +26,7 @@ class CompositeEvaluator {
     std::string Evaluate(std::string_view expression, const Definitions& definitions);
 
   private:
-    solvers::ToolEngine tool_;
+    tools::ToolEngine tool_;
     Definitions definitions_;
 };
 

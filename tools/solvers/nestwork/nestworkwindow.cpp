@@ -5,21 +5,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tools/solvers/common/toolwindow.h"
+#include "platform/twips.h"
+#include "tools/common/toolwindow.h"
 
 namespace nestwork {
 
 namespace {
 
-using solvers::PlaceBox;
-using solvers::PlaceLabel;
-using solvers::TwipsRect;
+using platform::PixelRect;
+using tools::PlaceBox;
+using tools::PlaceLabel;
 
 struct FunctionRow {
     const char* name;
     const char* caption;
     const char* design;
-    int top;
+    double top;
 };
 constexpr std::array<FunctionRow, 4> kRows = {{
     {"txtFx", " f(x) = ", "x", 420},
@@ -31,27 +32,27 @@ constexpr std::array<FunctionRow, 4> kRows = {{
 }  // namespace
 
 NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Nestwork"), QStringLiteral("tool-nestwork"));
-    solvers::FixToolWindowSize(*this, 7440, 4590);
-    setFont(solvers::ItalicTimesFont(14.25));
+    tools::SetUpToolWindow(*this, QStringLiteral("Nestwork"), QStringLiteral("tool-nestwork"));
+    tools::FixToolWindowSize(*this, 7440, 4590);
+    setFont(tools::ItalicTimesFont(14.25));
 
     auto* equation = new QGroupBox(QStringLiteral("Equation:"), this);
-    equation->setGeometry(TwipsRect(30, 30, 7335, 1575));
-    expression_ =
-        PlaceBox(equation, "txtFunction", QStringLiteral("f(g(2))+h(pi/2)"), TwipsRect(120, 330, 7095, 555));
+    equation->setGeometry(PixelRect({30, 30, 7335, 1575}));
+    expression_ = PlaceBox(equation, "txtFunction", QStringLiteral("f(g(2))+h(pi/2)"),
+                           PixelRect({120, 330, 7095, 555}));
     PlaceLabel(equation, QStringLiteral("Result:"), 180, 1080);
-    result_ = PlaceBox(equation, "txtResult", QStringLiteral("4"), TwipsRect(1200, 1050, 2625, 435));
-    QPushButton* solve = solvers::PlaceButton(equation, "cmdSolve", QStringLiteral("&Evaluate"),
-                                              TwipsRect(6030, 960, 1185, 495));
+    result_ = PlaceBox(equation, "txtResult", QStringLiteral("4"), PixelRect({1200, 1050, 2625, 435}));
+    QPushButton* solve = tools::PlaceButton(equation, "cmdSolve", QStringLiteral("&Evaluate"),
+                                            PixelRect({6030, 960, 1185, 495}));
     connect(solve, &QPushButton::clicked, this, &NestworkWindow::evaluate);
 
     auto* input = new QGroupBox(QStringLiteral("Input:"), this);
-    input->setGeometry(TwipsRect(60, 1650, 7305, 2835));
+    input->setGeometry(PixelRect({60, 1650, 7305, 2835}));
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const FunctionRow& row = kRows[i];
         PlaceLabel(input, QString::fromLatin1(row.caption), 180, row.top + 60);
         functions_[i] =
-            PlaceBox(input, row.name, QString::fromLatin1(row.design), TwipsRect(1050, row.top, 6045, 435));
+            PlaceBox(input, row.name, QString::fromLatin1(row.design), PixelRect({1050, row.top, 6045, 435}));
     }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/slopewise/derivativechain.h"
 #include "tools/solvers/slopewise/orderbox.h"
 #include "tools/solvers/slopewise/rowlayout.h"
@@ -24,9 +24,9 @@ namespace slopewise {
 
 namespace {
 
+using platform::PixelRect;
 using platform::PixelsFromTwips;
 using platform::TwipsFromPixels;
-using solvers::TwipsRect;
 
 constexpr int kNoteGap = 120;
 // The order mark's design box; its text is taller than that, so the label keeps the box's centre and
@@ -103,40 +103,40 @@ QString NoteFor(const DerivativeChain& chain, int order) {
 }  // namespace
 
 SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Slopewise"), QStringLiteral("tool-slopewise"));
-    setFont(solvers::ItalicTimesFont(14.25));
+    tools::SetUpToolWindow(*this, QStringLiteral("Slopewise"), QStringLiteral("tool-slopewise"));
+    setFont(tools::ItalicTimesFont(14.25));
 
-    const QFont rowFont = solvers::ItalicTimesFont(15.75);
-    formulaLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
-    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), TwipsRect(1230, 240, 750, 450));
+    const QFont rowFont = tools::ItalicTimesFont(15.75);
+    formulaLabel_ = tools::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
+    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), PixelRect({1230, 240, 750, 450}));
     formulaSeparator_ = MakeSeparator(this);
-    firstLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
-    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), TwipsRect(1230, 2100, 750, 450));
+    firstLabel_ = tools::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
+    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), PixelRect({1230, 2100, 750, 450}));
     firstSeparator_ = MakeSeparator(this);
-    nthLabel_ = solvers::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
+    nthLabel_ = tools::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
     orderMark_ = new QLabel(QStringLiteral("n"), this);
     orderMark_->setObjectName(QStringLiteral("lblND"));
-    const QRect markBox = TwipsRect(420, 3600, 195, kOrderMarkHeight);
+    const QRect markBox = PixelRect({420, 3600, 195, kOrderMarkHeight});
     orderMark_->setGeometry(markBox.x(), markBox.y(),
                             std::max(markBox.width(), orderMark_->sizeHint().width()),
                             std::max(markBox.height(), orderMark_->sizeHint().height()));
-    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), TwipsRect(1230, 3660, 750, 450));
+    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}));
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
-    note_->move(TwipsRect(1230, 0, 0, 0).topLeft());
+    note_->move(PixelRect({1230, 0, 0, 0}).topLeft());
 
     orderLabel_ = new QLabel(QStringLiteral("n="), this);
-    orderLabel_->setGeometry(TwipsRect(180, 5400, 345, 315));
+    orderLabel_->setGeometry(PixelRect({180, 5400, 345, 315}));
     order_ = new QLineEdit(QStringLiteral("2"), this);
     order_->setObjectName(QStringLiteral("txtN"));
-    order_->setGeometry(TwipsRect(660, 5340, 1065, 465));
+    order_->setGeometry(PixelRect({660, 5340, 1065, 465}));
     order_->installEventFilter(this);
 
     icon_ = new QToolButton(this);
     icon_->setAutoRaise(true);
     icon_->setIcon(platform::CommandIcons::icon(QStringLiteral("tool-slopewise")));
-    icon_->setGeometry(TwipsRect(5040, 3810, 1215, 1185));
+    icon_->setGeometry(PixelRect({5040, 3810, 1215, 1185}));
     icon_->setIconSize(icon_->size() * 3 / 4);
     icon_->setFocusPolicy(Qt::NoFocus);
 
@@ -144,7 +144,7 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
     connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::orderChanged);
     ReArrange();
-    setMinimumSize(TwipsRect(0, 0, kLeastWidth, kLeastHeight).size());
+    setMinimumSize(PixelRect({0, 0, kLeastWidth, kLeastHeight}).size());
     // The window opens maximised; where the window system leaves that to us (no window manager), it
     // still takes the screen's free area.
     if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());

@@ -1,11 +1,11 @@
 #include <QApplication>
 
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/vertexa/vertexawindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    solvers::SetUpToolApplication(app);
+    tools::SetUpToolApplication(app);
     vertexa::VertexaWindow window;
     window.show();
     return QApplication::exec();

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/constants.h"
+#include "engine/numbertext.h"
 #include "engine/numericvalue.h"
-#include "tools/solvers/common/decimaltext.h"
 
 namespace vertexa {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr int kSideDecimals = 4;
 constexpr int kComputedAngleDecimals = 0;
 // 90 minus a given angle drops the binary noise of the subtraction (90 - 89.9).
@@ -83,14 +83,14 @@ bool IsUsable(Box box, const std::string& text) {
 }
 
 double Radians(double degrees) {
-    return degrees * kPi / 180;
+    return degrees * engine::kPi / 180;
 }
 
 // The angle whose sine is x, in degrees, as the arc tangent of x / sqrt(1 - x^2).
 double AngleOfSine(double x) {
     const double cosine = std::sqrt(1 - x * x);
     if (cosine == 0) return 90;
-    return std::atan(x / cosine) * 180 / kPi;
+    return std::atan(x / cosine) * 180 / engine::kPi;
 }
 
 struct Triangle {
@@ -198,9 +198,9 @@ TriangleResult SolveTriangle(const BoxTexts& boxes) {
     for (int box = 0; box < kBoxCount; ++box) {
         if (box == given[0] || box == given[1]) continue;
         const bool isAngle = box == kAngleA || box == kAngleB;
-        result.boxes[box] = solvers::DecimalText(solved[box], isAngle ? angleDecimals : kSideDecimals);
+        result.boxes[box] = engine::RoundedText(solved[box], isAngle ? angleDecimals : kSideDecimals);
     }
-    result.area = " " + solvers::DecimalText(Area(t), kSideDecimals);
+    result.area = " " + engine::RoundedText(Area(t), kSideDecimals);
     return result;
 }
 

@@ -7,16 +7,17 @@
 #include <QPushButton>
 
 #include "platform/prompt/prompt.h"
-#include "tools/solvers/common/toolwindow.h"
+#include "platform/twips.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
 
 namespace vertexa {
 
 namespace {
 
-using solvers::PlaceButton;
-using solvers::PlaceLabel;
-using solvers::TwipsRect;
+using platform::PixelRect;
+using tools::PlaceButton;
+using tools::PlaceLabel;
 
 struct BoxPlace {
     const char* name;
@@ -28,11 +29,11 @@ struct BoxPlace {
 
 const std::array<BoxPlace, kBoxCount>& BoxPlaces() {
     static const std::array<BoxPlace, kBoxCount> places = {{
-        {"S_a", "a = ", 480, 3900, TwipsRect(1080, 3840, 1935, 375), HighlightSource::SideA},
-        {"S_b", "b = ", 480, 4500, TwipsRect(1080, 4440, 1935, 375), HighlightSource::SideB},
-        {"S_c", "c =", 480, 5100, TwipsRect(1080, 5040, 1935, 375), HighlightSource::SideC},
-        {"A_A", "A = ", 3720, 3900, TwipsRect(4110, 3810, 1935, 375), HighlightSource::AngleA},
-        {"A_B", "B = ", 3720, 4500, TwipsRect(4110, 4440, 1935, 375), HighlightSource::AngleB},
+        {"S_a", "a = ", 480, 3900, PixelRect({1080, 3840, 1935, 375}), HighlightSource::SideA},
+        {"S_b", "b = ", 480, 4500, PixelRect({1080, 4440, 1935, 375}), HighlightSource::SideB},
+        {"S_c", "c =", 480, 5100, PixelRect({1080, 5040, 1935, 375}), HighlightSource::SideC},
+        {"A_A", "A = ", 3720, 3900, PixelRect({4110, 3810, 1935, 375}), HighlightSource::AngleA},
+        {"A_B", "B = ", 3720, 4500, PixelRect({4110, 4440, 1935, 375}), HighlightSource::AngleB},
     }};
     return places;
 }
@@ -40,15 +41,15 @@ const std::array<BoxPlace, kBoxCount>& BoxPlaces() {
 }  // namespace
 
 VertexaWindow::VertexaWindow(QWidget* parent) : QWidget(parent) {
-    solvers::SetUpToolWindow(*this, QStringLiteral("Vertexa"), QStringLiteral("tool-vertexa"));
-    solvers::FixToolWindowSize(*this, 6240, 7005);
+    tools::SetUpToolWindow(*this, QStringLiteral("Vertexa"), QStringLiteral("tool-vertexa"));
+    tools::FixToolWindowSize(*this, 6240, 7005);
     setFont(QFont(QStringLiteral("Arial")));
     buildControls();
 }
 
 void VertexaWindow::buildControls() {
     auto* group = new QGroupBox(this);
-    group->setGeometry(TwipsRect(180, 30, 5985, 2985));
+    group->setGeometry(PixelRect({180, 30, 5985, 2985}));
     figure_ = new TriangleFigure(group);
     figure_->setGeometry(0, 0, group->width(), group->height());
 
@@ -59,17 +60,17 @@ void VertexaWindow::buildControls() {
     }
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
-    separator->setGeometry(TwipsRect(240, 3660, 5880, 15));
+    separator->setGeometry(PixelRect({240, 3660, 5880, 15}));
 
     for (int i = 0; i < kBoxCount; ++i) {
         const BoxPlace& place = BoxPlaces()[i];
         PlaceLabel(this, QString::fromLatin1(place.caption), place.labelLeft, place.labelTop);
-        boxes_[i] = solvers::PlaceBox(this, place.name, QString(), place.box);
+        boxes_[i] = tools::PlaceBox(this, place.name, QString(), place.box);
         watchPointer(boxes_[i], place.source);
     }
     QLabel* rightAngle = PlaceLabel(this, QStringLiteral("C =       90"), 3720, 5100);
     rightAngle->setObjectName(QStringLiteral("L_A_B"));
-    rightAngle->resize(TwipsRect(0, 0, 2175, 255).size());
+    rightAngle->resize(PixelRect({0, 0, 2175, 255}).size());
     watchPointer(rightAngle, HighlightSource::RightAngle);
 
     QFont areaFont(QStringLiteral("Arial"));
@@ -78,11 +79,11 @@ void VertexaWindow::buildControls() {
     area_ = PlaceLabel(this, QStringLiteral(" 0"), 1530, 5820, &areaFont);
     area_->setObjectName(QStringLiteral("Area_s"));
 
-    connect(PlaceButton(this, "Empt", QStringLiteral("Clea&r"), TwipsRect(90, 6420, 1125, 495)),
+    connect(PlaceButton(this, "Empt", QStringLiteral("Clea&r"), PixelRect({90, 6420, 1125, 495})),
             &QPushButton::clicked, this, &VertexaWindow::clear);
-    connect(PlaceButton(this, "Command1", QStringLiteral("Clo&se"), TwipsRect(2190, 6420, 1965, 495)),
+    connect(PlaceButton(this, "Command1", QStringLiteral("Clo&se"), PixelRect({2190, 6420, 1965, 495})),
             &QPushButton::clicked, this, &QWidget::close);
-    connect(PlaceButton(this, "Calc", QStringLiteral("&Calculate"), TwipsRect(4200, 6420, 1965, 495)),
+    connect(PlaceButton(this, "Calc", QStringLiteral("&Calculate"), PixelRect({4200, 6420, 1965, 495})),
             &QPushButton::clicked, this, &VertexaWindow::calculate);
 }
 
@@ -99,7 +100,7 @@ void VertexaWindow::calculate() {
     const TriangleResult result = SolveTriangle(texts);
     for (int i = 0; i < kBoxCount; ++i) {
         boxes_[i]->setText(QString::fromStdString(result.boxes[i]));
-        solvers::MarkInvalid(*boxes_[i], result.invalid[i]);
+        tools::MarkInvalid(*boxes_[i], result.invalid[i]);
     }
     if (result.legNotShorter != kBoxCount) {
         const QString text = QStringLiteral("The hypotenuse c must be longer than side %1.")
@@ -114,7 +115,7 @@ void VertexaWindow::calculate() {
 void VertexaWindow::clear() {
     for (QLineEdit* box : boxes_) {
         box->clear();
-        solvers::MarkInvalid(*box, false);
+        tools::MarkInvalid(*box, false);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/numbertext.h"
-#include "tools/solvers/common/toolengine.h"
+#include "tools/common/toolengine.h"
 
 // Evaluates formula texts in x on an engine with the tools' math library.
 class FormulaProbe {
@@ -33,5 +33,5 @@ class FormulaProbe {
     }
 
   private:
-    solvers::ToolEngine engine_;
+    tools::ToolEngine engine_;
 };

@@ -11,7 +11,7 @@
 
 #include "tests/support/inkbounds.h"
 #include "tests/support/scripted_prompt.h"
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
 
 namespace vertexa {
@@ -70,7 +70,7 @@ TEST_F(VertexaWindowTest, HypotenuseNotLongerThanTheGivenLegIsRefusedInRedWithAM
         EXPECT_EQ(prompt.messages[0].text, c.message);
         EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::None);
         EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::Ok);
-        EXPECT_TRUE(solvers::IsMarkedInvalid(*window.box(kSideC)));
+        EXPECT_TRUE(tools::IsMarkedInvalid(*window.box(kSideC)));
         EXPECT_EQ(window.box(kAngleA)->text(), "") << "nothing solved";
         EXPECT_EQ(Area(), " 0");
     }
@@ -79,24 +79,24 @@ TEST_F(VertexaWindowTest, HypotenuseNotLongerThanTheGivenLegIsRefusedInRedWithAM
 TEST_F(VertexaWindowTest, UnusableBoxesStayRedUntilTheNextCalculateOrClear) {
     Type({"1", "", "", "95", ""});
     Click("Calc");
-    EXPECT_TRUE(solvers::IsMarkedInvalid(*window.box(kAngleA)));
-    EXPECT_FALSE(solvers::IsMarkedInvalid(*window.box(kSideA)));
+    EXPECT_TRUE(tools::IsMarkedInvalid(*window.box(kAngleA)));
+    EXPECT_FALSE(tools::IsMarkedInvalid(*window.box(kSideA)));
     EXPECT_EQ(window.box(kSideB)->text(), "") << "nothing solved";
     EXPECT_EQ(Area(), " 0");
     EXPECT_TRUE(prompt.messages.empty());
 
     window.box(kAngleA)->setText(QStringLiteral("45"));
     Click("Calc");
-    EXPECT_FALSE(solvers::IsMarkedInvalid(*window.box(kAngleA)));
+    EXPECT_FALSE(tools::IsMarkedInvalid(*window.box(kAngleA)));
     EXPECT_EQ(window.box(kSideB)->text(), "1");
 
     Type({"-1", "2", "", "", ""});
     Click("Calc");
-    EXPECT_TRUE(solvers::IsMarkedInvalid(*window.box(kSideA)));
+    EXPECT_TRUE(tools::IsMarkedInvalid(*window.box(kSideA)));
     Click("Empt");
     for (int i = 0; i < kBoxCount; ++i) {
         EXPECT_EQ(window.box(static_cast<Box>(i))->text(), "");
-        EXPECT_FALSE(solvers::IsMarkedInvalid(*window.box(static_cast<Box>(i))));
+        EXPECT_FALSE(tools::IsMarkedInvalid(*window.box(static_cast<Box>(i))));
     }
 }
 

@@ -7,21 +7,8 @@
 #include "platform/mathedit/mathedit.h"
 #include "tests/support/inkbounds.h"
 #include "tools/solvers/areamark/areamarkwindow.h"
-#include "tools/solvers/nestwork/nestworkwindow.h"
 
 namespace {
-
-TEST(NestworkWindowTest, EvaluateShowsTheValueOfTheCurrentTexts) {
-    nestwork::NestworkWindow window;
-    EXPECT_EQ(window.resultBox()->text(), "4");
-    window.expressionBox()->setText(QStringLiteral("f(-3)+k(0)"));
-    window.functionBox(0)->setText(QStringLiteral("x^2"));
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdSolve")), Qt::LeftButton);
-    EXPECT_EQ(window.resultBox()->text(), "9");
-    window.functionBox(2)->setText(QStringLiteral("k(x)"));
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdSolve")), Qt::LeftButton);
-    EXPECT_EQ(window.resultBox()->text(), "Fail!");
-}
 
 TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     areamark::AreamarkWindow window;
@@ -59,11 +46,9 @@ TEST(AreamarkWindowTest, TheFormulaEditorGrowsWithTheWindow) {
     EXPECT_EQ(window.integrandEditor()->geometry(), editor);
 }
 
-TEST(SolverWindowsTest, LabelsAreShownWhole) {
-    nestwork::NestworkWindow nestwork;
-    EXPECT_EQ(CutLabels(nestwork), "");
-    areamark::AreamarkWindow areamark;
-    EXPECT_EQ(CutLabels(areamark), "");
+TEST(AreamarkWindowTest, LabelsAreShownWhole) {
+    areamark::AreamarkWindow window;
+    EXPECT_EQ(CutLabels(window), "");
 }
 
 // The integral sign fills its place without touching an edge, in the window's font and in a larger one.

@@ -6,7 +6,7 @@
 #include "engine/mathfunctions.h"
 #include "engine/scriptengine.h"
 
-namespace solvers {
+namespace tools {
 
 // The script engine of a tool that evaluates formulas: the programs' math library published as "Math"
 // with its members global (domain errors set the tool's evaluation-error flag), and the constants pi and e.
@@ -19,9 +19,6 @@ class ToolEngine {
     engine::ScriptEngine& Engine() { return engine_; }
     bool& EvalErrorFlag() { return evalErrorFlag_; }
 
-    // Assigns pi and e again, in case an evaluation changed them.
-    void SetConstants();
-
     // The value of an expression as a finite number; false on a script error, a value that is no
     // number, or an infinite or undefined result. The evaluation-error flag is left to the caller.
     bool EvaluateNumber(std::string_view expression, double& out);
@@ -31,4 +28,4 @@ class ToolEngine {
     engine::ScriptEngine engine_;
 };
 
-}  // namespace solvers
+}  // namespace tools

@@ -1,4 +1,4 @@
-#include "tools/solvers/common/toolwindow.h"
+#include "tools/common/toolwindow.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,7 +12,7 @@
 #include "platform/commandbars/theme.h"
 #include "platform/twips.h"
 
-namespace solvers {
+namespace tools {
 
 namespace {
 
@@ -21,11 +21,6 @@ constexpr char kInvalidStyle[] = "background-color: rgb(255, 0, 0);";
 
 }  // namespace
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    using platform::PixelsFromTwips;
-    return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
-}
-
 QFont ItalicTimesFont(double pointSize) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(pointSize);
@@ -33,10 +28,11 @@ QFont ItalicTimesFont(double pointSize) {
     return font;
 }
 
-QLabel* PlaceLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips, const QFont* font) {
+QLabel* PlaceLabel(QWidget* parent, const QString& text, double leftTwips, double topTwips,
+                   const QFont* font) {
     auto* label = new QLabel(text, parent);
     if (font != nullptr) label->setFont(*font);
-    label->move(TwipsRect(leftTwips, topTwips, 0, 0).topLeft());
+    label->move(platform::PixelsFromTwips(leftTwips), platform::PixelsFromTwips(topTwips));
     label->adjustSize();
     return label;
 }
@@ -64,10 +60,10 @@ void SetUpToolWindow(QWidget& window, const QString& caption, const QString& ico
     window.setAutoFillBackground(true);
 }
 
-void FixToolWindowSize(QWidget& window, int widthTwips, int heightTwips) {
+void FixToolWindowSize(QWidget& window, double widthTwips, double heightTwips) {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(TwipsRect(0, 0, widthTwips, heightTwips).size());
+    window.setFixedSize(platform::PixelsFromTwips(widthTwips), platform::PixelsFromTwips(heightTwips));
 }
 
 void SetUpToolApplication(QApplication& application) {
@@ -84,4 +80,4 @@ bool IsMarkedInvalid(const QWidget& box) {
     return box.property(kInvalidProperty).toBool();
 }
 
-}  // namespace solvers
+}  // namespace tools

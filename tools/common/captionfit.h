@@ -4,11 +4,11 @@
 #include <QSize>
 #include <QString>
 
-namespace analysis {
+namespace tools {
 
 // The largest point size, at most `largest` and in half points, at which `caption` wrapped at its blanks
 // fits in `box` whole; `smallest` when none does.
 double FittingPointSize(const QFont& font, const QString& caption, QSize box, double largest,
                         double smallest);
 
-}  // namespace analysis
+}  // namespace tools

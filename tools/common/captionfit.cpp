@@ -1,9 +1,9 @@
-#include "tools/analysis/captionfit.h"
+#include "tools/common/captionfit.h"
 
 #include <QFontMetrics>
 #include <QRect>
 
-namespace analysis {
+namespace tools {
 
 double FittingPointSize(const QFont& font, const QString& caption, QSize box, double largest,
                         double smallest) {
@@ -17,4 +17,4 @@ double FittingPointSize(const QFont& font, const QString& caption, QSize box, do
     return smallest;
 }
 
-}  // namespace analysis
+}  // namespace tools
