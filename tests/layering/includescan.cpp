@@ -73,7 +73,7 @@ IncludeTest AnotherTool() {
     return [](const std::string& file, const std::string& included) {
         if (included.size() < 2 || included.front() != '"') return false;
         const std::string target = ToolFolder(included.substr(1, included.size() - 2));
-        if (target.empty() || target == "tools/common" || target == "tools/solvers/common") return false;
+        if (target.empty() || target == "tools/common") return false;
         return target != ToolFolder(file);
     };
 }

@@ -39,5 +39,5 @@ IncludeTest Matching(const std::string& pattern);
 IncludeTest HeaderOf(const std::filesystem::path& moduleFolder);
 
 // Accepts a tool's include of another tool's files. A tool is tools/<name> or tools/solvers/<name>;
-// tools/common and tools/solvers/common are shared by all of them.
+// tools/common is shared by all of them.
 IncludeTest AnotherTool();

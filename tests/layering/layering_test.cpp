@@ -28,7 +28,7 @@ std::vector<IncludeRule> TreeRules() {
         {"app/dialogs", "a dialog acts on the window's narrow interfaces, never on the window",
          Matching(R"("app/mainwindow/)")},
         {"tools", "the tools stand on the libraries, never on the main program", Matching(R"("app/)")},
-        {"tools", "one tool never includes another; the common folders are shared", AnotherTool()},
+        {"tools", "one tool never includes another; tools/common is shared", AnotherTool()},
     };
 }
 
@@ -49,7 +49,7 @@ struct LayeringFixture : testing::Test {
         std::ofstream(root / "plot/curves/draw.h") << "#include \"plot/plot.h\"\n";
         fs::create_directories(root / "tools/solvers/vertexa");
         std::ofstream(root / "tools/solvers/vertexa/window.cpp")
-            << "#include \"tools/solvers/common/toolwindow.h\"\n#include "
+            << "#include \"tools/common/toolwindow.h\"\n#include "
                "\"tools/solvers/nestwork/evaluator.h\"\n";
     }
     ~LayeringFixture() override { fs::remove_all(root); }
@@ -68,7 +68,7 @@ TEST_F(LayeringFixture, ViolationsNameTheFileTheLineAndTheInclude) {
     EXPECT_NE(
         std::find(found.begin(), found.end(),
                   "tools/solvers/vertexa/window.cpp:2 includes \"tools/solvers/nestwork/evaluator.h\": one "
-                  "tool never includes another; the common folders are shared"),
+                  "tool never includes another; tools/common is shared"),
         found.end());
 }
 
@@ -93,14 +93,13 @@ TEST(IncludeRules, AToolIncludesItsOwnAndTheSharedFilesOnly) {
     };
     const Case cases[] = {
         {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/solvers/vertexa/trianglesolver.h")", false},
-        {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/solvers/common/toolwindow.h")", false},
         {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/common/toolengine.h")", false},
         {"tools/analysis/main.cpp", R"("tools/common/toolengine.h")", false},
         {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/solvers/nestwork/nestworkwindow.h")", true},
         {"tools/solvers/vertexa/vertexawindow.cpp", R"("tools/analysis/resultlist.h")", true},
         {"tools/analysis/main.cpp", R"("tools/solvers/areamark/simpsonintegral.h")", true},
-        {"tools/analysis/main.cpp", R"("tools/solvers/common/toolwindow.h")", false},
-        {"tools/solvers/common/toolwindow.cpp", R"("tools/solvers/slopewise/orderbox.h")", true},
+        {"tools/analysis/main.cpp", R"("tools/common/toolwindow.h")", false},
+        {"tools/common/toolwindow.cpp", R"("tools/solvers/slopewise/orderbox.h")", true},
         // Only the tree's own quoted paths name a tool.
         {"tools/analysis/main.cpp", R"("plot/plot.h")", false},
         {"tools/analysis/main.cpp", "<tools/solvers/vertexa/x.h>", false},
