@@ -5,7 +5,7 @@
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/mainwindow/plotadapter.h"
+#include "app/graphs/plotadapter.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
@@ -43,7 +43,7 @@ void PlotRangeAdapter::SetDefaultRange(const dialogs::RangeBox& range) {
 }
 
 void PlotRangeAdapter::RePlot() {
-    RunReporting(&window_, [this] { PlotAdapter(plot_).RePlot(); });
+    RunReporting(&window_, [this] { graphs::PlotAdapter(plot_).RePlot(); });
 }
 
 void SurfaceRangeAdapter::PlotSurface() {

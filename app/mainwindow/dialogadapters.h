@@ -4,7 +4,7 @@
 #include "app/dialogs/inserttarget.h"
 #include "app/dialogs/picturepagehost.h"
 #include "app/dialogs/rowmover.h"
-#include "app/mainwindow/terrainadapter.h"
+#include "app/graphs/terrainadapter.h"
 
 class Plot;
 
@@ -71,9 +71,10 @@ class InputFieldsAdapter : public dialogs::InsertTarget {
 
 // The window's 3D view as the range dialog sets its box: its redraw draws the window's whole 3D
 // input in the new box, reporting a failure in the window's error box.
-class SurfaceRangeAdapter : public TerrainAdapter {
+class SurfaceRangeAdapter : public graphs::TerrainAdapter {
   public:
-    SurfaceRangeAdapter(Terrain* terrain, MainWindow& window) : TerrainAdapter(terrain), window_(window) {}
+    SurfaceRangeAdapter(Terrain* terrain, MainWindow& window)
+        : graphs::TerrainAdapter(terrain), window_(window) {}
 
     void PlotSurface() override;
 

@@ -20,13 +20,13 @@
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
-#include "app/mainwindow/plotadapter.h"
+#include "app/graphs/plotadapter.h"
 #include "app/mainwindow/ribboncommands.h"
 #include "app/mainwindow/ribboncontent.h"
 #include "app/mainwindow/rowmenudress.h"
 #include "app/mainwindow/rowmenus.h"
 #include "app/mainwindow/sliderstep.h"
-#include "app/mainwindow/terrainadapter.h"
+#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/windowlayout.h"
 #include "app/mainwindow/windowsettings.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -228,7 +228,7 @@ void MainWindow::AddFunction(bool noteVisible) {
 void MainWindow::PlotAll(core::SurfaceTarget* surface) {
     // This drawing shows every change so far.
     replotSoon_->stop();
-    PlotAdapter adapter(*plot_);
+    graphs::PlotAdapter adapter(*plot_);
     core::PlotAll(state_, *this, adapter, surface);
 }
 
@@ -344,8 +344,8 @@ dialogs::PictureExportPage* MainWindow::picturePage() const {
 // The 3D view is shown as the user sees it here: in its box, at its zoom, turned as it is.
 void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
     RunReporting(this, [this, &plot, &terrain] {
-        PlotAdapter adapter(plot);
-        TerrainAdapter surface(&terrain);
+        graphs::PlotAdapter adapter(plot);
+        graphs::TerrainAdapter surface(&terrain);
         core::PlotAll(state_, *this, adapter, &surface);
     });
     terrain.TakeViewOf(*terrain_);

@@ -53,7 +53,13 @@ class PicturePageAdapter;
 class PlotRangeAdapter;
 class RowMoverAdapter;
 class SurfaceRangeAdapter;
+}  // namespace mainwindow
+
+namespace graphs {
 class TerrainAdapter;
+}
+
+namespace mainwindow {
 struct WindowLayout;
 
 // The main program's window: the ribbon with its backstage File menu and quick-access bar, the
@@ -241,7 +247,7 @@ class MainWindow : public QMainWindow,
     Terrain* terrain_ = nullptr;
     QProgressBar* PB_3D_ = nullptr;
     QTimer* resizeSettled_ = nullptr;  // runs from the graph's last coarse redraw of a resize
-    std::unique_ptr<TerrainAdapter> surfaceView_;
+    std::unique_ptr<graphs::TerrainAdapter> surfaceView_;
     // The 3D view as the range dialog sets its box.
     std::unique_ptr<SurfaceRangeAdapter> surfaceRange_;
     QToolButton* btnSetting_ = nullptr;

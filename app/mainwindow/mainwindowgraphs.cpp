@@ -4,7 +4,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/ribboncontent.h"
 #include "app/mainwindow/surfaceprogress.h"
-#include "app/mainwindow/terrainadapter.h"
+#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/windowlayout.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
@@ -32,7 +32,7 @@ void MainWindow::buildSurfaceView() {
     terrain_ = new Terrain(rszControls_);
     terrain_->setObjectName(QStringLiteral("Terrain"));
     terrain_->hide();
-    surfaceView_ = std::make_unique<TerrainAdapter>(terrain_);
+    surfaceView_ = std::make_unique<graphs::TerrainAdapter>(terrain_);
     surfaceRange_ = std::make_unique<SurfaceRangeAdapter>(terrain_, *this);
     connect(terrain_, &Terrain::Progress, this, &MainWindow::Terrain_Progress);
     connect(terrain_, &Terrain::Finished, this, &MainWindow::Terrain_Finished);

@@ -8,7 +8,7 @@
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/mainwindow/terrainadapter.h"
+#include "app/graphs/terrainadapter.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/mathedit/mathedit.h"

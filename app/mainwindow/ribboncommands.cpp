@@ -7,7 +7,7 @@
 #include "app/mainwindow/commandcontext.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/commandtable.h"
-#include "app/mainwindow/plotadapter.h"
+#include "app/graphs/plotadapter.h"
 #include "app/mainwindow/windowservices.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandbars.h"
@@ -38,7 +38,7 @@ namespace {
 }
 
 void Redraw(Plot& plot) {
-    PlotAdapter(plot).RePlot();
+    graphs::PlotAdapter(plot).RePlot();
 }
 
 // Settings are written before the graph changes; a store that cannot be written is an error.

@@ -1,6 +1,7 @@
 // The main window as the project commands see it: its inputs collected into a project, a project
 // put into its controls, and the project services of the command dispatcher and of closing.
 #include "app/core/projectinputs.h"
+#include "app/graphs/applyprojectview.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
@@ -56,14 +57,7 @@ core::ProjectData MainWindow::CollectProject() const {
 }
 
 void MainWindow::ApplyProject(const core::ProjectData& project) {
-    plot_->setQuality(project.quality);
-    plot_->setPlotThickness(project.thickness);
-    plot_->setXMin(project.xMin);
-    plot_->setXMax(project.xMax);
-    plot_->setYMin(project.yMin);
-    plot_->setYMax(project.yMax);
-    plot_->setAxisColor(static_cast<OleColor>(project.axisColor));
-    plot_->setBackgroundColor(static_cast<OleColor>(project.backColor));
+    graphs::ApplyProjectView(project, *plot_, terrain_);
     Quietly(btnLock_, [&](QToolButton& lock) { lock.setChecked(project.locked); });
     plot_->setPanEnabled(!btnLock_->isChecked());
     Quietly(panels_->mnu_Integral_min, [&](QLineEdit& box) { box.setText(project.integralMin); });
@@ -73,12 +67,6 @@ void MainWindow::ApplyProject(const core::ProjectData& project) {
     const int grid = panels_->cmb3DGrid->findText(project.surface.grid);
     panels_->write(
         core::SurfaceInputOf(project.surface, grid >= 0 ? grid : panels_->cmb3DGrid->currentIndex()));
-    terrain_->setXMin(project.surface.xMin);
-    terrain_->setXMax(project.surface.xMax);
-    terrain_->setYMin(project.surface.yMin);
-    terrain_->setYMax(project.surface.yMax);
-    terrain_->setZMin(project.surface.zMin);
-    terrain_->setZMax(project.surface.zMax);
     // Selected as the program selects a tab: the view follows (the 3D view started on the 3D tab) and
     // the one redraw comes below.
     SelectInputTab(project.tab);

@@ -4,13 +4,16 @@
 #include "app/core/programstate.h"
 #include "app/core/projectplothost.h"
 #include "app/core/viewswitchcommands.h"
-#include "app/mainwindow/plotadapter.h"
-#include "app/mainwindow/terrainadapter.h"
+#include "app/graphs/applyprojectview.h"
+#include "app/graphs/plotadapter.h"
+#include "app/graphs/terrainadapter.h"
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
 #include <QEventLoop>
 #include <QTimer>
+
+#include <memory>
 
 namespace resourcegen {
 
@@ -20,14 +23,6 @@ constexpr int kSurfaceTab = 3;
 // A 3D drawing that takes longer than this is given up.
 constexpr int kSurfaceTimeoutMs = 60000;
 
-void ApplySettings(const core::ProjectData& project, Plot& plot) {
-    plot.setQuality(project.quality);
-    plot.setPlotThickness(project.thickness);
-    plot.SetRange(project.xMin, project.xMax, project.yMin, project.yMax);
-    plot.setAxisColor(static_cast<OleColor>(project.axisColor));
-    plot.setBackgroundColor(static_cast<OleColor>(project.backColor));
-}
-
 // The ribbon's view switches start as the graph's own settings.
 std::map<int, bool> ViewSwitches(const Plot& plot) {
     std::map<int, bool> switches{{core::kSwitchTransparentBackground, plot.TransparentBackground()}};
@@ -36,18 +31,9 @@ std::map<int, bool> ViewSwitches(const Plot& plot) {
     return switches;
 }
 
-QImage RenderSurface(const core::ProjectData& project, QSize size, core::ProgramState& state,
-                     core::PlotAllHost& host, core::PlotTarget& plot) {
-    Terrain terrain;
-    terrain.resize(size);
-    const core::ProjectSurface& s = project.surface;
-    terrain.setXMin(s.xMin);
-    terrain.setXMax(s.xMax);
-    terrain.setYMin(s.yMin);
-    terrain.setYMax(s.yMax);
-    terrain.setZMin(s.zMin);
-    terrain.setZMax(s.zMax);
-    mainwindow::TerrainAdapter surface(&terrain);
+QImage RenderSurface(Terrain& terrain, core::ProgramState& state, core::PlotAllHost& host,
+                     core::PlotTarget& plot) {
+    graphs::TerrainAdapter surface(&terrain);
     surface.StartEngine();
 
     QEventLoop loop;
@@ -67,11 +53,16 @@ QImage RenderSurface(const core::ProjectData& project, QSize size, core::Program
 QImage RenderPreview(const core::ProjectData& project, QSize size) {
     Plot plot;
     plot.resize(size);
-    ApplySettings(project, plot);
+    std::unique_ptr<Terrain> terrain;
+    if (project.tab == kSurfaceTab) {
+        terrain = std::make_unique<Terrain>();
+        terrain->resize(size);
+    }
+    graphs::ApplyProjectView(project, plot, terrain.get());
     core::ProgramState state;
     core::ProjectPlotHost host(project, ViewSwitches(plot));
-    mainwindow::PlotAdapter adapter(plot);
-    if (project.tab == kSurfaceTab) return RenderSurface(project, size, state, host, adapter);
+    graphs::PlotAdapter adapter(plot);
+    if (terrain) return RenderSurface(*terrain, state, host, adapter);
     core::PlotAll(state, host, adapter);
     return plot.Picture();
 }

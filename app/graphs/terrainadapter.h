@@ -6,7 +6,7 @@
 
 class Terrain;
 
-namespace mainwindow {
+namespace graphs {
 
 // Hands the calls of the plot-everything driver and of the window's 3D controls to a Terrain
 // widget. The widget may go while a drawing yields (a full-screen window closing, say): from then on
@@ -51,4 +51,4 @@ class TerrainAdapter : public core::SurfaceTarget {
     QPointer<Terrain> terrain_;
 };
 
-}  // namespace mainwindow
+}  // namespace graphs

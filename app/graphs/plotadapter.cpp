@@ -1,10 +1,10 @@
-#include "app/mainwindow/plotadapter.h"
+#include "app/graphs/plotadapter.h"
 
 #include "plot/plot.h"
 
 #include <stdexcept>
 
-namespace mainwindow {
+namespace graphs {
 
 void PlotAdapter::ClearEquations(bool equations, bool inequality, bool parametric, bool points,
                                  bool integral) {
@@ -55,4 +55,4 @@ void PlotAdapter::RePlot() {
     if (!plot_.RePlot(&description)) throw std::runtime_error(description.toStdString());
 }
 
-}  // namespace mainwindow
+}  // namespace graphs

@@ -4,7 +4,7 @@
 
 class Plot;
 
-namespace mainwindow {
+namespace graphs {
 
 // Hands the plot-everything driver's calls to a Plot widget.
 class PlotAdapter : public core::PlotTarget {
@@ -32,4 +32,4 @@ class PlotAdapter : public core::PlotTarget {
     Plot& plot_;
 };
 
-}  // namespace mainwindow
+}  // namespace graphs

@@ -1,8 +1,8 @@
-#include "app/mainwindow/terrainadapter.h"
+#include "app/graphs/terrainadapter.h"
 
 #include "surface3d/terrain.h"
 
-namespace mainwindow {
+namespace graphs {
 
 namespace {
 
@@ -110,4 +110,4 @@ void TerrainAdapter::RefreshView() {
     Run(terrain_, &Terrain::RefreshView);
 }
 
-}  // namespace mainwindow
+}  // namespace graphs

@@ -1,0 +1,49 @@
+#include "app/graphs/applyprojectview.h"
+
+#include "plot/plot.h"
+#include "surface3d/terrain.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+// A project whose every view value differs from the widgets' own and from every other value, so
+// that a value put into the wrong place shows.
+core::ProjectData DistinctView() {
+    core::ProjectData project;
+    project.quality = 37;
+    project.thickness = 5;
+    project.xMin = -3;
+    project.xMax = 7;
+    project.yMin = -2;
+    project.yMax = 4;
+    project.axisColor = 0x123456;
+    project.backColor = 0x654321;
+    project.surface.xMin = -1.5;
+    project.surface.xMax = 2.5;
+    project.surface.yMin = -3.5;
+    project.surface.yMax = 4.5;
+    project.surface.zMin = -5.5;
+    project.surface.zMax = 6.5;
+    return project;
+}
+
+TEST(ApplyProjectView, PutsEveryViewValueIntoItsPlace) {
+    Plot plot;
+    Terrain terrain;
+    graphs::ApplyProjectView(DistinctView(), plot, &terrain);
+
+    EXPECT_EQ(plot.Quality(), 37);
+    EXPECT_EQ(plot.PlotThickness(), 5);
+    EXPECT_EQ((std::array{plot.xMin(), plot.xMax(), plot.yMin(), plot.yMax()}),
+              (std::array{-3.0, 7.0, -2.0, 4.0}));
+    EXPECT_EQ(plot.AxisColor(), OleColor{0x123456});
+    EXPECT_EQ(plot.BackgroundColor(), OleColor{0x654321});
+    EXPECT_EQ((std::array{terrain.xMin(), terrain.xMax(), terrain.yMin(), terrain.yMax(), terrain.zMin(),
+                          terrain.zMax()}),
+              (std::array{-1.5, 2.5, -3.5, 4.5, -5.5, 6.5}));
+}
+
+}  // namespace
