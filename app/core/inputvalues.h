@@ -7,6 +7,12 @@
 
 namespace core {
 
+// What the function tab holds beside its rows: the bounds of the definite integral, formula text.
+struct IntegralInput {
+    QString min;
+    QString max;
+};
+
 // What the inequality tab holds: one relation, or two when the second is switched on.
 struct InequalityInput {
     std::array<QString, 2> relation;  // ">", "<", ">=" or "<="

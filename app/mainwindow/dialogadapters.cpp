@@ -1,11 +1,15 @@
 #include "app/mainwindow/dialogadapters.h"
 
+#include "app/graphs/plotadapter.h"
 #include "app/mainwindow/errorreport.h"
+#include "app/mainwindow/functionpanel.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/inequalitypanel.h"
 #include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/graphs/plotadapter.h"
+#include "app/mainwindow/parametricpanel.h"
+#include "app/mainwindow/surfacepanel.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
@@ -51,83 +55,82 @@ void SurfaceRangeAdapter::PlotSurface() {
 }
 
 int RowMoverAdapter::RowCount() const {
-    return window_.rows()->count();
+    return rows_.count();
 }
 
 void RowMoverAdapter::MoveFunctionTo(int from, int to) {
     RunReporting(&window_, [this, from, to] { window_.MoveFunctionTo(from, to); });
 }
 
+FunctionRowList& InputFieldsAdapter::rows() const {
+    return panels_.function().rows();
+}
+
 int InputFieldsAdapter::RowCount() const {
-    return window_.rows()->count();
+    return rows().count();
 }
 
 QString InputFieldsAdapter::RowText(int row) const {
-    const FunctionRow* functionRow = window_.rows()->row(row);
+    const FunctionRow* functionRow = rows().row(row);
     return functionRow ? functionRow->editor()->text() : QString();
 }
 
 void InputFieldsAdapter::SetRowText(int row, const QString& markup) {
-    if (FunctionRow* functionRow = window_.rows()->row(row)) functionRow->editor()->setText(markup);
+    if (FunctionRow* functionRow = rows().row(row)) functionRow->editor()->setText(markup);
 }
 
 QString InputFieldsAdapter::InequalityOperator(int relation) const {
-    return window_.inputPanels()->cmbInequality.at(static_cast<size_t>(relation))->currentText();
+    return panels_.inequality().read().relation.at(static_cast<size_t>(relation));
 }
 
 QString InputFieldsAdapter::InequalityText(int relation) const {
-    return window_.inputPanels()->mthInequality.at(static_cast<size_t>(relation))->text();
+    return panels_.inequality().field(relation)->text();
 }
 
 void InputFieldsAdapter::WriteInequality(int relation, const QString& op, const QString& markup) {
-    InputPanels& panels = *window_.inputPanels();
-    panels.cmbInequality.at(static_cast<size_t>(relation))->setCurrentText(op);
-    panels.mthInequality.at(static_cast<size_t>(relation))->setText(markup);
+    panels_.inequality().enter(relation, op, markup);
 }
 
 QString InputFieldsAdapter::ParametricText(bool x) const {
-    const InputPanels& panels = *window_.inputPanels();
-    return (x ? panels.mthParametricX : panels.mthParametricY)->text();
+    return panels_.parametric().field(x)->text();
 }
 
 void InputFieldsAdapter::WriteParametric(bool x, const QString& markup) {
-    InputPanels& panels = *window_.inputPanels();
-    (x ? panels.mthParametricX : panels.mthParametricY)->setText(markup);
+    panels_.parametric().enter(x, markup);
 }
 
 QString InputFieldsAdapter::SurfaceText(int field) const {
-    const platform::MathEdit* editor = window_.inputPanels()->surfaceField(field);
+    const platform::MathEdit* editor = panels_.surface().field(field);
     return editor ? editor->text() : QString();
 }
 
 void InputFieldsAdapter::WriteSurface(int field, const QString& markup) {
-    if (platform::MathEdit* editor = window_.inputPanels()->surfaceField(field)) editor->setText(markup);
+    if (platform::MathEdit* editor = panels_.surface().field(field)) editor->setText(markup);
 }
 
 void InputFieldsAdapter::Focus(dialogs::InsertFocus control) {
-    InputPanels& panels = *window_.inputPanels();
     switch (control) {
         case dialogs::InsertFocus::AddButton:
             window_.FocusAddButton();
             break;
         case dialogs::InsertFocus::FirstInequalityOperator:
-            panels.cmbInequality[0]->setFocus();
+            panels_.inequality().focusFirstOperator();
             break;
         case dialogs::InsertFocus::InequalityLineColor:
-            panels.InequalityLineColor->setFocus();
+            panels_.inequality().focusLineColor();
             break;
         case dialogs::InsertFocus::ThetaMin:
-            panels.txtThetaMin->setFocus();
+            panels_.parametric().focusThetaMin();
             break;
         case dialogs::InsertFocus::SurfaceZoom:
-            panels.txt3DZoom->setFocus();
+            panels_.surface().focusZoom();
             break;
     }
 }
 
 std::optional<QString> InputFieldsAdapter::GetDerivative(const QString& equation) {
     try {
-        return window_.plot()->GetDerivative(equation);
+        return plot_.GetDerivative(equation);
     } catch (const std::exception&) {
         return std::nullopt;
     }

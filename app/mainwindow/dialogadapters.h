@@ -10,6 +10,8 @@ class Plot;
 
 namespace mainwindow {
 
+class FunctionRowList;
+class InputPanels;
 class MainWindow;
 
 // The window's graph as the range dialog edits it. A failed redraw is reported in the window's
@@ -36,12 +38,13 @@ class PlotRangeAdapter : public dialogs::GraphRange {
 // error box.
 class RowMoverAdapter : public dialogs::RowMover {
   public:
-    explicit RowMoverAdapter(MainWindow& window) : window_(window) {}
+    RowMoverAdapter(const FunctionRowList& rows, MainWindow& window) : rows_(rows), window_(window) {}
 
     int RowCount() const override;
     void MoveFunctionTo(int from, int to) override;
 
   private:
+    const FunctionRowList& rows_;
     MainWindow& window_;
 };
 
@@ -50,7 +53,8 @@ class RowMoverAdapter : public dialogs::RowMover {
 // the graph redrawn, a failure of which is reported in the window's error box.
 class InputFieldsAdapter : public dialogs::InsertTarget {
   public:
-    explicit InputFieldsAdapter(MainWindow& window) : window_(window) {}
+    InputFieldsAdapter(const InputPanels& panels, const Plot& plot, MainWindow& window)
+        : panels_(panels), plot_(plot), window_(window) {}
 
     int RowCount() const override;
     QString RowText(int row) const override;
@@ -66,6 +70,10 @@ class InputFieldsAdapter : public dialogs::InsertTarget {
     std::optional<QString> GetDerivative(const QString& equation) override;
 
   private:
+    FunctionRowList& rows() const;
+
+    const InputPanels& panels_;
+    const Plot& plot_;
     MainWindow& window_;
 };
 

@@ -13,20 +13,24 @@
 #include "app/dialogs/rangedialog.h"
 #include "app/dialogs/screenplacement.h"
 #include "app/dialogs/tabulationdialog.h"
+#include "app/graphs/plotadapter.h"
+#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/backstagepages.h"
 #include "app/mainwindow/commanddispatcher.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/dialogadapters.h"
 #include "app/mainwindow/errorreport.h"
+#include "app/mainwindow/functionpanel.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
-#include "app/graphs/plotadapter.h"
+#include "app/mainwindow/inequalitypanel.h"
+#include "app/mainwindow/parametricpanel.h"
 #include "app/mainwindow/ribboncommands.h"
 #include "app/mainwindow/ribboncontent.h"
 #include "app/mainwindow/rowmenudress.h"
 #include "app/mainwindow/rowmenus.h"
 #include "app/mainwindow/sliderstep.h"
-#include "app/graphs/terrainadapter.h"
+#include "app/mainwindow/surfacepanel.h"
 #include "app/mainwindow/windowlayout.h"
 #include "app/mainwindow/windowsettings.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -93,9 +97,7 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       bars_(std::make_unique<platform::CommandBars>(this)),
-      projectCommands_(*this, state.document, state.parameters),
-      rowMover_(std::make_unique<RowMoverAdapter>(*this)),
-      inputFields_(std::make_unique<InputFieldsAdapter>(*this)) {
+      projectCommands_(*this, state.document, state.parameters) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
     replotSoon_ = new QTimer(this);
@@ -105,6 +107,8 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     buildClientArea();
     applySettings();
     plotRange_ = std::make_unique<PlotRangeAdapter>(*plot_, *this);
+    rowMover_ = std::make_unique<RowMoverAdapter>(*rows_, *this);
+    inputFields_ = std::make_unique<InputFieldsAdapter>(*panels_, *plot_, *this);
 
     dispatcher_ = std::make_unique<CommandDispatcher>(
         CommandContext{this, *plot_, *bars_, *rows_, state_.document, *this,
@@ -146,13 +150,11 @@ void MainWindow::buildClientArea() {
 
     tabInput_ = new QTabWidget(rszControls_);
     tabInput_->setObjectName(QStringLiteral("tabInput"));
-    auto* functionPage = new QWidget;
-    tabInput_->addTab(functionPage, QStringLiteral("Function"));
-    tabInput_->addTab(new QWidget, QStringLiteral("Inequality"));
-    tabInput_->addTab(new QWidget, QStringLiteral("Parametric"));
-    tabInput_->addTab(new QWidget, QStringLiteral("3D"));
-
-    rows_ = new FunctionRowList(functionPage);
+    for (const char* caption : {"Function", "Inequality", "Parametric", "3D"})
+        tabInput_->addTab(new QWidget, QLatin1String(caption));
+    panels_ = std::make_unique<InputPanels>(*tabInput_, static_cast<InputPanelsHost&>(*this));
+    FunctionPanel& functionPanel = panels_->function();
+    rows_ = &functionPanel.rows();
     connect(rows_, &FunctionRowList::formulaEdited, this, &MainWindow::onFormulaEdited);
     connect(rows_, &FunctionRowList::noteEdited, this, [this] { state_.document.SetFileModified(true); });
     connect(rows_, &FunctionRowList::rowColorChanged, this, &MainWindow::ReplotGraphSoon);
@@ -161,27 +163,11 @@ void MainWindow::buildClientArea() {
     connect(rows_, &FunctionRowList::noteMenuRequested, this,
             [this](int row, const QPoint& pos) { openRowMenu(1, row, pos); });
 
-    grpControlFunctions_ = new QGroupBox(functionPage);
-    grpControlFunctions_->setObjectName(QStringLiteral("grp_Control_Functions"));
-    auto* controlsLayout = new QHBoxLayout(grpControlFunctions_);
-    controlsLayout->setContentsMargins(4, 4, 4, 4);
-    cmdAddFunction_ = new QPushButton(QStringLiteral("+"), grpControlFunctions_);
-    cmdAddFunction_->setObjectName(QStringLiteral("cmdAddFunction"));
-    cmdAddFunction_->setToolTip(QStringLiteral("Add a function"));
-    cmdClearAllFunction_ = new QPushButton(QStringLiteral("\u00D7"), grpControlFunctions_);
-    cmdClearAllFunction_->setObjectName(QStringLiteral("cmdClearAllFunction"));
-    cmdClearAllFunction_->setToolTip(QStringLiteral("Clear all functions"));
-    for (QPushButton* button : {cmdAddFunction_, cmdClearAllFunction_}) {
-        QFont font = button->font();
-        font.setPointSize(font.pointSize() + 4);
-        font.setBold(true);
-        button->setFont(font);
-        controlsLayout->addWidget(button);
-    }
-    connect(cmdAddFunction_, &QPushButton::clicked, this, [this] {
+    connect(&functionPanel, &FunctionPanel::addRowClicked, this, [this] {
         AddFunction(false);
         CloseInsertDialog();
     });
+    connect(&functionPanel, &FunctionPanel::clearAllClicked, this, &MainWindow::onClearAll);
 
     plot_ = new Plot(rszControls_);
     plot_->setObjectName(QStringLiteral("Plot"));
@@ -222,7 +208,7 @@ platform::RibbonBar* MainWindow::RibbonBar() const {
 
 void MainWindow::AddFunction(bool noteVisible) {
     rows_->AddFunction(noteVisible);
-    cmdAddFunction_->setFocus();
+    FocusAddButton();
 }
 
 void MainWindow::PlotAll(core::SurfaceTarget* surface) {
@@ -248,20 +234,20 @@ std::vector<core::DriverRow> MainWindow::FunctionRows() const {
 }
 
 QString MainWindow::IntegralMinText() const {
-    return panels_->integralMinText();
+    return panels_->function().read().min;
 }
 QString MainWindow::IntegralMaxText() const {
-    return panels_->integralMaxText();
+    return panels_->function().read().max;
 }
 
 core::InequalityInput MainWindow::Inequality() const {
-    return panels_->inequality();
+    return panels_->inequality().read();
 }
 core::ParametricInput MainWindow::Parametric() const {
-    return panels_->parametric();
+    return panels_->parametric().read();
 }
 core::SurfaceInput MainWindow::Surface() const {
-    return panels_->surface();
+    return panels_->surface().read();
 }
 
 bool MainWindow::ViewSwitchChecked(int commandId) const {
@@ -290,7 +276,7 @@ void MainWindow::MoveFunctionTo(int from, int to) {
 }
 
 void MainWindow::FocusAddButton() {
-    cmdAddFunction_->setFocus();
+    panels_->function().focusAddButton();
 }
 
 void MainWindow::CloseWindow() {
@@ -376,7 +362,7 @@ void MainWindow::ShowMoveTo(int row) {
 }
 
 void MainWindow::OpenInsertDialog() {
-    QWidget* field = InputField(inputFocus_);
+    QWidget* field = panels_->field(inputFocus_);
     if (!field) return;
     CloseInsertDialog();
     insert_ = new dialogs::InsertDialog(inputFocus_.ActiveInputKind, inputFocus_.ActiveInputIndex,
@@ -392,22 +378,6 @@ dialogs::InsertDialog* MainWindow::insertDialog() const {
 
 void MainWindow::CloseInsertDialog() {
     if (insert_) insert_->Close();
-}
-
-QWidget* MainWindow::InputField(const InputFocus& field) const {
-    const int index = field.ActiveInputIndex;
-    switch (field.ActiveInputKind) {
-        case kFunctionRowInput:
-            return rows_->row(index) ? rows_->row(index)->editor() : nullptr;
-        case kInequalityInput:
-            return panels_->mthInequality[index == 0 ? 0 : 1];
-        case kParametricInput:
-            return index == 1 ? panels_->mthParametricX : panels_->mthParametricY;
-        case kSurfaceInput:
-            return panels_->surfaceField(index);
-        default:
-            return nullptr;
-    }
 }
 
 void MainWindow::ShowPointList(int row, const QPoint& screenPos) {
@@ -488,11 +458,7 @@ void MainWindow::Form_Resize() {
                                         platform::TwipsFromPixels(rszControls_->height()));
     tabInput_->setGeometry(platform::PixelRect(l.tabInput));
     // The groups of the Function page are placed relative to the tab control, its captions included.
-    const QPoint page(2, tabInput_->tabBar()->sizeHint().height() + 1);
-    const auto onPage = [&](const TwipsRect& r) { return platform::PixelRect(r).translated(-page); };
-    rows_->setGeometry(onPage(l.grpFunctions));
-    grpControlFunctions_->setGeometry(onPage(l.grpControlFunctions));
-    grpIntegralRange_->setGeometry(onPage(l.grpIntegralRange));
+    panels_->function().place(l, QPoint(2, tabInput_->tabBar()->sizeHint().height() + 1));
 
     // The graph's numbers keep clear of the buttons over its corners.
     const QPoint graph = platform::PixelRect(l.graph).topLeft();

@@ -88,14 +88,10 @@ class MainWindow : public QMainWindow,
     platform::CommandBars* commandBars() const { return bars_.get(); }
     platform::RibbonBar* RibbonBar() const;
     QTabWidget* tabInput() const { return tabInput_; }
-    QLineEdit* integralMin() const { return panels_->mnu_Integral_min; }
-    QLineEdit* integralMax() const { return panels_->mnu_Integral_max; }
-    InputPanels* inputPanels() const { return panels_; }
     QToolButton* lockButton() const { return btnLock_; }
     QToolButton* rangeButton() const { return btnSetting_; }
     // The formula field that had the focus last: the field the insert dialog edits.
     const InputFocus& inputFocus() const { return inputFocus_; }
-    QPushButton* addFunctionButton() const { return cmdAddFunction_; }
     // The insert dialog while it is open.
     dialogs::InsertDialog* insertDialog() const;
     QToolButton* resetButton() const { return btnReset_; }
@@ -206,7 +202,6 @@ class MainWindow : public QMainWindow,
     // Opens the insert dialog for the field recorded last, below that field; a dialog still open
     // closes first.
     void OpenInsertDialog();
-    QWidget* InputField(const InputFocus& field) const;
     void MarkModified() override;
     void ReplotGraph() override;
     void ReplotGraphSoon() override;
@@ -239,10 +234,6 @@ class MainWindow : public QMainWindow,
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;
-    QGroupBox* grpControlFunctions_ = nullptr;
-    QGroupBox* grpIntegralRange_ = nullptr;
-    QPushButton* cmdAddFunction_ = nullptr;
-    QPushButton* cmdClearAllFunction_ = nullptr;
     Plot* plot_ = nullptr;
     Terrain* terrain_ = nullptr;
     QProgressBar* PB_3D_ = nullptr;
@@ -256,7 +247,7 @@ class MainWindow : public QMainWindow,
     QToolButton* btnLock_ = nullptr;
     QString menuFunctionTag_;
     ProjectCommands projectCommands_;
-    InputPanels* panels_ = nullptr;
+    std::unique_ptr<InputPanels> panels_;
     InputFocus inputFocus_;
     bool selectingTab_ = false;     // the program is selecting an input tab
     QTimer* replotSoon_ = nullptr;  // the redraw that a run of changes asked for; any redraw takes it

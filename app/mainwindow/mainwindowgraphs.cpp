@@ -1,10 +1,10 @@
 // The main window's graph area: the 2D graph or the 3D graph with its progress bar, and the handlers
 // of both graphs' events.
+#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/dialogadapters.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/ribboncontent.h"
 #include "app/mainwindow/surfaceprogress.h"
-#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/windowlayout.h"
 #include "platform/twips.h"
 #include "plot/plot.h"

@@ -3,12 +3,13 @@
 #include "app/core/plottarget.h"
 #include "app/core/programstate.h"
 #include "app/core/viewswitchcommands.h"
+#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/graphs/terrainadapter.h"
+#include "app/mainwindow/surfacepanel.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/mathedit/mathedit.h"
@@ -43,15 +44,12 @@ constexpr int kNavigationCommands[] = {cmd::ZoomIn,  cmd::ZoomOut,  cmd::ZoomAxi
 }  // namespace
 
 void MainWindow::buildInputs() {
-    panels_ = new InputPanels(*tabInput_, *tabInput_->widget(0), *this);
-    grpIntegralRange_ = panels_->grp_IntegralRange;
     connect(tabInput_, &QTabWidget::currentChanged, this,
             [this](int index) { SwitchInputTab(*this, index, selectingTab_, surfaceStarted_); });
     connect(rows_, &FunctionRowList::editorEntered, this, &MainWindow::onRowEditorEntered);
     connect(btnLock_, &QToolButton::clicked, this, &MainWindow::onLock);
     connect(btnSetting_, &QToolButton::clicked, this, &MainWindow::onRangeButton);
     connect(btnFullScreen_, &QToolButton::clicked, this, [this] { ShowFullScreen(); });
-    connect(cmdClearAllFunction_, &QPushButton::clicked, this, &MainWindow::onClearAll);
 }
 
 void MainWindow::SelectInputTab(int index) {
@@ -114,7 +112,7 @@ void MainWindow::onRowEditorEntered(int index) {
 // The button has flipped its own pressed state: a pressed lock keeps the graph from panning.
 void MainWindow::onLock() {
     plot_->setPanEnabled(!btnLock_->isChecked());
-    if (tabInput_->currentIndex() == 0) cmdAddFunction_->setFocus();
+    if (tabInput_->currentIndex() == 0) FocusAddButton();
 }
 
 void MainWindow::onRangeButton() {
@@ -146,13 +144,7 @@ void MainWindow::onClearAll() {
 // --- The tab switch's steps ---
 
 void MainWindow::RepaintEditors() {
-    const int page = tabInput_->currentIndex();
-    if (page != 0) {
-        panels_->repaintEditors(page);
-        return;
-    }
-    for (int i = 0; i < rows_->count(); ++i)
-        rows_->row(i)->editor()->update();
+    panels_->repaintEditors(tabInput_->currentIndex());
 }
 
 void MainWindow::Replot() {
@@ -176,7 +168,7 @@ void MainWindow::ShowProgress(bool on) {
 }
 
 void MainWindow::HideZoomOk() {
-    panels_->hideZoomOk();
+    panels_->surface().hideZoomOk();
 }
 
 void MainWindow::StartSurfaceEngine() {
@@ -190,7 +182,7 @@ void MainWindow::SetGraphButtonsDark(bool dark) {
 }
 
 void MainWindow::FocusZoom() {
-    panels_->focusZoom();
+    panels_->surface().focusZoom();
 }
 
 void MainWindow::Relayout() {

@@ -3,9 +3,13 @@
 #include "app/core/projectinputs.h"
 #include "app/graphs/applyprojectview.h"
 #include "app/mainwindow/errorreport.h"
+#include "app/mainwindow/functionpanel.h"
 #include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/inequalitypanel.h"
 #include "app/mainwindow/mainwindow.h"
+#include "app/mainwindow/parametricpanel.h"
 #include "app/mainwindow/ribboncontent.h"
+#include "app/mainwindow/surfacepanel.h"
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
@@ -33,8 +37,9 @@ core::ProjectData MainWindow::CollectProject() const {
     core::ProjectData project;
     project.quality = plot_->Quality();
     project.thickness = plot_->PlotThickness();
-    project.integralMin = panels_->integralMinText();
-    project.integralMax = panels_->integralMaxText();
+    const core::IntegralInput integral = panels_->function().read();
+    project.integralMin = integral.min;
+    project.integralMax = integral.max;
     project.xMin = plot_->xMin();
     project.xMax = plot_->xMax();
     project.yMin = plot_->yMin();
@@ -44,9 +49,10 @@ core::ProjectData MainWindow::CollectProject() const {
     project.locked = btnLock_->isChecked();
     project.tab = tabInput_->currentIndex();
     project.rows = rows_->Rows();
-    project.inequality = core::ProjectInequalityOf(panels_->inequality());
-    project.parametric = core::ProjectParametricOf(panels_->parametric());
-    project.surface = core::ProjectSurfaceOf(panels_->surface(), panels_->cmb3DGrid->currentText());
+    const SurfacePanel& surface = panels_->surface();
+    project.inequality = core::ProjectInequalityOf(panels_->inequality().read());
+    project.parametric = core::ProjectParametricOf(panels_->parametric().read());
+    project.surface = core::ProjectSurfaceOf(surface.read(), surface.gridText());
     project.surface.xMin = terrain_->xMin();
     project.surface.xMax = terrain_->xMax();
     project.surface.yMin = terrain_->yMin();
@@ -60,13 +66,12 @@ void MainWindow::ApplyProject(const core::ProjectData& project) {
     graphs::ApplyProjectView(project, *plot_, terrain_);
     Quietly(btnLock_, [&](QToolButton& lock) { lock.setChecked(project.locked); });
     plot_->setPanEnabled(!btnLock_->isChecked());
-    Quietly(panels_->mnu_Integral_min, [&](QLineEdit& box) { box.setText(project.integralMin); });
-    Quietly(panels_->mnu_Integral_max, [&](QLineEdit& box) { box.setText(project.integralMax); });
-    panels_->write(core::InequalityInputOf(project.inequality));
-    panels_->write(core::ParametricInputOf(project.parametric));
-    const int grid = panels_->cmb3DGrid->findText(project.surface.grid);
-    panels_->write(
-        core::SurfaceInputOf(project.surface, grid >= 0 ? grid : panels_->cmb3DGrid->currentIndex()));
+    panels_->function().write({project.integralMin, project.integralMax});
+    panels_->inequality().write(core::InequalityInputOf(project.inequality));
+    panels_->parametric().write(core::ParametricInputOf(project.parametric));
+    SurfacePanel& surface = panels_->surface();
+    const int grid = surface.gridIndexOf(project.surface.grid);
+    surface.write(core::SurfaceInputOf(project.surface, grid >= 0 ? grid : surface.read().gridIndex));
     // Selected as the program selects a tab: the view follows (the 3D view started on the 3D tab) and
     // the one redraw comes below.
     SelectInputTab(project.tab);

@@ -4,7 +4,6 @@
 #include "app/dialogs/pictureexportpage.h"
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commandids.h"
-#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/surfaceprogress.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -223,11 +222,10 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     QTabBar& tabs = *w->tabInput()->tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
     Terrain& terrain = *w->terrain();
-    mainwindow::InputPanels& panels = *w->inputPanels();
     ASSERT_TRUE(NextFinish(terrain));
 
     // A formula entered through the insert dialog.
-    platform::MathEdit& field = *panels.mth_3D_Function;
+    platform::MathEdit& field = *Named<platform::MathEdit>(*w, "mth_3D_Function");
     QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(4, field.height() / 2));
     QPointer<dialogs::InsertDialog> dialog = w->insertDialog();
     ASSERT_TRUE(dialog);
@@ -240,32 +238,32 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     EXPECT_TRUE(w->progressBar3D()->isHidden());
 
     // Another grid.
-    panels.cmb3DGrid->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(panels.cmb3DGrid, Qt::Key_Up);
+    Named<QComboBox>(*w, "cmb3DGrid")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Named<QComboBox>(*w, "cmb3DGrid"), Qt::Key_Up);
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_EQ(terrain.GridSize(), 2);
 
     // A zoom applied with its button.
-    panels.txt3DZoom->setFocus(Qt::TabFocusReason);
-    panels.txt3DZoom->selectAll();
-    QTest::keyClicks(panels.txt3DZoom, "2");
-    QTest::mouseClick(panels.btnOK, Qt::LeftButton);
+    Named<QLineEdit>(*w, "txt3DZoom")->setFocus(Qt::TabFocusReason);
+    Named<QLineEdit>(*w, "txt3DZoom")->selectAll();
+    QTest::keyClicks(Named<QLineEdit>(*w, "txt3DZoom"), "2");
+    QTest::mouseClick(Named<QPushButton>(*w, "btnOK"), Qt::LeftButton);
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_EQ(terrain.Zoom(), 2);
 
     // A bound typed on the polar page is drawn by the 3D Range dialog's OK, and by the ribbon's Replot.
-    QTabBar& pages = *panels.Tab_3D->tabBar();
+    QTabBar& pages = *Named<QTabWidget>(*w, "Tab_3D")->tabBar();
     QTest::mouseClick(&pages, Qt::LeftButton, {}, pages.tabRect(1).center());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_EQ(terrain.SurfaceKind(), 5);
-    panels.txt_phiMax->setText("pi/2");
+    Named<QLineEdit>(*w, "txt_phiMax")->setText("pi/2");
     QTest::mouseClick(w->rangeButton(), Qt::LeftButton);
     QPointer<dialogs::RangeDialog> range = w->findChild<dialogs::RangeDialog*>();
     ASSERT_TRUE(range);
     range->okButton()->click();
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_NEAR(terrain.phiMax(), 3.141592653589793 / 2, 1e-12);
-    panels.txt_phiMin->setText("pi/4");
+    Named<QLineEdit>(*w, "txt_phiMin")->setText("pi/4");
     Control(1023).click();
     EXPECT_TRUE(w->progressBar3D()->isVisible());
     ASSERT_TRUE(NextFinish(terrain));

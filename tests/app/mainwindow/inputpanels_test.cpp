@@ -1,4 +1,7 @@
 #include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/inequalitypanel.h"
+#include "app/mainwindow/parametricpanel.h"
+#include "app/mainwindow/surfacepanel.h"
 #include "app/mainwindow/zoomrule.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
@@ -14,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using mainwindow::InputPanels;
 
@@ -49,11 +54,9 @@ class FakePanelsHost : public mainwindow::InputPanelsHost {
 class InputPanelsTest : public ::testing::Test {
   protected:
     InputPanelsTest() {
-        auto* functionPage = new QWidget;
-        tabs.addTab(functionPage, "Function");
-        for (const char* caption : {"Inequality", "Parametric", "3D"})
+        for (const char* caption : {"Function", "Inequality", "Parametric", "3D"})
             tabs.addTab(new QWidget, caption);
-        panels = new InputPanels(tabs, *functionPage, host);
+        panels = std::make_unique<InputPanels>(tabs, host);
         tabs.resize(480, 600);
         host.Clear();
     }
@@ -72,7 +75,7 @@ class InputPanelsTest : public ::testing::Test {
 
     QTabWidget tabs;
     FakePanelsHost host;
-    InputPanels* panels = nullptr;
+    std::unique_ptr<InputPanels> panels;
 };
 
 const QColor kRed(255, 0, 0);
@@ -103,74 +106,77 @@ TEST_F(InputPanelsTest, FieldsStartWithTheirDefaults) {
     for (const auto& b : boxes)
         EXPECT_EQ(Find<QLineEdit>(b.name)->text(), b.text) << b.name;
 
-    EXPECT_EQ(panels->grp_IntegralRange->title(), "Integral Range:");
-    EXPECT_EQ(panels->mnu_Integral_min->toolTip(), "Lower value for definite integral.");
-    EXPECT_EQ(panels->mnu_Integral_max->toolTip(), "Upper value for definite integral.");
-    EXPECT_EQ(panels->cmb3DGrid->currentText(), "Grid: 100x100");
-    EXPECT_EQ(panels->cmb3DGrid->count(), 6);
-    EXPECT_EQ(panels->cmb3DGrid->itemText(5), "Grid: 200x200");
-    EXPECT_EQ(panels->cmbInequality[1]->itemText(3), "<=");
-    EXPECT_EQ(panels->cmbParametricType->currentText(), "Cartesian");
-    EXPECT_EQ(panels->lbl_Parametric_X->text(), "x=");
-    EXPECT_EQ(panels->lbl_Parametric_Y->text(), "y=");
-    EXPECT_EQ(panels->Tab_3D->tabText(0), "Function");
-    EXPECT_EQ(panels->Tab_3D->tabText(1), "Polar");
-    EXPECT_EQ(panels->Tab_3D->tabText(2), "Parametric");
-    EXPECT_EQ(panels->btnOK->text(), "&OK");
-    EXPECT_TRUE(panels->btnOK->isHidden());
-    EXPECT_EQ(panels->lbl_3D_Tip->text(),
+    EXPECT_EQ(Find<QGroupBox>("grp_IntegralRange")->title(), "Integral Range:");
+    EXPECT_EQ(Find<QLineEdit>("mnu_Integral_min")->toolTip(), "Lower value for definite integral.");
+    EXPECT_EQ(Find<QLineEdit>("mnu_Integral_max")->toolTip(), "Upper value for definite integral.");
+    EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->currentText(), "Grid: 100x100");
+    EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->count(), 6);
+    EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->itemText(5), "Grid: 200x200");
+    EXPECT_EQ(Find<QComboBox>("cmbInequality1")->itemText(3), "<=");
+    EXPECT_EQ(Find<QComboBox>("cmbParametricType")->currentText(), "Cartesian");
+    EXPECT_EQ(Find<QLabel>("lbl_Parametric_X")->text(), "x=");
+    EXPECT_EQ(Find<QLabel>("lbl_Parametric_Y")->text(), "y=");
+    EXPECT_EQ(Find<QTabWidget>("Tab_3D")->tabText(0), "Function");
+    EXPECT_EQ(Find<QTabWidget>("Tab_3D")->tabText(1), "Polar");
+    EXPECT_EQ(Find<QTabWidget>("Tab_3D")->tabText(2), "Parametric");
+    EXPECT_EQ(Find<QPushButton>("btnOK")->text(), "&OK");
+    EXPECT_TRUE(Find<QPushButton>("btnOK")->isHidden());
+    EXPECT_EQ(Find<QLabel>("lbl_3D_Tip")->text(),
               "Tip: Use Left Click to Rotate on x,y axis, and Right Click to rotate on z axis.");
-    EXPECT_EQ(panels->InequalityLineColor->text(), "Line Color");
-    EXPECT_EQ(panels->mnuInequalityColor->text(), "Inequality Color");
-    EXPECT_EQ(panels->chkInequalityTwoEquation->text(), "and:");
-    EXPECT_FALSE(panels->chkInequalityTwoEquation->isChecked());
-    EXPECT_FALSE(panels->cmbInequality[1]->isEnabled());
+    EXPECT_EQ(Find<platform::ColorPicker>("InequalityLineColor")->text(), "Line Color");
+    EXPECT_EQ(Find<platform::ColorPicker>("mnuInequalityColor")->text(), "Inequality Color");
+    EXPECT_EQ(Find<QCheckBox>("chkInequalityTwoEquation")->text(), "and:");
+    EXPECT_FALSE(Find<QCheckBox>("chkInequalityTwoEquation")->isChecked());
+    EXPECT_FALSE(Find<QComboBox>("cmbInequality1")->isEnabled());
 
     // What the driver reads is what the fields show.
-    const core::SurfaceInput surface = panels->surface();
+    const core::SurfaceInput surface = panels->surface().read();
     EXPECT_EQ(surface.page, 0);
     EXPECT_EQ(surface.gridIndex, 2);
     EXPECT_EQ(surface.polar, "2*f..var..symb+q..symb");
     EXPECT_EQ(surface.zoom, "1");
-    const core::ParametricInput parametric = panels->parametric();
+    const core::ParametricInput parametric = panels->parametric().read();
     EXPECT_EQ(parametric.type, "Cartesian");
     EXPECT_EQ(parametric.tMin, "-pi");
-    EXPECT_EQ(panels->inequality().relation[0], ">");
-    EXPECT_FALSE(panels->inequality().twoRelations);
+    EXPECT_EQ(panels->inequality().read().relation[0], ">");
+    EXPECT_FALSE(panels->inequality().read().twoRelations);
 }
 
 TEST_F(InputPanelsTest, EditsMarkTheProjectAndTheCurveAnd3DFieldsRedraw) {
     const struct {
         const char* what;
-        std::function<void(InputPanels&)> edit;
+        std::function<void()> edit;
         int graphReplots;
         int allReplots;  // with the 3D view
     } cases[] = {
-        {"first relation", [](InputPanels& p) { p.mthInequality[0]->setText("x^2"); }, 1, 0},
-        {"parametric x", [](InputPanels& p) { p.mthParametricX->setText("cos(t)"); }, 1, 0},
-        {"parametric y", [](InputPanels& p) { p.mthParametricY->setText("sin(t)"); }, 1, 0},
-        {"relation sign", [](InputPanels& p) { p.cmbInequality[0]->setCurrentIndex(2); }, 0, 0},
-        {"line colour", [](InputPanels& p) { p.InequalityLineColor->setColor(0x123456); }, 0, 0},
-        {"shade colour", [](InputPanels& p) { p.mnuInequalityColor->setColor(0x123456); }, 0, 0},
-        {"curve colour", [](InputPanels& p) { p.colrParametric->setColor(0x123456); }, 0, 0},
-        {"t bound", [](InputPanels& p) { p.txtThetaMax->setText("2*pi"); }, 0, 0},
-        {"3D function", [](InputPanels& p) { p.mth_3D_Function->setText("z=x*y"); }, 0, 1},
-        {"3D polar", [](InputPanels& p) { p.mth_3D_Polar->setText("1"); }, 0, 1},
-        {"3D z", [](InputPanels& p) { p.mth_3D_Para_z->setText("v"); }, 0, 1},
-        {"angle bound", [](InputPanels& p) { p.txt_phiMax->setText("pi/2"); }, 0, 0},
-        {"parameter bound", [](InputPanels& p) { p.txt_3D_vMax->setText("3"); }, 0, 0},
-        {"grid", [](InputPanels& p) { p.cmb3DGrid->setCurrentIndex(5); }, 0, 1},
+        {"first relation", [this] { Find<platform::MathEdit>("mthInequality0")->setText("x^2"); }, 1, 0},
+        {"parametric x", [this] { Find<platform::MathEdit>("mthParametricX")->setText("cos(t)"); }, 1, 0},
+        {"parametric y", [this] { Find<platform::MathEdit>("mthParametricY")->setText("sin(t)"); }, 1, 0},
+        {"relation sign", [this] { Find<QComboBox>("cmbInequality0")->setCurrentIndex(2); }, 0, 0},
+        {"line colour", [this] { Find<platform::ColorPicker>("InequalityLineColor")->setColor(0x123456); }, 0,
+         0},
+        {"shade colour", [this] { Find<platform::ColorPicker>("mnuInequalityColor")->setColor(0x123456); }, 0,
+         0},
+        {"curve colour", [this] { Find<platform::ColorPicker>("colrParametric")->setColor(0x123456); }, 0, 0},
+        {"t bound", [this] { Find<QLineEdit>("txtThetaMax")->setText("2*pi"); }, 0, 0},
+        {"3D function", [this] { Find<platform::MathEdit>("mth_3D_Function")->setText("z=x*y"); }, 0, 1},
+        {"3D polar", [this] { Find<platform::MathEdit>("mth_3D_Polar")->setText("1"); }, 0, 1},
+        {"3D z", [this] { Find<platform::MathEdit>("mth_3D_Para_z")->setText("v"); }, 0, 1},
+        {"angle bound", [this] { Find<QLineEdit>("txt_phiMax")->setText("pi/2"); }, 0, 0},
+        {"parameter bound", [this] { Find<QLineEdit>("txt_3D_vMax")->setText("3"); }, 0, 0},
+        {"grid", [this] { Find<QComboBox>("cmb3DGrid")->setCurrentIndex(5); }, 0, 1},
     };
     for (const auto& c : cases) {
         host.Clear();
-        c.edit(*panels);
+        c.edit();
         EXPECT_EQ(host.modified, 1) << c.what;
         EXPECT_EQ(host.graphReplots, c.graphReplots) << c.what;
         EXPECT_EQ(host.allReplots, c.allReplots) << c.what;
     }
 
     // The program writing an editor marks the project but draws nothing.
-    for (platform::MathEdit* editor : {panels->mthInequality[0], panels->mth_3D_Function}) {
+    for (platform::MathEdit* editor :
+         {Find<platform::MathEdit>("mthInequality0"), Find<platform::MathEdit>("mth_3D_Function")}) {
         host.Clear();
         editor->setTag("NOT");
         editor->setText("2*x");
@@ -180,54 +186,54 @@ TEST_F(InputPanelsTest, EditsMarkTheProjectAndTheCurveAnd3DFieldsRedraw) {
 }
 
 TEST_F(InputPanelsTest, ChangingTheThreeDPageAlwaysRedrawsWithTheView) {
-    panels->mth_3D_Function->setTag("NOT");
-    panels->Tab_3D->setCurrentIndex(1);
-    panels->Tab_3D->setCurrentIndex(2);
+    Find<platform::MathEdit>("mth_3D_Function")->setTag("NOT");
+    Find<QTabWidget>("Tab_3D")->setCurrentIndex(1);
+    Find<QTabWidget>("Tab_3D")->setCurrentIndex(2);
     EXPECT_EQ(host.allReplots, 2);
-    EXPECT_EQ(panels->surface().page, 2);
+    EXPECT_EQ(panels->surface().read().page, 2);
 }
 
 TEST_F(InputPanelsTest, SecondRelationIsSwitchedOnAndOffAndEachClickRedraws) {
-    panels->chkInequalityTwoEquation->click();
-    EXPECT_TRUE(panels->cmbInequality[1]->isEnabled());
-    EXPECT_TRUE(panels->mthInequality[1]->isEnabled());
-    EXPECT_FALSE(panels->mthInequality[1]->isReadOnly());
-    EXPECT_EQ(panels->mthInequality[1]->foreColor(), QColor(0, 0, 255));
-    EXPECT_TRUE(panels->inequality().twoRelations);
-    panels->chkInequalityTwoEquation->click();
-    EXPECT_FALSE(panels->cmbInequality[1]->isEnabled());
-    EXPECT_TRUE(panels->mthInequality[1]->isReadOnly());
-    EXPECT_EQ(panels->mthInequality[1]->foreColor(), QColor(0xC0, 0xC0, 0xC0));
+    Find<QCheckBox>("chkInequalityTwoEquation")->click();
+    EXPECT_TRUE(Find<QComboBox>("cmbInequality1")->isEnabled());
+    EXPECT_TRUE(Find<platform::MathEdit>("mthInequality1")->isEnabled());
+    EXPECT_FALSE(Find<platform::MathEdit>("mthInequality1")->isReadOnly());
+    EXPECT_EQ(Find<platform::MathEdit>("mthInequality1")->foreColor(), QColor(0, 0, 255));
+    EXPECT_TRUE(panels->inequality().read().twoRelations);
+    Find<QCheckBox>("chkInequalityTwoEquation")->click();
+    EXPECT_FALSE(Find<QComboBox>("cmbInequality1")->isEnabled());
+    EXPECT_TRUE(Find<platform::MathEdit>("mthInequality1")->isReadOnly());
+    EXPECT_EQ(Find<platform::MathEdit>("mthInequality1")->foreColor(), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(host.graphReplots, 2);
     EXPECT_EQ(host.modified, 2);
 }
 
 TEST_F(InputPanelsTest, ParametricKindSetsTheLabelsAndRedrawsUnlessTheProgramWritesIt) {
-    panels->cmbParametricType->setCurrentText("Polar");
-    EXPECT_EQ(panels->lbl_Parametric_X->text(), "r=");
-    EXPECT_EQ(panels->lbl_Parametric_Y->text(), QString::fromUtf8("θ="));
+    Find<QComboBox>("cmbParametricType")->setCurrentText("Polar");
+    EXPECT_EQ(Find<QLabel>("lbl_Parametric_X")->text(), "r=");
+    EXPECT_EQ(Find<QLabel>("lbl_Parametric_Y")->text(), QString::fromUtf8("θ="));
     EXPECT_EQ(host.graphReplots, 1);
     EXPECT_EQ(host.modified, 1);
-    panels->cmbParametricType->setCurrentText("Cartesian");
-    EXPECT_EQ(panels->lbl_Parametric_Y->text(), "y=");
+    Find<QComboBox>("cmbParametricType")->setCurrentText("Cartesian");
+    EXPECT_EQ(Find<QLabel>("lbl_Parametric_Y")->text(), "y=");
 
     // Opening a project: the labels follow the kind, nothing is marked or drawn.
     host.Clear();
-    panels->write(core::ParametricInput{"cos(t)", "2", "Polar", "0", "pi", 255});
-    EXPECT_EQ(panels->lbl_Parametric_X->text(), "r=");
+    panels->parametric().write(core::ParametricInput{"cos(t)", "2", "Polar", "0", "pi", 255});
+    EXPECT_EQ(Find<QLabel>("lbl_Parametric_X")->text(), "r=");
     EXPECT_EQ(host.graphReplots, 0);
-    EXPECT_EQ(panels->parametric().x, "cos(t)");
-    EXPECT_EQ(panels->parametric().color, 255);
+    EXPECT_EQ(panels->parametric().read().x, "cos(t)");
+    EXPECT_EQ(panels->parametric().read().color, 255);
 }
 
 TEST_F(InputPanelsTest, ProgramWritesReplotNothing) {
-    panels->write(core::InequalityInput{{"<", ">="}, {"sin(x)", "x-1"}, true, 1, 2});
-    panels->write(
+    panels->inequality().write(core::InequalityInput{{"<", ">="}, {"sin(x)", "x-1"}, true, 1, 2});
+    panels->surface().write(
         core::SurfaceInput{1, "x=y", "1", {"a", "b", "c"}, 4, "0", "1", "2", "3", "4", "5", "6", "7", "2"});
     EXPECT_EQ(host.graphReplots, 0);
-    EXPECT_EQ(panels->inequality().markup[1], "x-1");
-    EXPECT_TRUE(panels->cmbInequality[1]->isEnabled());
-    const core::SurfaceInput surface = panels->surface();
+    EXPECT_EQ(panels->inequality().read().markup[1], "x-1");
+    EXPECT_TRUE(Find<QComboBox>("cmbInequality1")->isEnabled());
+    const core::SurfaceInput surface = panels->surface().read();
     EXPECT_EQ(surface.page, 1);
     EXPECT_EQ(surface.gridIndex, 4);
     EXPECT_EQ(surface.parametric[2], "c");
@@ -251,23 +257,23 @@ TEST_F(InputPanelsTest, ZoomRule) {
         EXPECT_EQ(mainwindow::ZoomTextOnLeaving(c.text), c.onLeaving) << c.text;
     }
 
-    panels->txt3DZoom->setText("3.01");
-    EXPECT_EQ(Back(panels->txt3DZoom), kRed);
-    EXPECT_TRUE(panels->btnOK->isHidden());
-    panels->txt3DZoom->setText("0.25");
-    EXPECT_EQ(Back(panels->txt3DZoom), kWhite);
-    EXPECT_FALSE(panels->btnOK->isHidden());
+    Find<QLineEdit>("txt3DZoom")->setText("3.01");
+    EXPECT_EQ(Back(Find<QLineEdit>("txt3DZoom")), kRed);
+    EXPECT_TRUE(Find<QPushButton>("btnOK")->isHidden());
+    Find<QLineEdit>("txt3DZoom")->setText("0.25");
+    EXPECT_EQ(Back(Find<QLineEdit>("txt3DZoom")), kWhite);
+    EXPECT_FALSE(Find<QPushButton>("btnOK")->isHidden());
     EXPECT_EQ(host.modified, 2);
 }
 
 TEST_F(InputPanelsTest, IntegralBoundsTurnRedWhenTheyDoNotEvaluate) {
-    const QColor window = panels->mnu_Integral_min->palette().color(QPalette::Base);
-    panels->mnu_Integral_min->setText("1+");
-    EXPECT_EQ(Back(panels->mnu_Integral_min), kRed);
-    panels->mnu_Integral_min->setText("pi/2");
-    EXPECT_EQ(Back(panels->mnu_Integral_min), window);
-    panels->mnu_Integral_max->setText("");
-    EXPECT_EQ(Back(panels->mnu_Integral_max), kRed);
+    const QColor window = Find<QLineEdit>("mnu_Integral_min")->palette().color(QPalette::Base);
+    Find<QLineEdit>("mnu_Integral_min")->setText("1+");
+    EXPECT_EQ(Back(Find<QLineEdit>("mnu_Integral_min")), kRed);
+    Find<QLineEdit>("mnu_Integral_min")->setText("pi/2");
+    EXPECT_EQ(Back(Find<QLineEdit>("mnu_Integral_min")), window);
+    Find<QLineEdit>("mnu_Integral_max")->setText("");
+    EXPECT_EQ(Back(Find<QLineEdit>("mnu_Integral_max")), kRed);
     EXPECT_EQ(host.modified, 3);
     EXPECT_EQ(host.graphReplots, 0);
 }
@@ -279,70 +285,69 @@ TEST_F(InputPanelsTest, BadBoxesHoldTheFocusOnlyAgainstTabAndClicksInTheWindow) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tabs));
 
     // Tab out of a bad zoom: the focus comes back and the text stays.
-    panels->txt3DZoom->setFocus(Qt::OtherFocusReason);
-    panels->txt3DZoom->setText("9");
-    QTest::keyClick(panels->txt3DZoom, Qt::Key_Tab);
+    Find<QLineEdit>("txt3DZoom")->setFocus(Qt::OtherFocusReason);
+    Find<QLineEdit>("txt3DZoom")->setText("9");
+    QTest::keyClick(Find<QLineEdit>("txt3DZoom"), Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(panels->txt3DZoom->hasFocus());
-    EXPECT_EQ(panels->txt3DZoom->text(), "9");
+    EXPECT_TRUE(Find<QLineEdit>("txt3DZoom")->hasFocus());
+    EXPECT_EQ(Find<QLineEdit>("txt3DZoom")->text(), "9");
 
     // Switching the page away is never held: the leaving rule gives 1 on white.
     tabs.setCurrentIndex(2);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(panels->txt3DZoom->hasFocus());
-    EXPECT_EQ(panels->txt3DZoom->text(), "1");
-    EXPECT_EQ(Back(panels->txt3DZoom), kWhite);
+    EXPECT_FALSE(Find<QLineEdit>("txt3DZoom")->hasFocus());
+    EXPECT_EQ(Find<QLineEdit>("txt3DZoom")->text(), "1");
+    EXPECT_EQ(Back(Find<QLineEdit>("txt3DZoom")), kWhite);
 
     // A valid zoom is written plainly when the focus leaves.
     tabs.setCurrentIndex(3);
-    panels->txt3DZoom->setFocus(Qt::OtherFocusReason);
-    panels->txt3DZoom->setText("2.50");
-    panels->cmb3DGrid->setFocus(Qt::TabFocusReason);
+    Find<QLineEdit>("txt3DZoom")->setFocus(Qt::OtherFocusReason);
+    Find<QLineEdit>("txt3DZoom")->setText("2.50");
+    Find<QComboBox>("cmb3DGrid")->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_EQ(panels->txt3DZoom->text(), "2.5");
+    EXPECT_EQ(Find<QLineEdit>("txt3DZoom")->text(), "2.5");
 
     // A bad integral bound holds the focus against a click elsewhere in the window.
     tabs.setCurrentIndex(0);
-    panels->mnu_Integral_min->setFocus(Qt::OtherFocusReason);
-    panels->mnu_Integral_min->setText("(");
-    panels->mnu_Integral_max->setFocus(Qt::MouseFocusReason);
+    Find<QLineEdit>("mnu_Integral_min")->setFocus(Qt::OtherFocusReason);
+    Find<QLineEdit>("mnu_Integral_min")->setText("(");
+    Find<QLineEdit>("mnu_Integral_max")->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(panels->mnu_Integral_min->hasFocus());
+    EXPECT_TRUE(Find<QLineEdit>("mnu_Integral_min")->hasFocus());
 }
 
 TEST_F(InputPanelsTest, FormulaFieldsRecordThemselvesWhenTheUserEntersThem) {
     const struct {
-        platform::MathEdit* InputPanels::*editor;
+        const char* editor;
         const char* record;
     } cases[] = {
-        {&InputPanels::mthParametricX, "2 1"},  {&InputPanels::mthParametricY, "2 2"},
-        {&InputPanels::mth_3D_Function, "3 1"}, {&InputPanels::mth_3D_Polar, "3 2"},
-        {&InputPanels::mth_3D_Para_x, "3 3"},   {&InputPanels::mth_3D_Para_y, "3 4"},
-        {&InputPanels::mth_3D_Para_z, "3 5"},
+        {"mthParametricX", "2 1"}, {"mthParametricY", "2 2"}, {"mth_3D_Function", "3 1"},
+        {"mth_3D_Polar", "3 2"},   {"mth_3D_Para_x", "3 3"},  {"mth_3D_Para_y", "3 4"},
+        {"mth_3D_Para_z", "3 5"},
     };
     for (const auto& c : cases) {
         host.Clear();
-        Focus(panels->*c.editor, Qt::MouseFocusReason);
+        Focus(Find<platform::MathEdit>(c.editor), Qt::MouseFocusReason);
         EXPECT_EQ(host.entered, QStringList{c.record});
     }
     host.Clear();
-    Focus(panels->mthInequality[0], Qt::TabFocusReason);
-    Focus(panels->mthInequality[1], Qt::MouseFocusReason);
+    Focus(Find<platform::MathEdit>("mthInequality0"), Qt::TabFocusReason);
+    Focus(Find<platform::MathEdit>("mthInequality1"), Qt::MouseFocusReason);
     EXPECT_EQ(host.entered, (QStringList{"1 0", "1 1"}));
 
     // Focus coming back with the window's activation or after a popup, or moved by the program,
     // opens nothing.
     host.Clear();
     for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::OtherFocusReason})
-        Focus(panels->mthParametricX, reason);
+        Focus(Find<platform::MathEdit>("mthParametricX"), reason);
     EXPECT_TRUE(host.entered.isEmpty());
 }
 
 TEST_F(InputPanelsTest, ZoomButtonDrawsThePanelWithTheViewAndHidesItself) {
-    panels->txt3DZoom->setText("2");
-    ASSERT_FALSE(panels->btnOK->isHidden());
+    Find<QLineEdit>("txt3DZoom")->setText("2");
+    ASSERT_FALSE(Find<QPushButton>("btnOK")->isHidden());
     host.Clear();
-    panels->btnOK->click();
+    Find<QPushButton>("btnOK")->click();
     EXPECT_EQ(host.allReplots, 1);
-    EXPECT_TRUE(panels->btnOK->isHidden());
+    EXPECT_TRUE(Find<QPushButton>("btnOK")->isHidden());
 }

@@ -1,7 +1,6 @@
 #include "app/core/programstate.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
-#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
@@ -32,7 +31,6 @@ class InputTabsTest : public ShownWindowTest {
   protected:
     bool Enabled(int id) const { return w->commandBars()->findControl(id)->enabled(); }
     QString Status() const { return w->commandBars()->statusBar()->pane(9000)->text(); }
-    mainwindow::InputPanels& Panels() const { return *w->inputPanels(); }
     static void Focus(QWidget* widget, Qt::FocusReason reason) {
         QFocusEvent event(QEvent::FocusIn, reason);
         QApplication::sendEvent(widget, &event);
@@ -53,8 +51,8 @@ TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_FALSE(w->plot()->isVisible());
     EXPECT_FALSE(w->lockButton()->isVisible());
-    EXPECT_TRUE(Panels().btnOK->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), Panels().txt3DZoom);
+    EXPECT_TRUE(Named<QPushButton>(*w, "btnOK")->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>(*w, "txt3DZoom"));
     // Without a 3D view the run still ends as usual.
     EXPECT_EQ(Status(), "Ready...");
     EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
@@ -94,13 +92,13 @@ TEST_F(InputTabsTest, EachTabDrawsItsOwnInputUnlessTheProgramSelectsIt) {
 TEST_F(InputTabsTest, TypingARelationRedrawsAndAFailureIsReported) {
     w->tabInput()->setCurrentIndex(1);
     state.document.SetFileModified(false);
-    Panels().mthInequality[0]->setText("x^2");
+    Named<platform::MathEdit>(*w, "mthInequality0")->setText("x^2");
     EXPECT_EQ(w->plot()->Storage().inequality.InqEquation, "y>x^2");
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(prompt.messages.empty());
 
     w->plot()->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
-    Panels().mthInequality[0]->setText("x");
+    Named<platform::MathEdit>(*w, "mthInequality0")->setText("x");
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].title, "Ribbon error - [Err-0015]");
     EXPECT_EQ(Status(), "Ready...");
@@ -110,7 +108,7 @@ TEST_F(InputTabsTest, TheLockTogglesPanningAndGivesTheFocusBack) {
     QTest::mouseClick(w->lockButton(), Qt::LeftButton);
     EXPECT_TRUE(w->lockButton()->isChecked());
     EXPECT_FALSE(w->plot()->PanEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), w->addFunctionButton());
+    EXPECT_EQ(QApplication::focusWidget(), Named<QPushButton>(*w, "cmdAddFunction"));
     QTest::mouseClick(w->lockButton(), Qt::LeftButton);
     EXPECT_FALSE(w->lockButton()->isChecked());
     EXPECT_TRUE(w->plot()->PanEnabled());
@@ -130,7 +128,7 @@ TEST_F(InputTabsTest, RowEditorsRecordThemselvesUnlessTheProgramWritesThem) {
     EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 1);
     EXPECT_EQ(w->inputFocus().ActiveInputIndex, 2);
 
-    Focus(Panels().mth_3D_Para_y, Qt::TabFocusReason);
+    Focus(Named<platform::MathEdit>(*w, "mth_3D_Para_y"), Qt::TabFocusReason);
     EXPECT_EQ(w->inputFocus().ActiveInputKind, 3);
     EXPECT_EQ(w->inputFocus().ActiveInputIndex, 4);
 }

@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     EXPECT_FALSE(Document().FileModified());
     EXPECT_TRUE(rows.scrollBar()->isVisible());
     EXPECT_EQ(rows.scrollBar()->value(), rows.scrollBar()->maximum());
-    EXPECT_TRUE(w->addFunctionButton()->hasFocus());
+    EXPECT_TRUE(Named<QPushButton>(*w, "cmdAddFunction")->hasFocus());
 
     rows.scrollBar()->setValue(500);  // scrolling moves the inner container, 120 twips less the value
     EXPECT_EQ(rows.container()->y(), platform::PixelsFromTwips(120 - 500));

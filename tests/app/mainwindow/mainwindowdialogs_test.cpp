@@ -198,12 +198,12 @@ TEST_F(MainWindowDialogsTest, EnteringARowOpensTheInsertDialogWhoseInsertWritesT
     Settle();
     EXPECT_FALSE(dialog);
     EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x^2");
-    EXPECT_EQ(w->focusWidget(), w->addFunctionButton());
+    EXPECT_EQ(w->focusWidget(), Named<QPushButton>(*w, "cmdAddFunction"));
 
     QCoreApplication::sendEvent(w->rows()->row(0)->editor(), &entered);
     dialog = w->insertDialog();
     ASSERT_TRUE(dialog);
-    w->addFunctionButton()->click();
+    Named<QPushButton>(*w, "cmdAddFunction")->click();
     EXPECT_TRUE(dialog->closing());
     Settle();
     EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x^2");

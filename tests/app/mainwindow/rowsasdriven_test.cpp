@@ -3,7 +3,6 @@
 #include "app/core/programstate.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
-#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/rowlayout.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -86,7 +85,7 @@ TEST_F(RowsAsDrivenTest, TheGraphFollowsAColourTheIntegralsBoundsAndTheOperator)
 
     Choose(0, 1132);  // an integral row
     ASSERT_EQ(Drawn().integral.IntegMax, 1);
-    QLineEdit* max = w->integralMax();
+    QLineEdit* max = Named<QLineEdit>(*w, "mnu_Integral_max");
     max->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "2+1");
@@ -94,7 +93,7 @@ TEST_F(RowsAsDrivenTest, TheGraphFollowsAColourTheIntegralsBoundsAndTheOperator)
 
     w->tabInput()->setCurrentIndex(1);
     ASSERT_EQ(Drawn().inequality.InqEquation, "y>x");
-    QComboBox* op = w->inputPanels()->cmbInequality[0];
+    QComboBox* op = Named<QComboBox>(*w, "cmbInequality0");
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     op->setFocus();

@@ -3,6 +3,7 @@
 #include "app/core/programstate.h"
 #include "app/mainwindow/mainwindow.h"
 #include "tests/app/core/settings_fixture.h"
+#include "tests/app/mainwindow/named.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
-#include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/mainwindow.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/commandbars.h"
@@ -50,8 +49,8 @@ class WindowProjectTest : public TempSettings {
         rows.row(1)->note()->show();
         rows.row(2)->writeFormula(QStringLiteral("f(x)=a:\u03b8\u00b2"));
         rows.row(2)->colorPicker()->setColor(0x123456);
-        w.integralMin()->setText(QStringLiteral("-1"));
-        w.integralMax()->setText(QStringLiteral("\u03c0"));
+        Named<QLineEdit>(w, "mnu_Integral_min")->setText(QStringLiteral("-1"));
+        Named<QLineEdit>(w, "mnu_Integral_max")->setText(QStringLiteral("\u03c0"));
         w.plot()->setQuality(40);
         w.plot()->setPlotThickness(5);
         w.plot()->setXMin(-3.5);
@@ -60,23 +59,22 @@ class WindowProjectTest : public TempSettings {
         w.findChild<QToolButton*>(QStringLiteral("btnLock"))->setChecked(true);
         w.tabInput()->setCurrentIndex(1);
 
-        mainwindow::InputPanels& p = *w.inputPanels();
-        p.chkInequalityTwoEquation->setChecked(true);
-        p.cmbInequality[1]->setCurrentText(QStringLiteral("<="));
-        p.mthInequality[0]->setText(QStringLiteral("sin(x)"));
-        p.mthInequality[1]->setText(QStringLiteral("x:2"));
-        p.InequalityLineColor->setColor(0x010203);
-        p.mnuInequalityColor->setColor(0x040506);
-        p.cmbParametricType->setCurrentText(QStringLiteral("Polar"));
-        p.mthParametricX->setText(QStringLiteral("1+cos(t)"));
-        p.txtThetaMax->setText(QStringLiteral("2*pi"));
-        p.colrParametric->setColor(0x070809);
-        p.Tab_3D->setCurrentIndex(2);
-        p.cmb3DGrid->setCurrentIndex(4);
-        p.mth_3D_Para_z->setText(QStringLiteral("u-v"));
-        p.txt_phiMin->setText(QStringLiteral("0.5"));
-        p.txt_3D_vMax->setText(QStringLiteral("3"));
-        p.txt3DZoom->setText(QStringLiteral("1.5"));
+        Named<QCheckBox>(w, "chkInequalityTwoEquation")->setChecked(true);
+        Named<QComboBox>(w, "cmbInequality1")->setCurrentText(QStringLiteral("<="));
+        Named<platform::MathEdit>(w, "mthInequality0")->setText(QStringLiteral("sin(x)"));
+        Named<platform::MathEdit>(w, "mthInequality1")->setText(QStringLiteral("x:2"));
+        Named<platform::ColorPicker>(w, "InequalityLineColor")->setColor(0x010203);
+        Named<platform::ColorPicker>(w, "mnuInequalityColor")->setColor(0x040506);
+        Named<QComboBox>(w, "cmbParametricType")->setCurrentText(QStringLiteral("Polar"));
+        Named<platform::MathEdit>(w, "mthParametricX")->setText(QStringLiteral("1+cos(t)"));
+        Named<QLineEdit>(w, "txtThetaMax")->setText(QStringLiteral("2*pi"));
+        Named<platform::ColorPicker>(w, "colrParametric")->setColor(0x070809);
+        Named<QTabWidget>(w, "Tab_3D")->setCurrentIndex(2);
+        Named<QComboBox>(w, "cmb3DGrid")->setCurrentIndex(4);
+        Named<platform::MathEdit>(w, "mth_3D_Para_z")->setText(QStringLiteral("u-v"));
+        Named<QLineEdit>(w, "txt_phiMin")->setText(QStringLiteral("0.5"));
+        Named<QLineEdit>(w, "txt_3D_vMax")->setText(QStringLiteral("3"));
+        Named<QLineEdit>(w, "txt3DZoom")->setText(QStringLiteral("1.5"));
     }
 
     core::ProgramState state;
@@ -113,25 +111,23 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneThickness), QStringLiteral("Thickness: 5"));
     EXPECT_FALSE(second->plot()->PanEnabled());
     EXPECT_EQ(second->tabInput()->currentIndex(), 1);
-    EXPECT_EQ(second->integralMax()->text(), QStringLiteral("\u03c0"));
-    const mainwindow::InputPanels& p = *second->inputPanels();
-    EXPECT_TRUE(p.chkInequalityTwoEquation->isChecked());
-    EXPECT_TRUE(p.mthInequality[1]->isEnabled());
-    EXPECT_EQ(p.mthInequality[1]->text(), QStringLiteral("x:2"));
-    EXPECT_EQ(p.lbl_Parametric_X->text(), QStringLiteral("r="));
-    EXPECT_EQ(p.Tab_3D->currentIndex(), 2);
-    EXPECT_EQ(p.cmb3DGrid->currentText(), QStringLiteral("Grid: 150x150"));
-    EXPECT_EQ(p.txt3DZoom->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Named<QLineEdit>(*second, "mnu_Integral_max")->text(), QStringLiteral("\u03c0"));
+    EXPECT_TRUE(Named<QCheckBox>(*second, "chkInequalityTwoEquation")->isChecked());
+    EXPECT_TRUE(Named<platform::MathEdit>(*second, "mthInequality1")->isEnabled());
+    EXPECT_EQ(Named<platform::MathEdit>(*second, "mthInequality1")->text(), QStringLiteral("x:2"));
+    EXPECT_EQ(Named<QLabel>(*second, "lbl_Parametric_X")->text(), QStringLiteral("r="));
+    EXPECT_EQ(Named<QTabWidget>(*second, "Tab_3D")->currentIndex(), 2);
+    EXPECT_EQ(Named<QComboBox>(*second, "cmb3DGrid")->currentText(), QStringLiteral("Grid: 150x150"));
+    EXPECT_EQ(Named<QLineEdit>(*second, "txt3DZoom")->text(), QStringLiteral("1.5"));
 }
 
 // The inputs of the other tabs as a hand-written file gives them: the second relation greyed
 // again, choices that are not on a list keeping the current one, the 3D box kept for the next save.
 TEST_F(WindowProjectTest, LoadedInputsShowInTheirControls) {
     auto window = Open();
-    mainwindow::InputPanels& p = *window->inputPanels();
-    p.chkInequalityTwoEquation->setChecked(true);
-    p.cmbParametricType->setCurrentText(QStringLiteral("Polar"));
-    p.cmb3DGrid->setCurrentIndex(0);
+    Named<QCheckBox>(*window, "chkInequalityTwoEquation")->setChecked(true);
+    Named<QComboBox>(*window, "cmbParametricType")->setCurrentText(QStringLiteral("Polar"));
+    Named<QComboBox>(*window, "cmb3DGrid")->setCurrentIndex(0);
     {
         QFile file(Path("inputs.cvp"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -141,16 +137,16 @@ TEST_F(WindowProjectTest, LoadedInputsShowInTheirControls) {
             "[3D][xMin]=-4\r\n[3D][zMax]=7.5\r\n");
     }
     ASSERT_TRUE(window->LoadProject(Path("inputs.cvp")));
-    EXPECT_FALSE(p.chkInequalityTwoEquation->isChecked());
-    EXPECT_FALSE(p.mthInequality[1]->isEnabled());
-    EXPECT_EQ(p.cmbInequality[0]->currentText(), QStringLiteral("<"));
-    EXPECT_EQ(p.cmbInequality[1]->currentText(), QStringLiteral(">"));
-    EXPECT_EQ(p.lbl_Parametric_X->text(), QStringLiteral("x="));
-    EXPECT_EQ(p.mthParametricY->text(), QStringLiteral("sin(t)"));
+    EXPECT_FALSE(Named<QCheckBox>(*window, "chkInequalityTwoEquation")->isChecked());
+    EXPECT_FALSE(Named<platform::MathEdit>(*window, "mthInequality1")->isEnabled());
+    EXPECT_EQ(Named<QComboBox>(*window, "cmbInequality0")->currentText(), QStringLiteral("<"));
+    EXPECT_EQ(Named<QComboBox>(*window, "cmbInequality1")->currentText(), QStringLiteral(">"));
+    EXPECT_EQ(Named<QLabel>(*window, "lbl_Parametric_X")->text(), QStringLiteral("x="));
+    EXPECT_EQ(Named<platform::MathEdit>(*window, "mthParametricY")->text(), QStringLiteral("sin(t)"));
     EXPECT_EQ(window->tabInput()->currentIndex(), 3);
-    EXPECT_EQ(p.Tab_3D->currentIndex(), 1);
-    EXPECT_EQ(p.mth_3D_Polar->text(), QStringLiteral("2"));
-    EXPECT_EQ(p.cmb3DGrid->currentIndex(), 0);
+    EXPECT_EQ(Named<QTabWidget>(*window, "Tab_3D")->currentIndex(), 1);
+    EXPECT_EQ(Named<platform::MathEdit>(*window, "mth_3D_Polar")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Named<QComboBox>(*window, "cmb3DGrid")->currentIndex(), 0);
     const core::ProjectData collected = window->CollectProject();
     EXPECT_EQ(collected.surface.xMin, -4);
     EXPECT_EQ(collected.surface.zMax, 7.5);
@@ -174,7 +170,7 @@ TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
     EXPECT_EQ(State().parameters.Value(0), "");  // the rows were not drawn on this tab
     // Keys the file does not hold keep the window's values.
     EXPECT_EQ(window->plot()->Quality(), 40);
-    EXPECT_EQ(window->integralMin()->text(), QStringLiteral("-1"));
+    EXPECT_EQ(Named<QLineEdit>(*window, "mnu_Integral_min")->text(), QStringLiteral("-1"));
 }
 
 // A row that the file gives no note block has the reset note, also where the row had another
