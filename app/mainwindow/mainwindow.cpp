@@ -13,6 +13,7 @@
 #include "app/dialogs/rangedialog.h"
 #include "app/dialogs/screenplacement.h"
 #include "app/dialogs/tabulationdialog.h"
+#include "app/graphs/grapharea.h"
 #include "app/graphs/plotadapter.h"
 #include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/backstagepages.h"
@@ -71,16 +72,6 @@ namespace {
 // How long after the last of a run of changes the graph is redrawn: short enough to seem at once,
 // long enough that typing a bound or stepping through colours draws once.
 constexpr int kReplotDelayMs = 150;
-
-QToolButton* GraphButton(QWidget* parent, const char* name, const QIcon& icon, const QString& tip) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(icon);
-    button->setToolTip(tip);
-    // Flat: only the icon stands over the graph, so the numbers at its edge stay readable.
-    button->setAutoRaise(true);
-    return button;
-}
 
 // The client size a dialog ends with: the size it grows to, or the one it has.
 QSize FinalClientSize(const QWidget& dialog) {
@@ -169,27 +160,15 @@ void MainWindow::buildClientArea() {
     });
     connect(&functionPanel, &FunctionPanel::clearAllClicked, this, &MainWindow::onClearAll);
 
-    plot_ = new Plot(rszControls_);
-    plot_->setObjectName(QStringLiteral("Plot"));
+    graphs_ = new graphs::GraphArea(*rszControls_);
+    plot_ = &graphs_->plot();
     connect(plot_, &Plot::FinishPloting, this, [this] { SetInputTabsEnabled(true); });
-
-    btnSetting_ =
-        GraphButton(rszControls_, "btnSetting", style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                    QStringLiteral("Range"));
-    btnFullScreen_ =
-        GraphButton(rszControls_, "btnFullScreen", style()->standardIcon(QStyle::SP_TitleBarMaxButton),
-                    QStringLiteral("Full screen"));
-    btnReset_ = GraphButton(rszControls_, "btnReset", style()->standardIcon(QStyle::SP_BrowserReload),
-                            QStringLiteral("Back to the default range"));
-    btnReset_->hide();
-    connect(btnReset_, &QToolButton::clicked, this, [this] {
-        plot_->ResetRangeToDefault();
-        btnReset_->hide();
-    });
-    btnLock_ = GraphButton(rszControls_, "btnLock", style()->standardIcon(QStyle::SP_DialogNoButton),
-                           QStringLiteral("Lock panning and zooming"));
-    btnLock_->setCheckable(true);
-    buildSurfaceView();
+    surfaceRange_ = std::make_unique<SurfaceRangeAdapter>(&graphs_->terrain(), *this);
+    connect(graphs_, &graphs::GraphArea::contextCommand, this,
+            [this] { MirrorGraphOnRibbon(*bars_, *plot_); });
+    connect(graphs_, &graphs::GraphArea::rangeClicked, this, &MainWindow::onRangeButton);
+    connect(graphs_, &graphs::GraphArea::fullScreenClicked, this, [this] { ShowFullScreen(); });
+    connect(graphs_, &graphs::GraphArea::lockClicked, this, &MainWindow::onLock);
     buildInputs();
 }
 
@@ -285,12 +264,16 @@ void MainWindow::CloseWindow() {
 
 // On the 3D tab the 3D view's bar follows the drawing that the run queues.
 void MainWindow::RunPlotAll(bool withSurface) {
-    PlotAll(withSurface ? SurfaceView() : nullptr);
+    PlotAll(withSurface ? &graphs_->surfaceView() : nullptr);
     if (withSurface && SurfaceTabSelected()) ShowProgress(true);
 }
 
 bool MainWindow::SurfaceTabSelected() const {
     return tabInput_->currentIndex() == 3;
+}
+
+void MainWindow::SaveSurfacePicture(const QString& path, ImageFormat format) {
+    graphs_->saveSurfacePicture(path, format);
 }
 
 void MainWindow::StartProgram(const QString& path) {
@@ -334,7 +317,7 @@ void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
         graphs::TerrainAdapter surface(&terrain);
         core::PlotAll(state_, *this, adapter, &surface);
     });
-    terrain.TakeViewOf(*terrain_);
+    terrain.TakeViewOf(graphs_->terrain());
 }
 
 // One window at a time: a request while it is open, such as its own replay meeting the view
@@ -460,19 +443,10 @@ void MainWindow::Form_Resize() {
     // The groups of the Function page are placed relative to the tab control, its captions included.
     panels_->function().place(l, QPoint(2, tabInput_->tabBar()->sizeHint().height() + 1));
 
-    // The graph's numbers keep clear of the buttons over its corners.
-    const QPoint graph = platform::PixelRect(l.graph).topLeft();
-    std::vector<QRect> buttons;
-    for (const TwipsRect& button : {l.btnSetting, l.btnFullScreen, l.btnReset, l.btnLock})
-        buttons.push_back(platform::PixelRect(button).translated(-graph));
-    plot_->SetCoveredAreas(std::move(buttons));
-    placeGraph(l);
-    btnSetting_->setGeometry(platform::PixelRect(l.btnSetting));
-    btnFullScreen_->setGeometry(platform::PixelRect(l.btnFullScreen));
-    btnReset_->setGeometry(platform::PixelRect(l.btnReset));
-    btnLock_->setGeometry(platform::PixelRect(l.btnLock));
-    for (QWidget* button : {btnSetting_, btnFullScreen_, btnReset_, btnLock_})
-        button->raise();
+    using platform::PixelRect;
+    graphs_->place({PixelRect(l.graph), PixelRect(l.terrain), PixelRect(l.pb3D), PixelRect(l.btnSetting),
+                    PixelRect(l.btnFullScreen), PixelRect(l.btnReset), PixelRect(l.btnLock)},
+                   SurfaceTabSelected());
 }
 
 }  // namespace mainwindow

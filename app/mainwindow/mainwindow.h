@@ -56,7 +56,7 @@ class SurfaceRangeAdapter;
 }  // namespace mainwindow
 
 namespace graphs {
-class TerrainAdapter;
+class GraphArea;
 }
 
 namespace mainwindow {
@@ -80,21 +80,14 @@ class MainWindow : public QMainWindow,
     explicit MainWindow(core::ProgramState& state, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Plot* plot() const { return plot_; }
-    // The 3D graph, shown in the graph's place on the 3D input tab, and its progress bar.
-    Terrain* terrain() const { return terrain_; }
-    QProgressBar* progressBar3D() const { return PB_3D_; }
     FunctionRowList* rows() const { return rows_; }
     platform::CommandBars* commandBars() const { return bars_.get(); }
     platform::RibbonBar* RibbonBar() const;
     QTabWidget* tabInput() const { return tabInput_; }
-    QToolButton* lockButton() const { return btnLock_; }
-    QToolButton* rangeButton() const { return btnSetting_; }
     // The formula field that had the focus last: the field the insert dialog edits.
     const InputFocus& inputFocus() const { return inputFocus_; }
     // The insert dialog while it is open.
     dialogs::InsertDialog* insertDialog() const;
-    QToolButton* resetButton() const { return btnReset_; }
     // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
     // row menu that the menu commands and the move dialog read).
     QString menuFunctionTag() const override { return menuFunctionTag_; }
@@ -162,14 +155,6 @@ class MainWindow : public QMainWindow,
     void SetInputTabsEnabled(bool enabled) override;
     void ShowFullScreen() override;
 
-    // The graphs' events: a left drag that leaves the default range shows the reset button; a command
-    // of the graph's context menu brings the ribbon in line with the graph; the 3D graph's progress
-    // and end drive its progress bar.
-    void Plot_PlotMouseMove(double x, double y, short Button);
-    void Plot_PopUpClick(const QString& Control);
-    void Terrain_Progress(double Value);
-    void Terrain_Finished();
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
     // Asks about unsaved changes; a cancel, or a save that failed, keeps the window open.
@@ -184,10 +169,6 @@ class MainWindow : public QMainWindow,
     void onPaneClick(platform::StatusPane& pane);
     void onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos);
     void onFormulaEdited(int index);
-    void buildSurfaceView();
-    void placeGraph(const WindowLayout& l);
-    // Draws the 2D graph at the user's quality once its resizing has settled.
-    void RedrawSettledGraph();
     void openRowMenu(int menuIndex, int row, const QPoint& globalPos);
     void CloseInsertDialog();
     // The one point list editor, loaded afresh for the parameter when it is open already.
@@ -197,7 +178,7 @@ class MainWindow : public QMainWindow,
     void buildInputs();
     void onRowEditorEntered(int index);
     void onLock();
-    void onRangeButton();
+    void onRangeButton(QPoint buttonCorner);
     void onClearAll();
     // Opens the insert dialog for the field recorded last, below that field; a dialog still open
     // closes first.
@@ -208,7 +189,6 @@ class MainWindow : public QMainWindow,
     void ReplotAll() override;
     bool CanEvaluate(const QString& text) override;
     void FormulaFieldEntered(int kind, int index) override;
-    core::SurfaceTarget* SurfaceView();
     void RepaintEditors() override;
     void Replot() override;
     void SetNavigationEnabled(bool on) override;
@@ -234,17 +214,10 @@ class MainWindow : public QMainWindow,
     QWidget* rszControls_ = nullptr;
     QTabWidget* tabInput_ = nullptr;
     FunctionRowList* rows_ = nullptr;
-    Plot* plot_ = nullptr;
-    Terrain* terrain_ = nullptr;
-    QProgressBar* PB_3D_ = nullptr;
-    QTimer* resizeSettled_ = nullptr;  // runs from the graph's last coarse redraw of a resize
-    std::unique_ptr<graphs::TerrainAdapter> surfaceView_;
+    graphs::GraphArea* graphs_ = nullptr;  // a child of the main area, as its widgets
+    Plot* plot_ = nullptr;                 // the graph area's graph
     // The 3D view as the range dialog sets its box.
     std::unique_ptr<SurfaceRangeAdapter> surfaceRange_;
-    QToolButton* btnSetting_ = nullptr;
-    QToolButton* btnFullScreen_ = nullptr;
-    QToolButton* btnReset_ = nullptr;
-    QToolButton* btnLock_ = nullptr;
     QString menuFunctionTag_;
     ProjectCommands projectCommands_;
     std::unique_ptr<InputPanels> panels_;

@@ -3,6 +3,7 @@
 #include "app/core/plottarget.h"
 #include "app/core/programstate.h"
 #include "app/core/viewswitchcommands.h"
+#include "app/graphs/grapharea.h"
 #include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
@@ -47,9 +48,6 @@ void MainWindow::buildInputs() {
     connect(tabInput_, &QTabWidget::currentChanged, this,
             [this](int index) { SwitchInputTab(*this, index, selectingTab_, surfaceStarted_); });
     connect(rows_, &FunctionRowList::editorEntered, this, &MainWindow::onRowEditorEntered);
-    connect(btnLock_, &QToolButton::clicked, this, &MainWindow::onLock);
-    connect(btnSetting_, &QToolButton::clicked, this, &MainWindow::onRangeButton);
-    connect(btnFullScreen_, &QToolButton::clicked, this, [this] { ShowFullScreen(); });
 }
 
 void MainWindow::SelectInputTab(int index) {
@@ -96,10 +94,6 @@ void MainWindow::FormulaFieldEntered(int kind, int index) {
     OpenInsertDialog();
 }
 
-core::SurfaceTarget* MainWindow::SurfaceView() {
-    return surfaceView_.get();
-}
-
 // Entering a row editor opens the insert dialog; the program writing it opens nothing.
 void MainWindow::onRowEditorEntered(int index) {
     const FunctionRow* row = rows_->row(index);
@@ -109,19 +103,16 @@ void MainWindow::onRowEditorEntered(int index) {
 
 // --- Buttons beside the graph ---
 
-// The button has flipped its own pressed state: a pressed lock keeps the graph from panning.
 void MainWindow::onLock() {
-    plot_->setPanEnabled(!btnLock_->isChecked());
     if (tabInput_->currentIndex() == 0) FocusAddButton();
 }
 
-void MainWindow::onRangeButton() {
+void MainWindow::onRangeButton(QPoint buttonCorner) {
     const dialogs::RangeDialogMode mode = tabInput_->currentIndex() == kSurfaceTab
                                               ? dialogs::RangeDialogMode::SurfaceRange
                                               : dialogs::RangeDialogMode::PlotRange;
     RunReporting(this, [&] {
-        ShowRangeDialog(mode,
-                        btnSetting_->mapToGlobal(QPoint(-platform::PixelsFromTwips(kRangeDialogWidth), 0)));
+        ShowRangeDialog(mode, buttonCorner - QPoint(platform::PixelsFromTwips(kRangeDialogWidth), 0));
     });
 }
 
@@ -158,13 +149,11 @@ void MainWindow::SetNavigationEnabled(bool on) {
 }
 
 void MainWindow::Show3DView(bool on) {
-    plot_->setVisible(!on);
-    terrain_->setVisible(on);
-    btnLock_->setVisible(!on);
+    graphs_->show3D(on);
 }
 
 void MainWindow::ShowProgress(bool on) {
-    PB_3D_->setVisible(on);
+    graphs_->showProgress(on);
 }
 
 void MainWindow::HideZoomOk() {
@@ -172,13 +161,11 @@ void MainWindow::HideZoomOk() {
 }
 
 void MainWindow::StartSurfaceEngine() {
-    if (core::SurfaceTarget* view = SurfaceView()) view->StartEngine();
+    graphs_->surfaceView().StartEngine();
 }
 
 void MainWindow::SetGraphButtonsDark(bool dark) {
-    const QString sheet = dark ? QStringLiteral("QToolButton { background-color: black; }") : QString();
-    btnSetting_->setStyleSheet(sheet);
-    btnFullScreen_->setStyleSheet(sheet);
+    graphs_->setButtonsDark(dark);
 }
 
 void MainWindow::FocusZoom() {

@@ -2,6 +2,7 @@
 // put into its controls, and the project services of the command dispatcher and of closing.
 #include "app/core/projectinputs.h"
 #include "app/graphs/applyprojectview.h"
+#include "app/graphs/grapharea.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionpanel.h"
 #include "app/mainwindow/functionrowlist.h"
@@ -22,17 +23,6 @@
 
 namespace mainwindow {
 
-namespace {
-
-// A program write of a control: its signals are held, so no change handler runs.
-template <typename Control, typename Write>
-void Quietly(Control* control, Write&& write) {
-    const QSignalBlocker quiet(control);
-    write(*control);
-}
-
-}  // namespace
-
 core::ProjectData MainWindow::CollectProject() const {
     core::ProjectData project;
     project.quality = plot_->Quality();
@@ -46,26 +36,26 @@ core::ProjectData MainWindow::CollectProject() const {
     project.yMax = plot_->yMax();
     project.axisColor = static_cast<std::int32_t>(plot_->AxisColor());
     project.backColor = static_cast<std::int32_t>(plot_->BackgroundColor());
-    project.locked = btnLock_->isChecked();
+    project.locked = graphs_->locked();
     project.tab = tabInput_->currentIndex();
     project.rows = rows_->Rows();
     const SurfacePanel& surface = panels_->surface();
     project.inequality = core::ProjectInequalityOf(panels_->inequality().read());
     project.parametric = core::ProjectParametricOf(panels_->parametric().read());
     project.surface = core::ProjectSurfaceOf(surface.read(), surface.gridText());
-    project.surface.xMin = terrain_->xMin();
-    project.surface.xMax = terrain_->xMax();
-    project.surface.yMin = terrain_->yMin();
-    project.surface.yMax = terrain_->yMax();
-    project.surface.zMin = terrain_->zMin();
-    project.surface.zMax = terrain_->zMax();
+    const Terrain& terrain = graphs_->terrain();
+    project.surface.xMin = terrain.xMin();
+    project.surface.xMax = terrain.xMax();
+    project.surface.yMin = terrain.yMin();
+    project.surface.yMax = terrain.yMax();
+    project.surface.zMin = terrain.zMin();
+    project.surface.zMax = terrain.zMax();
     return project;
 }
 
 void MainWindow::ApplyProject(const core::ProjectData& project) {
-    graphs::ApplyProjectView(project, *plot_, terrain_);
-    Quietly(btnLock_, [&](QToolButton& lock) { lock.setChecked(project.locked); });
-    plot_->setPanEnabled(!btnLock_->isChecked());
+    graphs::ApplyProjectView(project, *plot_, &graphs_->terrain());
+    graphs_->setLocked(project.locked);
     panels_->function().write({project.integralMin, project.integralMax});
     panels_->inequality().write(core::InequalityInputOf(project.inequality));
     panels_->parametric().write(core::ParametricInputOf(project.parametric));
@@ -78,7 +68,7 @@ void MainWindow::ApplyProject(const core::ProjectData& project) {
     rows_->SetRows(project.rows);
     ShowGraphValues(*bars_, *plot_);
     Form_Resize();
-    RunReporting(this, [this] { PlotAll(SurfaceView()); });
+    RunReporting(this, [this] { PlotAll(&graphs_->surfaceView()); });
 }
 
 QWidget* MainWindow::DialogParent() {

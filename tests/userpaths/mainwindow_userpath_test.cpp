@@ -303,7 +303,7 @@ TEST_F(SurfaceUserPath, AFormulaTypedIntoThe3DFieldAndInsertedIsDrawn) {
 TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     OpenSurfaceTab();
     // A z range of the user's own through the 3D Range dialog ...
-    Click(*window->rangeButton());
+    Click(*window->findChild<QToolButton*>(QStringLiteral("btnSetting")));
     QWidget* range = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
     ASSERT_TRUE(range);
     auto* zMax = range->findChild<QLineEdit*>(QStringLiteral("txt_ZMAX"));

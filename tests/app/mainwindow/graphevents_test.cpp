@@ -5,7 +5,6 @@
 #include "app/dialogs/rangedialog.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/mainwindow.h"
-#include "app/mainwindow/surfaceprogress.h"
 #include "platform/colorpicker/colorpicker.h"
 #include "platform/commandbars/backstageview.h"
 #include "platform/commandbars/commandbars.h"
@@ -61,28 +60,6 @@ class GraphEventsTest : public ShownWindowTest {
 
 }  // namespace
 
-TEST(SurfaceProgressFor, KeepsTheValueWithinTheBarAndEndsAtAHundred) {
-    struct Case {
-        double value;
-        int shown;
-        bool visible;
-    };
-    const Case cases[] = {
-        {12.5, 12, true},
-        {-20, 0, true},
-        {99.9, 99, true},
-        {100, 100, false},
-        {250, 100, false},
-        {std::numeric_limits<double>::quiet_NaN(), 0, true},
-        {std::numeric_limits<double>::infinity(), 100, false},
-    };
-    for (const Case& c : cases) {
-        const mainwindow::SurfaceProgress p = mainwindow::SurfaceProgressFor(c.value);
-        EXPECT_EQ(p.value, c.shown) << c.value;
-        EXPECT_EQ(p.visible, c.visible) << c.value;
-    }
-}
-
 TEST_F(GraphEventsTest, TheResetButtonShowsOnlyForALeftDragOffTheDefaultRangeAndStays) {
     struct Case {
         bool moved;
@@ -91,21 +68,21 @@ TEST_F(GraphEventsTest, TheResetButtonShowsOnlyForALeftDragOffTheDefaultRangeAnd
     };
     const Case cases[] = {{false, 1, false}, {true, 0, false}, {true, 2, false}, {true, 1, true}};
     for (const Case& c : cases) {
-        w->resetButton()->hide();
-        w->plot()->ResetRangeToDefault();
-        if (c.moved) w->plot()->SetRange(-10, 10, -10, 10.5);
-        emit w->plot()->PlotMouseMove(1, 2, c.button);
-        EXPECT_EQ(w->resetButton()->isVisible(), c.shown) << c.moved << " " << c.button;
+        Named<QToolButton>(*w, "btnReset")->hide();
+        MainPlot(*w)->ResetRangeToDefault();
+        if (c.moved) MainPlot(*w)->SetRange(-10, 10, -10, 10.5);
+        emit MainPlot(*w)->PlotMouseMove(1, 2, c.button);
+        EXPECT_EQ(Named<QToolButton>(*w, "btnReset")->isVisible(), c.shown) << c.moved << " " << c.button;
     }
     // Back at the defaults another way, and the range button's call with no button: it stays.
-    w->plot()->ResetRangeToDefault();
-    w->Plot_PlotMouseMove(0, 0, 0);
-    emit w->plot()->PlotMouseMove(0, 0, 1);
-    EXPECT_TRUE(w->resetButton()->isVisible());
+    MainPlot(*w)->ResetRangeToDefault();
+    emit MainPlot(*w)->PlotMouseMove(0, 0, 0);
+    emit MainPlot(*w)->PlotMouseMove(0, 0, 1);
+    EXPECT_TRUE(Named<QToolButton>(*w, "btnReset")->isVisible());
 }
 
 TEST_F(GraphEventsTest, AContextMenuCommandBringsTheRibbonInLineWithTheGraph) {
-    Plot& plot = *w->plot();
+    Plot& plot = *MainPlot(*w);
     plot.setShowAxis(false);
     plot.setShowTips(true);
     plot.setShowGrid(false);
@@ -143,54 +120,54 @@ TEST_F(GraphEventsTest, AContextMenuCommandBringsTheRibbonInLineWithTheGraph) {
 }
 
 TEST_F(GraphEventsTest, TheProgressBarFollowsTheEventsAndKeepsTheCornerOfThe3DGraph) {
-    QProgressBar& bar = *w->progressBar3D();
+    QProgressBar& bar = *Named<QProgressBar>(*w, "PB_3D");
     EXPECT_FALSE(bar.isVisible());
     bar.show();
-    w->Terrain_Progress(40);
+    emit MainTerrain(*w)->Progress(40);
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.value(), 40);
-    w->Terrain_Progress(100);
+    emit MainTerrain(*w)->Progress(100);
     EXPECT_FALSE(bar.isVisible());
-    w->Terrain_Finished();  // again after the last progress: no harm
+    emit MainTerrain(*w)->Finished();  // again after the last progress: no harm
     EXPECT_FALSE(bar.isVisible());
     bar.show();
-    w->Terrain_Finished();
+    emit MainTerrain(*w)->Finished();
     EXPECT_FALSE(bar.isVisible());
 
     w->tabInput()->setCurrentIndex(3);
-    const QRect graph = w->terrain()->geometry();
+    const QRect graph = MainTerrain(*w)->geometry();
     EXPECT_EQ(graph.right() + 1 - (bar.geometry().right() + 1), 4);    // 60 twips
     EXPECT_EQ(graph.bottom() + 1 - (bar.geometry().bottom() + 1), 2);  // 30 twips
 }
 
 TEST_F(GraphEventsTest, TheThreeDTabDrawsItsInputOnThe3DGraphAndTheBarGoesAtTheEnd) {
-    Terrain& terrain = *w->terrain();
+    Terrain& terrain = *MainTerrain(*w);
     EXPECT_FALSE(terrain.isVisible());
     w->tabInput()->setCurrentIndex(3);
     EXPECT_TRUE(terrain.isVisible());
-    EXPECT_FALSE(w->plot()->isVisible());
-    EXPECT_TRUE(w->progressBar3D()->isVisible());
+    EXPECT_FALSE(MainPlot(*w)->isVisible());
+    EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
     EXPECT_EQ(terrain.Equation(), "x+y");
     EXPECT_EQ(terrain.SurfaceKind(), 1);
     ASSERT_TRUE(NextFinish(terrain));
-    EXPECT_FALSE(w->progressBar3D()->isVisible());
-    EXPECT_EQ(w->progressBar3D()->value(), 100);
+    EXPECT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
+    EXPECT_EQ(Named<QProgressBar>(*w, "PB_3D")->value(), 100);
     EXPECT_EQ(terrain.Picture().size(), terrain.size());
-    EXPECT_EQ(terrain.geometry().left(), w->plot()->geometry().left());
+    EXPECT_EQ(terrain.geometry().left(), MainPlot(*w)->geometry().left());
 
     // Back on a 2D tab the graph returns; the 3D graph keeps its settings.
     w->tabInput()->setCurrentIndex(0);
-    EXPECT_TRUE(w->plot()->isVisible());
+    EXPECT_TRUE(MainPlot(*w)->isVisible());
     EXPECT_FALSE(terrain.isVisible());
-    EXPECT_FALSE(w->progressBar3D()->isVisible());
+    EXPECT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
 }
 
 TEST_F(GraphEventsTest, TheWindowSavesThe3DPictureOrSaysWhyNot) {
     w->tabInput()->setCurrentIndex(3);
-    ASSERT_TRUE(NextFinish(*w->terrain()));
+    ASSERT_TRUE(NextFinish(*MainTerrain(*w)));
     const QString path = Dir() + QStringLiteral("/surface.png");
     w->SaveSurfacePicture(path, ImageFormat::PNG);
-    EXPECT_EQ(QImage(path).size(), w->terrain()->size());
+    EXPECT_EQ(QImage(path).size(), MainTerrain(*w)->size());
     EXPECT_THROW(w->SaveSurfacePicture(Dir() + QStringLiteral("/x.png"), static_cast<ImageFormat>(0)),
                  std::runtime_error);
     EXPECT_THROW(w->SaveSurfacePicture(Dir() + QStringLiteral("/missing/x.png"), ImageFormat::PNG),
@@ -199,7 +176,7 @@ TEST_F(GraphEventsTest, TheWindowSavesThe3DPictureOrSaysWhyNot) {
 
 TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt) {
     w->tabInput()->setCurrentIndex(3);
-    Terrain& terrain = *w->terrain();
+    Terrain& terrain = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(terrain));
     w->ShowRangeDialog(dialogs::RangeDialogMode::SurfaceRange, w->mapToGlobal(QPoint(40, 60)));
     QPointer<dialogs::RangeDialog> dialog = w->findChild<dialogs::RangeDialog*>();
@@ -221,7 +198,7 @@ TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt)
 TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) {
     QTabBar& tabs = *w->tabInput()->tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
-    Terrain& terrain = *w->terrain();
+    Terrain& terrain = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(terrain));
 
     // A formula entered through the insert dialog.
@@ -235,7 +212,7 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_EQ(terrain.Equation(), "x^2-y^2");
     EXPECT_NE(terrain.Picture(), plane);
-    EXPECT_TRUE(w->progressBar3D()->isHidden());
+    EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isHidden());
 
     // Another grid.
     Named<QComboBox>(*w, "cmb3DGrid")->setFocus(Qt::TabFocusReason);
@@ -257,7 +234,7 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_EQ(terrain.SurfaceKind(), 5);
     Named<QLineEdit>(*w, "txt_phiMax")->setText("pi/2");
-    QTest::mouseClick(w->rangeButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QToolButton>(*w, "btnSetting"), Qt::LeftButton);
     QPointer<dialogs::RangeDialog> range = w->findChild<dialogs::RangeDialog*>();
     ASSERT_TRUE(range);
     range->okButton()->click();
@@ -265,17 +242,17 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     EXPECT_NEAR(terrain.phiMax(), 3.141592653589793 / 2, 1e-12);
     Named<QLineEdit>(*w, "txt_phiMin")->setText("pi/4");
     Control(1023).click();
-    EXPECT_TRUE(w->progressBar3D()->isVisible());
+    EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_NEAR(terrain.phiMin(), 3.141592653589793 / 4, 1e-12);
-    EXPECT_TRUE(w->progressBar3D()->isHidden());
+    EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isHidden());
     EXPECT_TRUE(prompt.messages.empty());
 }
 
 TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndTurn) {
     QTabBar& tabs = *w->tabInput()->tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
-    Terrain& shown = *w->terrain();
+    Terrain& shown = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(shown));
     // A box of its own, a zoom, and a turn with the mouse.
     shown.setZMin(-2);
@@ -324,7 +301,7 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
     QPointer<dialogs::FullScreenWindow> full = w->findChild<dialogs::FullScreenWindow*>();
     ASSERT_TRUE(full);
     Terrain& terrain = *full->terrain();
-    EXPECT_NE(&terrain, w->terrain());
+    EXPECT_NE(&terrain, MainTerrain(*w));
     EXPECT_TRUE(terrain.isVisibleTo(full));
     EXPECT_FALSE(full->plot()->isVisibleTo(full));
     // Its drawing may have ended already: the picture it publishes at the end is waited for.
@@ -346,13 +323,13 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
 
 TEST_F(GraphEventsTest, ThePicturePageOnTheThreeDTabPreviewsAndSavesItsOwn3DGraphWithTheInput) {
     w->tabInput()->setCurrentIndex(3);
-    ASSERT_TRUE(NextFinish(*w->terrain()));
+    ASSERT_TRUE(NextFinish(*MainTerrain(*w)));
     platform::BackstageView& backstage = *w->commandBars()->backstage();
     dialogs::PictureExportPage* page = w->picturePage();
     backstage.open();
     backstage.showTab(mainwindow::cmd::TabSavePicture);
     Terrain& terrain = *page->surfacePreview();
-    EXPECT_NE(&terrain, w->terrain());
+    EXPECT_NE(&terrain, MainTerrain(*w));
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_EQ(terrain.Equation(), "x+y");
     EXPECT_FALSE(terrain.isHidden());
@@ -375,9 +352,9 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
     project.surface.zMin = -6;
     project.surface.zMax = 7;
     w->ApplyProject(project);
-    Terrain& terrain = *w->terrain();
+    Terrain& terrain = *MainTerrain(*w);
     EXPECT_TRUE(terrain.isVisible());
-    EXPECT_FALSE(w->plot()->isVisible());
+    EXPECT_FALSE(MainPlot(*w)->isVisible());
     EXPECT_FALSE(Control(1087).enabled());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_FALSE(terrain.Picture().isNull());
@@ -395,11 +372,11 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
 
 TEST_F(GraphEventsTest, TheReplotPaneRedrawsThe3DViewAndShowsItsBar) {
     w->tabInput()->setCurrentIndex(3);
-    Terrain& terrain = *w->terrain();
+    Terrain& terrain = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(terrain));
-    ASSERT_FALSE(w->progressBar3D()->isVisible());
+    ASSERT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
     w->commandBars()->statusBar()->pane(mainwindow::cmd::PaneReplot)->click();
-    EXPECT_TRUE(w->progressBar3D()->isVisible());
+    EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
     ASSERT_TRUE(NextFinish(terrain));
-    EXPECT_FALSE(w->progressBar3D()->isVisible());
+    EXPECT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
 }

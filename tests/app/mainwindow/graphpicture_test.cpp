@@ -44,7 +44,7 @@ class GraphPictureTest : public TempSettings {
 
 TEST_F(GraphPictureTest, AfterAResizeSettlesTheGraphIsDrawnOnceAtTheUsersQuality) {
     auto w = OpenShownWindow(state);
-    Plot& plot = *w->plot();
+    Plot& plot = *MainPlot(*w);
     TypeFormula(*w, "sin(5x)");
     ASSERT_EQ(plot.Storage().Equation(1).EqText, "sin(5x)");
 
@@ -71,7 +71,7 @@ TEST_F(GraphPictureTest, AProjectOpenedBeforeTheWindowShowsIsDrawnAtTheUsersQual
         file.write("[Tab]=0\r\n[Function](0)=[255:y=sin(5x):False,False,False,True,True,0:False]\r\n");
     }
     MainWindow w(state);
-    Plot& plot = *w.plot();
+    Plot& plot = *MainPlot(w);
     ASSERT_TRUE(w.LoadProject(path));
     QSignalSpy drawings(&plot, &Plot::FinishPloting);
     w.show();  // lays the window out: the graph takes its size, drawn coarsely
@@ -89,7 +89,7 @@ TEST_F(GraphPictureTest, AProjectOpenedBeforeTheWindowShowsIsDrawnAtTheUsersQual
 // edge run down under the column of buttons.
 TEST_F(GraphPictureTest, NoNumberLiesUnderTheButtonsOverTheGraph) {
     auto w = OpenShownWindow(state);
-    Plot& plot = *w->plot();
+    Plot& plot = *MainPlot(*w);
     platform::CommandControl& frame =
         *w->commandBars()->findControl(core::CommandOf(plot::ViewSwitch::Frame).command);
     if (!frame.checked()) frame.click();

@@ -49,8 +49,8 @@ TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id : kNavigation)
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_FALSE(w->plot()->isVisible());
-    EXPECT_FALSE(w->lockButton()->isVisible());
+    EXPECT_FALSE(MainPlot(*w)->isVisible());
+    EXPECT_FALSE(Named<QToolButton>(*w, "btnLock")->isVisible());
     EXPECT_TRUE(Named<QPushButton>(*w, "btnOK")->isHidden());
     EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>(*w, "txt3DZoom"));
     // Without a 3D view the run still ends as usual.
@@ -62,27 +62,27 @@ TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : kNavigation)
         EXPECT_TRUE(Enabled(id)) << id;
-    EXPECT_TRUE(w->plot()->isVisible());
-    EXPECT_TRUE(w->lockButton()->isVisible());
+    EXPECT_TRUE(MainPlot(*w)->isVisible());
+    EXPECT_TRUE(Named<QToolButton>(*w, "btnLock")->isVisible());
 }
 
 TEST_F(InputTabsTest, EachTabDrawsItsOwnInputUnlessTheProgramSelectsIt) {
     w->rows()->row(0)->writeFormula("y=x");
     w->tabInput()->setCurrentIndex(1);
-    EXPECT_EQ(w->plot()->Storage().inequality.InqEquation, "y>x");
-    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    EXPECT_EQ(MainPlot(*w)->Storage().inequality.InqEquation, "y>x");
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
     w->tabInput()->setCurrentIndex(2);
-    EXPECT_EQ(w->plot()->CurrentPlotType(), LastType::Parametric);
-    EXPECT_EQ(w->plot()->Storage().parametric.ParaX, "t");
+    EXPECT_EQ(MainPlot(*w)->CurrentPlotType(), LastType::Parametric);
+    EXPECT_EQ(MainPlot(*w)->Storage().parametric.ParaX, "t");
     w->tabInput()->setCurrentIndex(0);
-    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
 
     // Selected by the program (a project being opened): the view follows, nothing is drawn.
     w->SelectInputTab(1);
     EXPECT_EQ(w->tabInput()->currentIndex(), 1);
-    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
     w->SelectInputTab(3);
-    EXPECT_FALSE(w->plot()->isVisible());
+    EXPECT_FALSE(MainPlot(*w)->isVisible());
     for (int bad : {4, -1}) {
         w->SelectInputTab(bad);
         EXPECT_EQ(w->tabInput()->currentIndex(), 3);
@@ -93,11 +93,11 @@ TEST_F(InputTabsTest, TypingARelationRedrawsAndAFailureIsReported) {
     w->tabInput()->setCurrentIndex(1);
     state.document.SetFileModified(false);
     Named<platform::MathEdit>(*w, "mthInequality0")->setText("x^2");
-    EXPECT_EQ(w->plot()->Storage().inequality.InqEquation, "y>x^2");
+    EXPECT_EQ(MainPlot(*w)->Storage().inequality.InqEquation, "y>x^2");
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(prompt.messages.empty());
 
-    w->plot()->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
+    MainPlot(*w)->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
     Named<platform::MathEdit>(*w, "mthInequality0")->setText("x");
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].title, "Ribbon error - [Err-0015]");
@@ -105,13 +105,13 @@ TEST_F(InputTabsTest, TypingARelationRedrawsAndAFailureIsReported) {
 }
 
 TEST_F(InputTabsTest, TheLockTogglesPanningAndGivesTheFocusBack) {
-    QTest::mouseClick(w->lockButton(), Qt::LeftButton);
-    EXPECT_TRUE(w->lockButton()->isChecked());
-    EXPECT_FALSE(w->plot()->PanEnabled());
+    QTest::mouseClick(Named<QToolButton>(*w, "btnLock"), Qt::LeftButton);
+    EXPECT_TRUE(Named<QToolButton>(*w, "btnLock")->isChecked());
+    EXPECT_FALSE(MainPlot(*w)->PanEnabled());
     EXPECT_EQ(QApplication::focusWidget(), Named<QPushButton>(*w, "cmdAddFunction"));
-    QTest::mouseClick(w->lockButton(), Qt::LeftButton);
-    EXPECT_FALSE(w->lockButton()->isChecked());
-    EXPECT_TRUE(w->plot()->PanEnabled());
+    QTest::mouseClick(Named<QToolButton>(*w, "btnLock"), Qt::LeftButton);
+    EXPECT_FALSE(Named<QToolButton>(*w, "btnLock")->isChecked());
+    EXPECT_TRUE(MainPlot(*w)->PanEnabled());
 }
 
 TEST_F(InputTabsTest, RowEditorsRecordThemselvesUnlessTheProgramWritesThem) {
@@ -151,7 +151,7 @@ TEST_F(InputTabsTest, ClearAllAsksFirstThenLeavesOneEmptyRow) {
     EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Question);
     EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::YesNo);
     EXPECT_EQ(w->rows()->count(), 5);
-    EXPECT_EQ(w->plot()->Storage().Equation(5).EqText, "y=5*x");
+    EXPECT_EQ(MainPlot(*w)->Storage().Equation(5).EqText, "y=5*x");
     EXPECT_FALSE(state.document.FileModified());
 
     prompt.answers = {platform::PromptAnswer::Yes};
@@ -159,8 +159,8 @@ TEST_F(InputTabsTest, ClearAllAsksFirstThenLeavesOneEmptyRow) {
     ASSERT_EQ(w->rows()->count(), 1);
     EXPECT_TRUE(w->rows()->row(0)->editor()->text().isEmpty());
     EXPECT_EQ(w->rows()->row(0)->tag(), "False,False,False,True,True,0");
-    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
-    EXPECT_TRUE(w->plot()->Storage().Equation(5).EqText.isEmpty());
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(5).EqText.isEmpty());
     EXPECT_EQ(w->rows()->scrollBar()->value(), 0);
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_EQ(prompt.messages.size(), 2u);

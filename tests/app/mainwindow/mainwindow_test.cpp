@@ -67,10 +67,10 @@ TEST_F(MainWindowTest, LoadsWithTheDefaultSettingsAndOneEmptyRow) {
     Document().SetFileModified(true);
     auto w = Open();
     EXPECT_EQ(w->windowTitle(), "Curvetta Plus");
-    EXPECT_EQ(w->plot()->BackgroundColor(), 0xFFFFFFu);
-    EXPECT_EQ(w->plot()->AxisColor(), 0xFF0000u);
-    EXPECT_EQ(w->plot()->PlotThickness(), 2);
-    EXPECT_EQ(w->plot()->Quality(), 90);
+    EXPECT_EQ(MainPlot(*w)->BackgroundColor(), 0xFFFFFFu);
+    EXPECT_EQ(MainPlot(*w)->AxisColor(), 0xFF0000u);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 2);
+    EXPECT_EQ(MainPlot(*w)->Quality(), 90);
     EXPECT_EQ(w->rows()->count(), 1);
     EXPECT_EQ(w->rows()->row(0)->tag(), "False,False,False,True,True,0");
     EXPECT_FALSE(Document().FileModified());
@@ -85,17 +85,17 @@ TEST_F(MainWindowTest, StoredSettingsApplyOverTheGraphsOwn) {
     settings().setValue("Settings/Quality", "not a number");
     settings().sync();
     auto w = Open();
-    EXPECT_EQ(w->plot()->BackgroundColor(), 65280u);
-    EXPECT_EQ(w->plot()->AxisColor(), 255u);
-    EXPECT_EQ(w->plot()->PlotThickness(), 7);
-    EXPECT_EQ(w->plot()->Quality(), Plot().Quality());  // the graph keeps its own quality
+    EXPECT_EQ(MainPlot(*w)->BackgroundColor(), 65280u);
+    EXPECT_EQ(MainPlot(*w)->AxisColor(), 255u);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 7);
+    EXPECT_EQ(MainPlot(*w)->Quality(), Plot().Quality());  // the graph keeps its own quality
     EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
     // The ribbon shows the graph's colours and switches.
     EXPECT_EQ(w->commandBars()->findControl(1042)->color(), QColor(0, 255, 0));
     EXPECT_EQ(w->commandBars()->findControl(1044)->color(), QColor(255, 0, 0));
-    EXPECT_EQ(w->commandBars()->findControl(1087)->checked(), w->plot()->ShowAxis());
-    EXPECT_EQ(w->commandBars()->findControl(1088)->checked(), w->plot()->ShowGrid());
-    EXPECT_EQ(w->commandBars()->findControl(1092)->checked(), w->plot()->ShowMouseCordinate());
+    EXPECT_EQ(w->commandBars()->findControl(1087)->checked(), MainPlot(*w)->ShowAxis());
+    EXPECT_EQ(w->commandBars()->findControl(1088)->checked(), MainPlot(*w)->ShowGrid());
+    EXPECT_EQ(w->commandBars()->findControl(1092)->checked(), MainPlot(*w)->ShowMouseCordinate());
     EXPECT_EQ(w->commandBars()->findControl(1126)->caption(), "Zoom: X and Y");
 }
 
@@ -116,16 +116,16 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
 
     platform::CommandBars& bars = *w->commandBars();
     bars.notifySliderPane(*status.pane(9005), ScrollCode::LineRight, 0);
-    EXPECT_EQ(w->plot()->Quality(), 95);
+    EXPECT_EQ(MainPlot(*w)->Quality(), 95);
     EXPECT_EQ(Pane(*w, 9004), "Quality: 95");
     EXPECT_EQ(status.pane(9005)->value(), 95);
     bars.notifySliderPane(*status.pane(9005), ScrollCode::PageRight, 0);
-    EXPECT_EQ(w->plot()->Quality(), 100);
+    EXPECT_EQ(MainPlot(*w)->Quality(), 100);
     bars.notifySliderPane(*status.pane(9003), ScrollCode::ThumbTrack, 7);
-    EXPECT_EQ(w->plot()->PlotThickness(), 7);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 7);
     EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
     bars.notifySliderPane(*status.pane(9003), ScrollCode::EndScroll, 3);
-    EXPECT_EQ(w->plot()->PlotThickness(), 7);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 7);
     EXPECT_FALSE(Stored("Settings/Quality").isValid());  // quality is never written
     // The thickness the graph uses is the one kept for the next start, whichever slider set it.
     EXPECT_EQ(Stored("Settings/Thickness").toString(), "7");
@@ -134,11 +134,11 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
 
     // The replot pane redraws every row; other panes do nothing.
     w->rows()->row(0)->writeFormula("y=x");
-    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
     bars.notifyPaneClick(*status.pane(9000));
-    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
     bars.notifyPaneClick(*status.pane(9001));
-    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
     EXPECT_EQ(Pane(*w, 9000), "Ready...");
 }
 
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, ProgramWritesStayQuietAndOnlyTheSelectedRowIsMarked) {
     w->AddFunction(false);
     w->rows()->row(1)->writeFormula("y=x");
     EXPECT_FALSE(Document().FileModified());
-    EXPECT_TRUE(w->plot()->Storage().Equation(2).EqText.isEmpty());
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(2).EqText.isEmpty());
 
     w->rows()->setActiveFunctionIndex(1);
     EXPECT_FALSE(w->rows()->row(0)->highlighted());
@@ -228,19 +228,19 @@ TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
     // The tab bar, not the tab widget, is disabled while the graph is drawn.
     bool tabsWhileDrawing = true;
     bool widgetWhileDrawing = false;
-    QObject::connect(w->plot(), &Plot::PlottingProgress, w.get(), [&] {
+    QObject::connect(MainPlot(*w), &Plot::PlottingProgress, w.get(), [&] {
         tabsWhileDrawing = w->tabInput()->tabBar()->isEnabled();
         widgetWhileDrawing = w->tabInput()->isEnabled();
     });
     QTest::keyClicks(row.editor(), "y=x");
     EXPECT_EQ(row.editor()->text(), "y=x");
     EXPECT_TRUE(Document().FileModified());
-    EXPECT_EQ(w->plot()->Storage().Equation(1).EqText, "y=x");
+    EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
     EXPECT_FALSE(tabsWhileDrawing);
     EXPECT_TRUE(widgetWhileDrawing);
     EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
     EXPECT_EQ(Pane(*w, 9000), "Ready...");
-    EXPECT_GT(PixelsOfColour(w->plot()->Picture(), QColor(0, 0xC0, 0)), 100);
+    EXPECT_GT(PixelsOfColour(MainPlot(*w)->Picture(), QColor(0, 0xC0, 0)), 100);
 }
 
 TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
     const auto drawn = [&](const QString& formula) {
         row.writeFormula(formula);
         w->commandBars()->findControl(1023)->click();
-        return w->plot()->Picture();
+        return MainPlot(*w)->Picture();
     };
     // the rose r = 5 cos(4 theta), theta from the editor's symbol or typed as a word
     const QImage rose = drawn("r=5*cos(4*q..symb)");
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) 
     QTest::mouseClick(row.editor(), Qt::LeftButton);
     row.editor()->setFocus();
     QTest::keyClicks(row.editor(), "sin(x)=cos(y)");
-    const Plot& plot = *w->plot();
+    const Plot& plot = *MainPlot(*w);
     ASSERT_EQ(plot.Storage().Equation(1).EqText, "sin(x)=cos(y)");
     ASSERT_EQ(plot.Storage().Equation(1).EqSolvedFor, zSolvedFor::SolvedImplicit);
     EXPECT_LT(plot.Quality(), 98);
@@ -293,11 +293,11 @@ TEST_F(MainWindowTest, ViewSwitchesLastThroughEveryRedraw) {
     const bool before = grid.checked();
     grid.click();
     EXPECT_EQ(grid.checked(), !before);
-    EXPECT_EQ(w->plot()->ShowGrid(), !before);
+    EXPECT_EQ(MainPlot(*w)->ShowGrid(), !before);
     w->commandBars()->findControl(1023)->click();  // Replot runs the driver, which copies the switch
-    EXPECT_EQ(w->plot()->ShowGrid(), !before);
+    EXPECT_EQ(MainPlot(*w)->ShowGrid(), !before);
     grid.click();
-    EXPECT_EQ(w->plot()->ShowGrid(), before);
+    EXPECT_EQ(MainPlot(*w)->ShowGrid(), before);
 }
 
 TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
@@ -313,16 +313,16 @@ TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
 
 TEST_F(MainWindowTest, ResetButtonShowsOnceTheGraphLeavesItsDefaultRange) {
     auto w = Open();
-    EXPECT_FALSE(w->resetButton()->isVisible());
-    emit w->plot()->PlotMouseMove(0, 0, 1);
-    EXPECT_FALSE(w->resetButton()->isVisible());
-    w->plot()->SetRange(-5, 15, -10, 10);
-    emit w->plot()->PlotMouseMove(0, 0, 1);
-    EXPECT_TRUE(w->resetButton()->isVisible());
-    QTest::mouseClick(w->resetButton(), Qt::LeftButton);
-    EXPECT_FALSE(w->resetButton()->isVisible());
-    EXPECT_EQ(w->plot()->xMin(), -10);
-    EXPECT_EQ(w->plot()->xMax(), 10);
+    EXPECT_FALSE(Named<QToolButton>(*w, "btnReset")->isVisible());
+    emit MainPlot(*w)->PlotMouseMove(0, 0, 1);
+    EXPECT_FALSE(Named<QToolButton>(*w, "btnReset")->isVisible());
+    MainPlot(*w)->SetRange(-5, 15, -10, 10);
+    emit MainPlot(*w)->PlotMouseMove(0, 0, 1);
+    EXPECT_TRUE(Named<QToolButton>(*w, "btnReset")->isVisible());
+    QTest::mouseClick(Named<QToolButton>(*w, "btnReset"), Qt::LeftButton);
+    EXPECT_FALSE(Named<QToolButton>(*w, "btnReset")->isVisible());
+    EXPECT_EQ(MainPlot(*w)->xMin(), -10);
+    EXPECT_EQ(MainPlot(*w)->xMax(), 10);
 }
 
 TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
@@ -330,12 +330,12 @@ TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
     w->rows()->row(0)->writeFormula("y=x");
     w->rows()->row(0)->note()->insertPlainText("more");
     EXPECT_TRUE(Document().FileModified());
-    EXPECT_TRUE(w->plot()->Storage().Equation(1).EqText.isEmpty());
+    EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
 }
 
 TEST_F(MainWindowTest, AFailedDrawingIsReportedAndTheWindowGoesOn) {
     auto w = Open();
-    w->plot()->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
+    MainPlot(*w)->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
     FunctionRow& row = *w->rows()->row(0);
     row.editor()->setFocus();
     QTest::keyClicks(row.editor(), "y");

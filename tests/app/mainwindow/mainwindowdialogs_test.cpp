@@ -47,7 +47,7 @@ class MainWindowDialogsTest : public TempSettings {
 
 TEST_F(MainWindowDialogsTest, ThePlotRangeDialogEditsTheGraphsRangeAndRedrawsIt) {
     auto w = Open();
-    w->plot()->SetRange(-5, 5, -3, 3);
+    MainPlot(*w)->SetRange(-5, 5, -3, 3);
     w->ShowRangeDialog(dialogs::RangeDialogMode::PlotRange, w->mapToGlobal(QPoint(40, 60)));
     QPointer<RangeDialog> dialog = w->findChild<RangeDialog*>();
     ASSERT_TRUE(dialog);
@@ -58,9 +58,9 @@ TEST_F(MainWindowDialogsTest, ThePlotRangeDialogEditsTheGraphsRangeAndRedrawsIt)
     dialog->okButton()->click();
     Settle();
     EXPECT_FALSE(dialog);
-    EXPECT_EQ(w->plot()->xMin(), 0);
-    EXPECT_DOUBLE_EQ(w->plot()->xMax(), 2 * 3.14159265358979);
-    EXPECT_EQ(w->plot()->xMin_Default(), -10);
+    EXPECT_EQ(MainPlot(*w)->xMin(), 0);
+    EXPECT_DOUBLE_EQ(MainPlot(*w)->xMax(), 2 * 3.14159265358979);
+    EXPECT_EQ(MainPlot(*w)->xMin_Default(), -10);
     EXPECT_TRUE(prompt.messages.empty());
 }
 
@@ -72,8 +72,8 @@ TEST_F(MainWindowDialogsTest, TheDefaultRangeDialogChangesWhatTheResetRestores) 
     dialog->box(RangeDialog::YMax)->setText("20");
     dialog->okButton()->click();
     Settle();
-    EXPECT_EQ(w->plot()->yMax_Default(), 20);
-    EXPECT_EQ(w->plot()->yMax(), 10);
+    EXPECT_EQ(MainPlot(*w)->yMax_Default(), 20);
+    EXPECT_EQ(MainPlot(*w)->yMax(), 10);
 }
 
 TEST_F(MainWindowDialogsTest, TheMoveDialogExchangesRowsAndMarksTheProjectModified) {
@@ -126,7 +126,7 @@ TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(page->preview()->Storage().Equation(1).EqText, "y=2*x");
     // At the window's default size the page shows the whole preview, the graph's proportions kept.
-    const QSize graph = w->plot()->size();
+    const QSize graph = MainPlot(*w)->size();
     const QSize preview = page->preview()->size();
     EXPECT_LE(preview.width(), graph.width());
     EXPECT_NEAR(double(preview.width()) / preview.height(), double(graph.width()) / graph.height(), 0.02);

@@ -35,7 +35,7 @@ class MainWindowMenusTest : public ShownWindowTest {
         state.document.SetFileModified(false);
     }
     platform::CommandControl& Item(int id) { return *w->commandBars()->contextMenu(0)->findControl(id); }
-    QString Drawn(int id) const { return w->plot()->Storage().Equation(id).EqText; }
+    QString Drawn(int id) const { return MainPlot(*w)->Storage().Equation(id).EqText; }
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ class RowsAsDrivenTest : public ShownWindowTest {
         w->PlotAll();
     }
     FunctionRow& Row(int i) { return *w->rows()->row(i); }
-    const plot::PlotStorage& Drawn() const { return w->plot()->Storage(); }
+    const plot::PlotStorage& Drawn() const { return MainPlot(*w)->Storage(); }
     // The row's options button, then a command of its menu.
     void Choose(int row, int id) {
         QTest::mouseClick(Row(row).moreButton(), Qt::LeftButton);

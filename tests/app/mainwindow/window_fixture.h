@@ -2,6 +2,8 @@
 
 #include "app/core/programstate.h"
 #include "app/mainwindow/mainwindow.h"
+#include "plot/plot.h"
+#include "surface3d/terrain.h"
 #include "tests/app/core/settings_fixture.h"
 #include "tests/app/mainwindow/named.h"
 #include "tests/support/scripted_prompt.h"
@@ -10,6 +12,15 @@
 #include <QTest>
 
 #include <memory>
+
+// The window's own graph and 3D graph: the ones in its main area, not those of its full-screen
+// window or picture page.
+inline Plot* MainPlot(const QWidget& window) {
+    return Named<Plot>(*Named<QWidget>(window, "rszControls"), "Plot");
+}
+inline Terrain* MainTerrain(const QWidget& window) {
+    return Named<Terrain>(*Named<QWidget>(window, "rszControls"), "Terrain");
+}
 
 // A main window on the given program state, shown and exposed.
 inline std::unique_ptr<mainwindow::MainWindow> OpenShownWindow(core::ProgramState& state) {

@@ -51,11 +51,11 @@ class WindowProjectTest : public TempSettings {
         rows.row(2)->colorPicker()->setColor(0x123456);
         Named<QLineEdit>(w, "mnu_Integral_min")->setText(QStringLiteral("-1"));
         Named<QLineEdit>(w, "mnu_Integral_max")->setText(QStringLiteral("\u03c0"));
-        w.plot()->setQuality(40);
-        w.plot()->setPlotThickness(5);
-        w.plot()->setXMin(-3.5);
-        w.plot()->setYMax(12);
-        w.plot()->setAxisColor(0x00FF00);
+        MainPlot(w)->setQuality(40);
+        MainPlot(w)->setPlotThickness(5);
+        MainPlot(w)->setXMin(-3.5);
+        MainPlot(w)->setYMax(12);
+        MainPlot(w)->setAxisColor(0x00FF00);
         w.findChild<QToolButton*>(QStringLiteral("btnLock"))->setChecked(true);
         w.tabInput()->setCurrentIndex(1);
 
@@ -109,7 +109,7 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneQuality), QStringLiteral("Quality: 40"));
     EXPECT_EQ(second->commandBars()->statusBar()->pane(mainwindow::cmd::PaneQualitySlider)->value(), 40);
     EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneThickness), QStringLiteral("Thickness: 5"));
-    EXPECT_FALSE(second->plot()->PanEnabled());
+    EXPECT_FALSE(MainPlot(*second)->PanEnabled());
     EXPECT_EQ(second->tabInput()->currentIndex(), 1);
     EXPECT_EQ(Named<QLineEdit>(*second, "mnu_Integral_max")->text(), QStringLiteral("\u03c0"));
     EXPECT_TRUE(Named<QCheckBox>(*second, "chkInequalityTwoEquation")->isChecked());
@@ -169,7 +169,7 @@ TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
     EXPECT_EQ(window->tabInput()->currentIndex(), 2);
     EXPECT_EQ(State().parameters.Value(0), "");  // the rows were not drawn on this tab
     // Keys the file does not hold keep the window's values.
-    EXPECT_EQ(window->plot()->Quality(), 40);
+    EXPECT_EQ(MainPlot(*window)->Quality(), 40);
     EXPECT_EQ(Named<QLineEdit>(*window, "mnu_Integral_min")->text(), QStringLiteral("-1"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace mainwindow {
+namespace graphs {
 
 // What the 3D progress bar shows for a progress value of the 3D graph: the value kept to 0..100 (0
 // for a value that is not a number), and whether the bar stays (it goes at 100 or more).
@@ -11,4 +11,4 @@ struct SurfaceProgress {
 
 SurfaceProgress SurfaceProgressFor(double value);
 
-}  // namespace mainwindow
+}  // namespace graphs

@@ -1,0 +1,181 @@
+#include "app/graphs/grapharea.h"
+
+#include "app/graphs/surfaceprogress.h"
+#include "plot/plot.h"
+#include "surface3d/terrain.h"
+
+#include <QProgressBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace graphs {
+
+namespace {
+
+// The graph's quality while the window is resized: a quick, coarse picture.
+constexpr std::int16_t kResizeQuality = 20;
+// A resize has settled when no other followed it for this long; the graph is then drawn again at the
+// user's quality.
+constexpr int kResizeSettledMs = 200;
+
+QToolButton* GraphButton(QWidget& parent, const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* button = new QToolButton(&parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(parent.style()->standardIcon(icon));
+    button->setToolTip(tip);
+    // Flat: only the icon stands over the graph, so the numbers at its edge stay readable.
+    button->setAutoRaise(true);
+    return button;
+}
+
+}  // namespace
+
+GraphArea::GraphArea(QWidget& parent) : QObject(&parent) {
+    plot_ = new Plot(&parent);
+    plot_->setObjectName(QStringLiteral("Plot"));
+
+    range_ = GraphButton(parent, "btnSetting", QStyle::SP_FileDialogDetailedView, QStringLiteral("Range"));
+    fullScreen_ =
+        GraphButton(parent, "btnFullScreen", QStyle::SP_TitleBarMaxButton, QStringLiteral("Full screen"));
+    reset_ = GraphButton(parent, "btnReset", QStyle::SP_BrowserReload,
+                         QStringLiteral("Back to the default range"));
+    reset_->hide();
+    connect(reset_, &QToolButton::clicked, this, [this] {
+        plot_->ResetRangeToDefault();
+        reset_->hide();
+    });
+    lock_ =
+        GraphButton(parent, "btnLock", QStyle::SP_DialogNoButton, QStringLiteral("Lock panning and zooming"));
+    lock_->setCheckable(true);
+
+    terrain_ = new Terrain(&parent);
+    terrain_->setObjectName(QStringLiteral("Terrain"));
+    terrain_->hide();
+    surfaceView_ = std::make_unique<TerrainAdapter>(terrain_);
+    connect(terrain_, &Terrain::Progress, this, &GraphArea::onSurfaceProgress);
+    connect(terrain_, &Terrain::Finished, this, [this] { progress_->hide(); });
+
+    progress_ = new QProgressBar(&parent);
+    progress_->setObjectName(QStringLiteral("PB_3D"));
+    progress_->setRange(0, 100);
+    progress_->setTextVisible(false);
+    progress_->hide();
+
+    connect(plot_, &Plot::PlotMouseMove, this, &GraphArea::onPlotMouseMove);
+    connect(plot_, &Plot::PopUpClick, this, &GraphArea::contextCommand);
+
+    resizeSettled_ = new QTimer(this);
+    resizeSettled_->setSingleShot(true);
+    resizeSettled_->setInterval(kResizeSettledMs);
+    connect(resizeSettled_, &QTimer::timeout, this, &GraphArea::redrawSettledGraph);
+
+    connect(range_, &QToolButton::clicked, this,
+            [this] { emit rangeClicked(range_->mapToGlobal(QPoint(0, 0))); });
+    connect(fullScreen_, &QToolButton::clicked, this, &GraphArea::fullScreenClicked);
+    // The button has flipped its own pressed state: a pressed lock keeps the graph from panning.
+    connect(lock_, &QToolButton::clicked, this, [this] {
+        plot_->setPanEnabled(!lock_->isChecked());
+        emit lockClicked();
+    });
+}
+
+GraphArea::~GraphArea() = default;
+
+// The graph's numbers keep clear of the buttons over its corners. The 2D graph, or with the 3D view
+// the 3D graph, which draws its surface again at its new size.
+void GraphArea::place(const GraphPlacement& placement, bool surfaceShown) {
+    surfaceShown_ = surfaceShown;
+    std::vector<QRect> buttons;
+    for (const QRect& button : {placement.range, placement.fullScreen, placement.reset, placement.lock})
+        buttons.push_back(button.translated(-placement.graph.topLeft()));
+    plot_->SetCoveredAreas(std::move(buttons));
+
+    progress_->setGeometry(placement.progress);
+    progress_->raise();
+    if (!surfaceShown) {
+        plot_->show();
+        terrain_->hide();
+        // The graph redraws at its size change, coarsely; its quality is given back without a redraw,
+        // and once the resizing has settled the graph is drawn at that quality.
+        if (plot_->geometry() != placement.graph) {
+            const std::int16_t quality = plot_->Quality();
+            plot_->setQuality(kResizeQuality);
+            plot_->setGeometry(placement.graph);
+            plot_->setQuality(quality);
+            resizeSettled_->start();
+        }
+    } else {
+        terrain_->show();
+        plot_->hide();
+        terrain_->setGeometry(placement.terrain);
+        terrain_->RefreshView();
+    }
+
+    range_->setGeometry(placement.range);
+    fullScreen_->setGeometry(placement.fullScreen);
+    reset_->setGeometry(placement.reset);
+    lock_->setGeometry(placement.lock);
+    for (QWidget* button : {range_, fullScreen_, reset_, lock_})
+        button->raise();
+}
+
+void GraphArea::show3D(bool on) {
+    plot_->setVisible(!on);
+    terrain_->setVisible(on);
+    lock_->setVisible(!on);
+}
+
+void GraphArea::showProgress(bool on) {
+    progress_->setVisible(on);
+}
+
+void GraphArea::setButtonsDark(bool dark) {
+    const QString sheet = dark ? QStringLiteral("QToolButton { background-color: black; }") : QString();
+    range_->setStyleSheet(sheet);
+    fullScreen_->setStyleSheet(sheet);
+}
+
+bool GraphArea::locked() const {
+    return lock_->isChecked();
+}
+
+void GraphArea::setLocked(bool locked) {
+    {
+        const QSignalBlocker quiet(lock_);
+        lock_->setChecked(locked);
+    }
+    plot_->setPanEnabled(!lock_->isChecked());
+}
+
+void GraphArea::saveSurfacePicture(const QString& path, ImageFormat format) {
+    QString description;
+    if (!terrain_->SaveSurfaceAsPicture(path, static_cast<int>(format), &description)) {
+        throw std::runtime_error((description.isEmpty()
+                                      ? QStringLiteral("The picture could not be saved to %1.").arg(path)
+                                      : description)
+                                     .toStdString());
+    }
+}
+
+void GraphArea::onPlotMouseMove(double, double, short button) {
+    if (button != 1) return;
+    if (plot_->xMin() != plot_->xMin_Default() || plot_->xMax() != plot_->xMax_Default() ||
+        plot_->yMin() != plot_->yMin_Default() || plot_->yMax() != plot_->yMax_Default()) {
+        reset_->show();
+    }
+}
+
+void GraphArea::onSurfaceProgress(double value) {
+    const SurfaceProgress progress = SurfaceProgressFor(value);
+    progress_->setValue(progress.value);
+    if (!progress.visible) progress_->hide();
+}
+
+void GraphArea::redrawSettledGraph() {
+    if (!surfaceShown_ && plot_->isVisible()) plot_->RePlot();
+}
+
+}  // namespace graphs
