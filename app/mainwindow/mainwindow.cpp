@@ -47,6 +47,7 @@
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -85,10 +86,7 @@ QSize FinalClientSize(const QWidget& dialog) {
 }  // namespace
 
 MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
-    : QMainWindow(parent),
-      state_(state),
-      bars_(std::make_unique<platform::CommandBars>(this)),
-      projectCommands_(*this, state.document, state.parameters) {
+    : QMainWindow(parent), state_(state), bars_(std::make_unique<platform::CommandBars>(this)) {
     setWindowTitle(QStringLiteral("Curvetta Plus"));
     setObjectName(QStringLiteral("frmMain"));
     replotSoon_ = new QTimer(this);
@@ -96,6 +94,15 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     replotSoon_->setInterval(kReplotDelayMs);
     connect(replotSoon_, &QTimer::timeout, this, &MainWindow::ReplotGraph);
     buildClientArea();
+    project_ = std::make_unique<WindowProject>(
+        *this, *graphs_, *tabInput_, *panels_,
+        WindowProject::Steps{[this](int tab) { SelectInputTab(tab); },
+                             [this] {
+                                 ShowGraphValues(*bars_, *plot_);
+                                 Form_Resize();
+                                 RunReporting(this, [this] { PlotAll(&graphs_->surfaceView()); });
+                             }});
+    projectCommands_ = std::make_unique<ProjectCommands>(*project_, state.document, state.parameters);
     applySettings();
     plotRange_ = std::make_unique<PlotRangeAdapter>(*plot_, *this);
     rowMover_ = std::make_unique<RowMoverAdapter>(*rows_, *this);
@@ -120,7 +127,7 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
     pictureHost_ = std::make_unique<PicturePageAdapter>(*this);
     picturePage_ = new dialogs::PictureExportPage(*plot_, *pictureHost_);
     BackstagePages pages =
-        MakeBackstagePages(projectCommands_, state_.document,
+        MakeBackstagePages(*projectCommands_, state_.document,
                            QCoreApplication::applicationDirPath() + QStringLiteral("/resources"));
     pages.savePicture = picturePage_;
     CreateFileMenu(*bars_, pages);
@@ -447,6 +454,30 @@ void MainWindow::Form_Resize() {
     graphs_->place({PixelRect(l.graph), PixelRect(l.terrain), PixelRect(l.pb3D), PixelRect(l.btnSetting),
                     PixelRect(l.btnFullScreen), PixelRect(l.btnReset), PixelRect(l.btnLock)},
                    SurfaceTabSelected());
+}
+
+bool MainWindow::LoadProject(const QString& path) {
+    return projectCommands_->LoadProject(path);
+}
+
+void MainWindow::OpenThisFile() {
+    projectCommands_->OpenThisFile();
+}
+
+void MainWindow::SaveThisFile() {
+    projectCommands_->SaveThisFile();
+}
+
+void MainWindow::SaveCurrentProject() {
+    projectCommands_->Save();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (projectCommands_->MayDiscardChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace mainwindow

@@ -5,8 +5,8 @@
 #include "app/dialogs/pointlisteditor.h"
 #include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/projectcommands.h"
-#include "app/mainwindow/projectwindow.h"
 #include "app/mainwindow/tabswitch.h"
+#include "app/mainwindow/windowproject.h"
 #include "app/mainwindow/windowservices.h"
 
 #include <QMainWindow>
@@ -69,7 +69,6 @@ struct WindowLayout;
 class MainWindow : public QMainWindow,
                    public core::PlotAllHost,
                    public WindowServices,
-                   public ProjectWindow,
                    private InputPanelsHost,
                    private InputTabView {
     Q_OBJECT
@@ -119,12 +118,9 @@ class MainWindow : public QMainWindow,
     // Opens the project at path as start-up does for the command line; false, and nothing
     // changed, when it cannot be read.
     bool LoadProject(const QString& path);
-    ProjectCommands& projectCommands() { return projectCommands_; }
-
-    // What the project commands read and write.
-    core::ProjectData CollectProject() const override;
-    void ApplyProject(const core::ProjectData& project) override;
-    QWidget* DialogParent() override;
+    ProjectCommands& projectCommands() { return *projectCommands_; }
+    // The project part: the window's inputs collected into a project, a project put into them.
+    WindowProject& project() { return *project_; }
 
     // The services the command dispatcher calls.
     void OpenThisFile() override;
@@ -219,7 +215,8 @@ class MainWindow : public QMainWindow,
     // The 3D view as the range dialog sets its box.
     std::unique_ptr<SurfaceRangeAdapter> surfaceRange_;
     QString menuFunctionTag_;
-    ProjectCommands projectCommands_;
+    std::unique_ptr<WindowProject> project_;
+    std::unique_ptr<ProjectCommands> projectCommands_;
     std::unique_ptr<InputPanels> panels_;
     InputFocus inputFocus_;
     bool selectingTab_ = false;     // the program is selecting an input tab

@@ -351,7 +351,7 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
     project.surface.yMax = 0.5;
     project.surface.zMin = -6;
     project.surface.zMax = 7;
-    w->ApplyProject(project);
+    w->project().ApplyProject(project);
     Terrain& terrain = *MainTerrain(*w);
     EXPECT_TRUE(terrain.isVisible());
     EXPECT_FALSE(MainPlot(*w)->isVisible());
@@ -366,8 +366,8 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
 
     // Saved back from the 3D view's box as it stands.
     terrain.setZMax(9);
-    EXPECT_EQ(w->CollectProject().surface.zMax, 9);
-    EXPECT_EQ(w->CollectProject().surface.yMin, -4);
+    EXPECT_EQ(w->project().CollectProject().surface.zMax, 9);
+    EXPECT_EQ(w->project().CollectProject().surface.yMin, -4);
 }
 
 TEST_F(GraphEventsTest, TheReplotPaneRedrawsThe3DViewAndShowsItsBar) {

@@ -87,7 +87,7 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     {
         auto first = Open();
         Fill(*first);
-        saved = first->CollectProject();
+        saved = first->project().CollectProject();
         ASSERT_TRUE(first->projectCommands().SaveProject(Path("three rows.cvp")));
     }
 
@@ -95,7 +95,7 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     State().document.SetFileModified(true);
     ASSERT_TRUE(second->LoadProject(Path("three rows.cvp")));
     EXPECT_TRUE(prompt.messages.empty());
-    EXPECT_EQ(second->CollectProject(), saved);
+    EXPECT_EQ(second->project().CollectProject(), saved);
     EXPECT_FALSE(State().document.FileModified());
 
     // The controls show what was loaded.
@@ -147,7 +147,7 @@ TEST_F(WindowProjectTest, LoadedInputsShowInTheirControls) {
     EXPECT_EQ(Named<QTabWidget>(*window, "Tab_3D")->currentIndex(), 1);
     EXPECT_EQ(Named<platform::MathEdit>(*window, "mth_3D_Polar")->text(), QStringLiteral("2"));
     EXPECT_EQ(Named<QComboBox>(*window, "cmb3DGrid")->currentIndex(), 0);
-    const core::ProjectData collected = window->CollectProject();
+    const core::ProjectData collected = window->project().CollectProject();
     EXPECT_EQ(collected.surface.xMin, -4);
     EXPECT_EQ(collected.surface.zMax, 7.5);
     EXPECT_EQ(collected.surface.grid, QStringLiteral("Grid: 50x50"));
@@ -202,7 +202,7 @@ TEST_F(WindowProjectTest, AMalformedFileLeavesTheWindowAsItWas) {
     State().parameters.Store("b", "7");
     State().document.SetCurrentFilePath(Path("current.cvp").toStdString());
     State().document.SetFileModified(true);
-    const core::ProjectData before = window->CollectProject();
+    const core::ProjectData before = window->project().CollectProject();
     {
         QFile file(Path("bad.cvp"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -216,7 +216,7 @@ TEST_F(WindowProjectTest, AMalformedFileLeavesTheWindowAsItWas) {
     EXPECT_EQ(prompt.messages.front().text,
               QStringLiteral("Could not open \"%1\": Line 3: [3D][zMin] \"low\" is not a number.")
                   .arg(Path("bad.cvp")));
-    EXPECT_EQ(window->CollectProject(), before);
+    EXPECT_EQ(window->project().CollectProject(), before);
     EXPECT_EQ(State().parameters.Value(1), "7");
     EXPECT_EQ(State().document.CurrentFilePath(), Path("current.cvp").toStdString());
     EXPECT_TRUE(State().document.FileModified());
