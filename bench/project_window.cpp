@@ -37,7 +37,8 @@ struct WindowFixture {
 
     // Back to one empty row, with the rows that went actually deleted.
     void Reset() {
-        window->rows()->SetRows({core::ProjectRow{}});
+        window->findChild<mainwindow::FunctionRowList*>(QStringLiteral("grpFunctions"))
+            ->SetRows({core::ProjectRow{}});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -60,7 +61,8 @@ void BM_RowsDirect110(benchmark::State& state) {
         state.PauseTiming();
         fixture.Reset();
         state.ResumeTiming();
-        mainwindow::FunctionRowList& rows = *fixture.window->rows();
+        mainwindow::FunctionRowList& rows =
+            *fixture.window->findChild<mainwindow::FunctionRowList*>(QStringLiteral("grpFunctions"));
         for (std::size_t i = 0; i < project.rows.size(); ++i) {
             if (i > 0) rows.AddFunction(false);
             mainwindow::FunctionRow& row = *rows.row(static_cast<int>(i));

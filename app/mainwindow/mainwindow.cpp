@@ -188,10 +188,6 @@ void MainWindow::applySettings() {
     if (values.quality) plot_->setQuality(*values.quality);
 }
 
-platform::RibbonBar* MainWindow::RibbonBar() const {
-    return bars_->ribbonBar();
-}
-
 void MainWindow::AddFunction(bool noteVisible) {
     rows_->AddFunction(noteVisible);
     FocusAddButton();
@@ -237,7 +233,7 @@ core::SurfaceInput MainWindow::Surface() const {
 }
 
 bool MainWindow::ViewSwitchChecked(int commandId) const {
-    const platform::CommandControl* control = RibbonBar()->findControl(commandId);
+    const platform::CommandControl* control = bars_->ribbonBar()->findControl(commandId);
     return control && control->checked();
 }
 
@@ -313,10 +309,6 @@ void MainWindow::OpenDocument(const QUrl& url) {
     }
 }
 
-dialogs::PictureExportPage* MainWindow::picturePage() const {
-    return picturePage_;
-}
-
 // The 3D view is shown as the user sees it here: in its box, at its zoom, turned as it is.
 void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
     RunReporting(this, [this, &plot, &terrain] {
@@ -360,10 +352,6 @@ void MainWindow::OpenInsertDialog() {
     // Below the field, or above it where the screen ends below: the formula being edited stays in view.
     dialogs::ShowBeside(*insert_, QRect(field->mapToGlobal(QPoint(0, 0)), field->size()),
                         FinalClientSize(*insert_));
-}
-
-dialogs::InsertDialog* MainWindow::insertDialog() const {
-    return insert_;
 }
 
 void MainWindow::CloseInsertDialog() {

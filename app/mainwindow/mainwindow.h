@@ -15,15 +15,9 @@
 #include <memory>
 
 class Plot;
-class QProgressBar;
+class QTabWidget;
 class QTimer;
 class Terrain;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QToolButton;
-class QGroupBox;
-class QTimer;
 
 namespace dialogs {
 class FullScreenWindow;
@@ -35,7 +29,6 @@ class PictureExportPage;
 namespace platform {
 class CommandBars;
 class CommandControl;
-class RibbonBar;
 class StatusPane;
 enum class ScrollCode;
 }  // namespace platform
@@ -60,7 +53,6 @@ class GraphArea;
 }
 
 namespace mainwindow {
-struct WindowLayout;
 
 // The main program's window: the ribbon with its backstage File menu and quick-access bar, the
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
@@ -79,14 +71,8 @@ class MainWindow : public QMainWindow,
     explicit MainWindow(core::ProgramState& state, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    FunctionRowList* rows() const { return rows_; }
-    platform::CommandBars* commandBars() const { return bars_.get(); }
-    platform::RibbonBar* RibbonBar() const;
-    QTabWidget* tabInput() const { return tabInput_; }
     // The formula field that had the focus last: the field the insert dialog edits.
     const InputFocus& inputFocus() const { return inputFocus_; }
-    // The insert dialog while it is open.
-    dialogs::InsertDialog* insertDialog() const;
     // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
     // row menu that the menu commands and the move dialog read).
     QString menuFunctionTag() const override { return menuFunctionTag_; }
@@ -99,8 +85,6 @@ class MainWindow : public QMainWindow,
     // Replays the window's input into another graph and 3D view (full screen, picture page); reports
     // a failure.
     void ReplayInto(Plot& plot, Terrain& terrain);
-    // The backstage page "Save as picture".
-    dialogs::PictureExportPage* picturePage() const;
     // Selects an input tab as the program does (a project being opened): the view follows and
     // nothing is drawn. An index outside the tabs is ignored.
     void SelectInputTab(int index);

@@ -38,23 +38,23 @@ class DialogPlacementTest : public ShownWindowTest {
         ShownWindowTest::SetUp();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        while (w->rows()->count() < kRows)
+        while (Rows(*w)->count() < kRows)
             w->AddFunction(false);
         for (int i = 0; i < kRows; ++i)
             Row(i).writeFormula(i % 2 == 0 ? QStringLiteral("y=x+%1").arg(i) : QString());
     }
-    FunctionRow& Row(int i) { return *w->rows()->row(i); }
+    FunctionRow& Row(int i) { return *Rows(*w)->row(i); }
     QRect Screen() const { return w->screen()->availableGeometry(); }
     // Scrolls the list so that the row shows, as the user does before using it.
     void Reveal(int row) {
-        QScrollBar* bar = w->rows()->scrollBar();
+        QScrollBar* bar = Rows(*w)->scrollBar();
         bar->setValue(row == 0 ? 0 : bar->maximum());
         QCoreApplication::processEvents();
     }
     void Choose(int row, int id) {
         Reveal(row);
         QTest::mouseClick(Row(row).moreButton(), Qt::LeftButton);
-        platform::ContextMenu& menu = *w->commandBars()->contextMenu(0);
+        platform::ContextMenu& menu = *Bars(*w)->contextMenu(0);
         menu.menu()->hide();
         menu.findControl(id)->click();
     }
@@ -82,7 +82,7 @@ TEST_F(DialogPlacementTest, TheInsertDialogStaysOnTheScreenBesideTheRowItEdits) 
         Reveal(row);
         platform::MathEdit* editor = Row(row).editor();
         QTest::mouseClick(editor, Qt::LeftButton);
-        QPointer<dialogs::InsertDialog> dialog = w->insertDialog();
+        QPointer<dialogs::InsertDialog> dialog = OpenInsertDialog(*w);
         ExpectOnScreen(dialog, row);
         const QRect field(editor->mapToGlobal(QPoint(0, 0)), editor->size());
         // Room for the dialog with the frame a window manager would add to it.

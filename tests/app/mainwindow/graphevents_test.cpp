@@ -39,7 +39,7 @@ namespace {
 class GraphEventsTest : public ShownWindowTest {
   protected:
     platform::CommandControl& Control(int id) {
-        platform::CommandControl* control = w->commandBars()->findControl(id);
+        platform::CommandControl* control = Bars(*w)->findControl(id);
         EXPECT_NE(control, nullptr) << id;
         return *control;
     }
@@ -134,7 +134,7 @@ TEST_F(GraphEventsTest, TheProgressBarFollowsTheEventsAndKeepsTheCornerOfThe3DGr
     emit MainTerrain(*w)->Finished();
     EXPECT_FALSE(bar.isVisible());
 
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     const QRect graph = MainTerrain(*w)->geometry();
     EXPECT_EQ(graph.right() + 1 - (bar.geometry().right() + 1), 4);    // 60 twips
     EXPECT_EQ(graph.bottom() + 1 - (bar.geometry().bottom() + 1), 2);  // 30 twips
@@ -143,7 +143,7 @@ TEST_F(GraphEventsTest, TheProgressBarFollowsTheEventsAndKeepsTheCornerOfThe3DGr
 TEST_F(GraphEventsTest, TheThreeDTabDrawsItsInputOnThe3DGraphAndTheBarGoesAtTheEnd) {
     Terrain& terrain = *MainTerrain(*w);
     EXPECT_FALSE(terrain.isVisible());
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     EXPECT_TRUE(terrain.isVisible());
     EXPECT_FALSE(MainPlot(*w)->isVisible());
     EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
@@ -156,14 +156,14 @@ TEST_F(GraphEventsTest, TheThreeDTabDrawsItsInputOnThe3DGraphAndTheBarGoesAtTheE
     EXPECT_EQ(terrain.geometry().left(), MainPlot(*w)->geometry().left());
 
     // Back on a 2D tab the graph returns; the 3D graph keeps its settings.
-    w->tabInput()->setCurrentIndex(0);
+    Tabs(*w)->setCurrentIndex(0);
     EXPECT_TRUE(MainPlot(*w)->isVisible());
     EXPECT_FALSE(terrain.isVisible());
     EXPECT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
 }
 
 TEST_F(GraphEventsTest, TheWindowSavesThe3DPictureOrSaysWhyNot) {
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     ASSERT_TRUE(NextFinish(*MainTerrain(*w)));
     const QString path = Dir() + QStringLiteral("/surface.png");
     w->SaveSurfacePicture(path, ImageFormat::PNG);
@@ -175,7 +175,7 @@ TEST_F(GraphEventsTest, TheWindowSavesThe3DPictureOrSaysWhyNot) {
 }
 
 TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt) {
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     Terrain& terrain = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(terrain));
     w->ShowRangeDialog(dialogs::RangeDialogMode::SurfaceRange, w->mapToGlobal(QPoint(40, 60)));
@@ -196,7 +196,7 @@ TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt)
 }
 
 TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) {
-    QTabBar& tabs = *w->tabInput()->tabBar();
+    QTabBar& tabs = *Tabs(*w)->tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
     Terrain& terrain = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(terrain));
@@ -204,7 +204,7 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     // A formula entered through the insert dialog.
     platform::MathEdit& field = *Named<platform::MathEdit>(*w, "mth_3D_Function");
     QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(4, field.height() / 2));
-    QPointer<dialogs::InsertDialog> dialog = w->insertDialog();
+    QPointer<dialogs::InsertDialog> dialog = OpenInsertDialog(*w);
     ASSERT_TRUE(dialog);
     dialog->standardBox()->setText("z=x^2-y^2");
     const QImage plane = terrain.Picture();
@@ -250,7 +250,7 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
 }
 
 TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndTurn) {
-    QTabBar& tabs = *w->tabInput()->tabBar();
+    QTabBar& tabs = *Tabs(*w)->tabBar();
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(3).center());
     Terrain& shown = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(shown));
@@ -285,10 +285,10 @@ TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndT
     full->closeButton()->click();
     Settle();
 
-    platform::BackstageView& backstage = *w->commandBars()->backstage();
+    platform::BackstageView& backstage = *Bars(*w)->backstage();
     backstage.open();
     backstage.showTab(mainwindow::cmd::TabSavePicture);
-    Terrain& preview = *w->picturePage()->surfacePreview();
+    Terrain& preview = *PicturePage(*w)->surfacePreview();
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview.zMax() == 5; }, 5000));
     sameView(preview);
     backstage.close();
@@ -296,7 +296,7 @@ TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndT
 }
 
 TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) {
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     w->ShowFullScreen();
     QPointer<dialogs::FullScreenWindow> full = w->findChild<dialogs::FullScreenWindow*>();
     ASSERT_TRUE(full);
@@ -312,7 +312,7 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
     EXPECT_FALSE(full);
 
     // On a 2D tab the graph fills it.
-    w->tabInput()->setCurrentIndex(0);
+    Tabs(*w)->setCurrentIndex(0);
     w->ShowFullScreen();
     full = w->findChild<dialogs::FullScreenWindow*>();
     ASSERT_TRUE(full);
@@ -322,10 +322,10 @@ TEST_F(GraphEventsTest, FullScreenOnTheThreeDTabShowsItsOwn3DGraphWithTheInput) 
 }
 
 TEST_F(GraphEventsTest, ThePicturePageOnTheThreeDTabPreviewsAndSavesItsOwn3DGraphWithTheInput) {
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     ASSERT_TRUE(NextFinish(*MainTerrain(*w)));
-    platform::BackstageView& backstage = *w->commandBars()->backstage();
-    dialogs::PictureExportPage* page = w->picturePage();
+    platform::BackstageView& backstage = *Bars(*w)->backstage();
+    dialogs::PictureExportPage* page = PicturePage(*w);
     backstage.open();
     backstage.showTab(mainwindow::cmd::TabSavePicture);
     Terrain& terrain = *page->surfacePreview();
@@ -371,11 +371,11 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
 }
 
 TEST_F(GraphEventsTest, TheReplotPaneRedrawsThe3DViewAndShowsItsBar) {
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     Terrain& terrain = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(terrain));
     ASSERT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
-    w->commandBars()->statusBar()->pane(mainwindow::cmd::PaneReplot)->click();
+    Bars(*w)->statusBar()->pane(mainwindow::cmd::PaneReplot)->click();
     EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_FALSE(Named<QProgressBar>(*w, "PB_3D")->isVisible());

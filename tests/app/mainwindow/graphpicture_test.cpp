@@ -32,7 +32,7 @@ class GraphPictureTest : public TempSettings {
         return plot.Picture();
     }
     void TypeFormula(MainWindow& window, const char* formula) {
-        mainwindow::FunctionRow& row = *window.rows()->row(0);
+        mainwindow::FunctionRow& row = *Rows(window)->row(0);
         QTest::mouseClick(row.editor(), Qt::LeftButton);
         row.editor()->setFocus();
         QTest::keyClicks(row.editor(), formula);
@@ -91,11 +91,11 @@ TEST_F(GraphPictureTest, NoNumberLiesUnderTheButtonsOverTheGraph) {
     auto w = OpenShownWindow(state);
     Plot& plot = *MainPlot(*w);
     platform::CommandControl& frame =
-        *w->commandBars()->findControl(core::CommandOf(plot::ViewSwitch::Frame).command);
+        *Bars(*w)->findControl(core::CommandOf(plot::ViewSwitch::Frame).command);
     if (!frame.checked()) frame.click();
     ASSERT_TRUE(plot.ShowOuterFrame());
     platform::CommandControl& numbers =
-        *w->commandBars()->findControl(core::CommandOf(plot::ViewSwitch::Numbers).command);
+        *Bars(*w)->findControl(core::CommandOf(plot::ViewSwitch::Numbers).command);
     ASSERT_TRUE(numbers.checked());
     const QImage withNumbers = plot.Picture();
     numbers.click();

@@ -29,8 +29,8 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 class InputTabsTest : public ShownWindowTest {
   protected:
-    bool Enabled(int id) const { return w->commandBars()->findControl(id)->enabled(); }
-    QString Status() const { return w->commandBars()->statusBar()->pane(9000)->text(); }
+    bool Enabled(int id) const { return Bars(*w)->findControl(id)->enabled(); }
+    QString Status() const { return Bars(*w)->statusBar()->pane(9000)->text(); }
     static void Focus(QWidget* widget, Qt::FocusReason reason) {
         QFocusEvent event(QEvent::FocusIn, reason);
         QApplication::sendEvent(widget, &event);
@@ -44,7 +44,7 @@ constexpr int kNavigation[] = {1071, 1072, 1126, 1073, 1066, 1067, 1068, 1069};
 }  // namespace
 
 TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
-    w->tabInput()->setCurrentIndex(3);
+    Tabs(*w)->setCurrentIndex(3);
     for (int id : kGraphOnly)
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id : kNavigation)
@@ -55,9 +55,9 @@ TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
     EXPECT_EQ(QApplication::focusWidget(), Named<QLineEdit>(*w, "txt3DZoom"));
     // Without a 3D view the run still ends as usual.
     EXPECT_EQ(Status(), "Ready...");
-    EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
+    EXPECT_TRUE(Tabs(*w)->tabBar()->isEnabled());
 
-    w->tabInput()->setCurrentIndex(0);
+    Tabs(*w)->setCurrentIndex(0);
     for (int id : kGraphOnly)
         EXPECT_TRUE(Enabled(id)) << id;
     for (int id : kNavigation)
@@ -67,30 +67,30 @@ TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
 }
 
 TEST_F(InputTabsTest, EachTabDrawsItsOwnInputUnlessTheProgramSelectsIt) {
-    w->rows()->row(0)->writeFormula("y=x");
-    w->tabInput()->setCurrentIndex(1);
+    Rows(*w)->row(0)->writeFormula("y=x");
+    Tabs(*w)->setCurrentIndex(1);
     EXPECT_EQ(MainPlot(*w)->Storage().inequality.InqEquation, "y>x");
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
-    w->tabInput()->setCurrentIndex(2);
+    Tabs(*w)->setCurrentIndex(2);
     EXPECT_EQ(MainPlot(*w)->CurrentPlotType(), LastType::Parametric);
     EXPECT_EQ(MainPlot(*w)->Storage().parametric.ParaX, "t");
-    w->tabInput()->setCurrentIndex(0);
+    Tabs(*w)->setCurrentIndex(0);
     EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
 
     // Selected by the program (a project being opened): the view follows, nothing is drawn.
     w->SelectInputTab(1);
-    EXPECT_EQ(w->tabInput()->currentIndex(), 1);
+    EXPECT_EQ(Tabs(*w)->currentIndex(), 1);
     EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
     w->SelectInputTab(3);
     EXPECT_FALSE(MainPlot(*w)->isVisible());
     for (int bad : {4, -1}) {
         w->SelectInputTab(bad);
-        EXPECT_EQ(w->tabInput()->currentIndex(), 3);
+        EXPECT_EQ(Tabs(*w)->currentIndex(), 3);
     }
 }
 
 TEST_F(InputTabsTest, TypingARelationRedrawsAndAFailureIsReported) {
-    w->tabInput()->setCurrentIndex(1);
+    Tabs(*w)->setCurrentIndex(1);
     state.document.SetFileModified(false);
     Named<platform::MathEdit>(*w, "mthInequality0")->setText("x^2");
     EXPECT_EQ(MainPlot(*w)->Storage().inequality.InqEquation, "y>x^2");
@@ -117,15 +117,15 @@ TEST_F(InputTabsTest, TheLockTogglesPanningAndGivesTheFocusBack) {
 TEST_F(InputTabsTest, RowEditorsRecordThemselvesUnlessTheProgramWritesThem) {
     w->AddFunction(false);
     w->AddFunction(false);
-    platform::MathEdit* editor = w->rows()->row(2)->editor();
+    platform::MathEdit* editor = Rows(*w)->row(2)->editor();
     Focus(editor, Qt::MouseFocusReason);
     EXPECT_EQ(w->inputFocus().ActiveInputKind, 0);
     EXPECT_EQ(w->inputFocus().ActiveInputIndex, 2);
-    EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 2);
+    EXPECT_EQ(Rows(*w)->ActiveFunctionIndex(), 2);
 
-    w->rows()->row(1)->editor()->setTag("NOT");
-    Focus(w->rows()->row(1)->editor(), Qt::MouseFocusReason);
-    EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 1);
+    Rows(*w)->row(1)->editor()->setTag("NOT");
+    Focus(Rows(*w)->row(1)->editor(), Qt::MouseFocusReason);
+    EXPECT_EQ(Rows(*w)->ActiveFunctionIndex(), 1);
     EXPECT_EQ(w->inputFocus().ActiveInputIndex, 2);
 
     Focus(Named<platform::MathEdit>(*w, "mth_3D_Para_y"), Qt::TabFocusReason);
@@ -137,7 +137,7 @@ TEST_F(InputTabsTest, ClearAllAsksFirstThenLeavesOneEmptyRow) {
     for (int i = 0; i < 4; ++i)
         w->AddFunction(false);
     for (int i = 0; i < 5; ++i)
-        w->rows()->row(i)->writeFormula(QStringLiteral("y=%1*x").arg(i + 1));
+        Rows(*w)->row(i)->writeFormula(QStringLiteral("y=%1*x").arg(i + 1));
     w->PlotAll();
     QPushButton* clear = w->findChild<QPushButton*>("cmdClearAllFunction");
     ASSERT_NE(clear, nullptr);
@@ -150,18 +150,18 @@ TEST_F(InputTabsTest, ClearAllAsksFirstThenLeavesOneEmptyRow) {
     EXPECT_EQ(prompt.messages[0].text, "Are you sure you want to clear all functions?");
     EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Question);
     EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::YesNo);
-    EXPECT_EQ(w->rows()->count(), 5);
+    EXPECT_EQ(Rows(*w)->count(), 5);
     EXPECT_EQ(MainPlot(*w)->Storage().Equation(5).EqText, "y=5*x");
     EXPECT_FALSE(state.document.FileModified());
 
     prompt.answers = {platform::PromptAnswer::Yes};
     clear->click();
-    ASSERT_EQ(w->rows()->count(), 1);
-    EXPECT_TRUE(w->rows()->row(0)->editor()->text().isEmpty());
-    EXPECT_EQ(w->rows()->row(0)->tag(), "False,False,False,True,True,0");
+    ASSERT_EQ(Rows(*w)->count(), 1);
+    EXPECT_TRUE(Rows(*w)->row(0)->editor()->text().isEmpty());
+    EXPECT_EQ(Rows(*w)->row(0)->tag(), "False,False,False,True,True,0");
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(5).EqText.isEmpty());
-    EXPECT_EQ(w->rows()->scrollBar()->value(), 0);
+    EXPECT_EQ(Rows(*w)->scrollBar()->value(), 0);
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_EQ(prompt.messages.size(), 2u);
 }

@@ -38,7 +38,7 @@ namespace {
 class MainWindowTest : public TempSettings {
   protected:
     std::unique_ptr<MainWindow> Open() { return OpenShownWindow(state); }
-    static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
+    static QString Pane(MainWindow& w, int id) { return Bars(w)->statusBar()->pane(id)->text(); }
     core::DocumentState& Document() { return state.document; }
 
     core::ProgramState state;
@@ -71,8 +71,8 @@ TEST_F(MainWindowTest, LoadsWithTheDefaultSettingsAndOneEmptyRow) {
     EXPECT_EQ(MainPlot(*w)->AxisColor(), 0xFF0000u);
     EXPECT_EQ(MainPlot(*w)->PlotThickness(), 2);
     EXPECT_EQ(MainPlot(*w)->Quality(), 90);
-    EXPECT_EQ(w->rows()->count(), 1);
-    EXPECT_EQ(w->rows()->row(0)->tag(), "False,False,False,True,True,0");
+    EXPECT_EQ(Rows(*w)->count(), 1);
+    EXPECT_EQ(Rows(*w)->row(0)->tag(), "False,False,False,True,True,0");
     EXPECT_FALSE(Document().FileModified());
     EXPECT_GE(w->width(), 1000);
     EXPECT_GE(w->height(), 600);
@@ -91,17 +91,17 @@ TEST_F(MainWindowTest, StoredSettingsApplyOverTheGraphsOwn) {
     EXPECT_EQ(MainPlot(*w)->Quality(), Plot().Quality());  // the graph keeps its own quality
     EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
     // The ribbon shows the graph's colours and switches.
-    EXPECT_EQ(w->commandBars()->findControl(1042)->color(), QColor(0, 255, 0));
-    EXPECT_EQ(w->commandBars()->findControl(1044)->color(), QColor(255, 0, 0));
-    EXPECT_EQ(w->commandBars()->findControl(1087)->checked(), MainPlot(*w)->ShowAxis());
-    EXPECT_EQ(w->commandBars()->findControl(1088)->checked(), MainPlot(*w)->ShowGrid());
-    EXPECT_EQ(w->commandBars()->findControl(1092)->checked(), MainPlot(*w)->ShowMouseCordinate());
-    EXPECT_EQ(w->commandBars()->findControl(1126)->caption(), "Zoom: X and Y");
+    EXPECT_EQ(Bars(*w)->findControl(1042)->color(), QColor(0, 255, 0));
+    EXPECT_EQ(Bars(*w)->findControl(1044)->color(), QColor(255, 0, 0));
+    EXPECT_EQ(Bars(*w)->findControl(1087)->checked(), MainPlot(*w)->ShowAxis());
+    EXPECT_EQ(Bars(*w)->findControl(1088)->checked(), MainPlot(*w)->ShowGrid());
+    EXPECT_EQ(Bars(*w)->findControl(1092)->checked(), MainPlot(*w)->ShowMouseCordinate());
+    EXPECT_EQ(Bars(*w)->findControl(1126)->caption(), "Zoom: X and Y");
 }
 
 TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
     auto w = Open();
-    platform::StatusBar& status = *w->commandBars()->statusBar();
+    platform::StatusBar& status = *Bars(*w)->statusBar();
     QStringList texts;
     for (const platform::StatusPane* pane : status.panes())
         texts << QString::number(pane->id()) + " " + pane->text();
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
     EXPECT_EQ(status.pane(9005)->maximum(), 100);
     EXPECT_EQ(status.pane(9005)->value(), 90);
 
-    platform::CommandBars& bars = *w->commandBars();
+    platform::CommandBars& bars = *Bars(*w);
     bars.notifySliderPane(*status.pane(9005), ScrollCode::LineRight, 0);
     EXPECT_EQ(MainPlot(*w)->Quality(), 95);
     EXPECT_EQ(Pane(*w, 9004), "Quality: 95");
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
     EXPECT_EQ(Stored("Settings/Thickness").toString(), "2");
 
     // The replot pane redraws every row; other panes do nothing.
-    w->rows()->row(0)->writeFormula("y=x");
+    Rows(*w)->row(0)->writeFormula("y=x");
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
     bars.notifyPaneClick(*status.pane(9000));
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
@@ -145,12 +145,12 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
 TEST_F(MainWindowTest, QuickAccessAndBackstageMenu) {
     auto w = Open();
     QStringList quick;
-    for (const CommandControl* c : w->commandBars()->quickAccessBar()->controls()) {
+    for (const CommandControl* c : Bars(*w)->quickAccessBar()->controls()) {
         quick << QString::number(c->id()) + " " + c->caption();
     }
     EXPECT_EQ(quick, (QStringList{"57600 New", "57601 open", "57603 Save"}));
 
-    platform::BackstageView& backstage = *w->commandBars()->backstage();
+    platform::BackstageView& backstage = *Bars(*w)->backstage();
     QStringList entries;
     for (const CommandControl* c : backstage.controls())
         entries << QString::number(c->id()) + " " + c->caption();
@@ -166,13 +166,13 @@ TEST_F(MainWindowTest, QuickAccessAndBackstageMenu) {
     backstage.close();
 
     // Exit closes the window (nothing asks while the project is unchanged).
-    w->commandBars()->findControl(57602)->click();
+    Bars(*w)->findControl(57602)->click();
     EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     auto w = Open();
-    mainwindow::FunctionRowList& rows = *w->rows();
+    mainwindow::FunctionRowList& rows = *Rows(*w);
     const qint32 first = rows.row(0)->colorPicker()->color();
     for (int i = 1; i < 110; ++i)
         w->AddFunction(false);
@@ -208,20 +208,20 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
 TEST_F(MainWindowTest, ProgramWritesStayQuietAndOnlyTheSelectedRowIsMarked) {
     auto w = Open();
     w->AddFunction(false);
-    w->rows()->row(1)->writeFormula("y=x");
+    Rows(*w)->row(1)->writeFormula("y=x");
     EXPECT_FALSE(Document().FileModified());
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(2).EqText.isEmpty());
 
-    w->rows()->setActiveFunctionIndex(1);
-    EXPECT_FALSE(w->rows()->row(0)->highlighted());
-    EXPECT_TRUE(w->rows()->row(1)->highlighted());
-    w->rows()->setActiveFunctionIndex(5);
-    EXPECT_FALSE(w->rows()->row(1)->highlighted());
+    Rows(*w)->setActiveFunctionIndex(1);
+    EXPECT_FALSE(Rows(*w)->row(0)->highlighted());
+    EXPECT_TRUE(Rows(*w)->row(1)->highlighted());
+    Rows(*w)->setActiveFunctionIndex(5);
+    EXPECT_FALSE(Rows(*w)->row(1)->highlighted());
 }
 
 TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
     auto w = Open();
-    FunctionRow& row = *w->rows()->row(0);
+    FunctionRow& row = *Rows(*w)->row(0);
     row.colorPicker()->setColor(0x00C000);  // green
     QTest::mouseClick(row.editor(), Qt::LeftButton);
     row.editor()->setFocus();
@@ -229,8 +229,8 @@ TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
     bool tabsWhileDrawing = true;
     bool widgetWhileDrawing = false;
     QObject::connect(MainPlot(*w), &Plot::PlottingProgress, w.get(), [&] {
-        tabsWhileDrawing = w->tabInput()->tabBar()->isEnabled();
-        widgetWhileDrawing = w->tabInput()->isEnabled();
+        tabsWhileDrawing = Tabs(*w)->tabBar()->isEnabled();
+        widgetWhileDrawing = Tabs(*w)->isEnabled();
     });
     QTest::keyClicks(row.editor(), "y=x");
     EXPECT_EQ(row.editor()->text(), "y=x");
@@ -238,18 +238,18 @@ TEST_F(MainWindowTest, TypingAFormulaDrawsItsCurve) {
     EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
     EXPECT_FALSE(tabsWhileDrawing);
     EXPECT_TRUE(widgetWhileDrawing);
-    EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
+    EXPECT_TRUE(Tabs(*w)->tabBar()->isEnabled());
     EXPECT_EQ(Pane(*w, 9000), "Ready...");
     EXPECT_GT(PixelsOfColour(MainPlot(*w)->Picture(), QColor(0, 0xC0, 0)), 100);
 }
 
 TEST_F(MainWindowTest, PolarRowsTypedWithoutSignsDrawTheirCurve) {
     auto w = Open();
-    FunctionRow& row = *w->rows()->row(0);
+    FunctionRow& row = *Rows(*w)->row(0);
     row.colorPicker()->setColor(0x00C000);  // green
     const auto drawn = [&](const QString& formula) {
         row.writeFormula(formula);
-        w->commandBars()->findControl(1023)->click();
+        Bars(*w)->findControl(1023)->click();
         return MainPlot(*w)->Picture();
     };
     // the rose r = 5 cos(4 theta), theta from the editor's symbol or typed as a word
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) 
     // The window draws at its own quality (90 unless stored) and size, coarser than the graph's
     // own default: the crossing arms of sin(x)=cos(y) still make Xs, with no Vs and no gaps.
     auto w = Open();
-    FunctionRow& row = *w->rows()->row(0);
+    FunctionRow& row = *Rows(*w)->row(0);
     row.colorPicker()->setColor(0x0000FF);  // red, as an OLE colour
     QTest::mouseClick(row.editor(), Qt::LeftButton);
     row.editor()->setFocus();
@@ -289,12 +289,12 @@ TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) 
 
 TEST_F(MainWindowTest, ViewSwitchesLastThroughEveryRedraw) {
     auto w = Open();
-    CommandControl& grid = *w->commandBars()->findControl(1088);
+    CommandControl& grid = *Bars(*w)->findControl(1088);
     const bool before = grid.checked();
     grid.click();
     EXPECT_EQ(grid.checked(), !before);
     EXPECT_EQ(MainPlot(*w)->ShowGrid(), !before);
-    w->commandBars()->findControl(1023)->click();  // Replot runs the driver, which copies the switch
+    Bars(*w)->findControl(1023)->click();  // Replot runs the driver, which copies the switch
     EXPECT_EQ(MainPlot(*w)->ShowGrid(), !before);
     grid.click();
     EXPECT_EQ(MainPlot(*w)->ShowGrid(), before);
@@ -304,10 +304,10 @@ TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
     auto w = Open();
     w->AddFunction(false);
     w->AddFunction(true);
-    QTest::mouseClick(w->rows()->row(1)->moreButton(), Qt::LeftButton);
+    QTest::mouseClick(Rows(*w)->row(1)->moreButton(), Qt::LeftButton);
     EXPECT_EQ(w->menuFunctionTag(), "1");
-    EXPECT_EQ(w->rows()->ActiveFunctionIndex(), 1);
-    QTest::mousePress(w->rows()->row(2)->note()->viewport(), Qt::RightButton);
+    EXPECT_EQ(Rows(*w)->ActiveFunctionIndex(), 1);
+    QTest::mousePress(Rows(*w)->row(2)->note()->viewport(), Qt::RightButton);
     EXPECT_EQ(w->menuFunctionTag(), "2");
 }
 
@@ -327,8 +327,8 @@ TEST_F(MainWindowTest, ResetButtonShowsOnceTheGraphLeavesItsDefaultRange) {
 
 TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
     auto w = Open();
-    w->rows()->row(0)->writeFormula("y=x");
-    w->rows()->row(0)->note()->insertPlainText("more");
+    Rows(*w)->row(0)->writeFormula("y=x");
+    Rows(*w)->row(0)->note()->insertPlainText("more");
     EXPECT_TRUE(Document().FileModified());
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
 }
@@ -336,11 +336,11 @@ TEST_F(MainWindowTest, EditingANoteMarksTheProjectModifiedWithoutRedrawing) {
 TEST_F(MainWindowTest, AFailedDrawingIsReportedAndTheWindowGoesOn) {
     auto w = Open();
     MainPlot(*w)->SetRange(1, 1, -10, 10);  // no width: the graph cannot be drawn
-    FunctionRow& row = *w->rows()->row(0);
+    FunctionRow& row = *Rows(*w)->row(0);
     row.editor()->setFocus();
     QTest::keyClicks(row.editor(), "y");
     ASSERT_FALSE(prompt.messages.empty());
     EXPECT_EQ(prompt.messages.back().title, "Ribbon error - [Err-0015]");
     EXPECT_EQ(Pane(*w, 9000), "Ready...");
-    EXPECT_TRUE(w->tabInput()->tabBar()->isEnabled());
+    EXPECT_TRUE(Tabs(*w)->tabBar()->isEnabled());
 }

@@ -82,7 +82,7 @@ TEST_F(MainWindowDialogsTest, TheMoveDialogExchangesRowsAndMarksTheProjectModifi
     w->AddFunction(false);
     const QStringList formulas{"y=1", "y=2", "y=3"};
     for (int i = 0; i < 3; ++i)
-        w->rows()->row(i)->writeFormula(formulas[i]);
+        Rows(*w)->row(i)->writeFormula(formulas[i]);
     state.document.SetFileModified(false);
     w->ShowMoveTo(1);
     QPointer<dialogs::MoveToDialog> dialog = w->findChild<dialogs::MoveToDialog*>();
@@ -91,14 +91,14 @@ TEST_F(MainWindowDialogsTest, TheMoveDialogExchangesRowsAndMarksTheProjectModifi
     dialog->okButton()->click();
     Settle();
     EXPECT_FALSE(dialog);
-    EXPECT_EQ(w->rows()->row(1)->editor()->text(), "y=3");
-    EXPECT_EQ(w->rows()->row(2)->editor()->text(), "y=2");
+    EXPECT_EQ(Rows(*w)->row(1)->editor()->text(), "y=3");
+    EXPECT_EQ(Rows(*w)->row(2)->editor()->text(), "y=2");
     EXPECT_TRUE(state.document.FileModified());
 }
 
 TEST_F(MainWindowDialogsTest, FullScreenIsOneWindowAtATimeAndReplaysTheRows) {
     auto w = Open();
-    w->rows()->row(0)->writeFormula("y=x");
+    Rows(*w)->row(0)->writeFormula("y=x");
     w->ShowFullScreen();
     QPointer<dialogs::FullScreenWindow> first = w->findChild<dialogs::FullScreenWindow*>();
     ASSERT_TRUE(first);
@@ -116,9 +116,9 @@ TEST_F(MainWindowDialogsTest, FullScreenIsOneWindowAtATimeAndReplaysTheRows) {
 
 TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
     auto w = Open();
-    w->rows()->row(0)->writeFormula("y=2*x");
-    platform::BackstageView& backstage = *w->commandBars()->backstage();
-    dialogs::PictureExportPage* page = w->picturePage();
+    Rows(*w)->row(0)->writeFormula("y=2*x");
+    platform::BackstageView& backstage = *Bars(*w)->backstage();
+    dialogs::PictureExportPage* page = PicturePage(*w);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(backstage.page(mainwindow::cmd::TabSavePicture), page);
     backstage.open();
@@ -136,7 +136,7 @@ TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(page->preview()->Quality(), 100);
 
-    w->rows()->row(0)->writeFormula("y=3");
+    Rows(*w)->row(0)->writeFormula("y=3");
     backstage.showTab(mainwindow::cmd::TabInfo);
     backstage.showTab(mainwindow::cmd::TabSavePicture);
     QCoreApplication::processEvents();
@@ -148,7 +148,7 @@ TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
 TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFormulaByTheList) {
     auto w = Open();
     w->AddFunction(false);
-    w->rows()->row(1)->writeFormula("y=2x");
+    Rows(*w)->row(1)->writeFormula("y=2x");
     state.document.SetFileModified(false);
     w->ShowTabulation(1, w->mapToGlobal(QPoint(10, 10)));
     QPointer<dialogs::TabulationDialog> tabulation = w->findChild<dialogs::TabulationDialog*>();
@@ -166,7 +166,7 @@ TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFo
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->windowTitle(), "Add Point(s) - Row 2");
     // The row menu's points command meets the open editor: it reloads for the other row.
-    w->rows()->row(0)->writeFormula("[x,y;5,6]");
+    Rows(*w)->row(0)->writeFormula("[x,y;5,6]");
     w->ShowPointList(0, QPoint(0, 0));
     EXPECT_EQ(w->findChildren<dialogs::PointListEditor*>().size(), 1);
     EXPECT_EQ(editor->firstCell(0)->text(), "5");
@@ -177,7 +177,7 @@ TEST_F(MainWindowDialogsTest, TheTabulationFillsTheOneEditorWhoseOkReplacesTheFo
     editor->okButton()->click();
     Settle();
     EXPECT_FALSE(editor);
-    EXPECT_EQ(w->rows()->row(1)->editor()->text(), "[x,y;-4,-8;0,0;4,8]");
+    EXPECT_EQ(Rows(*w)->row(1)->editor()->text(), "[x,y;-4,-8;0,0;4,8]");
     EXPECT_TRUE(state.document.FileModified());
 }
 
@@ -187,26 +187,26 @@ namespace {
 
 TEST_F(MainWindowDialogsTest, EnteringARowOpensTheInsertDialogWhoseInsertWritesTheRowAndAddingARowClosesIt) {
     auto w = Open();
-    w->rows()->row(0)->writeFormula("y=x");
+    Rows(*w)->row(0)->writeFormula("y=x");
     QFocusEvent entered(QEvent::FocusIn, Qt::MouseFocusReason);
-    QCoreApplication::sendEvent(w->rows()->row(0)->editor(), &entered);
-    QPointer<dialogs::InsertDialog> dialog = w->insertDialog();
+    QCoreApplication::sendEvent(Rows(*w)->row(0)->editor(), &entered);
+    QPointer<dialogs::InsertDialog> dialog = OpenInsertDialog(*w);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->linearBox()->text(), "y=x");
     dialog->standardBox()->setText("y=x^2");
     dialog->insertButton()->click();
     Settle();
     EXPECT_FALSE(dialog);
-    EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x^2");
+    EXPECT_EQ(Rows(*w)->row(0)->editor()->text(), "y=x^2");
     EXPECT_EQ(w->focusWidget(), Named<QPushButton>(*w, "cmdAddFunction"));
 
-    QCoreApplication::sendEvent(w->rows()->row(0)->editor(), &entered);
-    dialog = w->insertDialog();
+    QCoreApplication::sendEvent(Rows(*w)->row(0)->editor(), &entered);
+    dialog = OpenInsertDialog(*w);
     ASSERT_TRUE(dialog);
     Named<QPushButton>(*w, "cmdAddFunction")->click();
     EXPECT_TRUE(dialog->closing());
     Settle();
-    EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x^2");
+    EXPECT_EQ(Rows(*w)->row(0)->editor()->text(), "y=x^2");
 }
 
 }  // namespace
@@ -218,21 +218,21 @@ TEST_F(MainWindowDialogsTest, EveryClickIntoAFormulaOpensTheInsertDialogOnceEven
     w->AddFunction(false);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    platform::MathEdit* first = w->rows()->row(0)->editor();
-    platform::MathEdit* second = w->rows()->row(1)->editor();
+    platform::MathEdit* first = Rows(*w)->row(0)->editor();
+    platform::MathEdit* second = Rows(*w)->row(1)->editor();
     first->setFocus(Qt::OtherFocusReason);  // as at start-up: the program put it there
     ASSERT_TRUE(first->hasFocus());
-    ASSERT_FALSE(w->insertDialog());
+    ASSERT_FALSE(OpenInsertDialog(*w));
 
     // Each field twice: entering it, then clicking it again where the focus already is.
     for (platform::MathEdit* field : {first, first, second, second}) {
         SCOPED_TRACE(field == first ? "first row" : "second row");
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
-        ASSERT_TRUE(w->insertDialog());
+        ASSERT_TRUE(OpenInsertDialog(*w));
         // A second opening would have closed the first, which lingers until the loop runs again.
         EXPECT_EQ(w->findChildren<dialogs::InsertDialog*>().size(), 1);
         EXPECT_EQ(w->inputFocus().ActiveInputIndex, field == first ? 0 : 1);
-        w->insertDialog()->Close();
+        OpenInsertDialog(*w)->Close();
         Settle();
         // The focus coming back to the field with the window from the closed dialog opens nothing,
         // and leaves the next click on the same field in a field that has the focus.
@@ -240,7 +240,7 @@ TEST_F(MainWindowDialogsTest, EveryClickIntoAFormulaOpensTheInsertDialogOnceEven
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         field->setFocus(Qt::ActiveWindowFocusReason);
         ASSERT_TRUE(field->hasFocus());
-        EXPECT_FALSE(w->insertDialog());
+        EXPECT_FALSE(OpenInsertDialog(*w));
     }
 }
 

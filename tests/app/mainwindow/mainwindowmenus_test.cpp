@@ -26,7 +26,7 @@ class MainWindowMenusTest : public ShownWindowTest {
         w->AddFunction(false);
         w->AddFunction(false);
         for (int i = 0; i < 3; ++i)
-            w->rows()->row(i)->writeFormula(QStringLiteral("y=x+%1").arg(i + 1));
+            Rows(*w)->row(i)->writeFormula(QStringLiteral("y=x+%1").arg(i + 1));
         w->PlotAll();
         state.document.SetFileModified(false);
     }
@@ -34,15 +34,15 @@ class MainWindowMenusTest : public ShownWindowTest {
         w.reset();
         state.document.SetFileModified(false);
     }
-    platform::CommandControl& Item(int id) { return *w->commandBars()->contextMenu(0)->findControl(id); }
+    platform::CommandControl& Item(int id) { return *Bars(*w)->contextMenu(0)->findControl(id); }
     QString Drawn(int id) const { return MainPlot(*w)->Storage().Equation(id).EqText; }
 };
 
 }  // namespace
 
 TEST_F(MainWindowMenusTest, TheOptionsButtonDressesTheRowMenuAndRemoveRedraws) {
-    QTest::mouseClick(w->rows()->row(0)->moreButton(), Qt::LeftButton);
-    QMenu* menu = w->commandBars()->contextMenu(0)->menu();
+    QTest::mouseClick(Rows(*w)->row(0)->moreButton(), Qt::LeftButton);
+    QMenu* menu = Bars(*w)->contextMenu(0)->menu();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(Item(1108).visible());
     EXPECT_TRUE(Item(1109).visible());
@@ -51,8 +51,8 @@ TEST_F(MainWindowMenusTest, TheOptionsButtonDressesTheRowMenuAndRemoveRedraws) {
     menu->hide();
 
     Item(1107).click();
-    ASSERT_EQ(w->rows()->count(), 2);
-    EXPECT_EQ(w->rows()->row(0)->editor()->text(), "y=x+2");
+    ASSERT_EQ(Rows(*w)->count(), 2);
+    EXPECT_EQ(Rows(*w)->row(0)->editor()->text(), "y=x+2");
     EXPECT_EQ(Drawn(1), "y=x+2");
     EXPECT_EQ(Drawn(2), "y=x+3");
     EXPECT_TRUE(Drawn(3).isEmpty());
@@ -64,7 +64,7 @@ TEST_F(MainWindowMenusTest, MovingRowsRedrawsAndATargetOutsideDoesNothing) {
     w->MoveFunctionTo(2, 0);
     EXPECT_EQ(Drawn(1), "y=x+3");
     EXPECT_EQ(Drawn(3), "y=x+1");
-    w->rows()->row(0)->writeFormula("y=x+9");
+    Rows(*w)->row(0)->writeFormula("y=x+9");
     w->MoveFunctionDown(2);
     w->MoveFunctionUp(0);
     EXPECT_EQ(Drawn(1), "y=x+3");  // nothing redrawn
@@ -78,7 +78,7 @@ TEST_F(MainWindowMenusTest, MovingRowsRedrawsAndATargetOutsideDoesNothing) {
 }
 
 TEST_F(MainWindowMenusTest, StatusBarSlidersKeepTheRibbonInStep) {
-    platform::CommandBars& bars = *w->commandBars();
+    platform::CommandBars& bars = *Bars(*w);
     bars.notifySliderPane(*bars.statusBar()->pane(9005), platform::ScrollCode::LineRight, 0);
     EXPECT_EQ(bars.findControl(1119)->text(), "95");
     EXPECT_EQ(bars.findControl(1113)->pos(), 95);

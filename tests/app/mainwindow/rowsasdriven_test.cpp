@@ -41,15 +41,15 @@ class RowsAsDrivenTest : public ShownWindowTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         w->AddFunction(false);
         for (int i = 0; i < 2; ++i)
-            w->rows()->row(i)->writeFormula(QStringLiteral("y=x+%1").arg(i + 1));
+            Rows(*w)->row(i)->writeFormula(QStringLiteral("y=x+%1").arg(i + 1));
         w->PlotAll();
     }
-    FunctionRow& Row(int i) { return *w->rows()->row(i); }
+    FunctionRow& Row(int i) { return *Rows(*w)->row(i); }
     const plot::PlotStorage& Drawn() const { return MainPlot(*w)->Storage(); }
     // The row's options button, then a command of its menu.
     void Choose(int row, int id) {
         QTest::mouseClick(Row(row).moreButton(), Qt::LeftButton);
-        platform::ContextMenu& menu = *w->commandBars()->contextMenu(0);
+        platform::ContextMenu& menu = *Bars(*w)->contextMenu(0);
         ASSERT_TRUE(menu.menu()->isVisible());
         menu.menu()->hide();
         menu.findControl(id)->click();
@@ -68,7 +68,7 @@ TEST_F(RowsAsDrivenTest, ANoteFromTheRowMenuTakesTheTypingAndTheGraphFollowsTheS
     ASSERT_EQ(QApplication::focusWidget(), note);
     QTest::keyClicks(QApplication::focusWidget(), " Two words");
     EXPECT_EQ(note->toPlainText(), "Your note here. Two words");
-    EXPECT_EQ(w->rows()->count(), 2);  // no space reached the add-row button
+    EXPECT_EQ(Rows(*w)->count(), 2);  // no space reached the add-row button
     EXPECT_EQ(Drawn().Equation(1).EqText, "y=x+1");
     EXPECT_TRUE(Drawn().Equation(2).EqText.isEmpty());
 
@@ -91,7 +91,7 @@ TEST_F(RowsAsDrivenTest, TheGraphFollowsAColourTheIntegralsBoundsAndTheOperator)
     QTest::keyClicks(QApplication::focusWidget(), "2+1");
     EXPECT_TRUE(Eventually([&] { return Drawn().integral.IntegMax == 3; }));
 
-    w->tabInput()->setCurrentIndex(1);
+    Tabs(*w)->setCurrentIndex(1);
     ASSERT_EQ(Drawn().inequality.InqEquation, "y>x");
     QComboBox* op = Named<QComboBox>(*w, "cmbInequality0");
     w->activateWindow();
@@ -113,7 +113,7 @@ TEST_F(RowsAsDrivenTest, ANoteGrowsWithItsTextUpToItsLimitThenScrolls) {
     const int rowBelow = Row(1).y();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(note->viewport(), Qt::RightButton);
-    platform::ContextMenu& noteMenu = *w->commandBars()->contextMenu(1);
+    platform::ContextMenu& noteMenu = *Bars(*w)->contextMenu(1);
     noteMenu.menu()->hide();
     noteMenu.findControl(1154)->click();  // 22 pt
     ASSERT_EQ(note->selectionFontSize(), 22);

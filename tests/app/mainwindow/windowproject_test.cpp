@@ -33,14 +33,14 @@ class WindowProjectTest : public TempSettings {
     std::unique_ptr<MainWindow> Open() { return OpenShownWindow(state); }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     core::ProgramState& State() { return state; }
-    static QString Pane(MainWindow& w, int id) { return w.commandBars()->statusBar()->pane(id)->text(); }
+    static QString Pane(MainWindow& w, int id) { return Bars(w)->statusBar()->pane(id)->text(); }
 
     // A window with three rows, a formatted note, an eight-field options tag, a formula holding
     // ":" and non-ASCII text, and every setting away from its default.
     static void Fill(MainWindow& w) {
         w.AddFunction(false);
         w.AddFunction(false);
-        mainwindow::FunctionRowList& rows = *w.rows();
+        mainwindow::FunctionRowList& rows = *Rows(w);
         rows.row(0)->writeFormula(QStringLiteral("y=x^2"));
         rows.row(1)->setTag(QStringLiteral("False,True,False,True,True,0,x,y"));
         rows.row(1)->note()->setTextRTF(
@@ -57,7 +57,7 @@ class WindowProjectTest : public TempSettings {
         MainPlot(w)->setYMax(12);
         MainPlot(w)->setAxisColor(0x00FF00);
         w.findChild<QToolButton*>(QStringLiteral("btnLock"))->setChecked(true);
-        w.tabInput()->setCurrentIndex(1);
+        Tabs(w)->setCurrentIndex(1);
 
         Named<QCheckBox>(w, "chkInequalityTwoEquation")->setChecked(true);
         Named<QComboBox>(w, "cmbInequality1")->setCurrentText(QStringLiteral("<="));
@@ -99,7 +99,7 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     EXPECT_FALSE(State().document.FileModified());
 
     // The controls show what was loaded.
-    mainwindow::FunctionRowList& rows = *second->rows();
+    mainwindow::FunctionRowList& rows = *Rows(*second);
     EXPECT_EQ(rows.count(), 3);
     EXPECT_TRUE(rows.row(1)->editor()->isHidden());
     EXPECT_FALSE(rows.row(1)->note()->isHidden());
@@ -107,10 +107,10 @@ TEST_F(WindowProjectTest, ASavedProjectOpensInAFreshWindowAsItWas) {
     EXPECT_FALSE(rows.row(2)->editor()->isHidden());
     EXPECT_EQ(rows.row(2)->editor()->text(), QStringLiteral("f(x)=a:\u03b8\u00b2"));
     EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneQuality), QStringLiteral("Quality: 40"));
-    EXPECT_EQ(second->commandBars()->statusBar()->pane(mainwindow::cmd::PaneQualitySlider)->value(), 40);
+    EXPECT_EQ(Bars(*second)->statusBar()->pane(mainwindow::cmd::PaneQualitySlider)->value(), 40);
     EXPECT_EQ(Pane(*second, mainwindow::cmd::PaneThickness), QStringLiteral("Thickness: 5"));
     EXPECT_FALSE(MainPlot(*second)->PanEnabled());
-    EXPECT_EQ(second->tabInput()->currentIndex(), 1);
+    EXPECT_EQ(Tabs(*second)->currentIndex(), 1);
     EXPECT_EQ(Named<QLineEdit>(*second, "mnu_Integral_max")->text(), QStringLiteral("\u03c0"));
     EXPECT_TRUE(Named<QCheckBox>(*second, "chkInequalityTwoEquation")->isChecked());
     EXPECT_TRUE(Named<platform::MathEdit>(*second, "mthInequality1")->isEnabled());
@@ -143,7 +143,7 @@ TEST_F(WindowProjectTest, LoadedInputsShowInTheirControls) {
     EXPECT_EQ(Named<QComboBox>(*window, "cmbInequality1")->currentText(), QStringLiteral(">"));
     EXPECT_EQ(Named<QLabel>(*window, "lbl_Parametric_X")->text(), QStringLiteral("x="));
     EXPECT_EQ(Named<platform::MathEdit>(*window, "mthParametricY")->text(), QStringLiteral("sin(t)"));
-    EXPECT_EQ(window->tabInput()->currentIndex(), 3);
+    EXPECT_EQ(Tabs(*window)->currentIndex(), 3);
     EXPECT_EQ(Named<QTabWidget>(*window, "Tab_3D")->currentIndex(), 1);
     EXPECT_EQ(Named<platform::MathEdit>(*window, "mth_3D_Polar")->text(), QStringLiteral("2"));
     EXPECT_EQ(Named<QComboBox>(*window, "cmb3DGrid")->currentIndex(), 0);
@@ -164,9 +164,9 @@ TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
     }
     State().parameters.Store("a", "3");
     ASSERT_TRUE(window->LoadProject(Path("one row.cvp")));
-    EXPECT_EQ(window->rows()->count(), 1);
-    EXPECT_EQ(window->rows()->row(0)->editor()->text(), QStringLiteral("a=5"));
-    EXPECT_EQ(window->tabInput()->currentIndex(), 2);
+    EXPECT_EQ(Rows(*window)->count(), 1);
+    EXPECT_EQ(Rows(*window)->row(0)->editor()->text(), QStringLiteral("a=5"));
+    EXPECT_EQ(Tabs(*window)->currentIndex(), 2);
     EXPECT_EQ(State().parameters.Value(0), "");  // the rows were not drawn on this tab
     // Keys the file does not hold keep the window's values.
     EXPECT_EQ(MainPlot(*window)->Quality(), 40);
@@ -187,8 +187,8 @@ TEST_F(WindowProjectTest, ARowWithoutANoteBlockKeepsTheResetNote) {
     }
     ASSERT_TRUE(window->LoadProject(Path("no notes.cvp")));
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(window->rows()->row(i)->note()->toPlainText(), QStringLiteral("Your note here.")) << i;
-    EXPECT_FALSE(window->rows()->row(1)->note()->isHidden());
+        EXPECT_EQ(Rows(*window)->row(i)->note()->toPlainText(), QStringLiteral("Your note here.")) << i;
+    EXPECT_FALSE(Rows(*window)->row(1)->note()->isHidden());
 
     ASSERT_TRUE(window->projectCommands().SaveProject(Path("saved.cvp")));
     QFile saved(Path("saved.cvp"));
