@@ -32,6 +32,7 @@
 #include "app/mainwindow/rowmenus.h"
 #include "app/mainwindow/sliderstep.h"
 #include "app/mainwindow/surfacepanel.h"
+#include "app/mainwindow/windowdriverhost.h"
 #include "app/mainwindow/windowlayout.h"
 #include "app/mainwindow/windowsettings.h"
 #include "platform/colorpicker/colorpicker.h"
@@ -169,7 +170,9 @@ void MainWindow::buildClientArea() {
 
     graphs_ = new graphs::GraphArea(*rszControls_);
     plot_ = &graphs_->plot();
-    connect(plot_, &Plot::FinishPloting, this, [this] { SetInputTabsEnabled(true); });
+    driverHost_ =
+        std::make_unique<WindowDriverHost>(*tabInput_, *panels_, *bars_, [this] { ShowFullScreen(); });
+    connect(plot_, &Plot::FinishPloting, this, [this] { driverHost_->SetInputTabsEnabled(true); });
     surfaceRange_ = std::make_unique<SurfaceRangeAdapter>(&graphs_->terrain(), *this);
     connect(graphs_, &graphs::GraphArea::contextCommand, this,
             [this] { MirrorGraphOnRibbon(*bars_, *plot_); });
@@ -197,53 +200,7 @@ void MainWindow::PlotAll(core::SurfaceTarget* surface) {
     // This drawing shows every change so far.
     replotSoon_->stop();
     graphs::PlotAdapter adapter(*plot_);
-    core::PlotAll(state_, *this, adapter, surface);
-}
-
-int MainWindow::SelectedInputTab() const {
-    return tabInput_->currentIndex();
-}
-
-std::vector<core::DriverRow> MainWindow::FunctionRows() const {
-    std::vector<core::DriverRow> result;
-    result.reserve(static_cast<size_t>(rows_->count()));
-    for (int i = 0; i < rows_->count(); ++i) {
-        const FunctionRow* row = rows_->row(i);
-        result.push_back({row->editor()->text(), row->tag(), static_cast<double>(row->colorPicker()->color()),
-                          !row->note()->isHidden()});
-    }
-    return result;
-}
-
-QString MainWindow::IntegralMinText() const {
-    return panels_->function().read().min;
-}
-QString MainWindow::IntegralMaxText() const {
-    return panels_->function().read().max;
-}
-
-core::InequalityInput MainWindow::Inequality() const {
-    return panels_->inequality().read();
-}
-core::ParametricInput MainWindow::Parametric() const {
-    return panels_->parametric().read();
-}
-core::SurfaceInput MainWindow::Surface() const {
-    return panels_->surface().read();
-}
-
-bool MainWindow::ViewSwitchChecked(int commandId) const {
-    const platform::CommandControl* control = bars_->ribbonBar()->findControl(commandId);
-    return control && control->checked();
-}
-
-void MainWindow::SetStatusText(const QString& text) {
-    if (platform::StatusPane* pane = bars_->statusBar()->pane(cmd::PaneStatus)) pane->setText(text);
-}
-
-// The tab bar alone: disabling the whole tab widget would take the focus from the editor in use.
-void MainWindow::SetInputTabsEnabled(bool enabled) {
-    tabInput_->tabBar()->setEnabled(enabled);
+    core::PlotAll(state_, *driverHost_, adapter, surface);
 }
 
 void MainWindow::RemoveFunction(int index, bool replot) {
@@ -314,7 +271,7 @@ void MainWindow::ReplayInto(Plot& plot, Terrain& terrain) {
     RunReporting(this, [this, &plot, &terrain] {
         graphs::PlotAdapter adapter(plot);
         graphs::TerrainAdapter surface(&terrain);
-        core::PlotAll(state_, *this, adapter, &surface);
+        core::PlotAll(state_, *driverHost_, adapter, &surface);
     });
     terrain.TakeViewOf(graphs_->terrain());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/core/plotalldriver.h"
 #include "app/core/projectdata.h"
 #include "app/dialogs/pointlisteditor.h"
 #include "app/mainwindow/inputpanels.h"
@@ -35,7 +34,8 @@ enum class ScrollCode;
 
 namespace core {
 struct ProgramState;
-}
+class SurfaceTarget;
+}  // namespace core
 
 namespace mainwindow {
 
@@ -46,6 +46,7 @@ class PicturePageAdapter;
 class PlotRangeAdapter;
 class RowMoverAdapter;
 class SurfaceRangeAdapter;
+class WindowDriverHost;
 }  // namespace mainwindow
 
 namespace graphs {
@@ -58,11 +59,7 @@ namespace mainwindow {
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
 // marks the project modified and redraws the graph through the plot-everything driver. Every
 // command of the bars goes through one dispatcher, which reaches the window through its services.
-class MainWindow : public QMainWindow,
-                   public core::PlotAllHost,
-                   public WindowServices,
-                   private InputPanelsHost,
-                   private InputTabView {
+class MainWindow : public QMainWindow, public WindowServices, private InputPanelsHost, private InputTabView {
     Q_OBJECT
 
   public:
@@ -122,17 +119,6 @@ class MainWindow : public QMainWindow,
     void ShowPointList(int row, const QPoint& screenPos) override;
     void ShowTabulation(int row, const QPoint& screenPos) override;
 
-    // What the driver reads of the window.
-    int SelectedInputTab() const override;
-    std::vector<core::DriverRow> FunctionRows() const override;
-    QString IntegralMinText() const override;
-    QString IntegralMaxText() const override;
-    core::InequalityInput Inequality() const override;
-    core::ParametricInput Parametric() const override;
-    core::SurfaceInput Surface() const override;
-    bool ViewSwitchChecked(int commandId) const override;
-    void SetStatusText(const QString& text) override;
-    void SetInputTabsEnabled(bool enabled) override;
     void ShowFullScreen() override;
 
   protected:
@@ -202,6 +188,7 @@ class MainWindow : public QMainWindow,
     std::unique_ptr<WindowProject> project_;
     std::unique_ptr<ProjectCommands> projectCommands_;
     std::unique_ptr<InputPanels> panels_;
+    std::unique_ptr<WindowDriverHost> driverHost_;
     InputFocus inputFocus_;
     bool selectingTab_ = false;     // the program is selecting an input tab
     QTimer* replotSoon_ = nullptr;  // the redraw that a run of changes asked for; any redraw takes it

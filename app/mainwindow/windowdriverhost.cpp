@@ -1,0 +1,80 @@
+#include "app/mainwindow/windowdriverhost.h"
+
+#include "app/mainwindow/commandids.h"
+#include "app/mainwindow/functionpanel.h"
+#include "app/mainwindow/functionrow.h"
+#include "app/mainwindow/functionrowlist.h"
+#include "app/mainwindow/inequalitypanel.h"
+#include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/parametricpanel.h"
+#include "app/mainwindow/surfacepanel.h"
+#include "platform/colorpicker/colorpicker.h"
+#include "platform/commandbars/commandbars.h"
+#include "platform/commandbars/commandcontrol.h"
+#include "platform/commandbars/ribbonbar.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
+#include "platform/mathedit/mathedit.h"
+#include "platform/richtext/richtextbox.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace mainwindow {
+
+WindowDriverHost::WindowDriverHost(QTabWidget& tabs, const InputPanels& panels, platform::CommandBars& bars,
+                                   std::function<void()> showFullScreen)
+    : tabs_(tabs), panels_(panels), bars_(bars), showFullScreen_(std::move(showFullScreen)) {}
+
+int WindowDriverHost::SelectedInputTab() const {
+    return tabs_.currentIndex();
+}
+
+std::vector<core::DriverRow> WindowDriverHost::FunctionRows() const {
+    const FunctionRowList& rows = panels_.function().rows();
+    std::vector<core::DriverRow> result;
+    result.reserve(static_cast<size_t>(rows.count()));
+    for (int i = 0; i < rows.count(); ++i) {
+        const FunctionRow* row = rows.row(i);
+        result.push_back({row->editor()->text(), row->tag(), static_cast<double>(row->colorPicker()->color()),
+                          !row->note()->isHidden()});
+    }
+    return result;
+}
+
+QString WindowDriverHost::IntegralMinText() const {
+    return panels_.function().read().min;
+}
+QString WindowDriverHost::IntegralMaxText() const {
+    return panels_.function().read().max;
+}
+
+core::InequalityInput WindowDriverHost::Inequality() const {
+    return panels_.inequality().read();
+}
+core::ParametricInput WindowDriverHost::Parametric() const {
+    return panels_.parametric().read();
+}
+core::SurfaceInput WindowDriverHost::Surface() const {
+    return panels_.surface().read();
+}
+
+bool WindowDriverHost::ViewSwitchChecked(int commandId) const {
+    const platform::CommandControl* control = bars_.ribbonBar()->findControl(commandId);
+    return control && control->checked();
+}
+
+void WindowDriverHost::SetStatusText(const QString& text) {
+    if (platform::StatusPane* pane = bars_.statusBar()->pane(cmd::PaneStatus)) pane->setText(text);
+}
+
+// The tab bar alone: disabling the whole tab widget would take the focus from the editor in use.
+void WindowDriverHost::SetInputTabsEnabled(bool enabled) {
+    tabs_.tabBar()->setEnabled(enabled);
+}
+
+void WindowDriverHost::ShowFullScreen() {
+    showFullScreen_();
+}
+
+}  // namespace mainwindow
