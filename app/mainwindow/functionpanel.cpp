@@ -16,12 +16,6 @@
 
 namespace mainwindow {
 
-namespace {
-
-constexpr qint32 kRed = 0x0000FF;
-
-}  // namespace
-
 FunctionPanel::FunctionPanel(QWidget& page, InputPanelsHost& host) : QObject(&page), host_(host) {
     rows_ = new FunctionRowList(&page);
     buildButtons(page);
@@ -98,7 +92,7 @@ void FunctionPanel::onIntegralBound(QLineEdit* box) {
     if (valid) {
         box->setPalette(QPalette());
     } else {
-        SetBackColor(box, platform::oleToColor(kRed));
+        SetBackColor(box, platform::oleToColor(kRefusedBoxColor));
     }
     host_.MarkModified();
     if (valid) host_.ReplotGraphSoon();

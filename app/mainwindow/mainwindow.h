@@ -140,7 +140,7 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     // The one point list editor, loaded afresh for the parameter when it is open already.
     void OpenPointList(const dialogs::PointListParameter& parameter, const QPoint& screenPos);
 
-    // Input panels, graph buttons and tab switching (mainwindowinputs.cpp).
+    // The input panels, the buttons over the graph and tab switching (mainwindowinputs.cpp).
     void buildInputs();
     void onRowEditorEntered(int index);
     void onLock();

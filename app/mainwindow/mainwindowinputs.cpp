@@ -1,10 +1,9 @@
-// The main window's input panels, the buttons beside the graph and the switch between the input
-// tabs.
+// What the main window does for its input panels, for the buttons over the graph and at a switch
+// between the input tabs.
 #include "app/core/plottarget.h"
 #include "app/core/programstate.h"
 #include "app/core/viewswitchcommands.h"
 #include "app/graphs/grapharea.h"
-#include "app/graphs/terrainadapter.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionrow.h"
@@ -17,11 +16,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
-#include "surface3d/terrain.h"
 
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>

@@ -20,6 +20,10 @@ class InputPanelsHost;
 
 // The controls the input panels are built of, made and wired alike on every tab.
 
+// Back colours of a box whose text is refused, and of the zoom box whose text is fine.
+inline constexpr qint32 kRefusedBoxColor = 0x0000FF;  // red
+inline constexpr qint32 kPlainBoxColor = 0xFFFFFF;    // white
+
 QLabel* Label(QWidget& parent, const QString& caption, const char* name = nullptr);
 QComboBox* Combo(QWidget& parent, const char* name, const QStringList& items, int current);
 platform::ColorPicker* Picker(QWidget& parent, const char* name, const QString& caption, qint32 color);

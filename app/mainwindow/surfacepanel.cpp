@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kDefaultGridIndex = 2;
 
-constexpr qint32 kRed = 0x0000FF;
-constexpr qint32 kWhite = 0xFFFFFF;
-
 }  // namespace
 
 SurfacePanel::SurfacePanel(QWidget& page, InputPanelsHost& host) : QObject(&page), host_(host) {
@@ -209,14 +206,14 @@ void SurfacePanel::focusZoom() {
 void SurfacePanel::onZoomChanged() {
     host_.MarkModified();
     const bool valid = ZoomTextValid(zoom_->text());
-    SetBackColor(zoom_, platform::oleToColor(valid ? kWhite : kRed));
+    SetBackColor(zoom_, platform::oleToColor(valid ? kPlainBoxColor : kRefusedBoxColor));
     zoomOk_->setVisible(valid);
 }
 
 void SurfacePanel::onZoomLeft() {
     const QString text = ZoomTextOnLeaving(zoom_->text());
     if (text != zoom_->text()) zoom_->setText(text);
-    SetBackColor(zoom_, platform::oleToColor(kWhite));
+    SetBackColor(zoom_, platform::oleToColor(kPlainBoxColor));
 }
 
 // The view is drawn from the whole panel, so that a formula or grid changed since is drawn too.
