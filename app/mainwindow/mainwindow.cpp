@@ -225,7 +225,7 @@ void MainWindow::CloseWindow() {
 // On the 3D tab the 3D view's bar follows the drawing that the run queues.
 void MainWindow::RunPlotAll(bool withSurface) {
     PlotAll(withSurface ? &graphs_->surfaceView() : nullptr);
-    if (withSurface && SurfaceTabSelected()) ShowProgress(true);
+    if (withSurface && SurfaceTabSelected()) graphs_->showProgress(true);
 }
 
 bool MainWindow::SurfaceTabSelected() const {

@@ -4,7 +4,6 @@
 #include "app/dialogs/pointlisteditor.h"
 #include "app/mainwindow/inputpanels.h"
 #include "app/mainwindow/projectcommands.h"
-#include "app/mainwindow/tabswitch.h"
 #include "app/mainwindow/windowproject.h"
 #include "app/mainwindow/windowservices.h"
 
@@ -47,6 +46,7 @@ class PlotRangeAdapter;
 class RowMoverAdapter;
 class SurfaceRangeAdapter;
 class WindowDriverHost;
+class WindowTabView;
 }  // namespace mainwindow
 
 namespace graphs {
@@ -59,7 +59,7 @@ namespace mainwindow {
 // input tabs with the function rows, the graph and the status bar. Every edit of a row's formula
 // marks the project modified and redraws the graph through the plot-everything driver. Every
 // command of the bars goes through one dispatcher, which reaches the window through its services.
-class MainWindow : public QMainWindow, public WindowServices, private InputPanelsHost, private InputTabView {
+class MainWindow : public QMainWindow, public WindowServices, private InputPanelsHost {
     Q_OBJECT
 
   public:
@@ -85,8 +85,6 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     // Selects an input tab as the program does (a project being opened): the view follows and
     // nothing is drawn. An index outside the tabs is ignored.
     void SelectInputTab(int index);
-    // Enables or disables the ribbon's commands that only act on the 2D graph.
-    void Change3D(bool enable) override;
     // Removes a row (or clears the only one); with replot the graph is redrawn when a row went.
     void RemoveFunction(int index, bool replot) override;
     // Exchanges two rows, closes the insert dialog and redraws; a target outside the rows does
@@ -155,16 +153,6 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     void ReplotAll() override;
     bool CanEvaluate(const QString& text) override;
     void FormulaFieldEntered(int kind, int index) override;
-    void RepaintEditors() override;
-    void Replot() override;
-    void SetNavigationEnabled(bool on) override;
-    void Show3DView(bool on) override;
-    void ShowProgress(bool on) override;
-    void HideZoomOk() override;
-    void StartSurfaceEngine() override;
-    void SetGraphButtonsDark(bool dark) override;
-    void FocusZoom() override;
-    void Relayout() override;
 
     std::unique_ptr<platform::CommandBars> bars_;
     std::unique_ptr<CommandDispatcher> dispatcher_;
@@ -189,10 +177,9 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     std::unique_ptr<ProjectCommands> projectCommands_;
     std::unique_ptr<InputPanels> panels_;
     std::unique_ptr<WindowDriverHost> driverHost_;
+    WindowTabView* tabView_ = nullptr;  // a child of the tab control
     InputFocus inputFocus_;
-    bool selectingTab_ = false;     // the program is selecting an input tab
     QTimer* replotSoon_ = nullptr;  // the redraw that a run of changes asked for; any redraw takes it
-    bool surfaceStarted_ = false;
 };
 
 }  // namespace mainwindow

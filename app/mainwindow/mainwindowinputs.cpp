@@ -2,7 +2,6 @@
 // between the input tabs.
 #include "app/core/plottarget.h"
 #include "app/core/programstate.h"
-#include "app/core/viewswitchcommands.h"
 #include "app/graphs/grapharea.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/errorreport.h"
@@ -10,6 +9,7 @@
 #include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/mainwindow.h"
 #include "app/mainwindow/surfacepanel.h"
+#include "app/mainwindow/windowtabview.h"
 #include "platform/commandbars/commandbars.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/mathedit/mathedit.h"
@@ -30,36 +30,16 @@ constexpr int kSurfaceTab = 3;
 // The width the range dialog grows to: placed this far left of the range button, it ends beside it.
 constexpr double kRangeDialogWidth = 3210;
 
-// The ribbon's commands that only act on the 2D graph besides the view switches; ids the ribbon lacks
-// are skipped.
-constexpr int kGraphOnlyCommands[] = {cmd::TransparentBackground, 1043, cmd::DefaultRange};
-// The ribbon's navigation commands: they move the 2D graph, which the 3D tab hides.
-constexpr int kNavigationCommands[] = {cmd::ZoomIn,  cmd::ZoomOut,  cmd::ZoomAxis, cmd::ResetRange,
-                                       cmd::PanLeft, cmd::PanRight, cmd::PanUp,    cmd::PanDown};
-
 }  // namespace
 
 void MainWindow::buildInputs() {
-    connect(tabInput_, &QTabWidget::currentChanged, this,
-            [this](int index) { SwitchInputTab(*this, index, selectingTab_, surfaceStarted_); });
+    tabView_ = new WindowTabView(
+        *tabInput_, *panels_, *graphs_, *bars_, [this] { ReplotAll(); }, [this] { Form_Resize(); });
     connect(rows_, &FunctionRowList::editorEntered, this, &MainWindow::onRowEditorEntered);
 }
 
 void MainWindow::SelectInputTab(int index) {
-    if (index < 0 || index >= tabInput_->count()) return;
-    selectingTab_ = true;
-    tabInput_->setCurrentIndex(index);
-    selectingTab_ = false;
-}
-
-void MainWindow::Change3D(bool enable) {
-    const auto setEnabled = [&](int id) {
-        if (platform::CommandControl* control = bars_->findControl(id)) control->setEnabled(enable);
-    };
-    for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands)
-        setEnabled(entry.command);
-    for (int id : kGraphOnlyCommands)
-        setEnabled(id);
+    tabView_->select(index);
 }
 
 // --- What the panels ask of the window ---
@@ -125,50 +105,6 @@ void MainWindow::onClearAll() {
         PlotAll();
         rows_->scrollBar()->setValue(0);
     });
-}
-
-// --- The tab switch's steps ---
-
-void MainWindow::RepaintEditors() {
-    panels_->repaintEditors(tabInput_->currentIndex());
-}
-
-void MainWindow::Replot() {
-    ReplotAll();
-}
-
-void MainWindow::SetNavigationEnabled(bool on) {
-    for (int id : kNavigationCommands) {
-        if (platform::CommandControl* control = bars_->findControl(id)) control->setEnabled(on);
-    }
-}
-
-void MainWindow::Show3DView(bool on) {
-    graphs_->show3D(on);
-}
-
-void MainWindow::ShowProgress(bool on) {
-    graphs_->showProgress(on);
-}
-
-void MainWindow::HideZoomOk() {
-    panels_->surface().hideZoomOk();
-}
-
-void MainWindow::StartSurfaceEngine() {
-    graphs_->surfaceView().StartEngine();
-}
-
-void MainWindow::SetGraphButtonsDark(bool dark) {
-    graphs_->setButtonsDark(dark);
-}
-
-void MainWindow::FocusZoom() {
-    panels_->surface().focusZoom();
-}
-
-void MainWindow::Relayout() {
-    Form_Resize();
 }
 
 }  // namespace mainwindow
