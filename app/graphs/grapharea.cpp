@@ -138,6 +138,15 @@ void GraphArea::setButtonsDark(bool dark) {
     fullScreen_->setStyleSheet(sheet);
 }
 
+void GraphArea::followInTabOrder(QWidget& previous) {
+    // The graphs themselves take no keyboard focus: only their buttons stand in the order.
+    QWidget* before = &previous;
+    for (QWidget* button : {range_, fullScreen_, reset_, lock_}) {
+        QWidget::setTabOrder(before, button);
+        before = button;
+    }
+}
+
 bool GraphArea::locked() const {
     return lock_->isChecked();
 }

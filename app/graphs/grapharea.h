@@ -58,6 +58,8 @@ class GraphArea : public QObject {
     bool locked() const;
     // Sets the lock as the program: panning follows, and no signal is sent.
     void setLocked(bool locked);
+    // The buttons over the graphs take the Tab key right after previous, in the order they stand.
+    void followInTabOrder(QWidget& previous);
     // The 3D graph writes its picture to path; throws with a description for the user.
     void saveSurfacePicture(const QString& path, ImageFormat format);
 

@@ -30,10 +30,10 @@ void FunctionPanel::buildButtons(QWidget& page) {
     add_ = new QPushButton(QStringLiteral("+"), buttons_);
     add_->setObjectName(QStringLiteral("cmdAddFunction"));
     add_->setToolTip(QStringLiteral("Add a function"));
-    auto* clearAll = new QPushButton(QStringLiteral("\u00D7"), buttons_);
-    clearAll->setObjectName(QStringLiteral("cmdClearAllFunction"));
-    clearAll->setToolTip(QStringLiteral("Clear all functions"));
-    for (QPushButton* button : {add_, clearAll}) {
+    clearAll_ = new QPushButton(QStringLiteral("\u00D7"), buttons_);
+    clearAll_->setObjectName(QStringLiteral("cmdClearAllFunction"));
+    clearAll_->setToolTip(QStringLiteral("Clear all functions"));
+    for (QPushButton* button : {add_, clearAll_}) {
         QFont font = button->font();
         font.setPointSize(font.pointSize() + 4);
         font.setBold(true);
@@ -41,7 +41,11 @@ void FunctionPanel::buildButtons(QWidget& page) {
         layout->addWidget(button);
     }
     connect(add_, &QPushButton::clicked, this, &FunctionPanel::addRowClicked);
-    connect(clearAll, &QPushButton::clicked, this, &FunctionPanel::clearAllClicked);
+    connect(clearAll_, &QPushButton::clicked, this, &FunctionPanel::clearAllClicked);
+}
+
+QWidget& FunctionPanel::clearAllButton() const {
+    return *clearAll_;
 }
 
 void FunctionPanel::buildIntegralGroup(QWidget& page) {

@@ -33,6 +33,8 @@ class FunctionPanel : public QObject {
     // Places the groups as the layout says; page is where the page lies in the tab control.
     void place(const WindowLayout& layout, QPoint page);
     void focusAddButton();
+    // The last control of the row buttons, after which the graph's own controls take the Tab key.
+    QWidget& clearAllButton() const;
 
   signals:
     void addRowClicked();
@@ -47,6 +49,7 @@ class FunctionPanel : public QObject {
     FunctionRowList* rows_ = nullptr;
     QGroupBox* buttons_ = nullptr;
     QPushButton* add_ = nullptr;
+    QPushButton* clearAll_ = nullptr;
     QGroupBox* integral_ = nullptr;
     QLineEdit* integralMin_ = nullptr;
     QLineEdit* integralMax_ = nullptr;

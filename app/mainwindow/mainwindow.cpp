@@ -169,6 +169,7 @@ void MainWindow::buildClientArea() {
     connect(&functionPanel, &FunctionPanel::clearAllClicked, this, &MainWindow::onClearAll);
 
     graphs_ = new graphs::GraphArea(*rszControls_);
+    graphs_->followInTabOrder(functionPanel.clearAllButton());
     plot_ = &graphs_->plot();
     driverHost_ =
         std::make_unique<WindowDriverHost>(*tabInput_, *panels_, *bars_, [this] { ShowFullScreen(); });

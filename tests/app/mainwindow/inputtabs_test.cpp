@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -112,6 +113,19 @@ TEST_F(InputTabsTest, TheLockTogglesPanningAndGivesTheFocusBack) {
     QTest::mouseClick(Named<QToolButton>(*w, "btnLock"), Qt::LeftButton);
     EXPECT_FALSE(Named<QToolButton>(*w, "btnLock")->isChecked());
     EXPECT_TRUE(MainPlot(*w)->PanEnabled());
+}
+
+TEST_F(InputTabsTest, TabGoesFromTheRowButtonsToTheGraphsButtonsThenTheIntegral) {
+    QTest::mouseClick(Named<QToolButton>(*w, "btnLock"), Qt::LeftButton);
+    QTest::mouseClick(Named<QToolButton>(*w, "btnLock"), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Named<QPushButton>(*w, "cmdAddFunction"));
+    QStringList visited;
+    for (int step = 0; step < 12 && !visited.contains("mnu_Integral_min"); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.mid(0, 5), QStringList({"cmdClearAllFunction", "btnSetting", "btnFullScreen", "btnLock",
+                                              "mnu_Integral_min"}));
 }
 
 TEST_F(InputTabsTest, RowEditorsRecordThemselvesUnlessTheProgramWritesThem) {
