@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface3d/box3.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -11,12 +13,6 @@ struct Point3 {
 
     double& operator[](int axis) { return axis == 0 ? x : axis == 1 ? y : z; }
     double operator[](int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
-};
-
-// The axis box of a drawing, one interval per axis (x, y, z).
-struct Box3 {
-    std::array<double, 3> low{-1, -1, -1};
-    std::array<double, 3> high{1, 1, 1};
 };
 
 // A built surface: triangles over world points, and the box it is drawn in. The renderer maps the box

@@ -18,6 +18,17 @@ std::optional<Interval> UsableInterval(double a, double b) {
     return Interval{a, b};
 }
 
+std::optional<Box3> UsableBox(const Box3& box) {
+    Box3 usable;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const std::optional<Interval> side = UsableInterval(box.low[axis], box.high[axis]);
+        if (!side) return std::nullopt;
+        usable.low[axis] = side->low;
+        usable.high[axis] = side->high;
+    }
+    return usable;
+}
+
 int SamplesPerSide(int gridSize) {
     static constexpr std::array<int, 6> kSamples = {50, 75, 100, 125, 150, 200};
     return kSamples[static_cast<std::size_t>(std::clamp(gridSize, 1, 6) - 1)];

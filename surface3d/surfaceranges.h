@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface3d/box3.h"
+
 #include <optional>
 
 namespace surface3d {
@@ -16,6 +18,9 @@ struct Interval {
 // The interval two bounds give: put in order, widened by 1 each way when equal, nothing when either is
 // not finite or the width overflows.
 std::optional<Interval> UsableInterval(double a, double b);
+
+// The box of the usable intervals of a box's sides; nothing when a side has none.
+std::optional<Box3> UsableBox(const Box3& box);
 
 // Samples per side of the grid for a GridSize (clamped to 1..6): 50, 75, 100, 125, 150, 200.
 int SamplesPerSide(int gridSize);
