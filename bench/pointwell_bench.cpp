@@ -49,15 +49,15 @@ BENCHMARK(BM_EngineScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 class NullGraph : public analysis::AnalysisGraph {
   public:
-    analysis::GraphRange Range() const override { return range_; }
-    void SetRange(const analysis::GraphRange& range) override { range_ = range; }
+    plot::ViewRange Range() const override { return range_; }
+    void SetRange(const plot::ViewRange& range) override { range_ = range; }
     void Clear() override {}
     void AddCurve(int, const std::string&, engine::OleColor, analysis::CurveColouring) override {}
     void AddPoint(int, double, double, engine::OleColor) override {}
     void RePlot() override {}
 
   private:
-    analysis::GraphRange range_;
+    plot::ViewRange range_;
 };
 
 class NullList : public analysis::ResultList {

@@ -11,10 +11,10 @@ inline core::ProjectData Project110() {
     project.thickness = 3;
     project.integralMin = QStringLiteral("-1");
     project.integralMax = QStringLiteral("1");
-    project.xMin = -6.5;
-    project.xMax = 6.5;
-    project.yMin = -4.25;
-    project.yMax = 4.25;
+    project.range.xMin = -6.5;
+    project.range.xMax = 6.5;
+    project.range.yMin = -4.25;
+    project.range.yMax = 4.25;
     project.locked = true;
     project.rows.clear();
     for (int k = 0; k < core::kMaxProjectRows; ++k) {

@@ -128,10 +128,7 @@ bool Plot::RePlot(QString* description) {
 
 plot::RenderSettings Plot::CurrentSettings() const {
     plot::RenderSettings settings;
-    settings.xMin = props_.xMin;
-    settings.xMax = props_.xMax;
-    settings.yMin = props_.yMin;
-    settings.yMax = props_.yMax;
+    settings.range = props_.range;
     settings.quality = props_.Quality;
     settings.thickness = props_.PlotThickness;
     settings.axisColor = props_.AxisColor;
@@ -265,29 +262,28 @@ bool Plot::PutInOrder(std::initializer_list<RangePut> puts) {
     return true;
 }
 
-void Plot::SetRange(double xMin_, double xMax_, double yMin_, double yMax_) {
-    PutInOrder(
-        {{&Plot::setXMax, xMax_}, {&Plot::setXMin, xMin_}, {&Plot::setYMax, yMax_}, {&Plot::setYMin, yMin_}});
+void Plot::SetRange(const plot::ViewRange& range) {
+    PutInOrder({{&Plot::setXMax, range.xMax},
+                {&Plot::setXMin, range.xMin},
+                {&Plot::setYMax, range.yMax},
+                {&Plot::setYMin, range.yMin}});
 }
 
-void Plot::SetDefaultRange(double defXMin, double defXMax, double defYMin, double defYMax) {
-    if (!PutInOrder({{&Plot::setXMin_Default, defXMin},
-                     {&Plot::setXMax_Default, defXMax},
-                     {&Plot::setYMin_Default, defYMin},
-                     {&Plot::setYMax_Default, defYMax}})) {
+void Plot::SetDefaultRange(const plot::ViewRange& range) {
+    if (!PutInOrder({{&Plot::setXMin_Default, range.xMin},
+                     {&Plot::setXMax_Default, range.xMax},
+                     {&Plot::setYMin_Default, range.yMin},
+                     {&Plot::setYMax_Default, range.yMax}})) {
         return;
     }
-    ResetXMin = props_.xMin_Default;
-    ResetXMax = props_.xMax_Default;
-    ResetYMin = props_.yMin_Default;
-    ResetYMax = props_.yMax_Default;
+    resetRange_ = props_.defaultRange;
 }
 
 void Plot::ResetRangeToDefault() {
-    if (PutInOrder({{&Plot::setXMin, ResetXMin},
-                    {&Plot::setXMax, ResetXMax},
-                    {&Plot::setYMin, ResetYMin},
-                    {&Plot::setYMax, ResetYMax}})) {
+    if (PutInOrder({{&Plot::setXMin, resetRange_.xMin},
+                    {&Plot::setXMax, resetRange_.xMax},
+                    {&Plot::setYMin, resetRange_.yMin},
+                    {&Plot::setYMax, resetRange_.yMax}})) {
         RePlot();
     }
 }

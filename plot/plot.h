@@ -75,8 +75,16 @@ class Plot : public QWidget, private plot::RenderHost {
     QImage Picture() const { return picture_; }
 
     // --- Range ---
-    void SetRange(double xMin_, double xMax_, double yMin_, double yMax_);
-    void SetDefaultRange(double defXMin, double defXMax, double defYMin, double defYMax);
+    // The puts of the bounds in the order xMax, xMin, yMax, yMin.
+    void SetRange(const plot::ViewRange& range);
+    void SetRange(double xMin_, double xMax_, double yMin_, double yMax_) {
+        SetRange({xMin_, xMax_, yMin_, yMax_});
+    }
+    // The puts of the default bounds, which a reset then returns to.
+    void SetDefaultRange(const plot::ViewRange& range);
+    void SetDefaultRange(double defXMin, double defXMax, double defYMin, double defYMax) {
+        SetDefaultRange({defXMin, defXMax, defYMin, defYMax});
+    }
     void ResetRangeToDefault();
     void ZoomIn();
     void ZoomOut();
@@ -107,13 +115,15 @@ class Plot : public QWidget, private plot::RenderHost {
 
     // --- Properties (get: the property's name; put: set + name). Puts store, send PropertyChanged with
     // the bag key and never redraw. ---
-    double xMin() const { return props_.xMin; }
+    const plot::ViewRange& Range() const { return props_.range; }
+    const plot::ViewRange& DefaultRange() const { return props_.defaultRange; }
+    double xMin() const { return props_.range.xMin; }
     void setXMin(double value);
-    double xMax() const { return props_.xMax; }
+    double xMax() const { return props_.range.xMax; }
     void setXMax(double value);
-    double yMin() const { return props_.yMin; }
+    double yMin() const { return props_.range.yMin; }
     void setYMin(double value);
-    double yMax() const { return props_.yMax; }
+    double yMax() const { return props_.range.yMax; }
     void setYMax(double value);
     std::int16_t Quality() const { return props_.Quality; }
     void setQuality(std::int16_t value);
@@ -146,13 +156,13 @@ class Plot : public QWidget, private plot::RenderHost {
     void setShowOuterFrame(bool value) { setShows(plot::ViewSwitch::Frame, value); }
     bool TransparentBackground() const { return props_.TransparentBackground; }
     void setTransparentBackground(bool value);
-    double xMin_Default() const { return props_.xMin_Default; }
+    double xMin_Default() const { return props_.defaultRange.xMin; }
     void setXMin_Default(double value);
-    double xMax_Default() const { return props_.xMax_Default; }
+    double xMax_Default() const { return props_.defaultRange.xMax; }
     void setXMax_Default(double value);
-    double yMin_Default() const { return props_.yMin_Default; }
+    double yMin_Default() const { return props_.defaultRange.yMin; }
     void setYMin_Default(double value);
-    double yMax_Default() const { return props_.yMax_Default; }
+    double yMax_Default() const { return props_.defaultRange.yMax; }
     void setYMax_Default(double value);
     LastType PlotType() const { return props_.PlotType; }
     void setPlotType(LastType value);  // also becomes the current plot type
@@ -241,21 +251,10 @@ class Plot : public QWidget, private plot::RenderHost {
     void SaveDialog();
     void CopyToClipboard();
 
-    // The range shifted by the pointer at the last left press; all 0 until the first one.
-    struct DragAnchor {
-        double DragXMin = 0;
-        double DragXMax = 0;
-        double DragYMin = 0;
-        double DragYMax = 0;
-    };
-
     plot::PlotStorage storage_;
     plot::PlotProperties props_;
     LastType currentPlotType_ = LastType::yFunction;
-    double ResetXMin = -10;
-    double ResetXMax = 10;
-    double ResetYMin = -10;
-    double ResetYMax = 10;
+    plot::ViewRange resetRange_;  // where a reset returns to: the last default range set
     bool propsLoaded_ = false;
 
     plot::PlotTransform transform_;
@@ -268,7 +267,8 @@ class Plot : public QWidget, private plot::RenderHost {
     QImage spare_;
     plot::DecorationLayers decorations_;  // grid and axes of the last render, laid over the next ones
 
-    DragAnchor drag_;
+    // The range shifted by the pointer at the last left press; all 0 until the first one.
+    plot::ViewRange dragAnchor_{0, 0, 0, 0};
     bool shownBefore_ = false;
     std::vector<QRect> hostCovered_;
 

@@ -42,18 +42,17 @@ QString Plot::PointerReadout(double x, double y) {
 
 bool Plot::PointerScales() {
     if (transform_.xScale != 0 && transform_.yScale != 0) return true;
-    return transform_.Compute(std::max(1, width()), std::max(1, height()), props_.xMin, props_.xMax,
-                              props_.yMin, props_.yMax);
+    return transform_.Compute(std::max(1, width()), std::max(1, height()), props_.range);
 }
 
 void Plot::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton || !PointerScales()) return;
     const float X = static_cast<float>(event->position().x());
     const float Y = static_cast<float>(event->position().y());
-    drag_.DragXMax = props_.xMax + X / transform_.xScale;
-    drag_.DragXMin = props_.xMin + X / transform_.xScale;
-    drag_.DragYMax = props_.yMax - Y / transform_.yScale;
-    drag_.DragYMin = props_.yMin - Y / transform_.yScale;
+    dragAnchor_.xMax = props_.range.xMax + X / transform_.xScale;
+    dragAnchor_.xMin = props_.range.xMin + X / transform_.xScale;
+    dragAnchor_.yMax = props_.range.yMax - Y / transform_.yScale;
+    dragAnchor_.yMin = props_.range.yMin - Y / transform_.yScale;
 }
 
 void Plot::mouseMoveEvent(QMouseEvent* event) {
@@ -63,14 +62,14 @@ void Plot::mouseMoveEvent(QMouseEvent* event) {
     const float Y = static_cast<float>(event->position().y());
     coordinateLabel_->setText(PointerReadout(transform_.ToWorldX(X), transform_.ToWorldY(Y)));
     coordinateLabel_->adjustSize();
-    if (drag_.DragXMin == 0 && drag_.DragXMax == 0) return;  // no left press yet
+    if (dragAnchor_.xMin == 0 && dragAnchor_.xMax == 0) return;  // no left press yet
 
     const short button = ButtonState(event->buttons());
     if (button == 1 && props_.PanEnabled) {
-        if (!PutInOrder({{&Plot::setXMax, drag_.DragXMax - X / transform_.xScale},
-                         {&Plot::setXMin, drag_.DragXMin - X / transform_.xScale},
-                         {&Plot::setYMax, drag_.DragYMax + Y / transform_.yScale},
-                         {&Plot::setYMin, drag_.DragYMin + Y / transform_.yScale}})) {
+        if (!PutInOrder({{&Plot::setXMax, dragAnchor_.xMax - X / transform_.xScale},
+                         {&Plot::setXMin, dragAnchor_.xMin - X / transform_.xScale},
+                         {&Plot::setYMax, dragAnchor_.yMax + Y / transform_.yScale},
+                         {&Plot::setYMin, dragAnchor_.yMin + Y / transform_.yScale}})) {
             return;
         }
         DrawAxesStandalone();

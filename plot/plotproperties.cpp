@@ -10,10 +10,10 @@ namespace {
 // Every property with its key, once, for reading and writing alike.
 template <typename Props, typename Visit>
 void VisitProperties(Props& p, Visit&& visit) {
-    visit(PropertyKeys::xMin, p.xMin);
-    visit(PropertyKeys::xMax, p.xMax);
-    visit(PropertyKeys::yMin, p.yMin);
-    visit(PropertyKeys::yMax, p.yMax);
+    visit(PropertyKeys::xMin, p.range.xMin);
+    visit(PropertyKeys::xMax, p.range.xMax);
+    visit(PropertyKeys::yMin, p.range.yMin);
+    visit(PropertyKeys::yMax, p.range.yMax);
     visit(PropertyKeys::Quality, p.Quality);
     visit(PropertyKeys::AxisColor, p.AxisColor);
     visit(PropertyKeys::BackgroundColor, p.BackgroundColor);
@@ -24,10 +24,10 @@ void VisitProperties(Props& p, Visit&& visit) {
     visit(PropertyKeys::ShowIntegral, p.ShowIntegral);
     visit(PropertyKeys::ShowPopUpMenu, p.ShowPopUpMenu);
     visit(PropertyKeys::TransparentBackground, p.TransparentBackground);
-    visit(PropertyKeys::xMin_Default, p.xMin_Default);
-    visit(PropertyKeys::xMax_Default, p.xMax_Default);
-    visit(PropertyKeys::yMin_Default, p.yMin_Default);
-    visit(PropertyKeys::yMax_Default, p.yMax_Default);
+    visit(PropertyKeys::xMin_Default, p.defaultRange.xMin);
+    visit(PropertyKeys::xMax_Default, p.defaultRange.xMax);
+    visit(PropertyKeys::yMin_Default, p.defaultRange.yMin);
+    visit(PropertyKeys::yMax_Default, p.defaultRange.yMax);
     visit(PropertyKeys::PlotType, p.PlotType);
     visit(PropertyKeys::Enabled, p.PanEnabled);
 }

@@ -2,6 +2,7 @@
 
 #include "plot/plotenums.h"
 #include "plot/render/olecolor.h"
+#include "plot/render/viewrange.h"
 #include "plot/render/viewswitches.h"
 
 #include <QString>
@@ -14,10 +15,7 @@ namespace plot {
 // The persisted view settings of a Plot widget. A new widget starts from these defaults; the
 // property bag of the host stores them under the keys of PropertyKeys.
 struct PlotProperties {
-    double xMin = -10;
-    double xMax = 10;
-    double yMin = -10;
-    double yMax = 10;
+    ViewRange range;  // the keys "Xmin", "Xmax", "yMin", "yMax"
     std::int16_t Quality = 98;
     OleColor AxisColor = 0xFF0000;
     OleColor BackgroundColor = 0xFFFFFF;
@@ -27,10 +25,7 @@ struct PlotProperties {
     bool ShowIntegral = false;
     bool ShowPopUpMenu = true;
     bool TransparentBackground = false;
-    double xMin_Default = -10;
-    double xMax_Default = 10;
-    double yMin_Default = -10;
-    double yMax_Default = 10;
+    ViewRange defaultRange;  // the keys "xMin_Default" and so on
     LastType PlotType = LastType::yFunction;
     bool PanEnabled = true;  // the key "Enabled": the user may pan with the mouse
 

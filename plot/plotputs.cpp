@@ -9,16 +9,17 @@
 using plot::PlotContextMenu;
 namespace PropertyKeys = plot::PropertyKeys;
 
-#define PLOT_PUT(setter, member, type) \
-    void Plot::setter(type value) {    \
-        props_.member = value;         \
-        Changed(PropertyKeys::member); \
+#define PLOT_PUT_AT(setter, member, key, type) \
+    void Plot::setter(type value) {            \
+        props_.member = value;                 \
+        Changed(PropertyKeys::key);            \
     }
+#define PLOT_PUT(setter, member, type) PLOT_PUT_AT(setter, member, member, type)
 
-PLOT_PUT(setXMin, xMin, double)
-PLOT_PUT(setXMax, xMax, double)
-PLOT_PUT(setYMin, yMin, double)
-PLOT_PUT(setYMax, yMax, double)
+PLOT_PUT_AT(setXMin, range.xMin, xMin, double)
+PLOT_PUT_AT(setXMax, range.xMax, xMax, double)
+PLOT_PUT_AT(setYMin, range.yMin, yMin, double)
+PLOT_PUT_AT(setYMax, range.yMax, yMax, double)
 PLOT_PUT(setQuality, Quality, std::int16_t)
 PLOT_PUT(setAxisColor, AxisColor, OleColor)
 PLOT_PUT(setBackgroundColor, BackgroundColor, OleColor)
@@ -27,12 +28,13 @@ PLOT_PUT(setShowPopUpMenu, ShowPopUpMenu, bool)
 PLOT_PUT(setPlotThickness, PlotThickness, std::int16_t)
 PLOT_PUT(setZoom, zoom, ZoomAxis)
 PLOT_PUT(setTransparentBackground, TransparentBackground, bool)
-PLOT_PUT(setXMin_Default, xMin_Default, double)
-PLOT_PUT(setXMax_Default, xMax_Default, double)
-PLOT_PUT(setYMin_Default, yMin_Default, double)
-PLOT_PUT(setYMax_Default, yMax_Default, double)
+PLOT_PUT_AT(setXMin_Default, defaultRange.xMin, xMin_Default, double)
+PLOT_PUT_AT(setXMax_Default, defaultRange.xMax, xMax_Default, double)
+PLOT_PUT_AT(setYMin_Default, defaultRange.yMin, yMin_Default, double)
+PLOT_PUT_AT(setYMax_Default, defaultRange.yMax, yMax_Default, double)
 
 #undef PLOT_PUT
+#undef PLOT_PUT_AT
 
 void Plot::setPanEnabled(bool value) {
     props_.PanEnabled = value;

@@ -47,12 +47,12 @@ void Plot::Zoom(bool in) {
         double yLow = 0;
         double yHigh = 0;
         // A step that would leave a range without width (or beyond doubles) is refused whole.
-        if (alongX && !RangeAbout(transform_.ToWorldX(width() / 2.0),
-                                  HalfWidth(props_.xMax - props_.xMin, in), xLow, xHigh)) {
+        if (alongX && !RangeAbout(transform_.ToWorldX(width() / 2.0), HalfWidth(props_.range.Width(), in),
+                                  xLow, xHigh)) {
             return;
         }
-        if (alongY && !RangeAbout(transform_.ToWorldY(height() / 2.0),
-                                  HalfWidth(props_.yMax - props_.yMin, in), yLow, yHigh)) {
+        if (alongY && !RangeAbout(transform_.ToWorldY(height() / 2.0), HalfWidth(props_.range.Height(), in),
+                                  yLow, yHigh)) {
             return;
         }
         if (alongX && !PutInOrder({{&Plot::setXMin, xLow}, {&Plot::setXMax, xHigh}})) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/functionrowtag.h"
+#include "plot/render/viewrange.h"
 
 #include <QString>
 
@@ -85,10 +86,7 @@ struct ProjectData {
     QString integralMin;
     QString integralMax;
 
-    double xMin = -10;
-    double xMax = 10;
-    double yMin = -10;
-    double yMax = 10;
+    plot::ViewRange range;
     std::int32_t axisColor = 0xFF0000;
     std::int32_t backColor = 0xFFFFFF;
     bool locked = false;  // mouse panning and zooming locked

@@ -35,10 +35,10 @@ void VisitProjectFormat(Project& p, Visitor&& v) {
     v.Key(ProjectKey{"[IntMax]", Text}, p.integralMax);
 
     v.Section("[Plot]");
-    v.Key(ProjectKey{"[Plot][xMin]", Number}, p.xMin);
-    v.Key(ProjectKey{"[Plot][xMax]", Number}, p.xMax);
-    v.Key(ProjectKey{"[Plot][yMin]", Number}, p.yMin);
-    v.Key(ProjectKey{"[Plot][yMax]", Number}, p.yMax);
+    v.Key(ProjectKey{"[Plot][xMin]", Number}, p.range.xMin);
+    v.Key(ProjectKey{"[Plot][xMax]", Number}, p.range.xMax);
+    v.Key(ProjectKey{"[Plot][yMin]", Number}, p.range.yMin);
+    v.Key(ProjectKey{"[Plot][yMax]", Number}, p.range.yMax);
     v.Key(ProjectKey{"[Plot][AxisColor]", Integer32}, p.axisColor);
     v.Key(ProjectKey{"[Plot][BackColor]", Integer32}, p.backColor);
     v.Key(ProjectKey{"[Plot][Lock]", Boolean}, p.locked);

@@ -1,14 +1,8 @@
 #pragma once
 
-namespace dialogs {
+#include "plot/render/viewrange.h"
 
-// A graph's range in x and y.
-struct RangeBox {
-    double xMin = -10;
-    double xMax = 10;
-    double yMin = -10;
-    double yMax = 10;
-};
+namespace dialogs {
 
 // The members of the main window's graph that the range dialog reads and writes. The window's
 // adapter forwards them to its Plot widget; tests record them.
@@ -16,14 +10,12 @@ class GraphRange {
   public:
     virtual ~GraphRange() = default;
 
-    virtual RangeBox CurrentRange() const = 0;
-    virtual RangeBox DefaultRange() const = 0;
-    virtual void SetXMin(double value) = 0;
-    virtual void SetXMax(double value) = 0;
-    virtual void SetYMin(double value) = 0;
-    virtual void SetYMax(double value) = 0;
+    virtual plot::ViewRange CurrentRange() const = 0;
+    virtual plot::ViewRange DefaultRange() const = 0;
+    // Shows the range from the next redraw on.
+    virtual void SetRange(const plot::ViewRange& range) = 0;
     // Makes the range the one that a reset returns to; redraws nothing.
-    virtual void SetDefaultRange(const RangeBox& range) = 0;
+    virtual void SetDefaultRange(const plot::ViewRange& range) = 0;
     // Redraws the graph; reports its own failures.
     virtual void RePlot() = 0;
 };

@@ -304,10 +304,7 @@ void PictureExportPage::run() {
     if (!shown_) takeGraphSize();
     shown_ = true;
     plot_->resize(mainPlot_.size());
-    plot_->setXMax(mainPlot_.xMax());
-    plot_->setXMin(mainPlot_.xMin());
-    plot_->setYMax(mainPlot_.yMax());
-    plot_->setYMin(mainPlot_.yMin());
+    plot_->SetRange(mainPlot_.Range());
     const bool surface = host_.SurfaceTabSelected();
     terrain_->setVisible(surface);
     plot_->setVisible(!surface);

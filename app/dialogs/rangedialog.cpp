@@ -119,20 +119,18 @@ void RangeDialog::FillFromRange() {
     switch (mode_) {
         case RangeDialogMode::PlotRange: {
             btnCurrentRange_->setText(QStringLiteral("Default Range"));
-            const RangeBox r = graph_.CurrentRange();
-            SetBoxes(r.xMin, r.xMax, r.yMin, r.yMax);
+            SetBoxes(graph_.CurrentRange());
             break;
         }
         case RangeDialogMode::SurfaceRange:
             if (!surface_) break;
-            SetBoxes(surface_->xMin(), surface_->xMax(), surface_->yMin(), surface_->yMax());
+            SetBoxes({surface_->xMin(), surface_->xMax(), surface_->yMin(), surface_->yMax()});
             SetBox(ZMin, surface_->zMin());
             SetBox(ZMax, surface_->zMax());
             break;
         case RangeDialogMode::DefaultRange: {
             btnOK_->setFocus();
-            const RangeBox r = graph_.DefaultRange();
-            SetBoxes(r.xMin, r.xMax, r.yMin, r.yMax);
+            SetBoxes(graph_.DefaultRange());
             break;
         }
     }
@@ -141,21 +139,17 @@ void RangeDialog::FillFromRange() {
 // Fills the boxes only; OK still applies them.
 void RangeDialog::FillButtonClicked() {
     switch (mode_) {
-        case RangeDialogMode::DefaultRange: {
-            const RangeBox r = graph_.CurrentRange();
-            SetBoxes(r.xMin, r.xMax, r.yMin, r.yMax);
+        case RangeDialogMode::DefaultRange:
+            SetBoxes(graph_.CurrentRange());
             break;
-        }
         case RangeDialogMode::SurfaceRange:
-            SetBoxes(-2, 2, -2, 2);
+            SetBoxes({-2, 2, -2, 2});
             SetBox(ZMin, -2);
             SetBox(ZMax, 2);
             break;
-        case RangeDialogMode::PlotRange: {
-            const RangeBox r = graph_.DefaultRange();
-            SetBoxes(r.xMin, r.xMax, r.yMin, r.yMax);
+        case RangeDialogMode::PlotRange:
+            SetBoxes(graph_.DefaultRange());
             break;
-        }
     }
 }
 
@@ -198,10 +192,7 @@ void RangeDialog::OkClicked() {
             break;
         }
         case RangeDialogMode::PlotRange: {
-            graph_.SetXMax(v[XMax]);
-            graph_.SetXMin(v[XMin]);
-            graph_.SetYMax(v[YMax]);
-            graph_.SetYMin(v[YMin]);
+            graph_.SetRange({v[XMin], v[XMax], v[YMin], v[YMax]});
             closer_->Close();
             GraphRange* graph = &graph_;
             QMetaObject::invokeMethod(
@@ -211,11 +202,11 @@ void RangeDialog::OkClicked() {
     }
 }
 
-void RangeDialog::SetBoxes(double xMin, double xMax, double yMin, double yMax) {
-    SetBox(XMin, xMin);
-    SetBox(XMax, xMax);
-    SetBox(YMin, yMin);
-    SetBox(YMax, yMax);
+void RangeDialog::SetBoxes(const plot::ViewRange& range) {
+    SetBox(XMin, range.xMin);
+    SetBox(XMax, range.xMax);
+    SetBox(YMin, range.yMin);
+    SetBox(YMax, range.yMax);
 }
 
 void RangeDialog::SetBox(Box which, double value) {

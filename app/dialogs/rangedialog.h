@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/rangedialogmode.h"
+#include "plot/render/viewrange.h"
 
 #include <QDialog>
 
@@ -58,7 +59,7 @@ class RangeDialog : public QDialog {
     void FillFromRange();
     void FillButtonClicked();
     void OkClicked();
-    void SetBoxes(double xMin, double xMax, double yMin, double yMax);
+    void SetBoxes(const plot::ViewRange& range);
     void SetBox(Box which, double value);
     int BoxesInUse() const;
 

@@ -8,7 +8,7 @@ namespace graphs {
 void ApplyProjectView(const core::ProjectData& project, Plot& plot, Terrain* surface) {
     plot.setQuality(project.quality);
     plot.setPlotThickness(project.thickness);
-    plot.SetRange(project.xMin, project.xMax, project.yMin, project.yMax);
+    plot.SetRange(project.range);
     plot.setAxisColor(static_cast<OleColor>(project.axisColor));
     plot.setBackgroundColor(static_cast<OleColor>(project.backColor));
     if (!surface) return;

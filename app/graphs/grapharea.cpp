@@ -171,8 +171,7 @@ void GraphArea::saveSurfacePicture(const QString& path, ImageFormat format) {
 
 void GraphArea::onPlotMouseMove(double, double, short button) {
     if (button != 1) return;
-    if (plot_->xMin() != plot_->xMin_Default() || plot_->xMax() != plot_->xMax_Default() ||
-        plot_->yMin() != plot_->yMin_Default() || plot_->yMax() != plot_->yMax_Default()) {
+    if (plot_->Range() != plot_->DefaultRange()) {
         reset_->show();
     }
 }

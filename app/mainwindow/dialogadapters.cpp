@@ -21,29 +21,20 @@
 
 namespace mainwindow {
 
-dialogs::RangeBox PlotRangeAdapter::CurrentRange() const {
-    return {plot_.xMin(), plot_.xMax(), plot_.yMin(), plot_.yMax()};
+plot::ViewRange PlotRangeAdapter::CurrentRange() const {
+    return plot_.Range();
 }
 
-dialogs::RangeBox PlotRangeAdapter::DefaultRange() const {
-    return {plot_.xMin_Default(), plot_.xMax_Default(), plot_.yMin_Default(), plot_.yMax_Default()};
+plot::ViewRange PlotRangeAdapter::DefaultRange() const {
+    return plot_.DefaultRange();
 }
 
-void PlotRangeAdapter::SetXMin(double value) {
-    plot_.setXMin(value);
-}
-void PlotRangeAdapter::SetXMax(double value) {
-    plot_.setXMax(value);
-}
-void PlotRangeAdapter::SetYMin(double value) {
-    plot_.setYMin(value);
-}
-void PlotRangeAdapter::SetYMax(double value) {
-    plot_.setYMax(value);
+void PlotRangeAdapter::SetRange(const plot::ViewRange& range) {
+    plot_.SetRange(range);
 }
 
-void PlotRangeAdapter::SetDefaultRange(const dialogs::RangeBox& range) {
-    plot_.SetDefaultRange(range.xMin, range.xMax, range.yMin, range.yMax);
+void PlotRangeAdapter::SetDefaultRange(const plot::ViewRange& range) {
+    plot_.SetDefaultRange(range);
 }
 
 void PlotRangeAdapter::RePlot() {

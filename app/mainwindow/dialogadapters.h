@@ -20,13 +20,10 @@ class PlotRangeAdapter : public dialogs::GraphRange {
   public:
     PlotRangeAdapter(Plot& plot, MainWindow& window) : plot_(plot), window_(window) {}
 
-    dialogs::RangeBox CurrentRange() const override;
-    dialogs::RangeBox DefaultRange() const override;
-    void SetXMin(double value) override;
-    void SetXMax(double value) override;
-    void SetYMin(double value) override;
-    void SetYMax(double value) override;
-    void SetDefaultRange(const dialogs::RangeBox& range) override;
+    plot::ViewRange CurrentRange() const override;
+    plot::ViewRange DefaultRange() const override;
+    void SetRange(const plot::ViewRange& range) override;
+    void SetDefaultRange(const plot::ViewRange& range) override;
     void RePlot() override;
 
   private:

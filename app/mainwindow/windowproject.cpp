@@ -30,10 +30,7 @@ core::ProjectData WindowProject::CollectProject() const {
     const core::IntegralInput integral = panels_.function().read();
     project.integralMin = integral.min;
     project.integralMax = integral.max;
-    project.xMin = plot.xMin();
-    project.xMax = plot.xMax();
-    project.yMin = plot.yMin();
-    project.yMax = plot.yMax();
+    project.range = plot.Range();
     project.axisColor = static_cast<std::int32_t>(plot.AxisColor());
     project.backColor = static_cast<std::int32_t>(plot.BackgroundColor());
     project.locked = graphs_.locked();

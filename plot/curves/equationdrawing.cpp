@@ -367,8 +367,8 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
     const PlotTransform& t = render.transform();
     const zSolvedFor SolvedFor = record.EqSolvedFor;
     const bool Evaluate = record.EqEvaluate;
-    double from = settings.xMin;
-    double to = settings.xMax;
+    double from = settings.range.xMin;
+    double to = settings.range.xMax;
     int quality = settings.quality;
     if (record.EqAsymptote) quality = std::max(quality, 98);
 
@@ -378,8 +378,8 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
             text = WithoutLeftSide(text);
             break;
         case zSolvedFor::SolvedForX:
-            from = settings.yMin;
-            to = settings.yMax;
+            from = settings.range.yMin;
+            to = settings.range.yMax;
             text = WithoutLeftSide(text);
             break;
         case zSolvedFor::SolvedPolar:

@@ -34,8 +34,8 @@ ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const Samp
       holds_(std::move(holds)),
       color_(color),
       thickness_(thickness),
-      yFrom_(render.Settings().yMin),
-      yTo_(render.Settings().yMax),
+      yFrom_(render.Settings().range.yMin),
+      yTo_(render.Settings().range.yMax),
       rows_(ColumnRows(render.ScaleHeight())),
       xVariable_(engine::SCForm::Instance().SC().VariableIndex("x")),
       yVariable_(engine::SCForm::Instance().SC().VariableIndex("y")) {}

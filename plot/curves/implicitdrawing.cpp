@@ -57,8 +57,8 @@ bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& eq
     const SampleFormula inY(f, "y");
     const SampleFormula inX(f, "x");
     const ColumnFunction column = [&inY](double y) { return inY.At(y); };
-    const double yFrom = render.Settings().yMin;
-    const double yTo = render.Settings().yMax;
+    const double yFrom = render.Settings().range.yMin;
+    const double yTo = render.Settings().range.yMax;
     const int rows = ColumnRows(render.ScaleHeight());
     // A condition is tested at each point of the curve, y included: one on y keeps the part of the
     // curve where it holds.

@@ -117,8 +117,9 @@ bool Shade(PlotRender& render, CurveCanvas& canvas, const std::vector<Inequality
         }
     };
     const double pixels = step * transform.xScale;
-    const bool going = SampleEach(render, settings.xMin, settings.xMax, step, settings.xMax - settings.xMin,
-                                  true, [&](long, double x) { tintUpTo(transform.ToScreenX(x) + pixels); });
+    const bool going =
+        SampleEach(render, settings.range.xMin, settings.range.xMax, step, settings.range.Width(), true,
+                   [&](long, double x) { tintUpTo(transform.ToScreenX(x) + pixels); });
     if (!going) return false;
     tintUpTo(width);
     tint.Fill(canvas, color);

@@ -41,8 +41,8 @@ void DrawIntegral(PlotRender& render, const IntegralRecord& record) {
 
 void DrawIntegral(PlotRender& render, const IntegralRecord& record, CurveCanvas& canvas) {
     if (!render.IsCurrent()) return;
-    const double xMin = render.Settings().xMin;
-    const double xMax = render.Settings().xMax;
+    const double xMin = render.Settings().range.xMin;
+    const double xMax = render.Settings().range.xMax;
     const double min = record.IntegMin;
     const double max = record.IntegMax;
     // One stroke per pixel column, whatever the quality.

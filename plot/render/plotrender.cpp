@@ -31,8 +31,7 @@ bool PlotRender::Yield() {
 }
 
 bool PlotRender::ComputeScales(QString* description) {
-    if (!transform_.Compute(ScaleWidth(), ScaleHeight(), settings_.xMin, settings_.xMax, settings_.yMin,
-                            settings_.yMax, description)) {
+    if (!transform_.Compute(ScaleWidth(), ScaleHeight(), settings_.range, description)) {
         return false;
     }
     if (RenderHost* host = Host()) host->TransformComputed(transform_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/render/viewrange.h"
+
 #include <QString>
 
 namespace plot {
@@ -15,7 +17,7 @@ struct PlotTransform {
     // The scales and origin for a picture of the given size showing the given range. Fails, leaving
     // the transform as it was, when a range of zero width or height divides by zero ("Division by
     // zero") or a result is not finite ("Overflow"); the description is written when asked for.
-    bool Compute(double ScaleWidth, double ScaleHeight, double xMin, double xMax, double yMin, double yMax,
+    bool Compute(double ScaleWidth, double ScaleHeight, const ViewRange& range,
                  QString* description = nullptr);
 
     double ToScreenX(double x) const { return OriginX + x * xScale; }

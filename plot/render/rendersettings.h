@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plot/render/olecolor.h"
+#include "plot/render/viewrange.h"
 #include "plot/render/viewswitches.h"
 
 #include <QRectF>
@@ -12,10 +13,7 @@ namespace plot {
 // The view settings a render draws with, taken from its host once when the render starts: handlers
 // that run while the render yields may change the host's settings, which the next render takes.
 struct RenderSettings {
-    double xMin = -10;
-    double xMax = 10;
-    double yMin = -10;
-    double yMax = 10;
+    ViewRange range;
     int quality = 98;  // as the host holds it; a render works with it clamped to 1..100
     double thickness = 1;
     OleColor axisColor = 0xFF0000;

@@ -166,6 +166,19 @@ TEST(PlotProperties, PutsNameTheirKeyAndNeverRedraw) {
     EXPECT_TRUE(plot.Picture().isNull());
 }
 
+// A whole range is put bound by bound, in the order in which the hosts have always put them.
+TEST(PlotProperties, WholeRangesArePutInTheirOrder) {
+    Plot plot;
+    QStringList keys;
+    QObject::connect(&plot, &Plot::PropertyChanged, [&](const QString& key) { keys << key; });
+    plot.SetRange(plot::ViewRange{-1, 2, -3, 4});
+    plot.SetDefaultRange(plot::ViewRange{-5, 6, -7, 8});
+    EXPECT_EQ(keys, QStringList({"Xmax", "Xmin", "yMax", "yMin", "xMin_Default", "xMax_Default",
+                                 "yMin_Default", "yMax_Default"}));
+    EXPECT_EQ(plot.Range(), (plot::ViewRange{-1, 2, -3, 4}));
+    EXPECT_EQ(plot.DefaultRange(), (plot::ViewRange{-5, 6, -7, 8}));
+}
+
 TEST(PlotProperties, InitialiseRestoresDefaultsWithoutNotices) {
     Plot plot;
     plot.setQuality(3);

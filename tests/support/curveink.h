@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plot/render/viewrange.h"
 #include "tests/support/curvepixels.h"
 
 #include <QImage>
@@ -18,14 +19,15 @@
 
 // What a picture of W x H pixels shows: the world range it maps.
 struct PictureRange {
-    double xMin, xMax, yMin, yMax;
+    plot::ViewRange range;
     int width, height;
 
     QPointF ToPixel(double x, double y) const {
-        return {(x - xMin) * width / (xMax - xMin), (yMax - y) * height / (yMax - yMin)};
+        return {(x - range.xMin) * width / range.Width(), (range.yMax - y) * height / range.Height()};
     }
     QPointF ToWorld(QPointF pixel) const {
-        return {xMin + pixel.x() * (xMax - xMin) / width, yMax - pixel.y() * (yMax - yMin) / height};
+        return {range.xMin + pixel.x() * range.Width() / width,
+                range.yMax - pixel.y() * range.Height() / height};
     }
 };
 

@@ -3,18 +3,12 @@
 #include <string>
 
 #include "engine/colors.h"
+#include "plot/render/viewrange.h"
 
 namespace analysis {
 
 // How a curve is coloured: plain in its own colour, or by the sign of its first or second derivative.
 enum class CurveColouring { Plain, ByFirstDerivative, BySecondDerivative };
-
-struct GraphRange {
-    double xMin = -10;
-    double xMax = 10;
-    double yMin = -10;
-    double yMax = 10;
-};
 
 // The graph an analysis draws on: the window's Plot, or a recording fake in tests. Nothing stored is
 // drawn until RePlot.
@@ -22,8 +16,8 @@ class AnalysisGraph {
   public:
     virtual ~AnalysisGraph() = default;
 
-    virtual GraphRange Range() const = 0;
-    virtual void SetRange(const GraphRange& range) = 0;
+    virtual plot::ViewRange Range() const = 0;
+    virtual void SetRange(const plot::ViewRange& range) = 0;
     // Removes every curve and every point.
     virtual void Clear() = 0;
     virtual void AddCurve(int id, const std::string& equation, engine::OleColor color,

@@ -94,7 +94,7 @@ AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::ByFirstDerivative);
     AddDerivativeCurves(input, normalized);
 
-    const GraphRange range = graph_.Range();
+    const plot::ViewRange range = graph_.Range();
     int row = 0;
     if (DefinedAt(normalized, signs->firstProbe)) {
         const double first = signs->first;
@@ -159,7 +159,7 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
                     CurveColouring::BySecondDerivative);
     AddDerivativeCurves(input, normalized);
 
-    const GraphRange range = graph_.Range();
+    const plot::ViewRange range = graph_.Range();
     int row = 0;
     if (DefinedAt(normalized, signs->firstProbe)) {
         const double first = signs->first;
@@ -232,7 +232,7 @@ void FunctionAnalysis::AddDerivativeCurves(const AnalysisInput& input, const std
 
 void FunctionAnalysis::GrowRangeFor(double y) {
     if (!std::isfinite(y)) return;
-    GraphRange range = graph_.Range();
+    plot::ViewRange range = graph_.Range();
     const double margin = std::fabs(y) / 5;
     if (y > range.yMax) range.yMax = y + margin;
     if (y < range.yMin) range.yMin = y - margin;
@@ -240,7 +240,7 @@ void FunctionAnalysis::GrowRangeFor(double y) {
 }
 
 engine::RootScanResult FunctionAnalysis::Scan(const std::string& text) {
-    const GraphRange range = graph_.Range();
+    const plot::ViewRange range = graph_.Range();
     return engine::ScanEquation(text + "=0", range.xMin, range.xMax, kScanStep, host_,
                                 engine::ToolRootScan(goOn_));
 }
@@ -248,7 +248,7 @@ engine::RootScanResult FunctionAnalysis::Scan(const std::string& text) {
 std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootScanResult& scan,
                                                            const std::string& normalized,
                                                            const std::string& derivative) {
-    const GraphRange range = graph_.Range();
+    const plot::ViewRange range = graph_.Range();
     const bool known = domain_ && domain_->formula == normalized && domain_->xMin == range.xMin &&
                        domain_->xMax == range.xMax;
     if (!known) {

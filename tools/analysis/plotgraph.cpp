@@ -4,11 +4,11 @@
 
 namespace analysis {
 
-GraphRange PlotGraph::Range() const {
-    return {plot_.xMin(), plot_.xMax(), plot_.yMin(), plot_.yMax()};
+plot::ViewRange PlotGraph::Range() const {
+    return plot_.Range();
 }
 
-void PlotGraph::SetRange(const GraphRange& range) {
+void PlotGraph::SetRange(const plot::ViewRange& range) {
     plot_.setXMin(range.xMin);
     plot_.setXMax(range.xMax);
     plot_.setYMax(range.yMax);

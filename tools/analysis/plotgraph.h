@@ -12,8 +12,8 @@ class PlotGraph : public AnalysisGraph {
   public:
     explicit PlotGraph(Plot& plot) : plot_(plot) {}
 
-    GraphRange Range() const override;
-    void SetRange(const GraphRange& range) override;
+    plot::ViewRange Range() const override;
+    void SetRange(const plot::ViewRange& range) override;
     void Clear() override;
     void AddCurve(int id, const std::string& equation, engine::OleColor color,
                   CurveColouring colouring) override;

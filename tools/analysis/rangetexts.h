@@ -23,7 +23,7 @@ struct RangeTexts {
 std::string CleanRangeText(std::string_view text);
 
 // The range the boxes give, each read as the number it begins with.
-GraphRange ReadRange(const RangeTexts& texts);
+plot::ViewRange ReadRange(const RangeTexts& texts);
 
 // Which pairs of boxes do not give min < max.
 struct RangeFaults {
@@ -34,6 +34,6 @@ struct RangeFaults {
 RangeFaults CheckRange(const RangeTexts& texts);
 
 // The boxes' texts for a graph's range: x as it stands, y rounded to 3 decimals.
-RangeTexts RangeTextsOf(const GraphRange& range);
+RangeTexts RangeTextsOf(const plot::ViewRange& range);
 
 }  // namespace analysis

@@ -106,7 +106,7 @@ TEST(ProjectParser, KeysMatchExactlyAndOnlyWhatTheFileHoldsChanges) {
     expected.integralMin = QStringLiteral("a=b");
     expected.quality = 12;  // the number the value begins with, halves to even
     expected.thickness = 0;
-    expected.xMin = -2.5;
+    expected.range.xMin = -2.5;
     expected.tab = 7;  // whether the window has such a tab is its business
     expected.surface.tab = current.surface.tab;
     expected.locked = false;

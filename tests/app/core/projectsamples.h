@@ -12,10 +12,10 @@ inline ProjectData SampleProject() {
     project.thickness = 3;
     project.integralMin = QStringLiteral("-1");
     project.integralMax = QStringLiteral("2.5");
-    project.xMin = -6.25;
-    project.xMax = 1e20;
-    project.yMin = -0.00001;
-    project.yMax = 7.125;
+    project.range.xMin = -6.25;
+    project.range.xMax = 1e20;
+    project.range.yMin = -0.00001;
+    project.range.yMax = 7.125;
     project.axisColor = 16711680;
     project.backColor = -2147483643;  // a system colour
     project.locked = true;

@@ -111,8 +111,8 @@ TEST(ProjectWriter, KeepsEveryValueOnItsLineAndWritesUtf8WithoutMark) {
     project.parametric.x = QStringLiteral("a\nb\rc");
     project.rows.front().markup = QStringLiteral("y=\u03b8\r\n");
     project.rows.front().noteRtf = QStringLiteral("{\\rtf1\rx\ny}");  // lone breaks become CR LF
-    project.yMax = 1.0 / 3;
-    project.xMin = std::numeric_limits<double>::infinity();
+    project.range.yMax = 1.0 / 3;
+    project.range.xMin = std::numeric_limits<double>::infinity();
     project.surface.xMax = -std::numeric_limits<double>::max();
 
     const QByteArray bytes = WriteProject(project);

@@ -20,7 +20,6 @@
 
 namespace {
 
-using dialogs::RangeBox;
 using dialogs::RangeDialog;
 using dialogs::RangeDialogMode;
 using Mode = RangeDialogMode;
@@ -28,26 +27,25 @@ using Mode = RangeDialogMode;
 // A graph showing -5..5 by -3..3 with the default range -10..10, writing down every call.
 class RecordingGraph : public dialogs::GraphRange {
   public:
-    RangeBox current{-5, 5, -3, 3};
-    RangeBox defaults;
+    plot::ViewRange current{-5, 5, -3, 3};
+    plot::ViewRange defaults;
     QStringList calls;
 
-    RangeBox CurrentRange() const override { return current; }
-    RangeBox DefaultRange() const override { return defaults; }
-    void SetXMin(double value) override { Put("xMin", current.xMin = value); }
-    void SetXMax(double value) override { Put("xMax", current.xMax = value); }
-    void SetYMin(double value) override { Put("yMin", current.yMin = value); }
-    void SetYMax(double value) override { Put("yMax", current.yMax = value); }
-    void SetDefaultRange(const RangeBox& r) override {
+    plot::ViewRange CurrentRange() const override { return current; }
+    plot::ViewRange DefaultRange() const override { return defaults; }
+    void SetRange(const plot::ViewRange& r) override {
+        current = r;
+        Put("SetRange", r);
+    }
+    void SetDefaultRange(const plot::ViewRange& r) override {
         defaults = r;
-        calls
-            << QStringLiteral("SetDefaultRange %1 %2 %3 %4").arg(r.xMin).arg(r.xMax).arg(r.yMin).arg(r.yMax);
+        Put("SetDefaultRange", r);
     }
     void RePlot() override { calls << "RePlot"; }
 
   private:
-    void Put(const char* member, double value) {
-        calls << QString::fromLatin1(member) + ' ' + QString::number(value);
+    void Put(const char* member, const plot::ViewRange& r) {
+        calls << QStringLiteral("%1 %2 %3 %4 %5").arg(member).arg(r.xMin).arg(r.xMax).arg(r.yMin).arg(r.yMax);
     }
 };
 
@@ -138,7 +136,7 @@ TEST_F(RangeDialogTest, OkAppliesInTheModesOrderClosesAndRedrawsOnlyAfterwards) 
         QStringList surfaceLater;
     };
     const Case cases[] = {
-        {Mode::PlotRange, {"xMax 5", "xMin -5", "yMax 3", "yMin -3"}, {}, {"RePlot"}, {}},
+        {Mode::PlotRange, {"SetRange -5 5 -3 3"}, {}, {"RePlot"}, {}},
         {Mode::DefaultRange, {"SetDefaultRange -10 10 -10 10"}, {}, {}, {}},
         {Mode::SurfaceRange,
          {},
@@ -218,7 +216,7 @@ TEST_F(RangeDialogTest, ACorrectedBoxLosesItsRedAndOkThenApplies) {
     dialog->box(RangeDialog::XMax)->setText("8");
     dialog->okButton()->click();
     EXPECT_FALSE(dialog->refused(RangeDialog::XMin));
-    EXPECT_EQ(graph.calls, QStringList({"xMax 8", "xMin 4", "yMax 3", "yMin -3"}));
+    EXPECT_EQ(graph.calls, QStringList({"SetRange 4 8 -3 3"}));
     Settle();
     EXPECT_FALSE(dialog);
 }

@@ -15,10 +15,7 @@ core::ProjectData DistinctView() {
     core::ProjectData project;
     project.quality = 37;
     project.thickness = 5;
-    project.xMin = -3;
-    project.xMax = 7;
-    project.yMin = -2;
-    project.yMax = 4;
+    project.range = {-3, 7, -2, 4};
     project.axisColor = 0x123456;
     project.backColor = 0x654321;
     project.surface.xMin = -1.5;
@@ -37,8 +34,7 @@ TEST(ApplyProjectView, PutsEveryViewValueIntoItsPlace) {
 
     EXPECT_EQ(plot.Quality(), 37);
     EXPECT_EQ(plot.PlotThickness(), 5);
-    EXPECT_EQ((std::array{plot.xMin(), plot.xMax(), plot.yMin(), plot.yMax()}),
-              (std::array{-3.0, 7.0, -2.0, 4.0}));
+    EXPECT_EQ(plot.Range(), (plot::ViewRange{-3, 7, -2, 4}));
     EXPECT_EQ(plot.AxisColor(), OleColor{0x123456});
     EXPECT_EQ(plot.BackgroundColor(), OleColor{0x654321});
     EXPECT_EQ((std::array{terrain.xMin(), terrain.xMax(), terrain.yMin(), terrain.yMax(), terrain.zMin(),

@@ -279,8 +279,7 @@ TEST_F(MainWindowTest, AnImplicitFormulaIsDrawnWholeAtTheWindowsQualityAndSize) 
     ASSERT_EQ(plot.Storage().Equation(1).EqSolvedFor, zSolvedFor::SolvedImplicit);
     EXPECT_LT(plot.Quality(), 98);
     const QImage image = plot.Picture();
-    const PictureRange picture{plot.xMin(), plot.xMax(),   plot.yMin(),
-                               plot.yMax(), image.width(), image.height()};
+    const PictureRange picture{plot.Range(), image.width(), image.height()};
     const std::vector<StraightLine> lines = SineCosineLines();
     const auto away = [&](QPointF p) { return PixelDistance(picture, lines, p) > 2.0; };
     if (const auto stray = StrayInk(image, away)) ADD_FAILURE() << *stray;

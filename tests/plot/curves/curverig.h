@@ -29,10 +29,7 @@ struct CurveRig {
     CurveRig(double xMin, double xMax, double yMin, double yMax, int quality, int width = 400,
              int height = 300)
         : width(width), height(height) {
-        settings.xMin = xMin;
-        settings.xMax = xMax;
-        settings.yMin = yMin;
-        settings.yMax = yMax;
+        settings.range = {xMin, xMax, yMin, yMax};
         settings.quality = quality;
         for (const plot::ViewSwitch off :
              {plot::ViewSwitch::Grid, plot::ViewSwitch::Axes, plot::ViewSwitch::Numbers})
@@ -109,8 +106,8 @@ struct CurveRig {
     }
     // The pixel of a world point.
     QPointF ToPixel(double x, double y) const {
-        return {(x - settings.xMin) * width / (settings.xMax - settings.xMin),
-                (settings.yMax - y) * height / (settings.yMax - settings.yMin)};
+        const plot::ViewRange& r = settings.range;
+        return {(x - r.xMin) * width / r.Width(), (r.yMax - y) * height / r.Height()};
     }
 };
 

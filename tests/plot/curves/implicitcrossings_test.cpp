@@ -17,8 +17,8 @@ namespace {
 // and never two Vs. The strokes are a pixel wide; their centre lines are checked.
 struct ImplicitCurvesAtQuality : testing::TestWithParam<int> {
     RecordingCanvas Draw(const PictureRange& picture, const QString& text) const {
-        const CurveRig rig(picture.xMin, picture.xMax, picture.yMin, picture.yMax, GetParam(), picture.width,
-                           picture.height);
+        const plot::ViewRange& r = picture.range;
+        const CurveRig rig(r.xMin, r.xMax, r.yMin, r.yMax, GetParam(), picture.width, picture.height);
         return rig.Equation(text, zSolvedFor::SolvedImplicit);
     }
     std::string Where(const QString& text, const PictureRange& picture) const {
@@ -41,11 +41,11 @@ TEST_P(ImplicitCurvesAtQuality, CrossingArmsAreDrawnWholeAndNothingElse) {
         {"(y-x/2-1)*(y+2*x-3.3)=0", {{0, 1, 2, 1}, {0, 3.3, 1, -2}}},
     };
     const std::vector<PictureRange> pictures = {
-        {-10, 10, -10, 10, 512, 512},
-        {-10, 10, -10, 10, 756, 614},
-        {-9.987, 10.013, -10.021, 9.979, 600, 430},
+        {{-10, 10, -10, 10}, 512, 512},
+        {{-10, 10, -10, 10}, 756, 614},
+        {{-9.987, 10.013, -10.021, 9.979}, 600, 430},
         // a column a tenth of a pixel from x = 0 (at quality 98) and y = 0 half-way between two rows
-        {-10 + 0.1 * 20 / 512, 10 + 0.1 * 20 / 512, -10 - 0.5 * 20 / 512, 10 - 0.5 * 20 / 512, 512, 512},
+        {{-10 + 0.1 * 20 / 512, 10 + 0.1 * 20 / 512, -10 - 0.5 * 20 / 512, 10 - 0.5 * 20 / 512}, 512, 512},
     };
     for (const PictureRange& picture : pictures) {
         for (const Case& c : cases) {
@@ -122,8 +122,8 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
          }},
     };
     const std::vector<PictureRange> pictures = {
-        {-10, 10, -10, 10, 512, 512},
-        {-3.1, 3.2, -2.3, 2.1, 600, 430},
+        {{-10, 10, -10, 10}, 512, 512},
+        {{-3.1, 3.2, -2.3, 2.1}, 600, 430},
     };
     for (const PictureRange& picture : pictures) {
         for (const Case& c : cases) {
@@ -144,7 +144,7 @@ TEST_P(ImplicitCurvesAtQuality, CurvedCurvesKeepToTheirShapeAndCloseTheirTips) {
 
 TEST_P(ImplicitCurvesAtQuality, PolesAreNeverDrawn) {
     // The sign changes across a pole as across the curve; only the curve is drawn.
-    const PictureRange picture{-10, 10, -10, 10, 512, 512};
+    const PictureRange picture{{-10, 10, -10, 10}, 512, 512};
     EXPECT_TRUE(Draw(picture, "1/(x-y)=0").strokes.empty()) << Where("1/(x-y)=0", picture);
     // tan(x*y)=1 where x*y = pi/4 + k*pi; its poles lie half-way between
     const RecordingCanvas canvas = Draw(picture, "tan(x*y)=1");

@@ -39,10 +39,7 @@ struct AxesTest : testing::Test {
     std::vector<QString> Labels(bool yLabels) {
         FakeHost host;
         plot::RenderSettings settings;
-        settings.xMin = plot.xMin();
-        settings.xMax = plot.xMax();
-        settings.yMin = plot.yMin();
-        settings.yMax = plot.yMax();
+        settings.range = plot.Range();
         plot::PlotRender render(host, settings, plot.width(), plot.height(), false, false);
         EXPECT_TRUE(render.ComputeScales());
         std::vector<QString> labels;

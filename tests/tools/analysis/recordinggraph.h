@@ -24,8 +24,8 @@ class RecordingGraph : public AnalysisGraph {
         engine::OleColor color = 0;
     };
 
-    GraphRange Range() const override { return range; }
-    void SetRange(const GraphRange& r) override { range = r; }
+    plot::ViewRange Range() const override { return range; }
+    void SetRange(const plot::ViewRange& r) override { range = r; }
     void Clear() override {
         curves.clear();
         points.clear();
@@ -37,7 +37,7 @@ class RecordingGraph : public AnalysisGraph {
     void AddPoint(int id, double x, double y, engine::OleColor color) override { points[id] = {x, y, color}; }
     void RePlot() override { ++replots; }
 
-    GraphRange range;
+    plot::ViewRange range;
     std::map<int, Curve> curves;
     std::map<int, Point> points;
     int replots = 0;
