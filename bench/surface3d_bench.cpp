@@ -34,8 +34,7 @@ surface3d::SurfaceSettings Wave(int samples) {
     surface3d::SurfaceSettings settings;
     settings.Equation = "sin(x)*cos(y)";
     settings.GridSize = GridSizeOf(samples);
-    settings.xMin = settings.yMin = settings.zMin = -3;
-    settings.xMax = settings.yMax = settings.zMax = 3;
+    settings.box = {{-3, -3, -3}, {3, 3, 3}};
     return settings;
 }
 

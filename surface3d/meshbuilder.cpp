@@ -16,18 +16,6 @@ namespace {
 // Variable names of the engine per axis.
 constexpr std::array<std::string_view, 3> kAxisNames = {"x", "y", "z"};
 
-std::optional<Box3> UsableBox(const SurfaceSettings& s) {
-    const std::array<std::optional<Interval>, 3> sides = {
-        UsableInterval(s.xMin, s.xMax), UsableInterval(s.yMin, s.yMax), UsableInterval(s.zMin, s.zMax)};
-    Box3 box;
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        if (!sides[axis]) return std::nullopt;
-        box.low[axis] = sides[axis]->low;
-        box.high[axis] = sides[axis]->high;
-    }
-    return box;
-}
-
 // Samples rows x columns points of `point` over two parameter intervals, reporting each row.
 bool SampleGrid(const Interval& rowRange, const Interval& columnRange, int samples,
                 const std::function<std::optional<Point3>(double, double)>& point, GridSamples& grid,
@@ -60,7 +48,7 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
         engine, SurfaceFormulaText(s.Equation),
         {kAxisNames[static_cast<std::size_t>(first)], kAxisNames[static_cast<std::size_t>(second)]});
     if (!f.Readable()) return {BuildOutcome::Unreadable, {}};
-    const std::optional<Box3> box = UsableBox(s);
+    const std::optional<Box3> box = UsableBox(s.box);
     if (!box) return {BuildOutcome::NoRange, {}};
     result.mesh.box = *box;
     const auto side = [&](int axis) {
@@ -105,7 +93,7 @@ BuildResult BuildImplicit(const SurfaceSettings& s, engine::SCForm& engine, Surf
     BuildResult result;
     const SurfaceFunction f(engine, ImplicitDifference(s.Equation), {"x", "y", "z"});
     if (!f.Readable()) return {BuildOutcome::Unreadable, {}};
-    const std::optional<Box3> box = UsableBox(s);
+    const std::optional<Box3> box = UsableBox(s.box);
     if (!box) return {BuildOutcome::NoRange, {}};
     result.mesh.box = *box;
     const bool done = AddImplicitSurface([&](const Point3& p) { return f.At(p.x, p.y, p.z); },
@@ -133,7 +121,8 @@ BuildResult BuildSpherical(const SurfaceSettings& s, engine::SCForm& engine, Sur
     const SurfaceFunction r(engine, SurfaceFormulaText(s.Equation), {"theta", "phi"});
     if (!r.Readable()) return {BuildOutcome::Unreadable, {}};
     return BuildFitted(
-        UsableInterval(s.thetaMin, s.thetaMax), UsableInterval(s.phiMin, s.phiMax), s.GridSize,
+        UsableInterval(s.spherical.thetaMin, s.spherical.thetaMax),
+        UsableInterval(s.spherical.phiMin, s.spherical.phiMax), s.GridSize,
         [&](double theta, double phi) -> std::optional<Point3> {
             const std::optional<double> radius = r.At(theta, phi);
             if (!radius) return std::nullopt;
@@ -153,7 +142,8 @@ BuildResult BuildParametric(const SurfaceSettings& s, engine::SCForm& engine, Su
         if (!part.Readable()) return {BuildOutcome::Unreadable, {}};
     }
     return BuildFitted(
-        UsableInterval(s.uMin, s.uMax), UsableInterval(s.vMin, s.vMax), s.GridSize,
+        UsableInterval(s.parametric.uMin, s.parametric.uMax),
+        UsableInterval(s.parametric.vMin, s.parametric.vMax), s.GridSize,
         [&](double u, double v) -> std::optional<Point3> {
             const std::optional<double> x = f[0].At(u, v);
             const std::optional<double> y = x ? f[1].At(u, v) : std::nullopt;

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/constants.h"
+
 namespace surface3d {
 
 // The ranges of the angles of a spherical surface r(theta, phi), as set: nothing is checked here.
 struct SphericalRanges {
-    double thetaMin = -2 * 3.14159265358979;
-    double thetaMax = 2 * 3.14159265358979;
+    double thetaMin = -2 * engine::kPi;
+    double thetaMax = 2 * engine::kPi;
     double phiMin = 0;
-    double phiMax = 3.14159265358979;
+    double phiMax = engine::kPi;
 
     bool operator==(const SphericalRanges&) const = default;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
+#include "surface3d/box3.h"
+#include "surface3d/parameterranges.h"
 
-#include "engine/constants.h"
+#include <string>
 
 namespace surface3d {
 
@@ -23,13 +24,9 @@ struct SurfaceSettings {
     int SurfaceKind = 1;
     int GridSize = 3;
     double Zoom = 1;
-    double xMin = -2, xMax = 2;
-    double yMin = -2, yMax = 2;
-    double zMin = -2, zMax = 2;
-    double uMin = 0, uMax = 2;
-    double vMin = 0, vMax = 2;
-    double thetaMin = -2 * engine::kPi, thetaMax = 2 * engine::kPi;
-    double phiMin = 0, phiMax = engine::kPi;
+    Box3 box{{-2, -2, -2}, {2, 2, 2}};
+    SphericalRanges spherical;
+    ParametricRanges parametric;
 
     bool operator==(const SurfaceSettings&) const = default;
 };

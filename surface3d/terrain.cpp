@@ -93,12 +93,7 @@ void Terrain::mouseMoveEvent(QMouseEvent* event) {
 
 void Terrain::TakeViewOf(const Terrain& shown) {
     const surface3d::SurfaceSettings& view = shown.settings_;
-    settings_.xMin = view.xMin;
-    settings_.xMax = view.xMax;
-    settings_.yMin = view.yMin;
-    settings_.yMax = view.yMax;
-    settings_.zMin = view.zMin;
-    settings_.zMax = view.zMax;
+    settings_.box = view.box;
     settings_.Zoom = view.Zoom;
     camera_ = shown.camera_;
 }

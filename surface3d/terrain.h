@@ -38,34 +38,15 @@ class Terrain : public QWidget {
     void setGridSize(int value) { settings_.GridSize = value; }
     double Zoom() const { return settings_.Zoom; }
     void setZoom(double value) { settings_.Zoom = value; }
-    double xMin() const { return settings_.xMin; }
-    void setXMin(double value) { settings_.xMin = value; }
-    double xMax() const { return settings_.xMax; }
-    void setXMax(double value) { settings_.xMax = value; }
-    double yMin() const { return settings_.yMin; }
-    void setYMin(double value) { settings_.yMin = value; }
-    double yMax() const { return settings_.yMax; }
-    void setYMax(double value) { settings_.yMax = value; }
-    double zMin() const { return settings_.zMin; }
-    void setZMin(double value) { settings_.zMin = value; }
-    double zMax() const { return settings_.zMax; }
-    void setZMax(double value) { settings_.zMax = value; }
-    double uMin() const { return settings_.uMin; }
-    void setUMin(double value) { settings_.uMin = value; }
-    double uMax() const { return settings_.uMax; }
-    void setUMax(double value) { settings_.uMax = value; }
-    double vMin() const { return settings_.vMin; }
-    void setVMin(double value) { settings_.vMin = value; }
-    double vMax() const { return settings_.vMax; }
-    void setVMax(double value) { settings_.vMax = value; }
-    double thetaMin() const { return settings_.thetaMin; }
-    void setThetaMin(double value) { settings_.thetaMin = value; }
-    double thetaMax() const { return settings_.thetaMax; }
-    void setThetaMax(double value) { settings_.thetaMax = value; }
-    double phiMin() const { return settings_.phiMin; }
-    void setPhiMin(double value) { settings_.phiMin = value; }
-    double phiMax() const { return settings_.phiMax; }
-    void setPhiMax(double value) { settings_.phiMax = value; }
+    // The axis box; the drawing puts each side in order (and widens a side without width).
+    const surface3d::Box3& Box() const { return settings_.box; }
+    void setBox(const surface3d::Box3& value) { settings_.box = value; }
+    // The angles a spherical surface is drawn over.
+    const surface3d::SphericalRanges& Spherical() const { return settings_.spherical; }
+    void setSpherical(const surface3d::SphericalRanges& value) { settings_.spherical = value; }
+    // The u and v a parametric surface is drawn over.
+    const surface3d::ParametricRanges& Parametric() const { return settings_.parametric; }
+    void setParametric(const surface3d::ParametricRanges& value) { settings_.parametric = value; }
 
     // --- Methods ---
     // Prepares the widget's script engine; later calls do nothing. Until then nothing is drawn.

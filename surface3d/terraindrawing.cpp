@@ -11,20 +11,6 @@ namespace {
 
 const char* const kUnreadable = "The formula could not be read.";
 
-// The box of the axis bounds, for a drawing that shows the box alone.
-std::optional<surface3d::Box3> SettingsBox(const surface3d::SurfaceSettings& s) {
-    const std::array<std::optional<surface3d::Interval>, 3> sides = {
-        surface3d::UsableInterval(s.xMin, s.xMax), surface3d::UsableInterval(s.yMin, s.yMax),
-        surface3d::UsableInterval(s.zMin, s.zMax)};
-    surface3d::Box3 box;
-    for (std::size_t axis = 0; axis < sides.size(); ++axis) {
-        if (!sides[axis]) return std::nullopt;
-        box.low[axis] = sides[axis]->low;
-        box.high[axis] = sides[axis]->high;
-    }
-    return box;
-}
-
 // Whether two settings describe the same surface: they differ in the zoom at most.
 bool SameSurface(surface3d::SurfaceSettings a, const surface3d::SurfaceSettings& b) {
     a.Zoom = b.Zoom;
@@ -65,7 +51,9 @@ bool Terrain::Build(plot::RenderGuard& guard) {
         case surface3d::BuildOutcome::Unreadable: {
             message_ = QString::fromLatin1(kUnreadable);
             surface3d::SurfaceMesh box;
-            if (const std::optional<surface3d::Box3> bounds = SettingsBox(settings)) box.box = *bounds;
+            // the box alone
+            if (const std::optional<surface3d::Box3> bounds = surface3d::UsableBox(settings.box))
+                box.box = *bounds;
             mesh_ = std::make_shared<const surface3d::SurfaceMesh>(std::move(box));
             break;
         }

@@ -5,6 +5,8 @@
 #include "app/core/windowevaluator.h"
 #include "engine/numbertext.h"
 
+#include <array>
+
 namespace core {
 
 namespace {
@@ -15,6 +17,15 @@ QString Bare(const QString& markup) {
 
 double Evaluate(WindowEvaluator& evaluator, const QString& text) {
     return evaluator.EvaluateExpression(text.toStdString());
+}
+
+// The values of four bound texts, evaluated in the order given.
+std::array<double, 4> EvaluateInOrder(WindowEvaluator& evaluator,
+                                      const std::array<const QString*, 4>& texts) {
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        values[i] = Evaluate(evaluator, *texts[i]);
+    return values;
 }
 
 // The function page: a "z=", "y=" or "x=" prefix names the kind; any other text is an implicit
@@ -46,20 +57,18 @@ void PolarPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTar
     f.replace(QLatin1String("f..var..symb"), QLatin1String("phi"));
     surface.SetEquation(f);
     surface.SetSurfaceKind(5);
-    surface.SetThetaMin(Evaluate(evaluator, input.thetaMin));
-    surface.SetThetaMax(Evaluate(evaluator, input.thetaMax));
-    surface.SetPhiMax(Evaluate(evaluator, input.phiMax));
-    surface.SetPhiMin(Evaluate(evaluator, input.phiMin));
+    const auto [thetaMin, thetaMax, phiMax, phiMin] =
+        EvaluateInOrder(evaluator, {&input.thetaMin, &input.thetaMax, &input.phiMax, &input.phiMin});
+    surface.SetSpherical({thetaMin, thetaMax, phiMin, phiMax});
 }
 
 void ParametricPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
     surface.SetGridSize(1);
     surface.SetEquation(input.parametric[0] + ':' + input.parametric[1] + ':' + input.parametric[2]);
     surface.SetSurfaceKind(6);
-    surface.SetVMin(Evaluate(evaluator, input.vMin));
-    surface.SetVMax(Evaluate(evaluator, input.vMax));
-    surface.SetUMin(Evaluate(evaluator, input.uMin));
-    surface.SetUMax(Evaluate(evaluator, input.uMax));
+    const auto [vMin, vMax, uMin, uMax] =
+        EvaluateInOrder(evaluator, {&input.vMin, &input.vMax, &input.uMin, &input.uMax});
+    surface.SetParametric({uMin, uMax, vMin, vMax});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "plot/plotenums.h"
 #include "plot/render/viewswitches.h"
+#include "surface3d/box3.h"
+#include "surface3d/parameterranges.h"
 
 #include <QString>
 
@@ -45,28 +47,12 @@ class SurfaceTarget {
     virtual void SetGridSize(int size) = 0;
     virtual void SetZoom(double zoom) = 0;
 
-    virtual void SetThetaMin(double value) = 0;
-    virtual void SetThetaMax(double value) = 0;
-    virtual void SetPhiMin(double value) = 0;
-    virtual void SetPhiMax(double value) = 0;
-    virtual void SetUMin(double value) = 0;
-    virtual void SetUMax(double value) = 0;
-    virtual void SetVMin(double value) = 0;
-    virtual void SetVMax(double value) = 0;
+    virtual void SetSpherical(const surface3d::SphericalRanges& ranges) = 0;
+    virtual void SetParametric(const surface3d::ParametricRanges& ranges) = 0;
 
     // The axis box, which the range dialog reads and writes.
-    virtual double xMin() const = 0;
-    virtual double xMax() const = 0;
-    virtual double yMin() const = 0;
-    virtual double yMax() const = 0;
-    virtual double zMin() const = 0;
-    virtual double zMax() const = 0;
-    virtual void SetXMin(double value) = 0;
-    virtual void SetXMax(double value) = 0;
-    virtual void SetYMin(double value) = 0;
-    virtual void SetYMax(double value) = 0;
-    virtual void SetZMin(double value) = 0;
-    virtual void SetZMax(double value) = 0;
+    virtual surface3d::Box3 Box() const = 0;
+    virtual void SetBox(const surface3d::Box3& box) = 0;
 
     // Prepares the view once, before it is first shown.
     virtual void StartEngine() = 0;

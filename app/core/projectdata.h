@@ -2,6 +2,7 @@
 
 #include "app/core/functionrowtag.h"
 #include "plot/render/viewrange.h"
+#include "surface3d/box3.h"
 
 #include <QString>
 
@@ -60,12 +61,7 @@ struct ProjectSurface {
     QString paraX;
     QString paraY;
     QString paraZ;
-    double zMin = -10;
-    double zMax = 10;
-    double yMin = -10;
-    double yMax = 10;
-    double xMin = -10;
-    double xMax = 10;
+    surface3d::Box3 box{{-10, -10, -10}, {10, 10, 10}};
     QString thetaMin;
     QString thetaMax;
     QString phiMin;

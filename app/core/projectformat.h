@@ -78,12 +78,12 @@ void VisitProjectFormat(Project& p, Visitor&& v) {
     v.Key(ProjectKey{"[3D][Para][X]", Text}, surface.paraX);
     v.Key(ProjectKey{"[3D][Para][Y]", Text}, surface.paraY);
     v.Key(ProjectKey{"[3D][Para][Z]", Text}, surface.paraZ);
-    v.Key(ProjectKey{"[3D][zMin]", StrictNumber}, surface.zMin);
-    v.Key(ProjectKey{"[3D][zMax]", StrictNumber}, surface.zMax);
-    v.Key(ProjectKey{"[3D][yMin]", StrictNumber}, surface.yMin);
-    v.Key(ProjectKey{"[3D][yMax]", StrictNumber}, surface.yMax);
-    v.Key(ProjectKey{"[3D][xMin]", StrictNumber}, surface.xMin);
-    v.Key(ProjectKey{"[3D][xMax]", StrictNumber}, surface.xMax);
+    v.Key(ProjectKey{"[3D][zMin]", StrictNumber}, surface.box.low[2]);
+    v.Key(ProjectKey{"[3D][zMax]", StrictNumber}, surface.box.high[2]);
+    v.Key(ProjectKey{"[3D][yMin]", StrictNumber}, surface.box.low[1]);
+    v.Key(ProjectKey{"[3D][yMax]", StrictNumber}, surface.box.high[1]);
+    v.Key(ProjectKey{"[3D][xMin]", StrictNumber}, surface.box.low[0]);
+    v.Key(ProjectKey{"[3D][xMax]", StrictNumber}, surface.box.high[0]);
     v.Key(ProjectKey{"[3D][thetaMin]", Text}, surface.thetaMin);
     v.Key(ProjectKey{"[3D][thetaMax]", Text}, surface.thetaMax);
     v.Key(ProjectKey{"[3D][phiMin]", Text}, surface.phiMin);

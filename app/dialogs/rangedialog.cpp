@@ -124,9 +124,7 @@ void RangeDialog::FillFromRange() {
         }
         case RangeDialogMode::SurfaceRange:
             if (!surface_) break;
-            SetBoxes({surface_->xMin(), surface_->xMax(), surface_->yMin(), surface_->yMax()});
-            SetBox(ZMin, surface_->zMin());
-            SetBox(ZMax, surface_->zMax());
+            SetBoxes(surface_->Box());
             break;
         case RangeDialogMode::DefaultRange: {
             btnOK_->setFocus();
@@ -143,9 +141,7 @@ void RangeDialog::FillButtonClicked() {
             SetBoxes(graph_.CurrentRange());
             break;
         case RangeDialogMode::SurfaceRange:
-            SetBoxes({-2, 2, -2, 2});
-            SetBox(ZMin, -2);
-            SetBox(ZMax, 2);
+            SetBoxes(surface3d::Box3{{-2, -2, -2}, {2, 2, 2}});
             break;
         case RangeDialogMode::PlotRange:
             SetBoxes(graph_.DefaultRange());
@@ -179,12 +175,7 @@ void RangeDialog::OkClicked() {
             break;
         case RangeDialogMode::SurfaceRange: {
             if (!surface_) break;
-            surface_->SetXMin(v[XMin]);
-            surface_->SetXMax(v[XMax]);
-            surface_->SetYMin(v[YMin]);
-            surface_->SetYMax(v[YMax]);
-            surface_->SetZMin(v[ZMin]);
-            surface_->SetZMax(v[ZMax]);
+            surface_->SetBox({{v[XMin], v[YMin], v[ZMin]}, {v[XMax], v[YMax], v[ZMax]}});
             closer_->Close();
             core::SurfaceTarget* surface = surface_;
             QMetaObject::invokeMethod(
@@ -207,6 +198,13 @@ void RangeDialog::SetBoxes(const plot::ViewRange& range) {
     SetBox(XMax, range.xMax);
     SetBox(YMin, range.yMin);
     SetBox(YMax, range.yMax);
+}
+
+void RangeDialog::SetBoxes(const surface3d::Box3& box) {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        SetBox(Box(XMin + 2 * axis), box.low[axis]);
+        SetBox(Box(XMax + 2 * axis), box.high[axis]);
+    }
 }
 
 void RangeDialog::SetBox(Box which, double value) {

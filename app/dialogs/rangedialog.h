@@ -2,6 +2,7 @@
 
 #include "app/dialogs/rangedialogmode.h"
 #include "plot/render/viewrange.h"
+#include "surface3d/box3.h"
 
 #include <QDialog>
 
@@ -60,6 +61,7 @@ class RangeDialog : public QDialog {
     void FillButtonClicked();
     void OkClicked();
     void SetBoxes(const plot::ViewRange& range);
+    void SetBoxes(const surface3d::Box3& box);
     void SetBox(Box which, double value);
     int BoxesInUse() const;
 

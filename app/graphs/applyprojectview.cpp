@@ -12,13 +12,7 @@ void ApplyProjectView(const core::ProjectData& project, Plot& plot, Terrain* sur
     plot.setAxisColor(static_cast<OleColor>(project.axisColor));
     plot.setBackgroundColor(static_cast<OleColor>(project.backColor));
     if (!surface) return;
-    const core::ProjectSurface& box = project.surface;
-    surface->setXMin(box.xMin);
-    surface->setXMax(box.xMax);
-    surface->setYMin(box.yMin);
-    surface->setYMax(box.yMax);
-    surface->setZMin(box.zMin);
-    surface->setZMax(box.zMax);
+    surface->setBox(project.surface.box);
 }
 
 }  // namespace graphs

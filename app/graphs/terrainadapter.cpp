@@ -11,10 +11,6 @@ void Set(const QPointer<Terrain>& terrain, void (Terrain::*setter)(Value), Value
     if (terrain) (terrain.data()->*setter)(value);
 }
 
-double Get(const QPointer<Terrain>& terrain, double (Terrain::*getter)() const) {
-    return terrain ? (terrain.data()->*getter)() : 0.0;
-}
-
 void Run(const QPointer<Terrain>& terrain, void (Terrain::*method)()) {
     if (terrain) (terrain.data()->*method)();
 }
@@ -38,66 +34,18 @@ void TerrainAdapter::SetZoom(double zoom) {
     Set(terrain_, &Terrain::setZoom, zoom);
 }
 
-void TerrainAdapter::SetThetaMin(double value) {
-    Set(terrain_, &Terrain::setThetaMin, value);
+void TerrainAdapter::SetSpherical(const surface3d::SphericalRanges& ranges) {
+    if (terrain_) terrain_->setSpherical(ranges);
 }
-void TerrainAdapter::SetThetaMax(double value) {
-    Set(terrain_, &Terrain::setThetaMax, value);
-}
-void TerrainAdapter::SetPhiMin(double value) {
-    Set(terrain_, &Terrain::setPhiMin, value);
-}
-void TerrainAdapter::SetPhiMax(double value) {
-    Set(terrain_, &Terrain::setPhiMax, value);
-}
-void TerrainAdapter::SetUMin(double value) {
-    Set(terrain_, &Terrain::setUMin, value);
-}
-void TerrainAdapter::SetUMax(double value) {
-    Set(terrain_, &Terrain::setUMax, value);
-}
-void TerrainAdapter::SetVMin(double value) {
-    Set(terrain_, &Terrain::setVMin, value);
-}
-void TerrainAdapter::SetVMax(double value) {
-    Set(terrain_, &Terrain::setVMax, value);
+void TerrainAdapter::SetParametric(const surface3d::ParametricRanges& ranges) {
+    if (terrain_) terrain_->setParametric(ranges);
 }
 
-double TerrainAdapter::xMin() const {
-    return Get(terrain_, &Terrain::xMin);
+surface3d::Box3 TerrainAdapter::Box() const {
+    return terrain_ ? terrain_->Box() : surface3d::Box3{{0, 0, 0}, {0, 0, 0}};
 }
-double TerrainAdapter::xMax() const {
-    return Get(terrain_, &Terrain::xMax);
-}
-double TerrainAdapter::yMin() const {
-    return Get(terrain_, &Terrain::yMin);
-}
-double TerrainAdapter::yMax() const {
-    return Get(terrain_, &Terrain::yMax);
-}
-double TerrainAdapter::zMin() const {
-    return Get(terrain_, &Terrain::zMin);
-}
-double TerrainAdapter::zMax() const {
-    return Get(terrain_, &Terrain::zMax);
-}
-void TerrainAdapter::SetXMin(double value) {
-    Set(terrain_, &Terrain::setXMin, value);
-}
-void TerrainAdapter::SetXMax(double value) {
-    Set(terrain_, &Terrain::setXMax, value);
-}
-void TerrainAdapter::SetYMin(double value) {
-    Set(terrain_, &Terrain::setYMin, value);
-}
-void TerrainAdapter::SetYMax(double value) {
-    Set(terrain_, &Terrain::setYMax, value);
-}
-void TerrainAdapter::SetZMin(double value) {
-    Set(terrain_, &Terrain::setZMin, value);
-}
-void TerrainAdapter::SetZMax(double value) {
-    Set(terrain_, &Terrain::setZMax, value);
+void TerrainAdapter::SetBox(const surface3d::Box3& box) {
+    if (terrain_) terrain_->setBox(box);
 }
 
 void TerrainAdapter::StartEngine() {

@@ -10,7 +10,7 @@ namespace graphs {
 
 // Hands the calls of the plot-everything driver and of the window's 3D controls to a Terrain
 // widget. The widget may go while a drawing yields (a full-screen window closing, say): from then on
-// the calls do nothing and the box reads 0.
+// the calls do nothing and the box reads all 0.
 class TerrainAdapter : public core::SurfaceTarget {
   public:
     explicit TerrainAdapter(Terrain* terrain);
@@ -21,27 +21,11 @@ class TerrainAdapter : public core::SurfaceTarget {
     void SetGridSize(int size) override;
     void SetZoom(double zoom) override;
 
-    void SetThetaMin(double value) override;
-    void SetThetaMax(double value) override;
-    void SetPhiMin(double value) override;
-    void SetPhiMax(double value) override;
-    void SetUMin(double value) override;
-    void SetUMax(double value) override;
-    void SetVMin(double value) override;
-    void SetVMax(double value) override;
+    void SetSpherical(const surface3d::SphericalRanges& ranges) override;
+    void SetParametric(const surface3d::ParametricRanges& ranges) override;
 
-    double xMin() const override;
-    double xMax() const override;
-    double yMin() const override;
-    double yMax() const override;
-    double zMin() const override;
-    double zMax() const override;
-    void SetXMin(double value) override;
-    void SetXMax(double value) override;
-    void SetYMin(double value) override;
-    void SetYMax(double value) override;
-    void SetZMin(double value) override;
-    void SetZMax(double value) override;
+    surface3d::Box3 Box() const override;
+    void SetBox(const surface3d::Box3& box) override;
 
     void StartEngine() override;
     void PlotSurface() override;

@@ -41,12 +41,7 @@ core::ProjectData WindowProject::CollectProject() const {
     project.parametric = core::ProjectParametricOf(panels_.parametric().read());
     project.surface = core::ProjectSurfaceOf(surface.read(), surface.gridText());
     const Terrain& terrain = graphs_.terrain();
-    project.surface.xMin = terrain.xMin();
-    project.surface.xMax = terrain.xMax();
-    project.surface.yMin = terrain.yMin();
-    project.surface.yMax = terrain.yMax();
-    project.surface.zMin = terrain.zMin();
-    project.surface.zMax = terrain.zMax();
+    project.surface.box = terrain.Box();
     return project;
 }
 

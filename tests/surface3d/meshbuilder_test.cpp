@@ -198,11 +198,12 @@ TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesInclu
     ASSERT_EQ(graph.mesh.normals.size(), graph.mesh.vertices.size());
     EXPECT_LT(WorstNormal(graph.mesh, [](const Point3& p) { return Point3{-p.y, -p.x, 1}; }), 6.0);
     // In a stretched box the normal is still the world one: z = 100*x.
-    const BuildResult steep = Build(1, "100*x", [](SurfaceSettings& s) { s.zMin = -300, s.zMax = 300; });
+    const BuildResult steep =
+        Build(1, "100*x", [](SurfaceSettings& s) { s.box.low[2] = -300, s.box.high[2] = 300; });
     EXPECT_LT(WorstNormal(steep.mesh, [](const Point3&) { return Point3{-100, 0, 1}; }), 1.0);
     // A sphere in spherical coordinates: the normal points out from the centre.
     const BuildResult sphere = Build(5, "1", [](SurfaceSettings& s) {
-        s.thetaMin = 0, s.thetaMax = 2 * M_PI, s.phiMin = 0.1, s.phiMax = M_PI - 0.1;
+        s.spherical = {0, 2 * M_PI, 0.1, M_PI - 0.1};
     });
     EXPECT_LT(WorstNormal(sphere.mesh, [](const Point3& p) { return p; }), 6.0);
 }
@@ -217,11 +218,8 @@ TEST_F(MeshBuilderTest, ImplicitTextWithoutZIsAGraphOfZ) {
 
 TEST_F(MeshBuilderTest, SphericalUnitSphereIsBuiltWholeInAFittedBox) {
     const BuildResult result = Build(5, "1", [](SurfaceSettings& s) {
-        s.thetaMin = 0;
-        s.thetaMax = 2 * M_PI;
-        s.phiMin = 0;
-        s.phiMax = M_PI;
-        s.xMin = s.yMin = s.zMin = -10;  // the box plays no part
+        s.spherical = {0, 2 * M_PI, 0, M_PI};
+        s.box.low = {-10, -10, -10};  // the box plays no part
     });
     ASSERT_EQ(result.outcome, BuildOutcome::Built);
     const std::vector<Point3> used = UsedVertices(result.mesh);
@@ -256,19 +254,20 @@ TEST_F(MeshBuilderTest, UnreadableFormulasAndUnusableBoundsBuildNothing) {
     for (int kind : {1, 2, 3, 4, 5})
         EXPECT_EQ(Build(kind, "x+*(").outcome, BuildOutcome::Unreadable) << kind;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(Build(1, "x", [&](SurfaceSettings& s) { s.zMax = nan; }).outcome, BuildOutcome::NoRange);
-    EXPECT_EQ(Build(4, "x=1", [&](SurfaceSettings& s) { s.yMin = -INFINITY; }).outcome,
+    EXPECT_EQ(Build(1, "x", [&](SurfaceSettings& s) { s.box.high[2] = nan; }).outcome, BuildOutcome::NoRange);
+    EXPECT_EQ(Build(4, "x=1", [&](SurfaceSettings& s) { s.box.low[1] = -INFINITY; }).outcome,
               BuildOutcome::NoRange);
-    EXPECT_EQ(Build(5, "1", [&](SurfaceSettings& s) { s.phiMax = nan; }).outcome, BuildOutcome::NoRange);
-    EXPECT_EQ(Build(6, "u:v:1", [&](SurfaceSettings& s) { s.uMin = INFINITY; }).outcome,
+    EXPECT_EQ(Build(5, "1", [&](SurfaceSettings& s) { s.spherical.phiMax = nan; }).outcome,
+              BuildOutcome::NoRange);
+    EXPECT_EQ(Build(6, "u:v:1", [&](SurfaceSettings& s) { s.parametric.uMin = INFINITY; }).outcome,
               BuildOutcome::NoRange);
 }
 
 TEST_F(MeshBuilderTest, ReversedBoundsAreOrderedAndEqualOnesWidened) {
-    const BuildResult ordered =
-        Build(1, "x+y", [](SurfaceSettings& s) { s.xMin = -1, s.xMax = 1, s.yMin = 2, s.yMax = 2; });
-    const BuildResult reversed =
-        Build(1, "x+y", [](SurfaceSettings& s) { s.xMin = 1, s.xMax = -1, s.yMin = 2, s.yMax = 2; });
+    const BuildResult ordered = Build(1, "x+y", [](SurfaceSettings& s) { s.box = {{-1, 2, -2}, {1, 2, 2}}; });
+    const BuildResult reversed = Build(1, "x+y", [](SurfaceSettings& s) {
+        s.box = {{1, 2, -2}, {-1, 2, 2}};
+    });
     ASSERT_EQ(ordered.outcome, BuildOutcome::Built);
     EXPECT_EQ(reversed.mesh.box.low, ordered.mesh.box.low);
     EXPECT_EQ(reversed.mesh.box.high, ordered.mesh.box.high);

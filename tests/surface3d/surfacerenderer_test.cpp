@@ -161,8 +161,7 @@ TEST(SurfaceRenderer, BuiltSurfacesAreShadedSmoothlyAtTheCoarsestGrid) {
         settings.SurfaceKind = c.kind;
         settings.Equation = c.equation;
         settings.GridSize = 1;
-        settings.xMin = settings.yMin = settings.zMin = -1.5;
-        settings.xMax = settings.yMax = settings.zMax = 1.5;
+        settings.box = {{-1.5, -1.5, -1.5}, {1.5, 1.5, 1.5}};
         SurfaceMesh mesh = surface3d::BuildSurfaceMesh(settings, engine, host).mesh;
         ASSERT_FALSE(mesh.triangles.empty()) << c.equation;
         QImage picture(1000, 800, QImage::Format_RGB32);

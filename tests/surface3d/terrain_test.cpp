@@ -77,12 +77,7 @@ TEST_F(TerrainTest, AnotherSurfaceIsBuiltAgainAndANewZoomOnlyRedrawsTheKeptOne) 
 
 TEST_F(TerrainTest, TakesTheBoxZoomAndTurnOfAnotherView) {
     Terrain shown;
-    shown.setXMin(-1.5);
-    shown.setXMax(1.5);
-    shown.setYMin(-3);
-    shown.setYMax(4);
-    shown.setZMin(-2);
-    shown.setZMax(5);
+    shown.setBox({{-1.5, -3, -2}, {1.5, 4, 5}});
     shown.setZoom(1.75);
     shown.resize(240, 180);
     QTest::mousePress(&shown, Qt::LeftButton, {}, QPoint(50, 50));
@@ -90,10 +85,7 @@ TEST_F(TerrainTest, TakesTheBoxZoomAndTurnOfAnotherView) {
     QApplication::sendEvent(&shown, &drag);
     terrain.setEquation("x*y");
     terrain.TakeViewOf(shown);
-    EXPECT_EQ(terrain.xMin(), -1.5);
-    EXPECT_EQ(terrain.yMax(), 4);
-    EXPECT_EQ(terrain.zMin(), -2);
-    EXPECT_EQ(terrain.zMax(), 5);
+    EXPECT_EQ(terrain.Box(), (surface3d::Box3{{-1.5, -3, -2}, {1.5, 4, 5}}));
     EXPECT_EQ(terrain.Zoom(), 1.75);
     EXPECT_EQ(terrain.Camera().Rotation(), shown.Camera().Rotation());
     EXPECT_NE(terrain.Camera().Rotation(), surface3d::SurfaceCamera().Rotation());
@@ -102,34 +94,31 @@ TEST_F(TerrainTest, TakesTheBoxZoomAndTurnOfAnotherView) {
 }
 
 TEST_F(TerrainTest, PropertiesReadBackWhatWasSetAndStartAtTheirDefaults) {
-    EXPECT_EQ(terrain.xMin(), -2);
-    EXPECT_EQ(terrain.zMax(), 2);
+    EXPECT_EQ(terrain.Box(), (surface3d::Box3{{-2, -2, -2}, {2, 2, 2}}));
     EXPECT_EQ(terrain.Zoom(), 1);
     EXPECT_EQ(terrain.Equation(), "x+y");
     EXPECT_EQ(terrain.SurfaceKind(), 1);
-    EXPECT_EQ(terrain.uMax(), 2);
-    EXPECT_NEAR(terrain.thetaMin(), -2 * M_PI, 1e-12);
-    EXPECT_NEAR(terrain.phiMax(), M_PI, 1e-12);
+    EXPECT_EQ(terrain.Parametric().uMax, 2);
+    EXPECT_NEAR(terrain.Spherical().thetaMin, -2 * M_PI, 1e-12);
+    EXPECT_NEAR(terrain.Spherical().phiMax, M_PI, 1e-12);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    terrain.setXMin(5);
-    terrain.setXMax(-5);  // reversed: kept as set
-    terrain.setYMin(nan);
+    terrain.setBox({{5, nan, -2}, {-5, 2, 2}});  // x reversed: kept as set
     terrain.setZoom(0);
     terrain.setGridSize(9);
     terrain.setSurfaceKind(0);
     terrain.setEquation("q..symb");
-    terrain.setThetaMax(1e300);
-    terrain.setVMin(-0.0);
-    EXPECT_EQ(terrain.xMin(), 5);
-    EXPECT_EQ(terrain.xMax(), -5);
-    EXPECT_TRUE(std::isnan(terrain.yMin()));
+    terrain.setSpherical({.thetaMax = 1e300});
+    terrain.setParametric({.vMin = -0.0});
+    EXPECT_EQ(terrain.Box().low[0], 5);
+    EXPECT_EQ(terrain.Box().high[0], -5);
+    EXPECT_TRUE(std::isnan(terrain.Box().low[1]));
     EXPECT_EQ(terrain.Zoom(), 0);
     EXPECT_EQ(terrain.GridSize(), 9);
     EXPECT_EQ(terrain.SurfaceKind(), 0);
     EXPECT_EQ(terrain.Equation(), "q..symb");
-    EXPECT_EQ(terrain.thetaMax(), 1e300);
-    EXPECT_TRUE(std::signbit(terrain.vMin()));
+    EXPECT_EQ(terrain.Spherical().thetaMax, 1e300);
+    EXPECT_TRUE(std::signbit(terrain.Parametric().vMin));
 }
 
 TEST_F(TerrainTest, DrawingIsQueuedReportsRowsThenOneHundredThenFinished) {
@@ -244,7 +233,7 @@ TEST_F(TerrainTest, UnreadableTextsShowTheBoxAndOneLineNonFiniteBoundsNothing) {
     }
     terrain.setSurfaceKind(1);
     terrain.setEquation("x");
-    terrain.setZMin(std::numeric_limits<double>::infinity());
+    terrain.setBox({{-2, -2, std::numeric_limits<double>::infinity()}, {2, 2, 2}});
     Draw();
     EXPECT_EQ(NonBackgroundPixels(terrain.Picture()), 0);
 }

@@ -317,7 +317,7 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(ok);
     ASSERT_TRUE(WaitFor([&] { return ok->visibleRegion().boundingRect().size() == ok->size(); }));
     Click(*ok);
-    ASSERT_TRUE(WaitFor([&] { return view->zMax() == 5; }));
+    ASSERT_TRUE(WaitFor([&] { return view->Box().high[2] == 5; }));
     // ... and a turn with the mouse.
     const QPoint from = view->rect().center();
     QTest::mousePress(view, Qt::LeftButton, {}, from);
@@ -334,7 +334,7 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
             if (candidate != view) preview = candidate;
         return preview != nullptr;
     })) << "the picture page shows no 3D preview";
-    EXPECT_TRUE(WaitFor([&] { return preview->zMax() == 5 && !preview->Picture().isNull(); }));
+    EXPECT_TRUE(WaitFor([&] { return preview->Box().high[2] == 5 && !preview->Picture().isNull(); }));
     EXPECT_EQ(preview->Camera().Rotation(), view->Camera().Rotation());
     EXPECT_TRUE(prompt.messages.empty());
 }

@@ -410,21 +410,15 @@ TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
         {1,
          "r=q..symb",
          2,
-         {"GridSize 3", "Equation theta", "SurfaceKind 5", "thetaMin -6.28318530717958",
-          "thetaMax 6.28318530717958", "phiMax 3.14159265358979", "phiMin 0"}},
+         {"GridSize 3", "Equation theta", "SurfaceKind 5",
+          "Spherical -6.28318530717958|6.28318530717958|0|3.14159265358979"}},
         {1,
          "2*f..var..symb+q..symb",
          1,
-         {"GridSize 2", "Equation 2*phi+theta", "SurfaceKind 5", "thetaMin -6.28318530717958",
-          "thetaMax 6.28318530717958", "phiMax 3.14159265358979", "phiMin 0"}},
-        {2,
-         "",
-         5,
-         {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "vMin 0", "vMax 2", "uMin 0", "uMax 2"}},
-        {7,
-         "",
-         2,
-         {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "vMin 0", "vMax 2", "uMin 0", "uMax 2"}},
+         {"GridSize 2", "Equation 2*phi+theta", "SurfaceKind 5",
+          "Spherical -6.28318530717958|6.28318530717958|0|3.14159265358979"}},
+        {2, "", 5, {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "Parametric 0|2|0|2"}},
+        {7, "", 2, {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "Parametric 0|2|0|2"}},
     };
     for (const auto& c : cases) {
         host.surface.page = c.page;
@@ -450,8 +444,8 @@ TEST_F(PlotAllTest, ThreeDZoomIsTheLeadingNumberAndBadBoundsCountAsZero) {
     for (const auto& z : zooms) {
         host.surface.zoom = z.zoom;
         Run();
-        EXPECT_EQ(surface.calls.mid(3), (QStringList{"thetaMin 0", "thetaMax 6.28318530717958", "phiMax 0",
-                                                     "phiMin 0", z.sent, "PlotSurface"}))
+        EXPECT_EQ(surface.calls.mid(3),
+                  (QStringList{"Spherical 0|6.28318530717958|0|0", z.sent, "PlotSurface"}))
             << z.zoom;
     }
 }

@@ -41,12 +41,7 @@ inline ProjectData SampleProject() {
     s.paraX = QStringLiteral("u");
     s.paraY = QStringLiteral("v");
     s.paraZ = QStringLiteral("u*v");
-    s.zMin = -1;
-    s.zMax = 1;
-    s.yMin = -2;
-    s.yMax = 2;
-    s.xMin = -3;
-    s.xMax = 3.5;
+    s.box = {{-3, -2, -1}, {3.5, 2, 1}};
     s.thetaMin = QStringLiteral("0");
     s.thetaMax = QStringLiteral("pi");
     s.phiMin = QStringLiteral("-pi");

@@ -113,7 +113,7 @@ TEST(ProjectWriter, KeepsEveryValueOnItsLineAndWritesUtf8WithoutMark) {
     project.rows.front().noteRtf = QStringLiteral("{\\rtf1\rx\ny}");  // lone breaks become CR LF
     project.range.yMax = 1.0 / 3;
     project.range.xMin = std::numeric_limits<double>::infinity();
-    project.surface.xMax = -std::numeric_limits<double>::max();
+    project.surface.box.high[0] = -std::numeric_limits<double>::max();
 
     const QByteArray bytes = WriteProject(project);
     EXPECT_TRUE(bytes.startsWith("\"\r\n{</[File]"));

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 // A graph that writes down every call, one line each, numbers in their shortest form.
 class RecordingPlot : public core::PlotTarget {
   public:
@@ -72,38 +74,32 @@ class RecordingSurface : public core::SurfaceTarget {
     void SetSurfaceKind(int kind) override { Put("SurfaceKind", kind); }
     void SetGridSize(int size) override { Put("GridSize", size); }
     void SetZoom(double zoom) override { Put("Zoom", zoom); }
-    void SetThetaMin(double value) override { Put("thetaMin", value); }
-    void SetThetaMax(double value) override { Put("thetaMax", value); }
-    void SetPhiMin(double value) override { Put("phiMin", value); }
-    void SetPhiMax(double value) override { Put("phiMax", value); }
-    void SetUMin(double value) override { Put("uMin", value); }
-    void SetUMax(double value) override { Put("uMax", value); }
-    void SetVMin(double value) override { Put("vMin", value); }
-    void SetVMax(double value) override { Put("vMax", value); }
-    double xMin() const override { return box[0]; }
-    double xMax() const override { return box[1]; }
-    double yMin() const override { return box[2]; }
-    double yMax() const override { return box[3]; }
-    double zMin() const override { return box[4]; }
-    double zMax() const override { return box[5]; }
-    void SetXMin(double value) override { Box(0, "xMin", value); }
-    void SetXMax(double value) override { Box(1, "xMax", value); }
-    void SetYMin(double value) override { Box(2, "yMin", value); }
-    void SetYMax(double value) override { Box(3, "yMax", value); }
-    void SetZMin(double value) override { Box(4, "zMin", value); }
-    void SetZMax(double value) override { Box(5, "zMax", value); }
+    void SetSpherical(const surface3d::SphericalRanges& r) override {
+        Put("Spherical", {r.thetaMin, r.thetaMax, r.phiMin, r.phiMax});
+    }
+    void SetParametric(const surface3d::ParametricRanges& r) override {
+        Put("Parametric", {r.uMin, r.uMax, r.vMin, r.vMax});
+    }
+    surface3d::Box3 Box() const override { return box; }
+    void SetBox(const surface3d::Box3& value) override {
+        box = value;
+        Put("Box", {box.low[0], box.high[0], box.low[1], box.high[1], box.low[2], box.high[2]});
+    }
     void StartEngine() override { calls << "StartEngine"; }
     void PlotSurface() override { calls << "PlotSurface"; }
     void RefreshView() override { calls << "RefreshView"; }
 
-    double box[6] = {-2, 2, -2, 2, -2, 2};
+    surface3d::Box3 box{{-2, -2, -2}, {2, 2, 2}};
 
   private:
     void Put(const char* member, double value) {
         calls << QString::fromLatin1(member) + ' ' + QString::number(value, 'g', 15);
     }
-    void Box(int i, const char* member, double value) {
-        box[i] = value;
-        Put(member, value);
+    // The values in their order, joined by "|".
+    void Put(const char* member, std::initializer_list<double> values) {
+        QStringList texts;
+        for (double value : values)
+            texts << QString::number(value, 'g', 15);
+        calls << QString::fromLatin1(member) + ' ' + texts.join('|');
     }
 };

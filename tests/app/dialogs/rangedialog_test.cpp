@@ -55,7 +55,7 @@ struct RangeDialogTest : testing::Test {
     RecordingGraph graph;
     RecordingSurface surface;
 
-    RangeDialogTest() { surface.box[4] = -1.5; }
+    RangeDialogTest() { surface.box.low[2] = -1.5; }
 
     QPointer<RangeDialog> Open(Mode mode) { return new RangeDialog(mode, graph, &surface, evaluator); }
     static QStringList Texts(const RangeDialog& dialog, int count) {
@@ -138,11 +138,7 @@ TEST_F(RangeDialogTest, OkAppliesInTheModesOrderClosesAndRedrawsOnlyAfterwards) 
     const Case cases[] = {
         {Mode::PlotRange, {"SetRange -5 5 -3 3"}, {}, {"RePlot"}, {}},
         {Mode::DefaultRange, {"SetDefaultRange -10 10 -10 10"}, {}, {}, {}},
-        {Mode::SurfaceRange,
-         {},
-         {"xMin -2", "xMax 2", "yMin -2", "yMax 2", "zMin -1.5", "zMax 2"},
-         {},
-         {"PlotSurface"}},
+        {Mode::SurfaceRange, {}, {"Box -2|2|-2|2|-1.5|2"}, {}, {"PlotSurface"}},
     };
     for (const Case& c : cases) {
         graph.calls.clear();

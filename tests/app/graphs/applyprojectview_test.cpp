@@ -18,12 +18,7 @@ core::ProjectData DistinctView() {
     project.range = {-3, 7, -2, 4};
     project.axisColor = 0x123456;
     project.backColor = 0x654321;
-    project.surface.xMin = -1.5;
-    project.surface.xMax = 2.5;
-    project.surface.yMin = -3.5;
-    project.surface.yMax = 4.5;
-    project.surface.zMin = -5.5;
-    project.surface.zMax = 6.5;
+    project.surface.box = {{-1.5, -3.5, -5.5}, {2.5, 4.5, 6.5}};
     return project;
 }
 
@@ -37,9 +32,7 @@ TEST(ApplyProjectView, PutsEveryViewValueIntoItsPlace) {
     EXPECT_EQ(plot.Range(), (plot::ViewRange{-3, 7, -2, 4}));
     EXPECT_EQ(plot.AxisColor(), OleColor{0x123456});
     EXPECT_EQ(plot.BackgroundColor(), OleColor{0x654321});
-    EXPECT_EQ((std::array{terrain.xMin(), terrain.xMax(), terrain.yMin(), terrain.yMax(), terrain.zMin(),
-                          terrain.zMax()}),
-              (std::array{-1.5, 2.5, -3.5, 4.5, -5.5, 6.5}));
+    EXPECT_EQ(terrain.Box(), (surface3d::Box3{{-1.5, -3.5, -5.5}, {2.5, 4.5, 6.5}}));
 }
 
 }  // namespace

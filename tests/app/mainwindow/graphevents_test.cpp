@@ -188,8 +188,8 @@ TEST_F(GraphEventsTest, TheThreeDRangeDialogEditsTheBoxOfThe3DGraphAndRedrawsIt)
     const QImage before = terrain.Picture();
     dialog->okButton()->click();
     ASSERT_TRUE(NextFinish(terrain));
-    EXPECT_NEAR(terrain.xMax(), 2 * 3.141592653589793, 1e-12);
-    EXPECT_EQ(terrain.zMin(), -5);
+    EXPECT_NEAR(terrain.Box().high[0], 2 * 3.141592653589793, 1e-12);
+    EXPECT_EQ(terrain.Box().low[2], -5);
     EXPECT_NE(terrain.Picture(), before);
     Settle();
     EXPECT_FALSE(dialog);
@@ -239,12 +239,12 @@ TEST_F(GraphEventsTest, TheThreeDViewDrawsWhatThePanelHoldsAfterEveryEditThere) 
     ASSERT_TRUE(range);
     range->okButton()->click();
     ASSERT_TRUE(NextFinish(terrain));
-    EXPECT_NEAR(terrain.phiMax(), 3.141592653589793 / 2, 1e-12);
+    EXPECT_NEAR(terrain.Spherical().phiMax, 3.141592653589793 / 2, 1e-12);
     Named<QLineEdit>(*w, "txt_phiMin")->setText("pi/4");
     Control(1023).click();
     EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isVisible());
     ASSERT_TRUE(NextFinish(terrain));
-    EXPECT_NEAR(terrain.phiMin(), 3.141592653589793 / 4, 1e-12);
+    EXPECT_NEAR(terrain.Spherical().phiMin, 3.141592653589793 / 4, 1e-12);
     EXPECT_TRUE(Named<QProgressBar>(*w, "PB_3D")->isHidden());
     EXPECT_TRUE(prompt.messages.empty());
 }
@@ -255,20 +255,14 @@ TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndT
     Terrain& shown = *MainTerrain(*w);
     ASSERT_TRUE(NextFinish(shown));
     // A box of its own, a zoom, and a turn with the mouse.
-    shown.setZMin(-2);
-    shown.setZMax(5);
-    shown.setXMin(-1.5);
-    shown.setXMax(1.5);
+    shown.setBox({{-1.5, shown.Box().low[1], -2}, {1.5, shown.Box().high[1], 5}});
     shown.setZoom(1.5);
     QTest::mousePress(&shown, Qt::LeftButton, {}, QPoint(60, 60));
     QMouseEvent drag(QEvent::MouseMove, QPointF(130, 90), QPointF(130, 90), Qt::NoButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&shown, &drag);
     QTest::mouseRelease(&shown, Qt::LeftButton, {}, QPoint(130, 90));
     const auto sameView = [&](const Terrain& copy) {
-        EXPECT_EQ(copy.zMin(), -2);
-        EXPECT_EQ(copy.zMax(), 5);
-        EXPECT_EQ(copy.xMin(), -1.5);
-        EXPECT_EQ(copy.xMax(), 1.5);
+        EXPECT_EQ(copy.Box(), shown.Box());
         EXPECT_EQ(copy.Zoom(), 1.5);
         EXPECT_EQ(copy.Camera().Rotation(), shown.Camera().Rotation());
     };
@@ -278,7 +272,7 @@ TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndT
     ASSERT_TRUE(full);
     Terrain& fullView = *full->terrain();
     // Replayed once the window shows; the bar goes once the drawing has ended.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fullView.zMax() == 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fullView.Box().high[2] == 5; }, 5000));
     sameView(fullView);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !fullView.Picture().isNull() && full->progressBar()->isHidden(); }, 20000));
@@ -289,7 +283,7 @@ TEST_F(GraphEventsTest, FullScreenAndThePicturePageShowThe3DViewInItsBoxZoomAndT
     backstage.open();
     backstage.showTab(mainwindow::cmd::TabSavePicture);
     Terrain& preview = *PicturePage(*w)->surfacePreview();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.zMax() == 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.Box().high[2] == 5; }, 5000));
     sameView(preview);
     backstage.close();
     EXPECT_TRUE(prompt.messages.empty());
@@ -345,12 +339,7 @@ TEST_F(GraphEventsTest, ThePicturePageOnTheThreeDTabPreviewsAndSavesItsOwn3DGrap
 TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInItsBox) {
     core::ProjectData project;
     project.tab = 3;
-    project.surface.xMin = -1;
-    project.surface.xMax = 3;
-    project.surface.yMin = -4;
-    project.surface.yMax = 0.5;
-    project.surface.zMin = -6;
-    project.surface.zMax = 7;
+    project.surface.box = {{-1, -4, -6}, {3, 0.5, 7}};
     w->project().ApplyProject(project);
     Terrain& terrain = *MainTerrain(*w);
     EXPECT_TRUE(terrain.isVisible());
@@ -358,16 +347,11 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
     EXPECT_FALSE(Control(1087).enabled());
     ASSERT_TRUE(NextFinish(terrain));
     EXPECT_FALSE(terrain.Picture().isNull());
-    const std::pair<double, double> box[] = {{terrain.xMin(), -1}, {terrain.xMax(), 3},
-                                             {terrain.yMin(), -4}, {terrain.yMax(), 0.5},
-                                             {terrain.zMin(), -6}, {terrain.zMax(), 7}};
-    for (const auto& [read, written] : box)
-        EXPECT_EQ(read, written);
+    EXPECT_EQ(terrain.Box(), project.surface.box);
 
     // Saved back from the 3D view's box as it stands.
-    terrain.setZMax(9);
-    EXPECT_EQ(w->project().CollectProject().surface.zMax, 9);
-    EXPECT_EQ(w->project().CollectProject().surface.yMin, -4);
+    terrain.setBox({{-1, -4, -6}, {3, 0.5, 9}});
+    EXPECT_EQ(w->project().CollectProject().surface.box, (surface3d::Box3{{-1, -4, -6}, {3, 0.5, 9}}));
 }
 
 TEST_F(GraphEventsTest, TheReplotPaneRedrawsThe3DViewAndShowsItsBar) {

@@ -148,8 +148,8 @@ TEST_F(WindowProjectTest, LoadedInputsShowInTheirControls) {
     EXPECT_EQ(Named<platform::MathEdit>(*window, "mth_3D_Polar")->text(), QStringLiteral("2"));
     EXPECT_EQ(Named<QComboBox>(*window, "cmb3DGrid")->currentIndex(), 0);
     const core::ProjectData collected = window->project().CollectProject();
-    EXPECT_EQ(collected.surface.xMin, -4);
-    EXPECT_EQ(collected.surface.zMax, 7.5);
+    EXPECT_EQ(collected.surface.box.low[0], -4);
+    EXPECT_EQ(collected.surface.box.high[2], 7.5);
     EXPECT_EQ(collected.surface.grid, QStringLiteral("Grid: 50x50"));
     EXPECT_FALSE(State().document.FileModified());
 }
