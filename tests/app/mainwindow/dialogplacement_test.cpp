@@ -63,8 +63,9 @@ class DialogPlacementTest : public ShownWindowTest {
         ASSERT_TRUE(dialog) << "row " << row + 1;
         EXPECT_TRUE(dialog->isVisible()) << "row " << row + 1;
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << "row " << row + 1;
-        if (auto* growth = dialog->findChild<dialogs::GrowAnimation*>())
+        if (auto* growth = dialog->findChild<dialogs::GrowAnimation*>()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return !growth->running(); }, 5000));
+        }
         EXPECT_TRUE(Screen().contains(dialog->frameGeometry()))
             << "row " << row + 1 << ": " << dialog->frameGeometry().y() << "+"
             << dialog->frameGeometry().height();
@@ -87,8 +88,9 @@ TEST_F(DialogPlacementTest, TheInsertDialogStaysOnTheScreenBesideTheRowItEdits) 
         const QRect field(editor->mapToGlobal(QPoint(0, 0)), editor->size());
         // Room for the dialog with the frame a window manager would add to it.
         const int tall = dialog->frameGeometry().height() + kFrameRoom;
-        if (field.top() - Screen().top() >= tall || Screen().bottom() - field.bottom() >= tall)
+        if (field.top() - Screen().top() >= tall || Screen().bottom() - field.bottom() >= tall) {
             EXPECT_FALSE(dialog->frameGeometry().intersects(field)) << "row " << row + 1;
+        }
         dialog->cancelButton()->click();
         Settle();
     }

@@ -24,10 +24,6 @@ using mainwindow::MainWindow;
 
 namespace {
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 class InputTabsTest : public ShownWindowTest {
   protected:
     bool Enabled(int id) const { return Bars(*w)->findControl(id)->enabled(); }
