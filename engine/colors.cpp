@@ -7,6 +7,13 @@
 
 namespace engine {
 
+OleColor OleColorFromDouble(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded < 0.0 || rounded > 4294967295.0) return 0;
+    return static_cast<OleColor>(rounded);
+}
+
 namespace {
 
 int Round(double value) {

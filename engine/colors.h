@@ -7,6 +7,10 @@ namespace engine {
 // An OLE colour: red in the low byte, then green, then blue.
 using OleColor = std::uint32_t;
 
+// Colours that arrive as doubles (the widget's members, the input tabs) are rounded, halves to
+// even, to 32 bits. A value that is not finite or lies outside 32 bits gives black.
+OleColor OleColorFromDouble(double value);
+
 // Hue, saturation and luminance on the scale 0..240; hue 160 with saturation 0 is grey.
 struct HSLColor {
     std::int16_t Hue = 0;

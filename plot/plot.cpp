@@ -51,8 +51,8 @@ void Plot::AddInequalityEquation(const QString& Equation, double ColorLine, doub
                                  bool DoubleEquation, const QString& Equation2) {
     plot::InequalityRecord& record = storage_.inequality;
     record.InqEquation = Equation;
-    record.InqColorLine = ColorLine;
-    record.InqColorInq = ColorInq;
+    record.InqColorLine = plot::OleColorFromDouble(ColorLine);
+    record.InqColorInq = plot::OleColorFromDouble(ColorInq);
     record.InqDouble = DoubleEquation;
     record.InqEquation2 = Equation2;
     currentPlotType_ = LastType::Inequality;
@@ -60,13 +60,14 @@ void Plot::AddInequalityEquation(const QString& Equation, double ColorLine, doub
 
 void Plot::AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType Mode,
                          double Color) {
-    storage_.parametric = plot::ParametricRecord{x, y, tMin, tMax, Color, Mode};
+    storage_.parametric = plot::ParametricRecord{x, y, tMin, tMax, plot::OleColorFromDouble(Color), Mode};
     currentPlotType_ = LastType::Parametric;
 }
 
 void Plot::AddIntegral(const QString& Equation, double min, double max, double Color, bool TwoEquation,
                        const QString& Equation2) {
-    storage_.integral = plot::IntegralRecord{Equation, Equation2, min, max, Color, TwoEquation};
+    storage_.integral =
+        plot::IntegralRecord{Equation, Equation2, min, max, plot::OleColorFromDouble(Color), TwoEquation};
 }
 
 void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bool AsymptoteFunction,
@@ -79,8 +80,9 @@ void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bo
         return;
     }
     currentPlotType_ = LastType::yFunction;
+    const OleColor color = plot::OleColorFromDouble(Color);
     storage_.Equation(EquationID) = plot::EquationRecord{
-        Equation, Color, AsymptoteFunction, SolvedFor, PlotDerivative, ShowPoint, Evaluate, Type};
+        Equation, color, AsymptoteFunction, SolvedFor, PlotDerivative, ShowPoint, Evaluate, Type};
 }
 
 void Plot::AddPoint(int ID, double x, double y, ParaType Grid, double Color, bool Filled) {
@@ -93,7 +95,7 @@ void Plot::AddPoint(int ID, double x, double y, ParaType Grid, double Color, boo
         point.PointX = x * std::cos(y);
         point.PointY = x * std::sin(y);
     }
-    point.PointColor = Color;
+    point.PointColor = plot::OleColorFromDouble(Color);
     point.PointFilled = Filled;
     point.PointUsed = true;
 }

@@ -3,6 +3,7 @@
 #include "app/core/mathtexttranslation.h"
 #include "app/core/plottarget.h"
 #include "app/core/windowevaluator.h"
+#include "engine/colors.h"
 #include "engine/numbertext.h"
 
 #include <array>
@@ -76,8 +77,8 @@ void ParametricPage(const SurfaceInput& input, WindowEvaluator& evaluator, Surfa
 void PlotInequality(const InequalityInput& input, PlotTarget& plot) {
     const auto relation = [&](int i) { return QLatin1String("y") + input.relation[i] + input.markup[i]; };
     plot.SetShowIntegral(false);
-    plot.AddInequalityEquation(relation(0), input.lineColor, input.shadeColor, input.twoRelations,
-                               relation(1));
+    plot.AddInequalityEquation(relation(0), engine::OleColorFromDouble(input.lineColor),
+                               engine::OleColorFromDouble(input.shadeColor), input.twoRelations, relation(1));
     plot.RePlot();
 }
 
@@ -86,7 +87,8 @@ void PlotParametric(const ParametricInput& input, WindowEvaluator& evaluator, Pl
     const double tMin = Evaluate(evaluator, input.tMin);
     const double tMax = Evaluate(evaluator, input.tMax);
     const ParaType mode = input.type == QLatin1String("Cartesian") ? ParaType::Cartesian : ParaType::Polar;
-    plot.AddParametric(Bare(input.x), Bare(input.y), tMin, tMax, mode, input.color);
+    plot.AddParametric(Bare(input.x), Bare(input.y), tMin, tMax, mode,
+                       engine::OleColorFromDouble(input.color));
     plot.RePlot();
 }
 

@@ -11,6 +11,7 @@
 #include "app/core/programstate.h"
 #include "app/core/viewcommand.h"
 #include "app/core/viewswitchcommands.h"
+#include "engine/colors.h"
 
 #include <optional>
 #include <string>
@@ -70,7 +71,7 @@ class RunEnd {
 struct Row {
     std::string text;
     FunctionRowTag tag;
-    double color;
+    engine::OleColor color;
     bool noteVisible;
 };
 
@@ -79,8 +80,8 @@ class FunctionTabRun {
     FunctionTabRun(ProgramState& state, PlotAllHost& host, PlotTarget& plot)
         : host_(host), plot_(plot), state_(state) {
         for (const DriverRow& row : host.FunctionRows()) {
-            rows_.push_back(
-                {row.text.toStdString(), ParseFunctionRowTag(row.tag), row.color, row.noteVisible});
+            rows_.push_back({row.text.toStdString(), ParseFunctionRowTag(row.tag),
+                             engine::OleColorFromDouble(row.color), row.noteVisible});
         }
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/colors.h"
 #include "plot/plotenums.h"
 #include "plot/render/viewswitches.h"
 #include "surface3d/box3.h"
@@ -10,7 +11,8 @@
 namespace core {
 
 // The members of a graph that the plot-everything driver uses. The main window's adapter forwards
-// them to its Plot widget; tests record them.
+// them to its Plot widget; tests record them. Colours arrive as OLE colours, turned from the input
+// tabs' doubles where the runs read them.
 class PlotTarget {
   public:
     virtual ~PlotTarget() = default;
@@ -20,16 +22,17 @@ class PlotTarget {
     virtual void SetShowIntegral(bool on) = 0;
     virtual void SetViewSwitch(plot::ViewSwitch which, bool on) = 0;
     virtual void SetTransparentBackground(bool on) = 0;
-    virtual void AddEquation(int id, const QString& equation, double color, bool asymptote,
+    virtual void AddEquation(int id, const QString& equation, engine::OleColor color, bool asymptote,
                              zSolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
                              EvaluateType evaluateType) = 0;
-    virtual void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) = 0;
-    virtual void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
-                             const QString& equation2) = 0;
-    virtual void AddInequalityEquation(const QString& equation, double colorLine, double colorInq,
-                                       bool doubleEquation, const QString& equation2) = 0;
+    virtual void AddPoint(int id, double x, double y, ParaType grid, engine::OleColor color, bool filled) = 0;
+    virtual void AddIntegral(const QString& equation, double min, double max, engine::OleColor color,
+                             bool twoEquation, const QString& equation2) = 0;
+    virtual void AddInequalityEquation(const QString& equation, engine::OleColor colorLine,
+                                       engine::OleColor colorInq, bool doubleEquation,
+                                       const QString& equation2) = 0;
     virtual void AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType mode,
-                               double color) = 0;
+                               engine::OleColor color) = 0;
     virtual void SetPlotType(LastType plotType) = 0;
     virtual void RePlot() = 0;
 };

@@ -16,15 +16,16 @@ class PlotAdapter : public core::PlotTarget {
     void SetShowIntegral(bool on) override;
     void SetViewSwitch(plot::ViewSwitch which, bool on) override;
     void SetTransparentBackground(bool on) override;
-    void AddEquation(int id, const QString& equation, double color, bool asymptote, zSolvedFor solvedFor,
-                     bool plotDerivative, bool showPoint, bool evaluate, EvaluateType evaluateType) override;
-    void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) override;
-    void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
-                     const QString& equation2) override;
-    void AddInequalityEquation(const QString& equation, double colorLine, double colorInq,
+    void AddEquation(int id, const QString& equation, engine::OleColor color, bool asymptote,
+                     zSolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
+                     EvaluateType evaluateType) override;
+    void AddPoint(int id, double x, double y, ParaType grid, engine::OleColor color, bool filled) override;
+    void AddIntegral(const QString& equation, double min, double max, engine::OleColor color,
+                     bool twoEquation, const QString& equation2) override;
+    void AddInequalityEquation(const QString& equation, engine::OleColor colorLine, engine::OleColor colorInq,
                                bool doubleEquation, const QString& equation2) override;
     void AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType mode,
-                       double color) override;
+                       engine::OleColor color) override;
     void SetPlotType(LastType plotType) override;
     void RePlot() override;
 

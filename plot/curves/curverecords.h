@@ -1,17 +1,18 @@
 #pragma once
 
 #include "plot/plotenums.h"
+#include "plot/render/olecolor.h"
 
 #include <QString>
 
 namespace plot {
 
-// What each kind of curve is drawn from, as a Plot widget stores it. Colours are OLE colours held as
-// doubles, as the hosts hand them over; texts are kept exactly as given.
+// What each kind of curve is drawn from, as a Plot widget stores it. Colours are OLE colours, turned
+// from the hosts' doubles where the widget takes them; texts are kept exactly as given.
 
 struct EquationRecord {
     QString EqText;  // empty: the slot is unused
-    double EqColor = 0;
+    OleColor EqColor = 0;
     bool EqAsymptote = false;
     zSolvedFor EqSolvedFor = zSolvedFor{0};
     bool EqDerivative = false;
@@ -23,7 +24,7 @@ struct EquationRecord {
 struct PointRecord {
     double PointX = 0;
     double PointY = 0;
-    double PointColor = 255;
+    OleColor PointColor = 255;
     bool PointFilled = false;
     bool PointUsed = false;
 };
@@ -31,8 +32,8 @@ struct PointRecord {
 struct InequalityRecord {
     QString InqEquation;
     QString InqEquation2;
-    double InqColorLine = 0;
-    double InqColorInq = 0;
+    OleColor InqColorLine = 0;
+    OleColor InqColorInq = 0;
     bool InqDouble = false;
 };
 
@@ -41,7 +42,7 @@ struct ParametricRecord {
     QString ParaY;
     double ParaTMin = 0;
     double ParaTMax = 0;
-    double ParaColor = 0;
+    OleColor ParaColor = 0;
     ParaType ParaMode = ParaType::Cartesian;
 };
 
@@ -50,7 +51,7 @@ struct IntegralRecord {
     QString IntegEquation2;
     double IntegMin = 0;
     double IntegMax = 0;
-    double IntegColor = 255;
+    OleColor IntegColor = 255;
     bool IntegTwo = false;
 };
 

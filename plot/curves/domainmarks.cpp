@@ -54,7 +54,7 @@ std::string AlongCurve(const std::string& part, const std::string& formula, zSol
 }  // namespace
 
 void DrawDomainMarks(PlotRender& render, CurveCanvas& canvas, const DomainCondition& condition,
-                     const std::string& formula, zSolvedFor kind, double from, double to, double color) {
+                     const std::string& formula, zSolvedFor kind, double from, double to, OleColor color) {
     const bool ofX = kind == zSolvedFor::SolvedForY;
     const bool ofY = kind == zSolvedFor::SolvedForX;
     if (!ofX && !ofY) return;

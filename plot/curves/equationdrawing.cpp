@@ -76,8 +76,7 @@ std::string DerivativeIn(const std::string& formula, std::string_view variable) 
 
 // The derivative curve's colour: the curve's colour darkened, or for a black curve one that shows
 // on the background (white on a dark one, grey on a light one).
-OleColor DerivativeColor(double color, OleColor background) {
-    const OleColor curve = OleColorFromDouble(color);
+OleColor DerivativeColor(OleColor curve, OleColor background) {
     if (curve != 0) return engine::DarkenColor(curve, 0.5F);
     return engine::RGBToHSL(background).Luminance >= kLightBackground ? kGrey : 0xFFFFFF;
 }
@@ -410,7 +409,7 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
         BoundedStep(StepPixels(quality) / t.xScale, to - from, static_cast<int>(render.ScaleWidth()));
 
     DrawAxes(render, false);
-    const OleColor color = OleColorFromDouble(record.EqColor);
+    const OleColor color = record.EqColor;
     const double thickness = settings.thickness;
     if (SolvedFor == zSolvedFor::SolvedImplicit) {
         if (!DrawImplicit(render, canvas, formula, condition, color, thickness, from, to, step)) return;

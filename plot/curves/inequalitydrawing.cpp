@@ -139,8 +139,8 @@ void DrawInequality(PlotRender& render, const InequalityRecord& record, CurveCan
     const int quality = render.WorkingQuality();
     const double pixels = quality >= 95 ? (100.0 - quality) / 2.0 + 1.0 : 4.0;
     const double step = pixels / render.transform().xScale;
-    const OleColor line = OleColorFromDouble(record.InqColorLine);
-    const OleColor shade = OleColorFromDouble(record.InqColorInq);
+    const OleColor line = record.InqColorLine;
+    const OleColor shade = record.InqColorInq;
     const Inequality first = Read(record.InqEquation);
     if (record.InqDouble) {
         const Inequality second = Read(record.InqEquation2);

@@ -49,7 +49,7 @@ void DrawIntegral(PlotRender& render, const IntegralRecord& record, CurveCanvas&
     const double step = 1.0 / render.transform().xScale;
     const std::string text = Function(record.IntegEquation);
     const std::string text2 = Function(record.IntegEquation2);
-    const OleColor color = OleColorFromDouble(record.IntegColor);
+    const OleColor color = record.IntegColor;
     const OleColor darkened = engine::DarkenColor(color, 0.5F);
     const SampleFormula curve(text, "x");
     std::optional<SampleFormula> curve2;

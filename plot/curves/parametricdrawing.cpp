@@ -44,7 +44,7 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record, CurveCan
         BoundedStep(cartesian ? quality : quality / 2.0, tMax - tMin, static_cast<int>(render.ScaleWidth()));
     const SampleFormula xFormula(InX(record.ParaX), "x");
     const SampleFormula yFormula(InX(record.ParaY), "x");
-    const OleColor color = OleColorFromDouble(record.ParaColor);
+    const OleColor color = record.ParaColor;
     const double thickness = render.Settings().thickness;
     const QSizeF view(render.ScaleWidth(), render.ScaleHeight());
 

@@ -12,7 +12,7 @@ void DrawPoint(PlotRender& render, const PointRecord& record) {
 
 void DrawPoint(PlotRender& render, const PointRecord& record, CurveCanvas& canvas) {
     const QPointF centre(render.ToScreenX(record.PointX), render.ToScreenY(record.PointY));
-    canvas.Disc(centre, 6, OleColorFromDouble(record.PointColor));
+    canvas.Disc(centre, 6, record.PointColor);
     if (record.PointFilled) return;
     canvas.Disc(centre, 4.5, render.Settings().backgroundColor);
 }

@@ -5,13 +5,6 @@
 
 namespace plot {
 
-OleColor OleColorFromDouble(double value) {
-    if (!std::isfinite(value)) return 0;
-    const double rounded = std::nearbyint(value);
-    if (rounded < 0.0 || rounded > 4294967295.0) return 0;
-    return static_cast<OleColor>(rounded);
-}
-
 QColor ToQColor(OleColor color, double opacity) {
     const double alpha = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
     QColor result(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),

@@ -10,9 +10,7 @@ namespace plot {
 // QColor only where they are drawn.
 using OleColor = engine::OleColor;
 
-// The storing members take colours as doubles; drawing rounds them (halves to even) to 32 bits.
-// A value that is not finite or lies outside 32 bits gives black.
-OleColor OleColorFromDouble(double value);
+using engine::OleColorFromDouble;
 
 // The colour's red, green and blue bytes with the given opacity (0 to 1, clamped).
 QColor ToQColor(OleColor color, double opacity = 1.0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,22 @@ TEST(ColorsTest, SplitsOleColours) {
     EXPECT_EQ(GetBlue(0x123456), 0x12);
     EXPECT_EQ(MaxInt(3, 5), 5);
     EXPECT_EQ(MinInt(3, 5), 3);
+}
+
+TEST(ColorsTest, DoublesRoundHalfToEvenAndOutOfRangeGiveBlack) {
+    const std::vector<std::pair<double, OleColor>> cases = {
+        {255, 255},
+        {254.5, 254},
+        {255.5, 256},
+        {16711680, 0xFF0000},
+        {4294967295.0, 0xFFFFFFFF},
+        {4294967296.0, 0},
+        {-1, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0},
+    };
+    for (const auto& [stored, ole] : cases)
+        EXPECT_EQ(OleColorFromDouble(stored), ole) << stored;
 }
 
 struct HslCase {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -121,6 +122,41 @@ TEST_F(PlotStorageTest, RecordsStoreTheirArgumentsFieldByField) {
     EXPECT_EQ(plot.Storage().integral.IntegMax, 1);
     EXPECT_EQ(plot.Storage().integral.IntegColor, 7);
     EXPECT_TRUE(plot.Storage().integral.IntegTwo);
+}
+
+// The adders take colours as doubles and store the OLE colour drawing uses: rounded halves to
+// even, black for what is not finite or lies outside 32 bits.
+TEST_F(PlotStorageTest, AddersStoreEveryColourAsTheOleColourItDraws) {
+    const struct {
+        double given;
+        plot::OleColor stored;
+    } cases[] = {
+        {65280, 65280},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.4, 0},
+        {-1, 0},
+        {-2147483648.0, 0},
+        {4294967295.4, 4294967295u},
+        {4294967296.0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        plot.AddEquation(1, "x", c.given);
+        plot.AddPoint(1, 0, 0, ParaType::Cartesian, c.given);
+        plot.AddInequalityEquation("y>x", c.given, c.given);
+        plot.AddParametric("t", "t", 0, 1, ParaType::Cartesian, c.given);
+        plot.AddIntegral("x", 0, 1, c.given);
+        const plot::PlotStorage& stored = plot.Storage();
+        EXPECT_EQ(stored.Equation(1).EqColor, c.stored);
+        EXPECT_EQ(stored.Point(1).PointColor, c.stored);
+        EXPECT_EQ(stored.inequality.InqColorLine, c.stored);
+        EXPECT_EQ(stored.inequality.InqColorInq, c.stored);
+        EXPECT_EQ(stored.parametric.ParaColor, c.stored);
+        EXPECT_EQ(stored.integral.IntegColor, c.stored);
+    }
 }
 
 TEST_F(PlotStorageTest, ClearEquationsClearsTheChosenStoresOnly) {

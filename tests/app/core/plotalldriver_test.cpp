@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -161,6 +162,41 @@ TEST_F(PlotAllTest, RowsBecomeEquationsOfTheirKind) {
         } else {
             EXPECT_TRUE(sent.isEmpty()) << c.row << ": " << sent.join(' ').toStdString();
         }
+    }
+}
+
+// Colours reach the graph as the OLE colours drawing uses: halves round to even, and what is
+// negative (a project file's signed value), past 32 bits or not finite becomes black.
+TEST_F(PlotAllTest, RowAndTabColoursReachTheGraphAsOleColours) {
+    const struct {
+        double given;
+        const char* sent;
+    } cases[] = {
+        {65280, "65280"},    {2.5, "2"},
+        {-16777216, "0"},    {4294967295.0, "4294967295"},
+        {4294967296.0, "0"}, {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        host.tab = 0;
+        host.rows.clear();
+        host.Add("y=x", kDefaultTag, c.given);
+        Run();
+        EXPECT_EQ(Sent(), QStringList{QStringLiteral("AddEquation 1|y=x|%1|0|1|0|1|0|2").arg(c.sent)});
+
+        host.tab = 1;
+        host.inequality.lineColor = c.given;
+        host.inequality.shadeColor = c.given;
+        Run();
+        EXPECT_EQ(plot.Only("AddInequalityEquation"),
+                  QStringList{QStringLiteral("AddInequalityEquation y>x|%1|%1|0|y>x").arg(c.sent)});
+
+        host.tab = 2;
+        host.parametric.color = c.given;
+        Run();
+        const QStringList parametric = plot.Only("AddParametric");
+        ASSERT_EQ(parametric.size(), 1);
+        EXPECT_TRUE(parametric[0].endsWith(QStringLiteral("|%1").arg(c.sent))) << parametric[0].toStdString();
     }
 }
 

@@ -30,26 +30,27 @@ class RecordingPlot : public core::PlotTarget {
         calls << Line(plot::EntryOf(which).propertyKey, {B(on)});
     }
     void SetTransparentBackground(bool on) override { calls << Line("TransparentBackground", {B(on)}); }
-    void AddEquation(int id, const QString& equation, double color, bool asymptote, zSolvedFor solvedFor,
-                     bool plotDerivative, bool showPoint, bool evaluate, EvaluateType evaluateType) override {
+    void AddEquation(int id, const QString& equation, engine::OleColor color, bool asymptote,
+                     zSolvedFor solvedFor, bool plotDerivative, bool showPoint, bool evaluate,
+                     EvaluateType evaluateType) override {
         calls << Line("AddEquation",
                       {N(id), equation, N(color), B(asymptote), N(static_cast<int>(solvedFor)),
                        B(plotDerivative), B(showPoint), B(evaluate), N(static_cast<int>(evaluateType))});
     }
-    void AddPoint(int id, double x, double y, ParaType grid, double color, bool filled) override {
+    void AddPoint(int id, double x, double y, ParaType grid, engine::OleColor color, bool filled) override {
         calls << Line("AddPoint", {N(id), N(x), N(y), N(static_cast<int>(grid)), N(color), B(filled)});
     }
-    void AddIntegral(const QString& equation, double min, double max, double color, bool twoEquation,
-                     const QString& equation2) override {
+    void AddIntegral(const QString& equation, double min, double max, engine::OleColor color,
+                     bool twoEquation, const QString& equation2) override {
         calls << Line("AddIntegral", {equation, N(min), N(max), N(color), B(twoEquation), equation2});
     }
-    void AddInequalityEquation(const QString& equation, double colorLine, double colorInq,
+    void AddInequalityEquation(const QString& equation, engine::OleColor colorLine, engine::OleColor colorInq,
                                bool doubleEquation, const QString& equation2) override {
         calls << Line("AddInequalityEquation",
                       {equation, N(colorLine), N(colorInq), B(doubleEquation), equation2});
     }
     void AddParametric(const QString& x, const QString& y, double tMin, double tMax, ParaType mode,
-                       double color) override {
+                       engine::OleColor color) override {
         calls << Line("AddParametric", {x, y, N(tMin), N(tMax), N(static_cast<int>(mode)), N(color)});
     }
     void SetPlotType(LastType plotType) override {

@@ -2,27 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-#include <vector>
-
 namespace plot {
 namespace {
-
-TEST(OleColor, StoredDoublesRoundHalfToEvenAndOutOfRangeGivesBlack) {
-    const std::vector<std::pair<double, OleColor>> cases = {
-        {255, 255},
-        {254.5, 254},
-        {255.5, 256},
-        {16711680, 0xFF0000},
-        {4294967295.0, 0xFFFFFFFF},
-        {4294967296.0, 0},
-        {-1, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0},
-        {std::numeric_limits<double>::infinity(), 0},
-    };
-    for (const auto& [stored, ole] : cases)
-        EXPECT_EQ(OleColorFromDouble(stored), ole) << stored;
-}
 
 TEST(OleColor, RedIsTheLowByte) {
     EXPECT_EQ(ToQColor(0x0000FF), QColor(255, 0, 0));
