@@ -2,8 +2,8 @@
 
 #include "plot/plot.h"
 #include "plot/render/plotrender.h"
-#include "tests/support/plotpixels.h"
 #include "tests/support/fakehost.h"
+#include "tests/support/plotpixels.h"
 
 #include <gtest/gtest.h>
 

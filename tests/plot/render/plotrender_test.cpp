@@ -1,7 +1,7 @@
 #include "plot/render/plotrender.h"
 #include "plot/plot.h"
-#include "tests/support/plotpixels.h"
 #include "tests/support/fakehost.h"
+#include "tests/support/plotpixels.h"
 
 #include <QTemporaryDir>
 
