@@ -6,6 +6,7 @@
 #include "engine/derivative.h"
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
+#include "engine/program.h"
 #include "tools/analysis/domainedges.h"
 #include "tools/analysis/rownumbers.h"
 
@@ -48,9 +49,8 @@ FunctionAnalysis::FunctionAnalysis(AnalysisGraph& graph, ResultList& list, Range
     : graph_(graph), list_(list), range_(range), host_(host), goOn_(std::move(goOn)) {}
 
 AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
-    ClearAll();
     const std::string normalized = Normalized(input.formula);
-    if (Unreadable(normalized, "No intercept point were found!")) return AnalysisOutcome::Finished;
+    if (!Start(normalized)) return AnalysisOutcome::Finished;
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBlack, CurveColouring::Plain);
     AddDerivativeCurves(input, normalized);
 
@@ -83,9 +83,8 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
 }
 
 AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
-    ClearAll();
     const std::string normalized = Normalized(input.formula);
-    if (Unreadable(normalized, "No critical points were found!")) return AnalysisOutcome::Finished;
+    if (!Start(normalized)) return AnalysisOutcome::Finished;
     const std::string slope = DerivativeOf(normalized);
     const engine::RootScanResult scan = Scan(slope);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
@@ -147,9 +146,8 @@ AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
 
 AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
     if (IncreaseDecrease(input) == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
-    ClearAll();
     const std::string normalized = Normalized(input.formula);
-    if (Unreadable(normalized, "No infliction points were found!")) return AnalysisOutcome::Finished;
+    if (!Start(normalized)) return AnalysisOutcome::Finished;
     const std::string bend = DerivativeOf(DerivativeOf(normalized));
     const engine::RootScanResult scan = Scan(bend);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
@@ -204,18 +202,26 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
     return AnalysisOutcome::Finished;
 }
 
-void FunctionAnalysis::ClearAll() {
-    graph_.SetRange(ReadRange(range_));
+bool FunctionAnalysis::Start(const std::string& normalized) {
     graph_.Clear();
     list_.Clear();
+    const RangeFaults faults = CheckRange(range_, kScanStep);
+    if (!faults.Any()) graph_.SetRange(ReadRange(range_));
+    const std::string refusal = faults.Any() ? faults.reason : Readable(normalized) ? "" : kUnreadableFormula;
+    if (refusal.empty()) return true;
+    list_.SetSummary(refusal, {});
+    graph_.RePlot();
+    return false;
 }
 
-bool FunctionAnalysis::Unreadable(const std::string& normalized, const char* summary) {
+bool FunctionAnalysis::Readable(const std::string& normalized) {
     engine::ScriptError error;
-    if (host_.SC().Compile(normalized, &error) != nullptr) return false;
-    list_.SetSummary(summary, kUnreadableFormula);
-    graph_.RePlot();
-    return true;
+    const std::shared_ptr<const engine::CompiledExpression> program = host_.SC().Compile(normalized, &error);
+    // A call of an unknown function compiles to an error raised wherever the formula is evaluated.
+    return program != nullptr && std::none_of(program->Code().begin(), program->Code().end(),
+                                              [](const engine::Instruction& instruction) {
+                                                  return instruction.op == engine::Op::kFail;
+                                              });
 }
 
 void FunctionAnalysis::AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized) {

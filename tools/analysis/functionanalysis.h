@@ -33,8 +33,8 @@ inline constexpr engine::OleColor kYInterceptColor = 65280;
 inline constexpr engine::OleColor kXInterceptColor = 255;
 inline constexpr engine::OleColor kCriticalPointColor = 0;
 
-// The summary's tool tip for a formula that does not compile.
-inline constexpr const char* kUnreadableFormula = "The formula could not be read.";
+// The summary for a formula that does not compile, or calls a function that does not exist.
+inline constexpr char kUnreadableFormula[] = "The formula could not be read.";
 
 // The three analyses of one function: intercepts, increase and decrease with local extrema, concavity with
 // inflection points. Each starts from the range boxes, draws on the graph and fills the result list.
@@ -55,11 +55,12 @@ class FunctionAnalysis {
     static constexpr double kScanStep = 0.01;
 
   private:
-    // The range from the boxes, no curves or points, an empty result list.
-    void ClearAll();
-    // A formula that does not compile has no results: the summary says none were found, with a tool tip
-    // that says the formula could not be read.
-    bool Unreadable(const std::string& normalized, const char* summary);
+    // Clears the curves, points and rows of the last analysis and takes the range from the boxes. False,
+    // with the reason in the summary, when the boxes give no range to analyse over or the formula cannot
+    // be read: the graph then keeps its range and shows no curve.
+    bool Start(const std::string& normalized);
+    // Whether the formula compiles to something that can have a value.
+    bool Readable(const std::string& normalized);
     void AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized);
     // Widens the y range by a fifth of |y| beyond a point (x, y) that lies above or below it.
     void GrowRangeFor(double y);

@@ -191,7 +191,7 @@ void PointwellWindow::Run(Analysis analysis) {
 }
 
 void PointwellWindow::RunOne(Analysis analysis) {
-    if (!ShowRangeFaults()) return;
+    ShowRangeFaults();
     const RangeTexts boxes = ReadBoxes();
     RangeTexts range = boxes;
     const AnalysisInput input{formula_->text().toStdString(), firstDerivative_->isChecked(),
@@ -225,13 +225,12 @@ void PointwellWindow::ShowRange(const RangeTexts& texts) {
     ShowRangeFaults();
 }
 
-bool PointwellWindow::ShowRangeFaults() {
-    const RangeFaults faults = CheckRange(ReadBoxes());
+void PointwellWindow::ShowRangeFaults() {
+    const RangeFaults faults = CheckRange(ReadBoxes(), FunctionAnalysis::kScanStep);
     for (QLineEdit* box : {xMin_, xMax_})
         tools::MarkInvalid(*box, faults.x);
     for (QLineEdit* box : {yMin_, yMax_})
         tools::MarkInvalid(*box, faults.y);
-    return !faults.Any();
 }
 
 void PointwellWindow::closeEvent(QCloseEvent* event) {

@@ -76,8 +76,8 @@ class PointwellWindow : public QWidget {
     void SetSolving(bool solving);
     RangeTexts ReadBoxes() const;
     void ShowRange(const RangeTexts& texts);
-    // Marks the pairs of range boxes that do not give min < max; true when all are fine.
-    bool ShowRangeFaults();
+    // Marks the pairs of range boxes that give no range to analyse over.
+    void ShowRangeFaults();
 
     // The tool's own engine with the programs' library; the scans and evaluations of every analysis run on
     // it.

@@ -117,25 +117,51 @@ TEST(Intercepts, DerivativeCurvesFollowTheCheckBoxes) {
     EXPECT_EQ(pointwell.graph.curves.size(), 1u);
 }
 
-// A formula that cannot be read has no intercepts: the no-root summary, with a tool tip that says why.
-TEST(Intercepts, FailedSolveShowsNoRoots) {
-    Pointwell pointwell;
-    pointwell.analysis.Intercepts(Input("x+)"));
-    EXPECT_TRUE(pointwell.list.rows.empty());
-    EXPECT_TRUE(pointwell.graph.points.empty());
-    EXPECT_EQ(pointwell.list.summary, "No intercept point were found!");
-    EXPECT_EQ(pointwell.list.toolTip, "The formula could not be read.");
-    for (const char* text : {"sin(", "x+)", "2*"}) {
+// A formula that cannot be read, or boxes that give no range, clear the last analysis's rows, curves and
+// points and say why in the summary; a range that cannot be drawn leaves the graph's range as it was.
+TEST(Analyses, RefusalsClearTheOldResultsAndSayWhy) {
+    struct RefusalCase {
+        const char* formula;
+        RangeTexts boxes;
+        const char* summary;
+    };
+    const std::vector<RefusalCase> cases = {
+        {"sin(", {}, kUnreadableFormula},
+        {"x+)", {}, kUnreadableFormula},
+        {"2x+", {}, kUnreadableFormula},
+        {"", {}, kUnreadableFormula},
+        // An unknown function compiles, but fails wherever it is evaluated.
+        {"sinn(x)", {}, kUnreadableFormula},
+        {"2,5*x^2", {}, kUnreadableFormula},
+        {"sin(x)", {"5", "5", "-10", "10"}, kEmptyRange},
+        {"sin(x)", {"10", "-10", "-10", "10"}, kEmptyRange},
+        {"sin(x)", {"-10", "10", "3", "-3"}, kEmptyRange},
+        {"sin(x)", {"-10", "2,5", "-10", "10"}, kDecimalComma},
+        {"sin(x)", {"-1e300", "1e300", "-10", "10"}, kRangeTooWide},
+        {"sin(x)", {"-1e308", "1e308", "-10", "10"}, kRangeTooWide},
+    };
+    for (const RefusalCase& c : cases) {
         for (const auto analysis : {&FunctionAnalysis::Intercepts, &FunctionAnalysis::IncreaseDecrease,
                                     &FunctionAnalysis::Concavity}) {
-            Pointwell unreadable;
-            EXPECT_EQ((unreadable.analysis.*analysis)(Input(text)), AnalysisOutcome::Finished);
-            EXPECT_TRUE(unreadable.list.rows.empty()) << text;
-            EXPECT_EQ(unreadable.list.toolTip, "The formula could not be read.") << text;
+            Pointwell pointwell;
+            pointwell.range = {"-4", "4", "-2", "2"};
+            ASSERT_EQ(pointwell.analysis.Intercepts(Input("sin(x)", true)), AnalysisOutcome::Finished);
+            ASSERT_FALSE(pointwell.list.rows.empty());
+            pointwell.range = c.boxes;
+            EXPECT_EQ((pointwell.analysis.*analysis)(Input(c.formula, true)), AnalysisOutcome::Finished);
+            EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula << " " << c.boxes.xMin;
+            EXPECT_TRUE(pointwell.list.rows.empty()) << c.formula << " " << c.boxes.xMin;
+            EXPECT_TRUE(pointwell.graph.points.empty()) << c.formula << " " << c.boxes.xMin;
+            EXPECT_TRUE(pointwell.graph.curves.empty()) << c.formula << " " << c.boxes.xMin;
+            const double kept = std::string(c.summary) == kUnreadableFormula ? -10 : -4;
+            EXPECT_EQ(pointwell.graph.range.xMin, kept) << c.formula << " " << c.boxes.xMin;
         }
     }
+}
 
-    // An "=" in f: the y-intercept row when f(0) has a value, but no roots.
+// A root list that is not one (an "=" in f): the y-intercept row when f(0) has a value, but no roots.
+TEST(Intercepts, AnEquationHasNoRoots) {
+    Pointwell pointwell;
     pointwell.analysis.Intercepts(Input("x=1"));
     for (const RecordingList::Row& row : pointwell.list.rows)
         EXPECT_NE(row.icon, RowIcon::XIntercept) << row.text;
@@ -192,7 +218,6 @@ TEST(IncreaseDecrease, RowsAndSummaries) {
         {"1/(x-1)^2",
          {{RowIcon::Increasing, "increasing at: ]-10,1["}, {RowIcon::Decreasing, "decreasing at: ]1,10["}},
          "No critical points were found!"},
-        {"x+)", {}, "No critical points were found!"},
         // Intervals only where f has a value: ln(x) is not decreasing left of 0, sqr(x) starts at 0, and a
         // half circle has its intervals and its maximum on [-1, 1] alone.
         {"ln(x)", {{RowIcon::Increasing, "increasing at: ]0,10["}}, "No critical points were found!"},
@@ -276,7 +301,6 @@ TEST(Concavity, RowsAndSummaries) {
         {"1/x",
          {{RowIcon::Convex, "convex at: ]-10,0["}, {RowIcon::Concave, "concave at: ]0,10["}},
          "No infliction points were found!"},
-        {"x+)", {}, "No infliction points were found!"},
         {"ln(x)", {{RowIcon::Convex, "convex at: ]0,10["}}, "No infliction points were found!"},
         {"sqr(1-x^2)", {{RowIcon::Convex, "convex at: ]-1,1["}}, "No infliction points were found!"},
     };

@@ -94,11 +94,12 @@ TEST_F(PointwellWindowTest, TextsAreShownWhole) {
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(CutTexts(window), "");
-    for (const char* formula : {"sin(", "1/x"}) {
+    for (const auto& [formula, summary] :
+         {std::pair{"sin(", "The formula could not be read."}, {"1/x", "No intercept point were found!"}}) {
         window.FormulaEditor()->setText(QString::fromLatin1(formula));
         QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(Summary(), "No intercept point were found!");
+        EXPECT_EQ(Summary(), summary);
         EXPECT_EQ(CutTexts(window), "") << formula;
     }
 }
@@ -140,19 +141,30 @@ TEST_F(PointwellWindowTest, GrownRangeIsWrittenBackIntoTheBoxes) {
     EXPECT_EQ(window.Graph()->yMax(), 24);
 }
 
-TEST_F(PointwellWindowTest, RangeBoxesAreCleanedAndFaultyRangesStopTheAnalysis) {
+TEST_F(PointwellWindowTest, RangeBoxesAreCleanedAndFaultyRangesClearTheResults) {
     window.show();
     QApplication::setActiveWindow(&window);
-    for (const auto& [typed, cleaned] : {std::pair{"12abc", "12"}, {"abc", "0"}, {"1e3", "1000"}}) {
+    for (const auto& [typed, cleaned] :
+         {std::pair{"12abc", "12"}, {"abc", "0"}, {"1e3", "1000"}, {"2,5", "2,5"}}) {
         window.YMaxBox()->setFocus();
         window.YMaxBox()->setText(QString::fromLatin1(typed));
         window.XMinBox()->setFocus();
         EXPECT_EQ(window.YMaxBox()->text(), cleaned) << typed;
     }
+    // The comma is refused, visibly.
+    EXPECT_TRUE(window.YMaxBox()->styleSheet().contains("255, 0, 0"));
+    QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+    EXPECT_EQ(Summary(), "Write decimals with a point, not a comma.");
+    window.YMaxBox()->setText(QStringLiteral("10"));
 
+    QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+    ASSERT_EQ(window.Results()->RowCount(), 8);
     SetRange("5", "5");
     QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
-    EXPECT_EQ(Summary(), ".....");
+    EXPECT_EQ(Summary(), "The range is empty.");
+    EXPECT_EQ(window.Results()->RowCount(), 0);
+    EXPECT_FALSE(window.Graph()->Storage().Point(1).PointUsed);
+    EXPECT_TRUE(window.Graph()->Storage().Equation(1).EqText.isEmpty());
     EXPECT_TRUE(window.XMinBox()->styleSheet().contains("255, 0, 0"));
     EXPECT_TRUE(window.YMinBox()->styleSheet().isEmpty());
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tools/analysis/rownumbers.h"
@@ -11,21 +12,49 @@ namespace {
 
 TEST(RangeTexts, CleaningKeepsTheLeadingNumber) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"12abc", "12"}, {"abc", "0"}, {"1e3", "1000"}, {" -2.50 ", "-2.5"},
-        {"", "0"},       {"-0", "0"},  {"0.1", "0.1"},  {"1e400", "0"},
+        {"12abc", "12"},
+        {"abc", "0"},
+        {"1e3", "1000"},
+        {" -2.50 ", "-2.5"},
+        {"", "0"},
+        {"-0", "0"},
+        {"0.1", "0.1"},
+        {"1e400", "0"},
+        // A decimal comma is left for the user to see, not read as the number before it.
+        {"2,5", "2,5"},
     };
     for (const auto& [text, cleaned] : cases)
         EXPECT_EQ(CleanRangeText(text), cleaned) << text;
 }
 
-TEST(RangeTexts, FaultsWhereMinIsNotBelowMax) {
-    EXPECT_FALSE(CheckRange({}).Any());
-    const RangeFaults x = CheckRange({"5", "5", "-1", "1"});
-    EXPECT_TRUE(x.x);
-    EXPECT_FALSE(x.y);
-    const RangeFaults y = CheckRange({"0", "1", "abc", "-1"});
-    EXPECT_FALSE(y.x);
-    EXPECT_TRUE(y.y);
+TEST(RangeTexts, FaultsAndTheirReasons) {
+    struct FaultCase {
+        RangeTexts texts;
+        bool x;
+        bool y;
+        std::string reason;
+    };
+    const std::vector<FaultCase> cases = {
+        {{}, false, false, ""},
+        {{"5", "5", "-1", "1"}, true, false, kEmptyRange},
+        {{"10", "-10", "-1", "1"}, true, false, kEmptyRange},
+        {{"0", "1", "abc", "-1"}, false, true, kEmptyRange},
+        {{"-2,5", "10", "-10", "10"}, true, false, kDecimalComma},
+        {{"-10", "10", "-10", "0,5"}, false, true, kDecimalComma},
+        // Past about 1e11 a step of 0.01 no longer advances x by itself to a thousandth.
+        {{"-1e300", "1e300", "-10", "10"}, true, false, kRangeTooWide},
+        {{"-1e308", "1e308", "-10", "10"}, true, false, kRangeTooWide},
+        {{"1e12", "1.1e12", "-10", "10"}, true, false, kRangeTooWide},
+        {{"-1e10", "1e10", "-10", "10"}, false, false, ""},
+        // y is not scanned.
+        {{"-10", "10", "-1e300", "1e300"}, false, false, ""},
+    };
+    for (const FaultCase& c : cases) {
+        const RangeFaults faults = CheckRange(c.texts, 0.01);
+        EXPECT_EQ(faults.x, c.x) << c.texts.xMin << " " << c.texts.yMax;
+        EXPECT_EQ(faults.y, c.y) << c.texts.xMin << " " << c.texts.yMax;
+        EXPECT_EQ(faults.reason, c.reason) << c.texts.xMin << " " << c.texts.yMax;
+    }
 }
 
 TEST(RangeTexts, BoxesForARangeRoundYToThreeDecimals) {
