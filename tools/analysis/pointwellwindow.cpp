@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -103,6 +104,7 @@ void PointwellWindow::BuildInputGroup() {
     formula_ = new platform::MathEdit(inputGroup_);
     formula_->setGeometry(platform::PixelRect(design::kFxEditor));
     formula_->setText(QStringLiteral("sin(x)"));
+    formula_->installEventFilter(this);
 
     // The three captions share the largest size, up to the design's, at which each one fits whole.
     const std::array<std::pair<QString, TwipsRect>, 3> buttons = {{
@@ -171,6 +173,7 @@ void PointwellWindow::BuildGraphGroup() {
 
 void PointwellWindow::Run(Analysis analysis) {
     if (closeRequested_) return;
+    lastAnalysis_ = analysis;
     if (solving_) {
         // The new analysis replaces the running one: that stops at its next yield, and this one starts
         // once it has unwound.
@@ -255,11 +258,21 @@ void PointwellWindow::resizeEvent(QResizeEvent* event) {
 
 bool PointwellWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::FocusOut && box != nullptr) {
-        box->setText(QString::fromStdString(CleanRangeText(Text(box))));
-        ShowRangeFaults();
+    if (event->type() == QEvent::FocusOut && box != nullptr) CleanBox(*box);
+    if (event->type() == QEvent::KeyPress && (box != nullptr || watched == formula_)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (box != nullptr) CleanBox(*box);
+            Run(lastAnalysis_);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PointwellWindow::CleanBox(QLineEdit& box) {
+    box.setText(QString::fromStdString(CleanRangeText(Text(&box))));
+    ShowRangeFaults();
 }
 
 }  // namespace analysis

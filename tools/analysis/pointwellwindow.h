@@ -29,7 +29,8 @@ class PlotGraph;
 class ResultRows;
 
 // Pointwell's window: f(x) in a formula editor, three analyses, the graph with its range boxes and the
-// result list. While an analysis runs, the window stays live and every control takes input: starting
+// result list. Enter in the formula or a range box runs the analysis asked for last (the intercepts at
+// first). While an analysis runs, the window stays live and every control takes input: starting
 // another analysis (a button or a check box) stops the running one and runs the new one once it has
 // unwound; closing stops it and closes the window once it has unwound.
 class PointwellWindow : public QWidget {
@@ -78,6 +79,8 @@ class PointwellWindow : public QWidget {
     void ShowRange(const RangeTexts& texts);
     // Marks the pairs of range boxes that give no range to analyse over.
     void ShowRangeFaults();
+    // What a range box holds once the user leaves it or presses Enter in it.
+    void CleanBox(QLineEdit& box);
 
     // The tool's own engine with the programs' library; the scans and evaluations of every analysis run on
     // it.
@@ -87,6 +90,8 @@ class PointwellWindow : public QWidget {
     bool closeRequested_ = false;
     // The analysis asked for while another was running.
     std::optional<Analysis> next_;
+    // What Enter runs in the formula or a range box: the analysis asked for last.
+    Analysis lastAnalysis_ = &FunctionAnalysis::Intercepts;
 
     QGroupBox* inputGroup_ = nullptr;
     platform::MathEdit* formula_ = nullptr;

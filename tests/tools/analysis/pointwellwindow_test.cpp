@@ -134,6 +134,36 @@ TEST_F(PointwellWindowTest, ButtonsFillTheRowsWithIconsAndTheGraph) {
     EXPECT_TRUE(window.Graph()->Storage().Equation(2).EqText.isEmpty());
 }
 
+// Enter in the formula or any range box runs the analysis asked for last, on what the boxes now say.
+TEST_F(PointwellWindowTest, EnterRunsTheAnalysisFromAnyBox) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.FormulaEditor()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Summary(), "8 intercept point(s) were found.");
+
+    QTest::mouseClick(window.IncreaseButton(), Qt::LeftButton);
+    window.FormulaEditor()->setText(QStringLiteral("x^2+5"));
+    window.FormulaEditor()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(Summary(), "1 critical point(s) were found.");
+    EXPECT_EQ(RowText(0), "decreasing at: ]-10,0[");
+
+    QLineEdit* boxes[] = {window.XMinBox(), window.XMaxBox(), window.YMinBox(), window.YMaxBox()};
+    const char* typed[] = {"-4abc", "6", "-30", "40"};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed[i]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window.Results()->RowCount(), 3) << typed[i];
+    }
+    EXPECT_EQ(window.XMinBox()->text(), "-4");
+    EXPECT_EQ(RowText(0), "decreasing at: ]-4,0[");
+    EXPECT_EQ(RowText(1), "increasing at: ]0,6[");
+    EXPECT_EQ(window.Graph()->yMax(), 40);
+}
+
 TEST_F(PointwellWindowTest, GrownRangeIsWrittenBackIntoTheBoxes) {
     window.FormulaEditor()->setText(QStringLiteral("20-(x-1)^2"));
     QTest::mouseClick(window.IncreaseButton(), Qt::LeftButton);
