@@ -123,7 +123,11 @@ class RootScan {
         } else {
             nearZero = RoundToDecimals(Value(*function_, root), 3) == 0;
         }
-        if (nearZero && !host_.SolverMath().Error) Append(root);
+        if (nearZero && !host_.SolverMath().Error) {
+            Append(root);
+        } else if (!nearZero && InRange(root)) {
+            result_.rejectedSteps.push_back(root);
+        }
     }
 
     // The slot's value at x; a failed run counts as 0 and sets the solver's flag. A slot that did not
@@ -209,7 +213,7 @@ RootScanOptions ToolRootScan(std::function<bool()> afterSample) {
 
 RootScanResult ScanRoots(std::string_view text, double xFrom, double xTo, double step, SCForm& host,
                          const RootScanOptions& options) {
-    if (text.empty() || text.front() == '=') return {RootScanStatus::InvalidText, {}, {}, {}};
+    if (text.empty() || text.front() == '=') return {RootScanStatus::InvalidText, {}, {}, {}, {}};
     const NormalizerProfile& profile = *options.normalizer;
     const std::string solverText = NormalizeExpression(text, false, profile);
     const std::string derivative =
@@ -221,7 +225,7 @@ RootScanResult ScanRoots(std::string_view text, double xFrom, double xTo, double
 
 RootScanResult ScanEquation(std::string_view equation, double xFrom, double xTo, double step, SCForm& host,
                             const RootScanOptions& options) {
-    if (CountOf(equation, "=") != 1.0) return {RootScanStatus::InvalidText, {}, {}, {}};
+    if (CountOf(equation, "=") != 1.0) return {RootScanStatus::InvalidText, {}, {}, {}, {}};
     return ScanRoots(DifferenceText(equation), xFrom, xTo, step, host, options);
 }
 

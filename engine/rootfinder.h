@@ -45,6 +45,9 @@ struct RootScanResult {
     std::vector<double> roots;
     // Sign changes the bisection found to be poles, located to 6 decimals.
     std::vector<double> rejectedPoles;
+    // Sign changes where the function jumps across 0 without coming near it (a step), located to 6
+    // decimals.
+    std::vector<double> rejectedSteps;
     // The failure's description with Error.
     std::string errorText;
 };

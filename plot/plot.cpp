@@ -72,7 +72,7 @@ void Plot::AddIntegral(const QString& Equation, double min, double max, double C
 
 void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bool AsymptoteFunction,
                        zSolvedFor SolvedFor, bool PlotDerivative, bool ShowPoint, bool Evaluate,
-                       EvaluateType Type) {
+                       EvaluateType Type, double EvaluateTolerance) {
     if (EquationID < 1 || EquationID > plot::PlotStorage::EquationCount) {
         platform::showMessage(this, QStringLiteral("Input Error - [0003]"),
                               QStringLiteral("Equation ID must be posative number and smaller than 200."),
@@ -81,8 +81,9 @@ void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bo
     }
     currentPlotType_ = LastType::yFunction;
     const OleColor color = plot::OleColorFromDouble(Color);
-    storage_.Equation(EquationID) = plot::EquationRecord{
-        Equation, color, AsymptoteFunction, SolvedFor, PlotDerivative, ShowPoint, Evaluate, Type};
+    storage_.Equation(EquationID) =
+        plot::EquationRecord{Equation, color, AsymptoteFunction, SolvedFor, PlotDerivative, ShowPoint,
+                             Evaluate, Type,  EvaluateTolerance};
 }
 
 void Plot::AddPoint(int ID, double x, double y, ParaType Grid, double Color, bool Filled) {

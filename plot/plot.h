@@ -51,11 +51,12 @@ class Plot : public QWidget, private plot::RenderHost {
                        ParaType Mode = ParaType::Cartesian, double Color = 0);
     void AddIntegral(const QString& Equation, double min, double max, double Color, bool TwoEquation = false,
                      const QString& Equation2 = QString());
-    // An ID outside 1..200 shows the "Input Error - [0003]" box and changes nothing.
+    // An ID outside 1..200 shows the "Input Error - [0003]" box and changes nothing. A curve coloured by
+    // its derivative's sign (Evaluate) shows values within EvaluateTolerance as 0.
     void AddEquation(int EquationID, const QString& Equation, double Color = 255,
                      bool AsymptoteFunction = false, zSolvedFor SolvedFor = zSolvedFor::SolvedForY,
                      bool PlotDerivative = false, bool ShowPoint = true, bool Evaluate = false,
-                     EvaluateType Type = EvaluateType::FirstDerivative);
+                     EvaluateType Type = EvaluateType::FirstDerivative, double EvaluateTolerance = 0);
     // An ID outside 1..300 is ignored. Any Grid other than Cartesian reads (x, y) as radius and angle.
     void AddPoint(int ID, double x, double y, ParaType Grid = ParaType::Cartesian, double Color = 255,
                   bool Filled = false);

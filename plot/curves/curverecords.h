@@ -19,6 +19,7 @@ struct EquationRecord {
     bool EqShowPoint = false;
     bool EqEvaluate = false;
     EvaluateType EqEvaluateType = EvaluateType{0};
+    double EqEvaluateTolerance = 0;  // derivative values within it colour as 0
 };
 
 struct PointRecord {

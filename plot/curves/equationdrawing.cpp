@@ -145,6 +145,7 @@ class CurveDrawing {
         bool dashed;
         bool evaluate;
         std::string derivText;
+        double zeroTolerance;
     };
 
     CurveDrawing(PlotRender& render, CurveCanvas& canvas, std::string formula,
@@ -293,16 +294,16 @@ class CurveDrawing {
                p.x() > view_.width() + margin;
     }
 
-    // The curve's colour on the piece, or nothing where the condition fails.
+    // The curve's colour on the piece, or nothing where the condition fails. Both are read half-way,
+    // so that a curve reaches the bounds of its domain even where the condition leaves them out, and
+    // a piece that runs up to a hole in the domain takes the colour of the curve it belongs to.
     std::optional<OleColor> PieceColor(CurvePoint from, CurvePoint to) const {
+        const double middle = from.at + (to.at - from.at) / 2.0;
         if (condition_) {
-            // Tested half-way, so that a curve reaches the bounds of its domain even where the
-            // condition leaves them out.
-            if (!DomainHolds(*condition_, formula_, kind_, from.at + (to.at - from.at) / 2.0))
-                return std::nullopt;
+            if (!DomainHolds(*condition_, formula_, kind_, middle)) return std::nullopt;
         } else if (style_.evaluate) {
-            const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), to.at);
-            return d > 0 ? kPositive : (d < 0 ? kNegative : kZero);
+            const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), middle);
+            return d > style_.zeroTolerance ? kPositive : (d < -style_.zeroTolerance ? kNegative : kZero);
         }
         return style_.color;
     }
@@ -414,9 +415,9 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
     if (SolvedFor == zSolvedFor::SolvedImplicit) {
         if (!DrawImplicit(render, canvas, formula, condition, color, thickness, from, to, step)) return;
     } else {
-        CurveDrawing curve(
-            render, canvas, formula, condition, SolvedFor,
-            {color, settings.backgroundColor, thickness, record.EqAsymptote, Evaluate, derivText});
+        CurveDrawing curve(render, canvas, formula, condition, SolvedFor,
+                           {color, settings.backgroundColor, thickness, record.EqAsymptote, Evaluate,
+                            derivText, record.EqEvaluateTolerance});
         if (!curve.Run(from, to, step)) return;
     }
 

@@ -198,6 +198,16 @@ TEST(ScanRoots, PolesAcrossASignChangeAreRejectedAndLocated) {
     EXPECT_TRUE(ToolScan("1/x^2", -10, 10).rejectedPoles.empty());
 }
 
+// A jump across 0 that never comes near it is no root and no pole: a step, located.
+TEST(ScanRoots, StepsAcrossZeroAreRejectedAndLocated) {
+    const RootScanResult step = ToolScan("sgn(x-0.25)*(abs(x)+1)", -3, 3);
+    EXPECT_EQ(step.status, RootScanStatus::NoRoots);
+    EXPECT_EQ(step.rejectedSteps, std::vector<double>{0.25});
+    EXPECT_TRUE(step.rejectedPoles.empty());
+    EXPECT_TRUE(ToolScan("x-1", -3, 3).rejectedSteps.empty());
+    EXPECT_TRUE(ToolScan("tan(x)", -2, 2).rejectedSteps.empty());
+}
+
 TEST(ScanRoots, StatusTellsInvalidTextErrorsAndCancelling) {
     SCForm host;
     const RootScanOptions tool = ToolRootScan({});

@@ -20,8 +20,9 @@ class AnalysisGraph {
     virtual void SetRange(const plot::ViewRange& range) = 0;
     // Removes every curve and every point.
     virtual void Clear() = 0;
+    // A curve coloured by a derivative's sign shows values within `zeroTolerance` as 0.
     virtual void AddCurve(int id, const std::string& equation, engine::OleColor color,
-                          CurveColouring colouring) = 0;
+                          CurveColouring colouring, double zeroTolerance) = 0;
     // A filled point.
     virtual void AddPoint(int id, double x, double y, engine::OleColor color) = 0;
     virtual void RePlot() = 0;

@@ -7,7 +7,7 @@
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
 #include "engine/program.h"
-#include "tools/analysis/domainedges.h"
+#include "tools/analysis/functionsurvey.h"
 #include "tools/analysis/rownumbers.h"
 
 namespace analysis {
@@ -36,6 +36,15 @@ bool Cancelled(const engine::RootScanResult& scan) {
     return scan.status == engine::RootScanStatus::Cancelled;
 }
 
+// Values of f and its derivatives within a billionth of f's size over a thousandth of the range are
+// noise: rounding in formulas that are straight lines or constants by their maths.
+constexpr double kNoiseShare = 1e-9;
+constexpr double kResolution = 1000;
+// A domain edge is a root where f is as near 0 as the scan asks of a root: within the limit, or within
+// this share of its value a step away.
+constexpr double kEdgeRootLimit = 5e-4;
+constexpr double kEdgeRootShare = 1e-3;
+
 // Points are numbered by their rows; where a row was left out the next free number is taken.
 int NextPointId(int row, int& lastId) {
     lastId = std::max(row, lastId + 1);
@@ -51,7 +60,7 @@ FunctionAnalysis::FunctionAnalysis(AnalysisGraph& graph, ResultList& list, Range
 AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     const std::string normalized = Normalized(input.formula);
     if (!Start(normalized)) return AnalysisOutcome::Finished;
-    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBlack, CurveColouring::Plain);
+    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBlack, CurveColouring::Plain, 0);
     AddDerivativeCurves(input, normalized);
 
     int row = 0;
@@ -65,7 +74,9 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
 
     const engine::RootScanResult scan = Scan(input.formula);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    for (const double root : scan.roots) {
+    const std::optional<std::vector<double>> roots = RootsWithEdges(scan, normalized);
+    if (!roots) return AnalysisOutcome::Cancelled;
+    for (const double root : *roots) {
         if (!goOn_()) return AnalysisOutcome::Cancelled;
         list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + RowNumber(root) + ",0)");
         graph_.AddPoint(row + 1, root, 0, kXInterceptColor);
@@ -73,7 +84,7 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     }
     if (row == 0) {
         list_.SetSummary("No intercept point were found!", FailureText(scan));
-    } else if (scan.roots.empty()) {
+    } else if (roots->empty()) {
         list_.SetSummary("1 intercept point were found.", FailureText(scan));
     } else {
         list_.SetSummary(std::to_string(row) + " intercept point(s) were found.", {});
@@ -88,39 +99,36 @@ AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
     const std::string slope = DerivativeOf(normalized);
     const engine::RootScanResult scan = Scan(slope);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, slope);
+    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, slope, 1);
     if (!signs) return AnalysisOutcome::Cancelled;
-    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::ByFirstDerivative);
+    surveyed_->slopePoles = scan.rejectedPoles;
+    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::ByFirstDerivative,
+                    Tolerance(1));
     AddDerivativeCurves(input, normalized);
 
     const plot::ViewRange range = graph_.Range();
     int row = 0;
-    if (DefinedAt(normalized, signs->firstProbe)) {
-        const double first = signs->first;
-        if (first > 0) {
-            list_.AddRow(RowIcon::Increasing, IntervalText("increasing at: ]", range.xMin, signs->firstEnd));
-        } else if (first < 0) {
-            list_.AddRow(RowIcon::Decreasing, IntervalText("decreasing at: ]", range.xMin, signs->firstEnd));
+    const auto addInterval = [&](double slope, double from, double to) {
+        if (slope > 0) {
+            list_.AddRow(RowIcon::Increasing, IntervalText("increasing at: ]", from, to));
+        } else if (slope < 0) {
+            list_.AddRow(RowIcon::Decreasing, IntervalText("decreasing at: ]", from, to));
         } else {
-            list_.AddRow(RowIcon::None, IntervalText("contstant at: ]", range.xMin, signs->firstEnd));
+            list_.AddRow(RowIcon::None, IntervalText("contstant at: ]", from, to));
         }
         ++row;
-    }
+    };
+    if (DefinedAt(normalized, signs->firstProbe)) addInterval(signs->first, range.xMin, signs->firstEnd);
 
     int criticalPoints = 0;
     int lastPointId = 0;
     for (const ProbedBoundary& probed : signs->boundaries) {
         if (!goOn_()) return AnalysisOutcome::Cancelled;
         const double x = probed.boundary.x;
-        if (DefinedAt(normalized, probed.rightProbe)) {
-            if (probed.right > 0) {
-                list_.AddRow(RowIcon::Increasing, IntervalText("increasing at: ]", x, probed.intervalEnd));
-            } else {
-                list_.AddRow(RowIcon::Decreasing, IntervalText("decreasing at: ]", x, probed.intervalEnd));
-            }
-            ++row;
-        }
-        if (probed.boundary.kind != BoundaryKind::Root) continue;
+        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
+        // A root of f' is a critical point; so is a corner where f' changes sign.
+        const BoundaryKind kind = probed.boundary.kind;
+        if (kind != BoundaryKind::Root && !(kind == BoundaryKind::Step && SignChanges(probed))) continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
         ++criticalPoints;
@@ -151,38 +159,32 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
     const std::string bend = DerivativeOf(DerivativeOf(normalized));
     const engine::RootScanResult scan = Scan(bend);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, bend);
+    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, bend, 2);
     if (!signs) return AnalysisOutcome::Cancelled;
-    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign,
-                    CurveColouring::BySecondDerivative);
+    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::BySecondDerivative,
+                    Tolerance(2));
     AddDerivativeCurves(input, normalized);
 
     const plot::ViewRange range = graph_.Range();
     int row = 0;
-    if (DefinedAt(normalized, signs->firstProbe)) {
-        const double first = signs->first;
-        if (first > 0) {
-            list_.AddRow(RowIcon::Concave, IntervalText("concave at: ]", range.xMin, signs->firstEnd));
+    // Where f'' is 0 f bends neither way, and no row says so.
+    const auto addInterval = [&](double bend, double from, double to) {
+        if (bend > 0) {
+            list_.AddRow(RowIcon::Concave, IntervalText("concave at: ]", from, to));
             ++row;
-        } else if (first < 0) {
-            list_.AddRow(RowIcon::Convex, IntervalText("convex at: ]", range.xMin, signs->firstEnd));
+        } else if (bend < 0) {
+            list_.AddRow(RowIcon::Convex, IntervalText("convex at: ]", from, to));
             ++row;
         }
-    }
+    };
+    if (DefinedAt(normalized, signs->firstProbe)) addInterval(signs->first, range.xMin, signs->firstEnd);
 
     int inflections = 0;
     int lastPointId = 0;
     for (const ProbedBoundary& probed : signs->boundaries) {
         if (!goOn_()) return AnalysisOutcome::Cancelled;
         const double x = probed.boundary.x;
-        if (DefinedAt(normalized, probed.rightProbe)) {
-            if (probed.right > 0) {
-                list_.AddRow(RowIcon::Concave, IntervalText("concave at: ]", x, probed.intervalEnd));
-            } else {
-                list_.AddRow(RowIcon::Convex, IntervalText("convex at: ]", x, probed.intervalEnd));
-            }
-            ++row;
-        }
+        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
         if (probed.boundary.kind != BoundaryKind::Root || !SignChanges(probed)) continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
@@ -228,11 +230,11 @@ void FunctionAnalysis::AddDerivativeCurves(const AnalysisInput& input, const std
     if (!input.firstDerivative && !input.secondDerivative) return;
     const std::string first = DerivativeOf(normalized);
     if (input.firstDerivative) {
-        graph_.AddCurve(kFirstDerivativeCurve, "y=" + first, kFirstDerivativeColor, CurveColouring::Plain);
+        graph_.AddCurve(kFirstDerivativeCurve, "y=" + first, kFirstDerivativeColor, CurveColouring::Plain, 0);
     }
     if (input.secondDerivative) {
         graph_.AddCurve(kSecondDerivativeCurve, "y=" + DerivativeOf(first), kSecondDerivativeColor,
-                        CurveColouring::Plain);
+                        CurveColouring::Plain, 0);
     }
 }
 
@@ -251,21 +253,74 @@ engine::RootScanResult FunctionAnalysis::Scan(const std::string& text) {
                                 engine::ToolRootScan(goOn_));
 }
 
+const FunctionAnalysis::Surveyed* FunctionAnalysis::Survey(const std::string& normalized) {
+    const plot::ViewRange range = graph_.Range();
+    if (surveyed_ && surveyed_->formula == normalized && surveyed_->xMin == range.xMin &&
+        surveyed_->xMax == range.xMax)
+        return &*surveyed_;
+    surveyed_.reset();
+    const Values f = [&](double x) { return ValueWhereDefined(normalized, x); };
+    const double size = SizeOf(f, range.xMin, range.xMax);
+    std::optional<analysis::Survey> survey =
+        SurveyFunction(f, range.xMin, range.xMax, kScanStep, kNoiseShare * size, goOn_);
+    if (!survey) return nullptr;
+    surveyed_ = Surveyed{normalized, range.xMin, range.xMax, size, std::move(*survey), {}};
+    return &*surveyed_;
+}
+
+double FunctionAnalysis::Tolerance(int order) const {
+    if (!surveyed_) return 0;
+    const double resolution = (surveyed_->xMax - surveyed_->xMin) / kResolution;
+    return kNoiseShare * surveyed_->size / std::pow(resolution, order);
+}
+
+std::optional<std::vector<double>> FunctionAnalysis::RootsWithEdges(const engine::RootScanResult& scan,
+                                                                    const std::string& normalized) {
+    const Surveyed* surveyed = Survey(normalized);
+    if (surveyed == nullptr) return std::nullopt;
+    std::vector<double> roots = scan.roots;
+    const Values f = [&](double x) { return ValueWhereDefined(normalized, x); };
+    // The edges inside the range, each with the nearest place where f has a value, and an end of the
+    // range where the domain ends too.
+    std::vector<std::pair<double, double>> edges;
+    for (const double edge : surveyed->survey.edges) {
+        if (const std::optional<double> inside = InsideEdge(f, edge)) edges.emplace_back(edge, *inside);
+    }
+    if (f(surveyed->xMin) && !f(surveyed->xMin - kScanStep))
+        edges.emplace_back(surveyed->xMin, surveyed->xMin);
+    if (f(surveyed->xMax) && !f(surveyed->xMax + kScanStep))
+        edges.emplace_back(surveyed->xMax, surveyed->xMax);
+    for (const auto& place : edges) {
+        const double edge = place.first;
+        const double inside = place.second;
+        const std::optional<double> value = f(inside);
+        // As for any root: f is within the check's limit there, or a thousandth of its size a step in.
+        const double stepIn = inside + (f(inside + kScanStep) ? kScanStep : -kScanStep);
+        const double near = std::fabs(f(stepIn).value_or(0)) * kEdgeRootShare;
+        if (!value || std::fabs(*value) > std::max(kEdgeRootLimit, near)) continue;
+        const bool listed = std::any_of(roots.begin(), roots.end(), [edge](double root) {
+            return std::fabs(root - edge) < kMergeDistance;
+        });
+        if (!listed) roots.push_back(edge);
+    }
+    std::sort(roots.begin(), roots.end());
+    return roots;
+}
+
 std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootScanResult& scan,
                                                            const std::string& normalized,
-                                                           const std::string& derivative) {
-    const plot::ViewRange range = graph_.Range();
-    const bool known = domain_ && domain_->formula == normalized && domain_->xMin == range.xMin &&
-                       domain_->xMax == range.xMax;
-    if (!known) {
-        std::optional<std::vector<double>> edges = DomainEdges(
-            [&](double x) { return DefinedAt(normalized, x); }, range.xMin, range.xMax, kScanStep, goOn_);
-        if (!edges) return std::nullopt;
-        domain_ = Domain{normalized, range.xMin, range.xMax, std::move(*edges)};
+                                                           const std::string& derivative, int order) {
+    const Surveyed* surveyed = Survey(normalized);
+    if (surveyed == nullptr) return std::nullopt;
+    // Where f' has a pole f has one too; the concavity analysis counts those its first scan found.
+    analysis::Survey survey = surveyed->survey;
+    if (order == 2) {
+        survey.breaks.insert(survey.breaks.end(), surveyed->slopePoles.begin(), surveyed->slopePoles.end());
+        std::sort(survey.breaks.begin(), survey.breaks.end());
     }
     return ProbeSigns(
-        BoundariesOf(scan, domain_->edges), range.xMin, range.xMax,
-        [&](double x) { return ValueAt(derivative, x); }, goOn_);
+        BoundariesOf(scan, survey, surveyed->xMin, surveyed->xMax), surveyed->xMin, surveyed->xMax,
+        [&](double x) { return ValueAt(derivative, x); }, Tolerance(order), goOn_);
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {

@@ -8,6 +8,7 @@
 #include "engine/rootfinder.h"
 #include "engine/scripthost.h"
 #include "tools/analysis/analysisgraph.h"
+#include "tools/analysis/functionsurvey.h"
 #include "tools/analysis/rangetexts.h"
 #include "tools/analysis/resultlist.h"
 #include "tools/analysis/signintervals.h"
@@ -65,10 +66,27 @@ class FunctionAnalysis {
     // Widens the y range by a fifth of |y| beyond a point (x, y) that lies above or below it.
     void GrowRangeFor(double y);
     engine::RootScanResult Scan(const std::string& text);
-    // The intervals of a derivative's scan, split also where f starts or stops having a value, probed on
-    // the derivative; nothing when cancelled.
+    // The survey of f over the graph's x range, made once for each f and range; nothing when cancelled.
+    struct Surveyed {
+        std::string formula;
+        double xMin = 0;
+        double xMax = 0;
+        double size = 0;
+        analysis::Survey survey;
+        // The poles of f' the increase and decrease analysis found.
+        std::vector<double> slopePoles;
+    };
+    const Surveyed* Survey(const std::string& normalized);
+    // The largest value of the derivative of this order that counts as 0, from the last survey.
+    double Tolerance(int order) const;
+    // The scan's roots of f with the domain edges where f reaches 0, in order; nothing when cancelled.
+    std::optional<std::vector<double>> RootsWithEdges(const engine::RootScanResult& scan,
+                                                      const std::string& normalized);
+    // The intervals of a derivative's scan, split also where f breaks or starts or stops having a value,
+    // probed on the derivative of the given order; nothing when cancelled.
     std::optional<SignProbes> ProbeIntervals(const engine::RootScanResult& scan,
-                                             const std::string& normalized, const std::string& derivative);
+                                             const std::string& normalized, const std::string& derivative,
+                                             int order);
     double ValueAt(const std::string& text, double x);
     // The value of text at x; nothing where it has none (a failed evaluation or one that is not finite).
     std::optional<double> ValueWhereDefined(const std::string& text, double x);
@@ -81,14 +99,8 @@ class FunctionAnalysis {
     RangeTexts& range_;
     engine::SCForm& host_;
     std::function<bool()> goOn_;
-    // The domain edges found last: the concavity analysis scans the same f over the same x range twice.
-    struct Domain {
-        std::string formula;
-        double xMin = 0;
-        double xMax = 0;
-        std::vector<double> edges;
-    };
-    std::optional<Domain> domain_;
+    // The concavity analysis surveys the same f over the same x range as the analysis it runs first.
+    std::optional<Surveyed> surveyed_;
 };
 
 }  // namespace analysis

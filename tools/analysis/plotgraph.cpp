@@ -20,12 +20,12 @@ void PlotGraph::Clear() {
 }
 
 void PlotGraph::AddCurve(int id, const std::string& equation, engine::OleColor color,
-                         CurveColouring colouring) {
+                         CurveColouring colouring, double zeroTolerance) {
     const bool bySign = colouring != CurveColouring::Plain;
     const EvaluateType type = colouring == CurveColouring::BySecondDerivative ? EvaluateType::SecondDerivative
                                                                               : EvaluateType::FirstDerivative;
     plot_.AddEquation(id, QString::fromStdString(equation), color, false, zSolvedFor::SolvedForY, false,
-                      !bySign, bySign, type);
+                      !bySign, bySign, type, zeroTolerance);
 }
 
 void PlotGraph::AddPoint(int id, double x, double y, engine::OleColor color) {

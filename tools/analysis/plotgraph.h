@@ -15,8 +15,8 @@ class PlotGraph : public AnalysisGraph {
     plot::ViewRange Range() const override;
     void SetRange(const plot::ViewRange& range) override;
     void Clear() override;
-    void AddCurve(int id, const std::string& equation, engine::OleColor color,
-                  CurveColouring colouring) override;
+    void AddCurve(int id, const std::string& equation, engine::OleColor color, CurveColouring colouring,
+                  double zeroTolerance) override;
     void AddPoint(int id, double x, double y, engine::OleColor color) override;
     void RePlot() override;
 

@@ -193,6 +193,154 @@ TEST(Intercepts, RangeGrowsToShowTheYIntercept) {
     }
 }
 
+// f reaches 0 at an edge of its domain: a root like any other, listed in order and marked. The roots
+// are where the radicand is 0: x^2 = 4, x^2 = 2 (sqrt 2 = 1.41421...), x = 0.
+TEST(Intercepts, RootsAtTheEdgesOfTheDomain) {
+    struct EdgeCase {
+        const char* formula;
+        RangeTexts range;
+        Rows rows;
+    };
+    const std::vector<EdgeCase> cases = {
+        {"sqrt(x^2-4)",
+         {},
+         {{RowIcon::XIntercept, "x-intercept at: (-2,0)"}, {RowIcon::XIntercept, "x-intercept at: (2,0)"}}},
+        {"sqrt(4-x^2)",
+         {},
+         {{RowIcon::YIntercept, "y-intercept at: (0,2)"},
+          {RowIcon::XIntercept, "x-intercept at: (-2,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (2,0)"}}},
+        {"sqrt(x^2-2)",
+         {},
+         {{RowIcon::XIntercept, "x-intercept at: (-1.414,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.414,0)"}}},
+        {"sqrt(x)",
+         {},
+         {{RowIcon::YIntercept, "y-intercept at: (0,0)"}, {RowIcon::XIntercept, "x-intercept at: (0,0)"}}},
+        {"x^(1/3)",
+         {},
+         {{RowIcon::YIntercept, "y-intercept at: (0,0)"}, {RowIcon::XIntercept, "x-intercept at: (0,0)"}}},
+        // The domain's edge on the range's end.
+        {"sqrt(x)",
+         {"0", "10", "-10", "10"},
+         {{RowIcon::YIntercept, "y-intercept at: (0,0)"}, {RowIcon::XIntercept, "x-intercept at: (0,0)"}}},
+        {"sqrt(5-x)",
+         {"-10", "5", "-10", "10"},
+         {{RowIcon::YIntercept, "y-intercept at: (0,2.23606797749979)"},
+          {RowIcon::XIntercept, "x-intercept at: (5,0)"}}},
+        // Edges where f does not reach 0.
+        {"sqrt(x)+1", {}, {{RowIcon::YIntercept, "y-intercept at: (0,1)"}}},
+        {"ln(x)-1", {}, {{RowIcon::XIntercept, "x-intercept at: (2.718,0)"}}},
+        {"asin(x)-1",
+         {},
+         {{RowIcon::YIntercept, "y-intercept at: (0,-1)"},
+          {RowIcon::XIntercept, "x-intercept at: (0.841,0)"}}},
+    };
+    for (const EdgeCase& c : cases) {
+        Pointwell pointwell;
+        pointwell.range = c.range;
+        pointwell.analysis.Intercepts(Input(c.formula));
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+        EXPECT_EQ(pointwell.graph.points.size(), c.rows.size()) << c.formula;
+    }
+    Pointwell pointwell;
+    pointwell.analysis.Intercepts(Input("sqrt(x^2-4)"));
+    EXPECT_EQ(pointwell.list.summary, "2 intercept point(s) were found.");
+    EXPECT_EQ(pointwell.graph.points.at(1).x, -2);
+    EXPECT_EQ(pointwell.graph.points.at(2).x, 2);
+    EXPECT_EQ(pointwell.graph.points.at(2).color, kXInterceptColor);
+}
+
+struct RangedCase {
+    const char* formula;
+    RangeTexts range;
+    Rows rows;
+    const char* summary;
+};
+
+// Noise in f' and f'' is 0: a straight line with a hole and a constant written as sin^2+cos^2 have no
+// extremum and no inflection. A corner splits the intervals, and one where f' changes sign is an
+// extremum. f breaks at a pole (tan at +-pi/2 = +-1.5708, 1/x^2 at 0) or a jump (int at each whole
+// number), and the intervals end there.
+TEST(IncreaseDecrease, NoiseCornersPolesAndJumps) {
+    const std::vector<RangedCase> cases = {
+        {"(x^2-1)/(x-1)",
+         {},
+         {{RowIcon::Increasing, "increasing at: ]-10,1["}, {RowIcon::Increasing, "increasing at: ]1,10["}},
+         "No critical points were found!"},
+        {"sin(x)^2+cos(x)^2",
+         {},
+         {{RowIcon::None, "contstant at: ]-10,10["}},
+         "No critical points were found!"},
+        {"abs(x^2-4)",
+         {},
+         {{RowIcon::Decreasing, "decreasing at: ]-10,-2["},
+          {RowIcon::Increasing, "increasing at: ]-2,0["},
+          {RowIcon::LocalMinimum, "min local at: (-2,0)"},
+          {RowIcon::Decreasing, "decreasing at: ]0,2["},
+          {RowIcon::LocalMaximum, "max local at: (0,4)"},
+          {RowIcon::Increasing, "increasing at: ]2,10["},
+          {RowIcon::LocalMinimum, "min local at: (2,0)"}},
+         "3 critical point(s) were found."},
+        {"tan(x)",
+         {"-3", "3", "-10", "10"},
+         {{RowIcon::Increasing, "increasing at: ]-3,-1.571["},
+          {RowIcon::Increasing, "increasing at: ]-1.571,1.571["},
+          {RowIcon::Increasing, "increasing at: ]1.571,3["}},
+         "No critical points were found!"},
+        {"int(x)",
+         {"-2.5", "2.5", "-10", "10"},
+         {{RowIcon::None, "contstant at: ]-2.5,-2["},
+          {RowIcon::None, "contstant at: ]-2,-1["},
+          {RowIcon::None, "contstant at: ]-1,0["},
+          {RowIcon::None, "contstant at: ]0,1["},
+          {RowIcon::None, "contstant at: ]1,2["},
+          {RowIcon::None, "contstant at: ]2,2.5["}},
+         "No critical points were found!"},
+    };
+    for (const RangedCase& c : cases) {
+        Pointwell pointwell;
+        pointwell.range = c.range;
+        EXPECT_EQ(pointwell.analysis.IncreaseDecrease(Input(c.formula)), AnalysisOutcome::Finished);
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+        EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
+    }
+    // Each corner extremum is marked like a critical point.
+    Pointwell pointwell;
+    pointwell.analysis.IncreaseDecrease(Input("abs(x^2-4)"));
+    ASSERT_EQ(pointwell.graph.points.size(), 3u);
+    EXPECT_EQ(pointwell.graph.points.begin()->second.x, -2);
+    EXPECT_EQ(pointwell.graph.points.rbegin()->second.x, 2);
+}
+
+TEST(Concavity, NoiseCornersAndPoles) {
+    const std::vector<RangedCase> cases = {
+        {"(x^2-1)/(x-1)", {}, {}, "No infliction points were found!"},
+        {"sin(x)^2+cos(x)^2", {}, {}, "No infliction points were found!"},
+        // f'' = 2 where |x| > 2, -2 between: the corners bound the intervals but are no inflections.
+        {"abs(x^2-4)",
+         {},
+         {{RowIcon::Concave, "concave at: ]-10,-2["},
+          {RowIcon::Convex, "convex at: ]-2,2["},
+          {RowIcon::Concave, "concave at: ]2,10["}},
+         "No infliction points were found!"},
+        // f'' = 6/x^4 keeps its sign across the pole, which still ends the interval.
+        {"1/x^2",
+         {},
+         {{RowIcon::Concave, "concave at: ]-10,0["}, {RowIcon::Concave, "concave at: ]0,10["}},
+         "No infliction points were found!"},
+        {"int(x)", {"-2.5", "2.5", "-10", "10"}, {}, "No infliction points were found!"},
+    };
+    for (const RangedCase& c : cases) {
+        Pointwell pointwell;
+        pointwell.range = c.range;
+        EXPECT_EQ(pointwell.analysis.Concavity(Input(c.formula)), AnalysisOutcome::Finished);
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+        EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
+        EXPECT_TRUE(pointwell.graph.points.empty()) << c.formula;
+    }
+}
+
 TEST(IncreaseDecrease, RowsAndSummaries) {
     const std::vector<AnalysisCase> cases = {
         {"x^2+5",

@@ -17,6 +17,7 @@ class RecordingGraph : public AnalysisGraph {
         std::string equation;
         engine::OleColor color = 0;
         CurveColouring colouring = CurveColouring::Plain;
+        double zeroTolerance = 0;
     };
     struct Point {
         double x = 0;
@@ -30,9 +31,9 @@ class RecordingGraph : public AnalysisGraph {
         curves.clear();
         points.clear();
     }
-    void AddCurve(int id, const std::string& equation, engine::OleColor color,
-                  CurveColouring colouring) override {
-        curves[id] = {equation, color, colouring};
+    void AddCurve(int id, const std::string& equation, engine::OleColor color, CurveColouring colouring,
+                  double zeroTolerance) override {
+        curves[id] = {equation, color, colouring, zeroTolerance};
     }
     void AddPoint(int id, double x, double y, engine::OleColor color) override { points[id] = {x, y, color}; }
     void RePlot() override { ++replots; }
