@@ -101,6 +101,10 @@ void Plot::AddPoint(int ID, double x, double y, ParaType Grid, double Color, boo
     point.PointUsed = true;
 }
 
+void Plot::AppendPoint(double x, double y, double Color, bool Filled) {
+    storage_.morePoints.push_back({x, y, plot::OleColorFromDouble(Color), Filled, true});
+}
+
 void Plot::ClearEquations(bool Equations, bool InequalityEquations, bool ParametricEquations, bool Points,
                           bool Integral) {
     if (Equations) storage_.ClearEquationSlots();
@@ -203,6 +207,8 @@ Plot::RenderOutcome Plot::RenderGraph(Backdrop backdrop, QString* description) {
         const plot::PointRecord& point = storage_.Point(id);
         if (point.PointUsed) plot::DrawPoint(render, point);
     }
+    for (const plot::PointRecord& point : storage_.morePoints)
+        plot::DrawPoint(render, point);
     Publish(render.surface().TakeImage());
     return RenderOutcome::Completed;
 }

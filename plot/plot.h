@@ -60,6 +60,9 @@ class Plot : public QWidget, private plot::RenderHost {
     // An ID outside 1..300 is ignored. Any Grid other than Cartesian reads (x, y) as radius and angle.
     void AddPoint(int ID, double x, double y, ParaType Grid = ParaType::Cartesian, double Color = 255,
                   bool Filled = false);
+    // A Cartesian point past the numbered slots, drawn after them, for hosts that mark more points than
+    // the slots hold; the points of ClearEquations clears it.
+    void AppendPoint(double x, double y, double Color = 255, bool Filled = false);
     void ClearEquations(bool Equations, bool InequalityEquations = false, bool ParametricEquations = false,
                         bool Points = false, bool Integral = false);
 

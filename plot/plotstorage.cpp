@@ -14,6 +14,8 @@ void PlotStorage::ClearEquationSlots() {
 
 void PlotStorage::ClearPointSlots() {
     points_.fill(PointRecord{});
+    morePoints.clear();
+    morePoints.shrink_to_fit();
 }
 
 }  // namespace plot

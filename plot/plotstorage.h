@@ -3,6 +3,7 @@
 #include "plot/curves/curverecords.h"
 
 #include <array>
+#include <vector>
 
 namespace plot {
 
@@ -18,6 +19,10 @@ class PlotStorage {
     const EquationRecord& Equation(int id) const { return equations_.at(static_cast<std::size_t>(id - 1)); }
     PointRecord& Point(int id) { return points_.at(static_cast<std::size_t>(id - 1)); }
     const PointRecord& Point(int id) const { return points_.at(static_cast<std::size_t>(id - 1)); }
+
+    // Points past the numbered slots, in the order they came: a host that marks more than PointCount
+    // adds them unnumbered. ClearPointSlots clears them too.
+    std::vector<PointRecord> morePoints;
 
     InequalityRecord inequality;
     ParametricRecord parametric;

@@ -29,7 +29,11 @@ void PlotGraph::AddCurve(int id, const std::string& equation, engine::OleColor c
 }
 
 void PlotGraph::AddPoint(int id, double x, double y, engine::OleColor color) {
-    plot_.AddPoint(id, x, y, ParaType::Cartesian, color, true);
+    if (id <= plot::PlotStorage::PointCount) {
+        plot_.AddPoint(id, x, y, ParaType::Cartesian, color, true);
+    } else {
+        plot_.AppendPoint(x, y, color, true);
+    }
 }
 
 void PlotGraph::RePlot() {

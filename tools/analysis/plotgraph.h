@@ -7,7 +7,8 @@ class Plot;
 namespace analysis {
 
 // The analyses' graph over the window's Plot: curves as equations solved for y, points filled on the
-// Cartesian grid.
+// Cartesian grid; ids past the Plot's point slots are appended, so every point shows. The analyses add
+// each id once after a Clear.
 class PlotGraph : public AnalysisGraph {
   public:
     explicit PlotGraph(Plot& plot) : plot_(plot) {}

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <string>
 
 #include "platform/commandbars/commandicons.h"
@@ -162,6 +163,30 @@ TEST_F(PointwellWindowTest, EnterRunsTheAnalysisFromAnyBox) {
     EXPECT_EQ(RowText(0), "decreasing at: ]-4,0[");
     EXPECT_EQ(RowText(1), "increasing at: ]0,6[");
     EXPECT_EQ(window.Graph()->yMax(), 40);
+}
+
+// Every listed point is marked, however many: sin(x) on [-1000, 1000] has the roots k*pi for |k| <= 318
+// (318*pi = 999.03) besides its y-intercept, 638 points, past the graph's 300 numbered slots.
+TEST_F(PointwellWindowTest, EveryListedPointIsMarked) {
+    window.show();
+    SetRange("-1000", "1000");
+    QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+    EXPECT_EQ(Summary(), "638 intercept point(s) were found.");
+    const plot::PlotStorage& storage = window.Graph()->Storage();
+    ASSERT_EQ(storage.morePoints.size(), 638u - plot::PlotStorage::PointCount);
+    const double pi = std::acos(-1.0);
+    EXPECT_NEAR(storage.morePoints.back().PointX, 318 * pi, 1e-6);
+    // The mark of the root 100*pi is in the picture, in the x-intercepts' red (beside the axis, which
+    // lies over it).
+    const plot::PlotTransform& transform = window.Graph()->Transform();
+    const QPoint centre(static_cast<int>(std::lround(transform.ToScreenX(100 * pi))),
+                        static_cast<int>(std::lround(transform.ToScreenY(0))) - 3);
+    EXPECT_EQ(window.Graph()->Picture().pixelColor(centre), QColor(255, 0, 0));
+
+    // A new analysis clears them all.
+    window.FormulaEditor()->setText(QStringLiteral("x"));
+    QTest::mouseClick(window.InterceptButton(), Qt::LeftButton);
+    EXPECT_TRUE(storage.morePoints.empty());
 }
 
 TEST_F(PointwellWindowTest, GrownRangeIsWrittenBackIntoTheBoxes) {
