@@ -170,7 +170,9 @@ class RootScan {
     bool InRange(double x) const { return !options_.closedRange || (x >= xFrom_ && x <= xTo_); }
 
     void Append(double root) {
-        if (InRange(root)) result_.roots.push_back(root);
+        if (!InRange(root)) return;
+        result_.roots.push_back(root);
+        if (options_.onRoot) options_.onRoot(root);
     }
 
     const RootScanOptions& options_;

@@ -16,6 +16,8 @@ struct RootScanOptions {
     const NormalizerProfile* normalizer = &EngineNormalizer();
     // Called after every sample; the scan stops, cancelled, when it returns false.
     std::function<bool()> afterSample;
+    // Called with each root as the scan accepts it, so a caller can show it at once.
+    std::function<void(double root)> onRoot;
     std::string_view noRootsText = "no roots found";
     // The tools write a blank before each root that is not negative (" 1,-1.5").
     bool blankBeforeNonNegative = false;

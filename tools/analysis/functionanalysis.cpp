@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/derivative.h"
 #include "engine/normalize.h"
@@ -72,19 +73,31 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
         ++row;
     }
 
-    const engine::RootScanResult scan = Scan(input.formula);
-    if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<std::vector<double>> roots = RootsWithEdges(scan, normalized);
-    if (!roots) return AnalysisOutcome::Cancelled;
-    for (const double root : *roots) {
-        if (!goOn_()) return AnalysisOutcome::Cancelled;
+    // The roots show as the scan finds them, with the roots at the domain's edges in their places.
+    const std::optional<std::vector<double>> edgeRoots = EdgeRoots(normalized);
+    if (!edgeRoots) return AnalysisOutcome::Cancelled;
+    auto nextEdgeRoot = edgeRoots->begin();
+    int roots = 0;
+    const auto show = [&](double root) {
         list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + RowNumber(root) + ",0)");
         graph_.AddPoint(row + 1, root, 0, kXInterceptColor);
         ++row;
-    }
+        ++roots;
+    };
+    const auto showEdgeRootsBefore = [&](double x) {
+        for (; nextEdgeRoot != edgeRoots->end() && *nextEdgeRoot < x + kMergeDistance; ++nextEdgeRoot) {
+            if (*nextEdgeRoot <= x - kMergeDistance) show(*nextEdgeRoot);
+        }
+    };
+    const engine::RootScanResult scan = Scan(input.formula, [&](double root) {
+        showEdgeRootsBefore(root);
+        show(root);
+    });
+    if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
+    showEdgeRootsBefore(std::numeric_limits<double>::infinity());
     if (row == 0) {
         list_.SetSummary("No intercept point were found!", FailureText(scan));
-    } else if (roots->empty()) {
+    } else if (roots == 0) {
         list_.SetSummary("1 intercept point were found.", FailureText(scan));
     } else {
         list_.SetSummary(std::to_string(row) + " intercept point(s) were found.", {});
@@ -247,10 +260,11 @@ void FunctionAnalysis::GrowRangeFor(double y) {
     graph_.SetRange(range);
 }
 
-engine::RootScanResult FunctionAnalysis::Scan(const std::string& text) {
+engine::RootScanResult FunctionAnalysis::Scan(const std::string& text, std::function<void(double)> onRoot) {
     const plot::ViewRange range = graph_.Range();
-    return engine::ScanEquation(text + "=0", range.xMin, range.xMax, kScanStep, host_,
-                                engine::ToolRootScan(goOn_));
+    engine::RootScanOptions options = engine::ToolRootScan(goOn_);
+    options.onRoot = std::move(onRoot);
+    return engine::ScanEquation(text + "=0", range.xMin, range.xMax, kScanStep, host_, options);
 }
 
 const FunctionAnalysis::Surveyed* FunctionAnalysis::Survey(const std::string& normalized) {
@@ -274,11 +288,10 @@ double FunctionAnalysis::Tolerance(int order) const {
     return kNoiseShare * surveyed_->size / std::pow(resolution, order);
 }
 
-std::optional<std::vector<double>> FunctionAnalysis::RootsWithEdges(const engine::RootScanResult& scan,
-                                                                    const std::string& normalized) {
+std::optional<std::vector<double>> FunctionAnalysis::EdgeRoots(const std::string& normalized) {
     const Surveyed* surveyed = Survey(normalized);
     if (surveyed == nullptr) return std::nullopt;
-    std::vector<double> roots = scan.roots;
+    std::vector<double> roots;
     const Values f = [&](double x) { return ValueWhereDefined(normalized, x); };
     // The edges inside the range, each with the nearest place where f has a value, and an end of the
     // range where the domain ends too.
@@ -297,11 +310,7 @@ std::optional<std::vector<double>> FunctionAnalysis::RootsWithEdges(const engine
         // As for any root: f is within the check's limit there, or a thousandth of its size a step in.
         const double stepIn = inside + (f(inside + kScanStep) ? kScanStep : -kScanStep);
         const double near = std::fabs(f(stepIn).value_or(0)) * kEdgeRootShare;
-        if (!value || std::fabs(*value) > std::max(kEdgeRootLimit, near)) continue;
-        const bool listed = std::any_of(roots.begin(), roots.end(), [edge](double root) {
-            return std::fabs(root - edge) < kMergeDistance;
-        });
-        if (!listed) roots.push_back(edge);
+        if (value && std::fabs(*value) <= std::max(kEdgeRootLimit, near)) roots.push_back(edge);
     }
     std::sort(roots.begin(), roots.end());
     return roots;

@@ -65,7 +65,8 @@ class FunctionAnalysis {
     void AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized);
     // Widens the y range by a fifth of |y| beyond a point (x, y) that lies above or below it.
     void GrowRangeFor(double y);
-    engine::RootScanResult Scan(const std::string& text);
+    // The roots of text on the graph's x range; `onRoot` is called with each as the scan finds it.
+    engine::RootScanResult Scan(const std::string& text, std::function<void(double)> onRoot = {});
     // The survey of f over the graph's x range, made once for each f and range; nothing when cancelled.
     struct Surveyed {
         std::string formula;
@@ -79,9 +80,9 @@ class FunctionAnalysis {
     const Surveyed* Survey(const std::string& normalized);
     // The largest value of the derivative of this order that counts as 0, from the last survey.
     double Tolerance(int order) const;
-    // The scan's roots of f with the domain edges where f reaches 0, in order; nothing when cancelled.
-    std::optional<std::vector<double>> RootsWithEdges(const engine::RootScanResult& scan,
-                                                      const std::string& normalized);
+    // The domain edges where f reaches 0, in order (the range's ends count where the domain ends there);
+    // nothing when cancelled.
+    std::optional<std::vector<double>> EdgeRoots(const std::string& normalized);
     // The intervals of a derivative's scan, split also where f breaks or starts or stops having a value,
     // probed on the derivative of the given order; nothing when cancelled.
     std::optional<SignProbes> ProbeIntervals(const engine::RootScanResult& scan,

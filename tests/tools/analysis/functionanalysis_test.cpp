@@ -510,6 +510,31 @@ TEST(Analyses, StopAtEveryStageWhenTheHookSaysSo) {
     EXPECT_LT(list.rows.size(), whole.rows.size());
 }
 
+// The x-intercepts show as the scan finds them: the first comes while most of the scan's samples (each a
+// call of the hook) are still to come, not after the scan.
+TEST(Analyses, InterceptsShowWhileTheScanRuns) {
+    struct CallCountingList : RecordingList {
+        void AddRow(RowIcon icon, const std::string& text) override {
+            RecordingList::AddRow(icon, text);
+            if (icon == RowIcon::XIntercept) callsAtRow.push_back(*calls);
+        }
+        const int* calls = nullptr;
+        std::vector<int> callsAtRow;
+    };
+    RecordingGraph graph;
+    CallCountingList list;
+    RangeTexts range{"-300", "300", "-10", "10"};
+    engine::SCForm host{engine::MathFunctions::MemberSet::Program};
+    int calls = 0;
+    list.calls = &calls;
+    FunctionAnalysis analysis(graph, list, range, host, [&] { return ++calls > 0; });
+    ASSERT_EQ(analysis.Intercepts(Input("sin(x)")), AnalysisOutcome::Finished);
+    ASSERT_EQ(list.callsAtRow.size(), 191u);  // k*pi for |k| <= 95
+    const int scanSamples = 60000;
+    EXPECT_LT(list.callsAtRow.front(), calls - scanSamples / 2);
+    EXPECT_LT(list.callsAtRow[95], calls - scanSamples / 4);  // the root 0 in the middle
+}
+
 // After the scan the rows come one interval at a time, each between two calls of the hook, so a window
 // can show them in slices and stop them at any row.
 TEST(Analyses, RowsComeBetweenCallsOfTheHook) {
