@@ -52,7 +52,7 @@ class NullGraph : public analysis::AnalysisGraph {
     plot::ViewRange Range() const override { return range_; }
     void SetRange(const plot::ViewRange& range) override { range_ = range; }
     void Clear() override {}
-    void AddCurve(int, const std::string&, engine::OleColor, analysis::CurveColouring) override {}
+    void AddCurve(int, const std::string&, engine::OleColor, analysis::CurveColouring, double) override {}
     void AddPoint(int, double, double, engine::OleColor) override {}
     void RePlot() override {}
 
