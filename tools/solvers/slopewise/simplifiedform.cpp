@@ -313,7 +313,6 @@ class Reader {
             {"tanh", [](const ex& a) { return GiNaC::tanh(a); }},
             {"exp", [](const ex& a) { return GiNaC::exp(a); }},
             {"ln", [](const ex& a) { return Logarithm(a); }},
-            {"log", [](const ex& a) { return Logarithm(a); }},
             {"sqr", [](const ex& a) { return GiNaC::sqrt(a); }},
             {"sqrt", [](const ex& a) { return GiNaC::sqrt(a); }},
             {"sec", [](const ex& a) { return ExactPower(GiNaC::cos(a), -1); }},

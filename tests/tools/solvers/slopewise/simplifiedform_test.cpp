@@ -19,7 +19,7 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"1/x*x^2", "x"},
         {"0.5*x^(-0.5)", "1/(2*sqr(x))"},
         {"sec(x)^2", "1/cos(x)^2"},
-        {"log(x)+ln(x)", "2*ln(x)"},
+        {"2*log(x)-log(x)+ln(x)-ln(x)", "log(x)"},
         {"sqrt(x)*sqr(x)", "x"},
         {"2^-x*2", "2/2^x"},
         {"acot(x+x)*2", "2*acot(2*x)"},
