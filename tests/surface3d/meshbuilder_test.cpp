@@ -218,7 +218,7 @@ std::vector<std::pair<Point3, Point3>> EdgeSides(const surface3d::SurfaceMesh& m
     return sides;
 }
 
-TEST_F(MeshBuilderTest, GraphsReachTheRimWhereTheirFormulaStopsBeingDefined) {
+TEST_F(MeshBuilderTest, SheetsReachTheRimWhereTheirFormulaStopsBeingDefined) {
     struct Case {
         int kind;
         const char* equation;
@@ -231,9 +231,13 @@ TEST_F(MeshBuilderTest, GraphsReachTheRimWhereTheirFormulaStopsBeingDefined) {
         // y of x and z; the rim x = 0.3 lies between two samples.
         {2, "sqrt(x-0.3)", [](const Point3& p) { return std::abs(p.x - 0.3); },
          [](const Point3& p) { return p.x == 2 || std::abs(p.z) == 2; }},
+        // The same hemisphere as a parametric sheet over a square larger than its disc.
+        {6, "u:v:sqrt(1-u^2-v^2)", [](const Point3& p) { return std::abs(std::hypot(p.x, p.y) - 1); }, never},
     };
     for (const Case& c : cases) {
-        const BuildResult result = Build(c.kind, c.equation);
+        const BuildResult result = Build(c.kind, c.equation, [](SurfaceSettings& s) {
+            s.parametric = {-1.5, 1.5, -1.5, 1.5};
+        });
         ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.equation;
         // The sheet's edge follows the rim wherever it is not the box's.
         const auto sides = EdgeSides(result.mesh);
