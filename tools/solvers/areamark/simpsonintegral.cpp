@@ -4,14 +4,21 @@
 
 #include "engine/formulaengine.h"
 #include "engine/lexer.h"
+#include "engine/normalize.h"
 #include "engine/numbertext.h"
 #include "engine/textcase.h"
+#include "tools/solvers/areamark/adaptivesimpson.h"
 
 namespace areamark {
 
 namespace {
 
 constexpr int kResultDecimals = 4;
+
+// The typed text as the engine reads it: implicit products written out (2x, 3sin(x)), lower case.
+std::string Normalized(std::string_view text) {
+    return engine::NormalizeExpression(text, true, engine::ToolNormalizer());
+}
 
 // Whether every name the text reads as a value is one the engine defines: pi, e, and x where
 // `withX`. The engine reads any other name as an empty variable, which counts as 0, so that a typing
@@ -39,8 +46,8 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
     double to = 0;
     double from = 0;
     double integral = 0;
-    if (!EvaluateBound(upper, to) || !EvaluateBound(lower, from) ||
-        !Integrate(integrand, to, from, integral) || tool_.EvalErrorFlag()) {
+    if (!EvaluateBound(Normalized(upper), to) || !EvaluateBound(Normalized(lower), from) ||
+        !Integrate(Normalized(integrand), to, from, integral) || tool_.EvalErrorFlag()) {
         return kFailText;
     }
     return engine::RoundedText(integral, kResultDecimals);
@@ -59,30 +66,14 @@ bool SimpsonIntegral::Integrate(std::string_view integrand, double upper, double
     const auto program = engine.Compile(integrand);
     if (program == nullptr) return false;
     const int x = engine.VariableIndex("x");
-    const double h = (upper - lower) / kIntervals;
-    const auto node = [&](int i) { return i == kIntervals ? upper : lower + i * h; };
-    bool ok = true;
-    const auto f = [&](int i) {
+    const Integrand f = [&](double at, double& value) {
         // The abscissa goes in as its 15-digit text would.
-        engine.SetNumberAt(x, engine::RoundTripNumber(node(i)));
-        double value = 0;
-        if (!engine.EvaluateNumber(*program, value) || !std::isfinite(value)) {
-            ok = false;
-            return 0.0;
-        }
-        return value;
+        engine.SetNumberAt(x, engine::RoundTripNumber(at));
+        return engine.EvaluateNumber(*program, value);
     };
-
-    const double first = f(0);
-    const double last = f(kIntervals - 1);
-    const double s = first + 4 * last + f(kIntervals);
-    double a = 0;
-    for (int j = 1; j < kIntervals / 2; ++j) {
-        const double odd = f(2 * j - 1);
-        a += 2 * odd + f(2 * j);
-    }
-    out = (s + 2 * a) * (h / 3);
-    return ok && std::isfinite(out);
+    const IntegralEstimate estimate = AdaptiveSimpson(f, lower, upper);
+    out = estimate.value;
+    return estimate.outcome == IntegralOutcome::Converged && std::isfinite(out);
 }
 
 }  // namespace areamark
