@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "engine/formulaengine.h"
-#include "engine/lexer.h"
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
-#include "engine/textcase.h"
 #include "tools/solvers/areamark/adaptivesimpson.h"
 
 namespace areamark {
@@ -18,24 +16,6 @@ constexpr int kResultDecimals = 4;
 // The typed text as the engine reads it: implicit products written out (2x, 3sin(x)), lower case.
 std::string Normalized(std::string_view text) {
     return engine::NormalizeExpression(text, true, engine::ToolNormalizer());
-}
-
-// Whether every name the text reads as a value is one the engine defines: pi, e, and x where
-// `withX`. The engine reads any other name as an empty variable, which counts as 0, so that a typing
-// slip would give a result. Names of calls are left to the evaluation, which fails on unknown ones.
-bool NamesAreDefined(std::string_view text, bool withX) {
-    engine::Lexer lexer(text);
-    engine::Token token = lexer.Next();
-    while (token.kind != engine::TokenKind::kEnd) {
-        const engine::Token next = lexer.Next();
-        if (token.kind == engine::TokenKind::kName && next.kind != engine::TokenKind::kOpen &&
-            !engine::EqualsIgnoreCase(token.text, "pi") && !engine::EqualsIgnoreCase(token.text, "e") &&
-            !(withX && engine::EqualsIgnoreCase(token.text, "x"))) {
-            return false;
-        }
-        token = next;
-    }
-    return true;
 }
 
 }  // namespace
@@ -55,13 +35,13 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
 
 bool SimpsonIntegral::EvaluateBound(std::string_view text, double& out) {
     // The engine's x holds the last node of the previous run: a bound must not depend on it.
-    if (!NamesAreDefined(text, false)) return false;
+    if (!tools::NamesAreDefined(text, false)) return false;
     engine::DefineConstants(tool_.Engine());
     return tool_.EvaluateNumber(text, out);
 }
 
 bool SimpsonIntegral::Integrate(std::string_view integrand, double upper, double lower, double& out) {
-    if (!NamesAreDefined(integrand, true)) return false;
+    if (!tools::NamesAreDefined(integrand, true)) return false;
     engine::ScriptEngine& engine = tool_.Engine();
     const auto program = engine.Compile(integrand);
     if (program == nullptr) return false;

@@ -15,8 +15,10 @@
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
+#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/slopewise/derivativechain.h"
+#include "tools/solvers/slopewise/formulacheck.h"
 #include "tools/solvers/slopewise/orderbox.h"
 #include "tools/solvers/slopewise/rowlayout.h"
 
@@ -42,7 +44,8 @@ int Twips(int pixels) {
 }
 
 // An editor in a row of its own that scrolls sideways where the formula is wider than the window.
-platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                               const QFont& font) {
     auto* row = new QScrollArea(parent);
     row->setObjectName(QString::fromLatin1(name) + QStringLiteral("Row"));
     row->setFrameShape(QFrame::NoFrame);
@@ -52,6 +55,7 @@ platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString&
     row->viewport()->setAutoFillBackground(false);  // the window's white shows through
     auto* editor = new platform::MathEdit;
     editor->setObjectName(QString::fromLatin1(name));
+    editor->setFont(font);
     editor->resize(place.size());
     editor->setText(text);
     editor->setAutoResize(true);
@@ -91,6 +95,11 @@ void Write(platform::MathEdit* editor, const std::string& text) {
     editor->setText(QString::fromStdString(text));
 }
 
+QString RefusalFor(FormulaVerdict verdict) {
+    return verdict == FormulaVerdict::NoValue ? QStringLiteral("The formula has no value for any x.")
+                                              : QStringLiteral("The formula could not be read.");
+}
+
 QString NoteFor(const DerivativeChain& chain, int order) {
     if (chain.stop == ChainStop::None || chain.failedOrder() > order) return {};
     if (chain.stop == ChainStop::TooLong) {
@@ -107,11 +116,14 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     setFont(tools::ItalicTimesFont(14.25));
 
     const QFont rowFont = tools::ItalicTimesFont(15.75);
+    // The formulas at the size of their labels; the editor sets its own letters upright or italic.
+    QFont formulaFont(QStringLiteral("Times New Roman"));
+    formulaFont.setPointSizeF(rowFont.pointSizeF());
     formulaLabel_ = tools::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
-    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), PixelRect({1230, 240, 750, 450}));
+    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), PixelRect({1230, 240, 750, 450}), formulaFont);
     formulaSeparator_ = MakeSeparator(this);
     firstLabel_ = tools::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
-    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), PixelRect({1230, 2100, 750, 450}));
+    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), PixelRect({1230, 2100, 750, 450}), formulaFont);
     firstSeparator_ = MakeSeparator(this);
     nthLabel_ = tools::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
     orderMark_ = new QLabel(QStringLiteral("n"), this);
@@ -120,7 +132,7 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     orderMark_->setGeometry(markBox.x(), markBox.y(),
                             std::max(markBox.width(), orderMark_->sizeHint().width()),
                             std::max(markBox.height(), orderMark_->sizeHint().height()));
-    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}));
+    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}), formulaFont);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
@@ -142,7 +154,10 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
 
     connect(formula_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
-    connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::orderChanged);
+    connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
+    connect(order_, &QLineEdit::returnPressed, this, &SlopewiseWindow::orderLeft);
+    tools::RunOnEnter(*this, {formula_}, [this] { formulaChanged(); });
+    tools::RunOnEnter(*this, {first_}, [this] { firstChanged(); });
     ReArrange();
     setMinimumSize(PixelRect({0, 0, kLeastWidth, kLeastHeight}).size());
     // The window opens maximised; where the window system leaves that to us (no window manager), it
@@ -207,24 +222,30 @@ void SlopewiseWindow::showChain(const DerivativeChain& chain, bool includingFirs
     ReArrange();
 }
 
+void SlopewiseWindow::showRefusal(FormulaVerdict verdict, bool includingFirst) {
+    if (includingFirst) Write(first_, std::string());
+    Write(nth_, std::string());
+    note_->setText(RefusalFor(verdict));
+    ReArrange();
+}
+
 void SlopewiseWindow::formulaChanged() {
-    showChain(DeriveChain(formula_->text().toStdString(), shownOrder(), host_), true);
+    const std::string formula = formula_->text().toStdString();
+    const FormulaVerdict verdict = CheckFormula(formula, host_);
+    if (verdict != FormulaVerdict::Reads) return showRefusal(verdict, true);
+    showChain(DeriveChain(formula, shownOrder(), host_), true);
 }
 
 void SlopewiseWindow::firstChanged() {
-    showChain(ContinueChain(first_->text().toStdString(), shownOrder(), host_), false);
-}
-
-void SlopewiseWindow::orderChanged() {
-    if (const auto corrected = CorrectedOrderText(order_->text().toStdString())) {
-        const QSignalBlocker blocker(order_);
-        order_->setText(QString::fromStdString(*corrected));
-    }
-    formulaChanged();
+    const std::string first = first_->text().toStdString();
+    const FormulaVerdict verdict = CheckFormula(first, host_);
+    if (verdict != FormulaVerdict::Reads) return showRefusal(verdict, false);
+    showChain(ContinueChain(first, shownOrder(), host_), false);
 }
 
 void SlopewiseWindow::orderLeft() {
-    // The change handler corrects what the cut leaves (an empty box becomes 0, then 2).
+    // What is typed stands until the box is left or Enter is pressed; then it is corrected, and the change
+    // derives again.
     order_->setText(QString::fromStdString(OrderTextOnLeaving(order_->text().toStdString())));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scripthost.h"
 #include "tools/solvers/slopewise/derivativechain.h"
+#include "tools/solvers/slopewise/formulacheck.h"
 
 class QFrame;
 class QLabel;
@@ -41,11 +42,12 @@ class SlopewiseWindow : public QWidget {
   private:
     void formulaChanged();
     void firstChanged();
-    void orderChanged();
     void orderLeft();
     // The order shown in the n-th box: n from the order box, at least 1 (f' itself) and at most 20.
     int shownOrder() const;
     void showChain(const DerivativeChain& chain, bool includingFirst);
+    // Empties the results and says why the formula is not derived.
+    void showRefusal(FormulaVerdict verdict, bool includingFirst);
 
     engine::SCForm host_{engine::MathFunctions::MemberSet::Program};
     QLabel* formulaLabel_ = nullptr;
