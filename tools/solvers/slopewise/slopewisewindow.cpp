@@ -95,6 +95,16 @@ void Write(platform::MathEdit* editor, const std::string& text) {
     editor->setText(QString::fromStdString(text));
 }
 
+// A formula as text that may break after its operators, with its products as the editor shows them.
+QString BreakableText(const QString& formula) {
+    QString text;
+    for (const QChar ch : formula) {
+        text += ch == u'*' ? QChar(0x00B7) : ch;
+        if (ch == u'+' || ch == u'-' || ch == u'*' || ch == u'/') text += QChar(0x200B);
+    }
+    return text;
+}
+
 QString RefusalFor(FormulaVerdict verdict) {
     return verdict == FormulaVerdict::NoValue ? QStringLiteral("The formula has no value for any x.")
                                               : QStringLiteral("The formula could not be read.");
@@ -133,6 +143,14 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
                             std::max(markBox.width(), orderMark_->sizeHint().width()),
                             std::max(markBox.height(), orderMark_->sizeHint().height()));
     nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}), formulaFont);
+    // Where the n-th derivative is wider than the window, its text wraps at the window's width instead.
+    nthWrapped_ = new QLabel(this);
+    nthWrapped_->setObjectName(QStringLiteral("lblFndxWrapped"));
+    nthWrapped_->setFont(formulaFont);
+    nthWrapped_->setWordWrap(true);
+    nthWrapped_->setTextFormat(Qt::PlainText);
+    nthWrapped_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nthWrapped_->hide();
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
@@ -173,13 +191,15 @@ void SlopewiseWindow::ReArrange() {
     sizes.formulaTop = Twips(RowOf(formula_)->y());
     sizes.formulaHeight = Twips(RowOf(formula_)->height());
     sizes.firstHeight = Twips(RowOf(first_)->height());
-    sizes.nthHeight = Twips(RowOf(nth_)->height());
+    const bool wrapped = wrapNth();
+    sizes.nthHeight = Twips(wrapped ? nthWrapped_->height() : RowOf(nth_)->height());
     sizes.formulaLabelHeight = Twips(formulaLabel_->height());
     const RowTops tops = ArrangeRows(sizes);
     SetTop(formulaLabel_, tops.formulaLabel);
     SetTop(RowOf(first_), tops.firstEditor);
     SetTop(firstLabel_, tops.firstLabel);
     SetTop(RowOf(nth_), tops.nthEditor);
+    SetTop(nthWrapped_, tops.nthEditor);
     SetTop(nthLabel_, tops.nthLabel);
     orderMark_->move(orderMark_->x(),
                      PixelsFromTwips(tops.orderMark + kOrderMarkHeight / 2) - orderMark_->height() / 2);
@@ -189,6 +209,18 @@ void SlopewiseWindow::ReArrange() {
     const int noteWidth = std::max(1, width() - note_->x() - PixelsFromTwips(kNoteGap));
     note_->setGeometry(note_->x(), PixelsFromTwips(tops.nthEditor + sizes.nthHeight + kNoteGap), noteWidth,
                        note_->heightForWidth(noteWidth));
+}
+
+bool SlopewiseWindow::wrapNth() {
+    QWidget* row = RowOf(nth_);
+    const int width = row->width();
+    const bool wrapped = nth_->sizeHint().width() > width;
+    row->setVisible(!wrapped);
+    nthWrapped_->setVisible(wrapped);
+    if (!wrapped) return false;
+    nthWrapped_->setText(BreakableText(nth_->text()));
+    nthWrapped_->setGeometry(row->x(), nthWrapped_->y(), width, nthWrapped_->heightForWidth(width));
+    return true;
 }
 
 void SlopewiseWindow::resizeEvent(QResizeEvent* event) {

@@ -218,30 +218,35 @@ TEST_F(SlopewiseWindowTest, KeepsTheDesignAtItsLeastSize) {
     EXPECT_FALSE(icon.intersects(order));
 }
 
-// A result wider than the window scrolls sideways within the window, so that all of it can be read; the
-// number in the twentieth derivative of ln(x) is whole, with no E.
-TEST_F(SlopewiseWindowTest, AResultWiderThanTheWindowScrollsWithinIt) {
+// A result wider than the window wraps at the window's width, so that all of it can be read without
+// scrolling; the number in the twentieth derivative of ln(x) is whole, with no E.
+TEST_F(SlopewiseWindowTest, AResultWiderThanTheWindowWrapsWithinIt) {
     window.setWindowState(Qt::WindowNoState);
     window.resize(window.minimumSize());
     window.show();
     TypeOrder(QStringLiteral("20"));
     window.formulaEditor()->setText(QStringLiteral("ln(x)"));
     EXPECT_EQ(Nth(), "-121645100408832000/x^20");
+    const QLabel* wrapped = window.nthWrappedLabel();
+    EXPECT_FALSE(wrapped->isVisible()) << "a result that fits keeps its editor";
+    EXPECT_TRUE(window.nthEditor()->isVisible());
 
     window.formulaEditor()->setText(QStringLiteral("x^x"));
     ASSERT_TRUE(window.noteLabel()->text().isEmpty()) << window.noteLabel()->text().toStdString();
-    const platform::MathEdit* nth = window.nthEditor();
-    ASSERT_GT(nth->width(), window.width());
-    auto* row = qobject_cast<QScrollArea*>(nth->parentWidget()->parentWidget());
-    ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(window.rect().contains(InWindow(row)));
-    QScrollBar* bar = row->horizontalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    EXPECT_TRUE(InWindow(row).contains(InWindow(bar)));
-    EXPECT_EQ(InWindow(nth).left(), InWindow(row).left());
-    bar->setValue(bar->maximum());
-    EXPECT_EQ(InWindow(nth).right(), InWindow(row->viewport()).right()) << "the end comes into view";
-    EXPECT_GE(window.noteLabel()->y(), InWindow(row).bottom());
+    ASSERT_GT(window.nthEditor()->sizeHint().width(), window.width());
+    EXPECT_FALSE(window.nthEditor()->isVisible());
+    ASSERT_TRUE(wrapped->isVisible());
+    EXPECT_GE(wrapped->x(), 0);
+    EXPECT_LE(wrapped->geometry().right(), window.width());
+    EXPECT_GT(wrapped->height(), 3 * wrapped->fontMetrics().height()) << "several lines";
+    QString shown = wrapped->text();
+    shown.remove(QChar(0x200B)).replace(QChar(0x00B7), u'*');
+    EXPECT_EQ(shown, Nth()) << "all of it";
+    EXPECT_GE(window.noteLabel()->y(), wrapped->geometry().bottom());
+
+    window.formulaEditor()->setText(QStringLiteral("x^2"));
+    EXPECT_FALSE(wrapped->isVisible());
+    EXPECT_TRUE(window.nthEditor()->isVisible());
 }
 
 // The formulas are drawn at the size of the labels beside them.
