@@ -143,14 +143,21 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
                             std::max(markBox.width(), orderMark_->sizeHint().width()),
                             std::max(markBox.height(), orderMark_->sizeHint().height()));
     nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}), formulaFont);
-    // Where the n-th derivative is wider than the window, its text wraps at the window's width instead.
-    nthWrapped_ = new QLabel(this);
+    // Where the n-th derivative is wider than the window, its text wraps at the window's width instead,
+    // and scrolls down where it is taller than the room above the order box.
+    nthWrappedArea_ = new QScrollArea(this);
+    nthWrappedArea_->setFrameShape(QFrame::NoFrame);
+    nthWrappedArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nthWrappedArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    nthWrappedArea_->viewport()->setAutoFillBackground(false);
+    nthWrappedArea_->hide();
+    nthWrapped_ = new QLabel;
     nthWrapped_->setObjectName(QStringLiteral("lblFndxWrapped"));
     nthWrapped_->setFont(formulaFont);
     nthWrapped_->setWordWrap(true);
     nthWrapped_->setTextFormat(Qt::PlainText);
     nthWrapped_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    nthWrapped_->hide();
+    nthWrappedArea_->setWidget(nthWrapped_);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
@@ -192,14 +199,24 @@ void SlopewiseWindow::ReArrange() {
     sizes.formulaHeight = Twips(RowOf(formula_)->height());
     sizes.firstHeight = Twips(RowOf(first_)->height());
     const bool wrapped = wrapNth();
-    sizes.nthHeight = Twips(wrapped ? nthWrapped_->height() : RowOf(nth_)->height());
+    sizes.nthHeight = Twips(wrapped ? nthWrappedArea_->height() : RowOf(nth_)->height());
     sizes.formulaLabelHeight = Twips(formulaLabel_->height());
-    const RowTops tops = ArrangeRows(sizes);
+    RowTops tops = ArrangeRows(sizes);
+    if (wrapped) {
+        // The wrapped text keeps above the order box and the icon (three lines at least); the rest scrolls.
+        const int room =
+            std::min(order_->y(), icon_->y()) - PixelsFromTwips(kNoteGap) - PixelsFromTwips(tops.nthEditor);
+        nthWrappedArea_->resize(
+            nthWrappedArea_->width(),
+            std::min(nthWrapped_->height(), std::max(3 * nthWrapped_->fontMetrics().height(), room)));
+        sizes.nthHeight = Twips(nthWrappedArea_->height());
+        tops = ArrangeRows(sizes);
+    }
     SetTop(formulaLabel_, tops.formulaLabel);
     SetTop(RowOf(first_), tops.firstEditor);
     SetTop(firstLabel_, tops.firstLabel);
     SetTop(RowOf(nth_), tops.nthEditor);
-    SetTop(nthWrapped_, tops.nthEditor);
+    SetTop(nthWrappedArea_, tops.nthEditor);
     SetTop(nthLabel_, tops.nthLabel);
     orderMark_->move(orderMark_->x(),
                      PixelsFromTwips(tops.orderMark + kOrderMarkHeight / 2) - orderMark_->height() / 2);
@@ -216,15 +233,16 @@ bool SlopewiseWindow::wrapNth() {
     const int width = row->width();
     const bool wrapped = nth_->sizeHint().width() > width;
     row->setVisible(!wrapped);
-    nthWrapped_->setVisible(wrapped);
+    nthWrappedArea_->setVisible(wrapped);
     if (!wrapped) return false;
     nthWrapped_->setText(BreakableText(nth_->text()));
-    nthWrapped_->setGeometry(row->x(), nthWrapped_->y(), width, nthWrapped_->heightForWidth(width));
+    const int textWidth = std::max(1, width - nthWrappedArea_->verticalScrollBar()->sizeHint().width());
+    nthWrapped_->resize(textWidth, nthWrapped_->heightForWidth(textWidth));
+    nthWrappedArea_->setGeometry(row->x(), nthWrappedArea_->y(), width, nthWrapped_->height());
     return true;
 }
 
 void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
-    ReArrange();
     const int bottom = height();
     orderLabel_->move(orderLabel_->x(),
                       bottom - orderLabel_->height() - order_->height() / 2 + PixelsFromTwips(60));
@@ -233,6 +251,7 @@ void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
         line->setGeometry(0, line->y(), width(), 1);
     icon_->move(width() - icon_->width() - PixelsFromTwips(60),
                 bottom - icon_->height() - PixelsFromTwips(60));
+    ReArrange();  // the rows keep above the order box
     QWidget::resizeEvent(event);
 }
 

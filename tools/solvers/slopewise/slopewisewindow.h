@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QToolButton;
 
 namespace platform {
@@ -60,6 +61,7 @@ class SlopewiseWindow : public QWidget {
     QLabel* nthLabel_ = nullptr;
     QLabel* orderMark_ = nullptr;
     QLabel* orderLabel_ = nullptr;
+    QScrollArea* nthWrappedArea_ = nullptr;
     QLabel* nthWrapped_ = nullptr;
     QLabel* note_ = nullptr;
     platform::MathEdit* formula_ = nullptr;

@@ -236,13 +236,18 @@ TEST_F(SlopewiseWindowTest, AResultWiderThanTheWindowWrapsWithinIt) {
     ASSERT_GT(window.nthEditor()->sizeHint().width(), window.width());
     EXPECT_FALSE(window.nthEditor()->isVisible());
     ASSERT_TRUE(wrapped->isVisible());
-    EXPECT_GE(wrapped->x(), 0);
-    EXPECT_LE(wrapped->geometry().right(), window.width());
+    // The wrapped text lies within the window above the order box; what is longer scrolls down.
+    auto* area = qobject_cast<QScrollArea*>(wrapped->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(window.rect().contains(InWindow(area)));
+    EXPECT_LT(InWindow(area).bottom(), window.orderBox()->y());
+    EXPECT_LE(wrapped->width(), area->width());
     EXPECT_GT(wrapped->height(), 3 * wrapped->fontMetrics().height()) << "several lines";
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << "the rest scrolls";
     QString shown = wrapped->text();
     shown.remove(QChar(0x200B)).replace(QChar(0x00B7), u'*');
     EXPECT_EQ(shown, Nth()) << "all of it";
-    EXPECT_GE(window.noteLabel()->y(), wrapped->geometry().bottom());
+    EXPECT_GE(window.noteLabel()->y(), InWindow(area).bottom());
 
     window.formulaEditor()->setText(QStringLiteral("x^2"));
     EXPECT_FALSE(wrapped->isVisible());
