@@ -29,6 +29,14 @@ TEST_F(DerivativeChainTest, AppliesTheRulesOrderAfterOrder) {
         {"sin(x)*e^x", 2, {"(cos(x)+sin(x))*e^x", "2*cos(x)*e^x"}},
         // log is base 10: its slope keeps ln(10) as a factor a student reads.
         {"log(x)", 1, {"1/(x*ln(10))"}},
+        // pi stays pi at every order, though the rules fold it with the numbers beside it.
+        {"pi*x^2", 2, {"2*x*pi", "2*pi"}},
+        {"sin(pi*x)", 4, {"cos(x*pi)*pi", "-pi^2*sin(x*pi)", "-cos(x*pi)*pi^3", "pi^4*sin(x*pi)"}},
+        {"x/(2pi)", 1, {"1/(2*pi)"}},
+        // Square roots print as sqrt; a sum below the bar has a positive first term.
+        {"sqrt(x)", 2, {"1/(2*sqrt(x))", "-1/(4*x^(3/2))"}},
+        {"sqrt(x^2+1)", 2, {"x/sqrt(x^2+1)", "1/(x^2+1)^(3/2)"}},
+        {"1/(1-x)", 2, {"1/(x-1)^2", "-2/(x-1)^3"}},
     };
     for (const auto& c : cases) {
         const DerivativeChain chain = DeriveChain(c.formula, c.order, host);
