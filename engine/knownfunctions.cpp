@@ -37,7 +37,7 @@ constexpr std::array<KnownFunction, 42> kKnownFunctions = {{
     {"acsch", "-1/(abs%r*sqr(1+%U^2))"},
     {"acosech", "-1/(abs%r*sqr(1+%U^2))"},
     {"acoth", "1/(1-%U^2)"},
-    {"log", "1/%U"},
+    {"log", "1/(%U*ln(10))"},
     {"ln", "1/%U"},
     {"lg", "1/(%U*ln(10))"},
     {"log10", "1/(%U*ln(10))"},

@@ -312,7 +312,8 @@ constexpr MathMember ToIntegerBase(std::string_view name, std::uint8_t sets) {
 }
 
 // The members in the order of the published interface; the main program's and tools' copies lack
-// nroot, nlog and loga. lg and log10, the base-10 logarithm under the names formulas use, follow.
+// nroot, nlog and loga. lg, log10 and log, the base-10 logarithm under the names formulas use, follow;
+// log here comes before the script's own natural Log, so every formula reads log as base 10.
 constexpr std::array kMembers = {
     Unary<&M::sqrt>("sqrt"),
     Unary<&M::Deg>("deg"),
@@ -357,6 +358,7 @@ constexpr std::array kMembers = {
                }},
     UnaryValue<&M::loga>("lg", kEvery),
     UnaryValue<&M::loga>("log10", kEvery),
+    UnaryValue<&M::loga>("log", kEvery),
 };
 
 constexpr int kTableSize = static_cast<int>(kMembers.size());

@@ -33,6 +33,10 @@ constexpr double kShiftStep = 2;
 constexpr int kMostShifts = 40;
 constexpr int kRingDirections = 16;
 constexpr std::array<const char*, 3> kAxisNames = {"x", "y", "z"};
+// Stretches of the picture shorter than this are none, and a face turned less than this from the line
+// of sight is seen edge-on.
+constexpr double kSamePixel = 1;
+constexpr double kEdgeOn = 1e-9;
 
 // An edge of the box on the picture: pixel x, pixel y and depth at its two ends, the first at the
 // axis' low bound.
@@ -93,24 +97,57 @@ BoxEdges EdgesOf(const SurfaceProjection& projection, const Box3& box) {
     return edges;
 }
 
+// Whether `edge` lies along `front` on the picture, behind it, over a stretch of some pixels, as the
+// edges of a face seen edge-on do: hidden there, it leaves a number beside `front` to read as front's.
+bool Hides(const Edge& front, const Edge& edge) {
+    const QPointF from = Flat(front.from);
+    const QPointF along = Flat(front.to) - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (!(length > 0) || edge.from.z + edge.to.z >= front.from.z + front.to.z) return false;
+    const auto offLine = [&](const Point3& p) {
+        const QPointF d = Flat(p) - from;
+        return std::abs(along.x() * d.y() - along.y() * d.x()) / length;
+    };
+    const double reach = kTickLength + kNumberGap;
+    if (offLine(edge.from) >= reach || offLine(edge.to) >= reach) return false;
+    // Where its ends fall along `front`, in pixels from front's start.
+    const auto place = [&](const Point3& p) { return QPointF::dotProduct(Flat(p) - from, along) / length; };
+    const double start = place(edge.from);
+    const double end = place(edge.to);
+    return std::min(std::max(start, end), length) - std::max(std::min(start, end), 0.0) > kSamePixel;
+}
+
 // The labelled edge of `axis`: of its four edges, those on the box's outline (where a face turned to the
-// viewer meets one turned away, so that nothing inside the box lies in front of them), and of those the
-// lowest on the picture for x and y, the furthest left for z.
+// viewer meets one turned away, so that nothing inside the box lies in front of them) and not hidden
+// behind another edge, and of those the lowest on the picture for x and y, the furthest left for z.
 const Edge& LabelledEdge(const SurfaceProjection& projection, const BoxEdges& edges, int axis) {
     const SurfaceCamera::Matrix& m = projection.Camera().Rotation();
     const auto a = static_cast<std::size_t>(axis);
     // The face at the high (or low) bound of an axis faces the viewer when its outward normal points
     // towards the viewer.
     const auto facing = [&](std::size_t faceAxis, bool high) { return (high ? 1 : -1) * m[2][faceAxis] > 0; };
+    // A face seen edge-on is a line of the outline, and so is each of its edges, whichever way the
+    // rounding of the turns tips it.
+    const auto edgeOn = [&](std::size_t faceAxis) { return std::abs(m[2][faceAxis]) < kEdgeOn; };
     const std::size_t other1 = (a + 1) % 3;
     const std::size_t other2 = (a + 2) % 3;
+    const auto hidden = [&](const Edge& edge) {
+        for (const std::array<Edge, 4>& parallel : edges.byAxis) {
+            for (const Edge& other : parallel) {
+                if (&other != &edge && Hides(other, edge)) return true;
+            }
+        }
+        return false;
+    };
     const Edge* best = nullptr;
     double bestScore = -INFINITY;
-    for (const bool outlineOnly : {true, false}) {
+    // Edges on the outline that no other edge hides, else those on the outline, else any.
+    for (const int pass : {0, 1, 2}) {
         for (int sides = 0; sides < 4; ++sides) {
-            const bool outline = facing(other1, (sides & 1) != 0) != facing(other2, (sides & 2) != 0);
-            if (outlineOnly && !outline) continue;
             const Edge& edge = edges.byAxis[a][static_cast<std::size_t>(sides)];
+            const bool outline = edgeOn(other1) || edgeOn(other2) ||
+                                 facing(other1, (sides & 1) != 0) != facing(other2, (sides & 2) != 0);
+            if ((pass < 2 && !outline) || (pass == 0 && hidden(edge))) continue;
             const QPointF middle = (Flat(edge.from) + Flat(edge.to)) / 2;
             const double score = axis == 2 ? -middle.x() : middle.y();
             if (score > bestScore) {
@@ -190,7 +227,7 @@ bool NearestToItsEdge(const QPointF& at, const Edge& own, const BoxEdges& edges)
     const double mine = DistanceToSegment(at, Flat(own.from), Flat(own.to));
     for (const std::array<Edge, 4>& parallel : edges.byAxis) {
         for (const Edge& edge : parallel) {
-            if (&edge == &own) continue;
+            if (&edge == &own || Hides(own, edge)) continue;
             if (mine >= kOwnEdgeShare * DistanceToSegment(at, Flat(edge.from), Flat(edge.to))) return false;
         }
     }
@@ -224,6 +261,41 @@ std::array<std::optional<LabelledSide>, 3> LabelledSides(const SurfaceProjection
         sides[static_cast<std::size_t>(axis)] = LabelledSide{&edge, out};
     }
     return sides;
+}
+
+// The ticks and numbers of one axis along its labelled edge, at the round steps that cut the axis into at
+// most `most` parts, and how far the numbers reach out from the edge.
+struct EdgeNumbers {
+    std::vector<BoxTick> ticks;
+    std::vector<BoxLabel> labels;
+    double reach = 0;
+};
+
+EdgeNumbers NumberEdge(const BoxEdges& edges, const LabelledSide& side, const Box3& box, int most,
+                       const QFont& font, const QRectF& picture, const EdgePointSeen& isSeen,
+                       const std::vector<BoxLabel>& placed) {
+    const QFontMetricsF metrics(font);
+    const Edge& edge = *side.edge;
+    const int axis = edge.axis;
+    const auto a = static_cast<std::size_t>(axis);
+    EdgeNumbers result;
+    std::vector<BoxLabel> around = placed;
+    const double step = RoundStep(box.low[a], box.high[a], most);
+    for (const double value : RoundSteps(box.low[a], box.high[a], step)) {
+        const Point3 at = Along(edge, (value - box.low[a]) / (box.high[a] - box.low[a]));
+        if (!isSeen(at)) continue;
+        result.ticks.push_back({axis, at, side.out});
+        const QString text = StepText(value, step);
+        const double extent = HalfExtent(metrics, text, side.out);
+        const QPointF centre = Flat(at) + side.out * (kTickLength + kNumberGap + extent);
+        const BoxLabel label = CentredLabel(axis, text, false, metrics, centre);
+        if (!picture.contains(label.rect) || !Clear(label, around) || !NearestToItsEdge(centre, edge, edges))
+            continue;
+        around.push_back(label);
+        result.labels.push_back(label);
+        result.reach = std::max(result.reach, 2 * extent);
+    }
+    return result;
 }
 
 }  // namespace
@@ -274,7 +346,6 @@ BoxLabels LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, 
                           const EdgePointSeen& seen) {
     QFont bold = font;
     bold.setBold(true);
-    const QFontMetricsF numbers(font);
     const QFontMetricsF names(bold);
     const BoxEdges edges = EdgesOf(projection, box);
     const std::array<std::optional<LabelledSide>, 3> sides = LabelledSides(projection, edges, box);
@@ -287,25 +358,22 @@ BoxLabels LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, 
         const auto a = static_cast<std::size_t>(axis);
         if (!sides[a]) continue;
         const Edge& edge = *sides[a]->edge;
-        const QPointF out = sides[a]->out;
         const double length = std::hypot(edge.to.x - edge.from.x, edge.to.y - edge.from.y);
         if (!(length >= kShortestEdge)) continue;
-        const int most = std::clamp(static_cast<int>(length / kPixelsPerNumber), 1, kMostNumbers);
-        const double step = RoundStep(box.low[a], box.high[a], most);
-        for (const double value : RoundSteps(box.low[a], box.high[a], step)) {
-            const Point3 at = Along(edge, (value - box.low[a]) / (box.high[a] - box.low[a]));
-            if (!isSeen(at)) continue;
-            result.ticks.push_back({axis, at, out});
-            const QString text = StepText(value, step);
-            const double extent = HalfExtent(numbers, text, out);
-            const QPointF centre = Flat(at) + out * (kTickLength + kNumberGap + extent);
-            const BoxLabel label = CentredLabel(axis, text, false, numbers, centre);
-            if (!picture.contains(label.rect) || !Clear(label, result.labels) ||
-                !NearestToItsEdge(centre, edge, edges))
-                continue;
-            result.labels.push_back(label);
-            reach[a] = std::max(reach[a], 2 * extent);
+        const auto numbers = [&](int most) {
+            return NumberEdge(edges, *sides[a], box, most, font, picture, isSeen, result.labels);
+        };
+        // As many as the edge's length leaves room for, and at least two where a finer step brings
+        // them (on a short edge the round values may fall on its ends only, where corners leave them out).
+        EdgeNumbers chosen =
+            numbers(std::clamp(static_cast<int>(length / kPixelsPerNumber), 1, kMostNumbers));
+        for (int most = 2; chosen.labels.size() < 2 && most <= kMostNumbers; ++most) {
+            EdgeNumbers finer = numbers(most);
+            if (finer.labels.size() > chosen.labels.size()) chosen = std::move(finer);
         }
+        result.ticks.insert(result.ticks.end(), chosen.ticks.begin(), chosen.ticks.end());
+        result.labels.insert(result.labels.end(), chosen.labels.begin(), chosen.labels.end());
+        reach[a] = chosen.reach;
     }
     for (int axis = 0; axis < 3; ++axis) {
         const auto a = static_cast<std::size_t>(axis);

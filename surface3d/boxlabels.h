@@ -48,13 +48,15 @@ struct BoxLabels {
 // Whether a point of a box edge (pixel x, pixel y and depth) is seen, not hidden behind the surface.
 using EdgePointSeen = std::function<bool(const Point3&)>;
 
-// The ticks, numbers and name of each axis along one of its edges on the box's outline (the lowest on
-// the picture for x and y, the furthest left for z), pointing away from the box. The numbers are round
-// steps, one per tick, as many as the edge's length on the picture leaves room for; a number is left
-// out where it would leave the picture, come near another text, or lie nearer another edge of the box
-// than its own (as at a corner that two edges share). A tick whose point on the edge is not `seen` is
-// left out with its number, as the edge is hidden there; a name is left out when the middle of its edge
-// is not seen, and otherwise moved on until it is clear of the numbers. `font` is the numbers'.
+// The ticks, numbers and name of each axis along one of its edges on the box's outline that no other
+// edge hides (the lowest on the picture for x and y, the furthest left for z), pointing away from the
+// box. The numbers are round steps, one per tick, as many as the edge's length on the picture leaves
+// room for, and at least two where a finer step brings them; a number is left out where it would leave
+// the picture, come near another text, or lie nearer another edge of the box than its own (as at a
+// corner that two edges share; an edge hidden behind its own, as on a face seen edge-on, does not count). A
+// tick whose point on the edge is not `seen` is left out with its number, as the edge is hidden there; a name
+// is left out when the middle of its edge is not seen, and otherwise moved on until it is clear of the
+// numbers. `font` is the numbers'.
 BoxLabels LayOutBoxLabels(const SurfaceProjection& projection, const Box3& box, QSize size, const QFont& font,
                           const EdgePointSeen& seen = {});
 

@@ -23,13 +23,20 @@ struct GridSamples {
 // Whether the sheet may join the samples at (row, column) and (row2, column2), two corners of one cell.
 using GridJoin = std::function<bool(int row, int column, int row2, int column2)>;
 
+// The last point where the surface is defined on the way from the sample at (row, column), which exists,
+// to the failed one at (row2, column2); empty when there is none.
+using GridRim = std::function<std::optional<Point3>(int row, int column, int row2, int column2)>;
+
 // Two triangles per grid cell, only between samples that exist (so a failed sample leaves a hole) and,
 // with `joins`, only where every side of the triangle joins (so a break between samples leaves a gap),
-// added to `mesh`. With `cutAxis` 0..2 each triangle is cut to the box's interval on that axis. Each
-// vertex gets the normal of the triangles around it (of the sheet before the cut, measured in the
-// proportions of mesh.box as it stands), so that the sheet shades smoothly.
-void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1,
-                  const GridJoin& joins = {});
+// added to `mesh`. With `rim`, a triangle with some of its samples failed is drawn up to the rim points
+// on its sides, so the sheet reaches to where the surface ends. With `cutAxis` 0..2 each triangle is cut
+// to the box's interval on that axis. Samples on the grid's border that lie at one place (where a closed
+// surface's parameters wrap round, or at a pole) become one vertex. Each vertex gets the normal of the
+// triangles around it (of the sheet before the cut, measured in the proportions of mesh.box as it
+// stands, turned alike where a seam meets the sheet's other side), so that the sheet shades smoothly.
+void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1, const GridJoin& joins = {},
+                  const GridRim& rim = {});
 
 // The box around the mesh's points, each side widened by 1 both ways where the points are flat.
 Box3 FittedBox(const SurfaceMesh& mesh);

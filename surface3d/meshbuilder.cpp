@@ -15,11 +15,15 @@ namespace {
 
 // Variable names of the engine per axis.
 constexpr std::array<std::string_view, 3> kAxisNames = {"x", "y", "z"};
+// Halvings of a grid side in search of the rim: the rim point lies within 2^-24 of the side from where
+// the surface ends, far below a pixel.
+constexpr int kRimHalvings = 24;
+
+using PointAt = std::function<std::optional<Point3>(double, double)>;
 
 // Samples rows x columns points of `point` over two parameter intervals, reporting each row.
-bool SampleGrid(const Interval& rowRange, const Interval& columnRange, int samples,
-                const std::function<std::optional<Point3>(double, double)>& point, GridSamples& grid,
-                SurfaceHost& host) {
+bool SampleGrid(const Interval& rowRange, const Interval& columnRange, int samples, const PointAt& point,
+                GridSamples& grid, SurfaceHost& host) {
     grid.rows = samples;
     grid.columns = samples;
     grid.points.assign(static_cast<std::size_t>(samples) * static_cast<std::size_t>(samples), std::nullopt);
@@ -32,6 +36,31 @@ bool SampleGrid(const Interval& rowRange, const Interval& columnRange, int sampl
         if (!host.RowDone(99.0 * (row + 1) / samples)) return false;
     }
     return true;
+}
+
+// The rim of the surface on a side of the grid: bisection between the sample that exists and the one that
+// failed, keeping the last point found where the surface is defined.
+GridRim RimOf(const Interval& rowRange, const Interval& columnRange, int samples, const PointAt& point) {
+    return [=, &point](int row, int column, int row2, int column2) -> std::optional<Point3> {
+        const double last = samples - 1;
+        const double a = rowRange.At(row / last);
+        const double b = columnRange.At(column / last);
+        const double a2 = rowRange.At(row2 / last);
+        const double b2 = columnRange.At(column2 / last);
+        double inside = 0;
+        double outside = 1;
+        std::optional<Point3> found;
+        for (int halving = 0; halving < kRimHalvings; ++halving) {
+            const double t = (inside + outside) / 2;
+            if (std::optional<Point3> p = point(a + t * (a2 - a), b + t * (b2 - b))) {
+                inside = t;
+                found = p;
+            } else {
+                outside = t;
+            }
+        }
+        return found;
+    };
 }
 
 std::optional<Point3> Finite(const Point3& p) {
@@ -57,19 +86,17 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
     const Interval rows = side(first);
     const Interval columns = side(second);
     const int samples = SamplesPerSide(s.GridSize);
+    const PointAt point = [&](double a, double b) -> std::optional<Point3> {
+        const std::optional<double> value = f.At(a, b);
+        if (!value) return std::nullopt;
+        Point3 p;
+        p[first] = a;
+        p[second] = b;
+        p[dependent] = *value;
+        return p;
+    };
     GridSamples grid;
-    const bool done = SampleGrid(
-        rows, columns, samples,
-        [&](double a, double b) -> std::optional<Point3> {
-            const std::optional<double> value = f.At(a, b);
-            if (!value) return std::nullopt;
-            Point3 p;
-            p[first] = a;
-            p[second] = b;
-            p[dependent] = *value;
-            return p;
-        },
-        grid, host);
+    const bool done = SampleGrid(rows, columns, samples, point, grid, host);
     if (!done) return {BuildOutcome::Stopped, {}};
     // Neighbouring samples join unless the formula breaks between them (a pole, a jump).
     const double last = samples - 1;
@@ -85,7 +112,7 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
         return JoinsWithoutBreak([&](double t) { return f.At(a + t * (a2 - a), b + t * (b2 - b)); }, from, to,
                                  shown);
     };
-    AddGridSheet(grid, result.mesh, dependent, joins);
+    AddGridSheet(grid, result.mesh, dependent, joins, RimOf(rows, columns, samples, point));
     return result;
 }
 
@@ -104,14 +131,13 @@ BuildResult BuildImplicit(const SurfaceSettings& s, engine::SCForm& engine, Surf
 
 // Kinds 5 and 6: a sheet over two parameters, the box fitted around it.
 BuildResult BuildFitted(std::optional<Interval> rows, std::optional<Interval> columns, int gridSize,
-                        const std::function<std::optional<Point3>(double, double)>& point,
-                        SurfaceHost& host) {
+                        const PointAt& point, SurfaceHost& host) {
     if (!rows || !columns) return {BuildOutcome::NoRange, {}};
     BuildResult result;
     GridSamples grid;
-    if (!SampleGrid(*rows, *columns, SamplesPerSide(gridSize), point, grid, host))
-        return {BuildOutcome::Stopped, {}};
-    AddGridSheet(grid, result.mesh);
+    const int samples = SamplesPerSide(gridSize);
+    if (!SampleGrid(*rows, *columns, samples, point, grid, host)) return {BuildOutcome::Stopped, {}};
+    AddGridSheet(grid, result.mesh, -1, {}, RimOf(*rows, *columns, samples, point));
     result.mesh.box = FittedBox(result.mesh);
     result.mesh.trueProportions = true;
     return result;

@@ -1,11 +1,14 @@
 #include "platform/richtext/richtextbox.h"
 
+#include "platform/richtext/listlabels.h"
 #include "platform/richtext/rtfdocument.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextCursor>
 
@@ -185,6 +188,14 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    paintListLabels(painter, *document(), palette().color(QPalette::Text));
 }
 
 }  // namespace platform

@@ -52,6 +52,8 @@ class RichTextBox : public QTextEdit {
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Qt's own painting, then the labels of lists numbered from other than 1, which Qt leaves out.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QTextCharFormat selectionFormat() const;

@@ -1,5 +1,6 @@
 #include "platform/richtext/rtfdocument.h"
 
+#include "platform/richtext/listlabels.h"
 #include "platform/richtext/rtfreader.h"
 #include "platform/richtext/rtfwriter.h"
 #include "platform/twips.h"
@@ -74,13 +75,6 @@ QTextListFormat::Style qtListStyle(RtfListStyle style) {
     return kQtListStyles[std::size_t(style)];
 }
 
-RtfListStyle rtfListStyle(QTextListFormat::Style style) {
-    for (std::size_t i = 0; i < std::size(kQtListStyles); ++i) {
-        if (kQtListStyles[i] == style) return RtfListStyle(i);
-    }
-    return RtfListStyle::Decimal;
-}
-
 int listStart(const QTextListFormat& format) {
     return format.hasProperty(kRtfListStartProperty)
                ? qBound(0, format.intProperty(kRtfListStartProperty), kRtfMaxListStart)
@@ -104,14 +98,15 @@ class ListPlacer {
         QTextList*& list = levels.back();
         if (list && list->format().style() == style) {
             list->add(cursor.block());
-            return;
+        } else {
+            QTextListFormat format;
+            format.setStyle(style);
+            format.setIndent(level);
+            const int start = qBound(0, paragraph.listStart, kRtfMaxListStart);
+            if (start != 1) format.setProperty(kRtfListStartProperty, start);
+            list = cursor.createList(format);
         }
-        QTextListFormat format;
-        format.setStyle(style);
-        format.setIndent(level);
-        const int start = qBound(0, paragraph.listStart, kRtfMaxListStart);
-        if (start != 1) format.setProperty(kRtfListStartProperty, start);
-        list = cursor.createList(format);
+        takeOverListLabel(cursor);
     }
 
   private:
@@ -171,6 +166,13 @@ class ListNamer {
 };
 
 }  // namespace
+
+RtfListStyle rtfListStyle(QTextListFormat::Style style) {
+    for (std::size_t i = 0; i < std::size(kQtListStyles); ++i) {
+        if (kQtListStyles[i] == style) return RtfListStyle(i);
+    }
+    return RtfListStyle::Decimal;
+}
 
 void fillDocument(QTextDocument* document, const RtfContent& content) {
     const bool undo = document->isUndoRedoEnabled();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTextFormat>
+#include <QTextListFormat>
 
 class QTextDocument;
 
@@ -11,6 +12,9 @@ namespace platform {
 
 // The number of a list's first item, on its QTextListFormat, where it is not 1.
 inline constexpr int kRtfListStartProperty = QTextFormat::UserProperty + 0x5254;
+
+// The style of our content that a Qt list style stands for (decimal for one it does not know).
+RtfListStyle rtfListStyle(QTextListFormat::Style style);
 
 // Between our RTF content and a QTextDocument. Each list of the content at each level is one
 // QTextList, which takes in the list's items across other paragraphs.

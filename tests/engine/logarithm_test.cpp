@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-// log and ln are the natural logarithm, lg and log10 the base-10 one, xlog(u,b) the one to base b: every
+// ln is the natural logarithm, log, lg and log10 the base-10 one, xlog(u,b) the one to base b: every
 // path that reads a formula gives each name the same value, the same derivative and the same roots.
 struct LogCase {
     std::string name;    // the call with the argument u written as %
@@ -25,7 +25,7 @@ struct LogCase {
 
 const std::vector<LogCase>& LogCases() {
     static const std::vector<LogCase> cases = {
-        {"log(%)", std::log(8.0), 1 / 8.0, "2.718282"},
+        {"log(%)", std::log10(8.0), 1 / (8 * std::log(10.0)), "10"},
         {"ln(%)", std::log(8.0), 1 / 8.0, "2.718282"},
         {"lg(%)", std::log10(8.0), 1 / (8 * std::log(10.0)), "10"},
         {"log10(%)", std::log10(8.0), 1 / (8 * std::log(10.0)), "10"},
@@ -64,6 +64,41 @@ TEST(Logarithms, EveryPathReadsTheNameAlike) {
         EXPECT_EQ(FindRoots(f + "-1", 0.5, 20, 0.01, host), c.rootOf);
         EXPECT_EQ(FindRoots(f + "-1", 0.5, 20, 0.01, program, ToolRootScan({})), " " + c.rootOf);
     }
+}
+
+// Values a student checks on a calculator, on the plot's engine, the window's copy and the validator.
+TEST(Logarithms, LogIsBaseTenWhereverItIsRead) {
+    SCForm host;
+    SCForm program(MathFunctions::MemberSet::Program);
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"log(100)", 2}, {"log(0.001)", -3}, {"log(1)", 0}, {"2*log(1000)-ln(e)", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_NEAR(host.EvaluateAt(NormalizeExpression(c.text, false), "x", 0), c.value, 1e-12);
+        EXPECT_NEAR(program.EvaluateAt(NormalizeExpression(c.text, false, ToolNormalizer()), "x", 0), c.value,
+                    1e-12);
+        EXPECT_FALSE(program.EvalErrorFlag());
+    }
+    EXPECT_NEAR(NumericValue("log(100)", host), 2, 1e-12);
+    // Outside the domain log fails like ln: the flag is set.
+    for (const char* text : {"log(0)", "log(-1)"}) {
+        program.EvaluateAt(text, "x", 0);
+        EXPECT_TRUE(program.EvalErrorFlag()) << text;
+    }
+}
+
+// The derivative of log(x^2) is 2/(x ln 10): at 2, 1/ln 10, as a central difference of the value says.
+TEST(Logarithms, DerivativeOfLogAgreesWithCentralDifferences) {
+    SCForm host;
+    const std::string slope = DerivativeOf("log(x^2)", host);
+    const double h = 1e-5;
+    const double difference =
+        (host.EvaluateAt("log(x^2)", "x", 2 + h) - host.EvaluateAt("log(x^2)", "x", 2 - h)) / (2 * h);
+    EXPECT_NEAR(difference, 1 / std::log(10.0), 1e-8);
+    EXPECT_NEAR(host.EvaluateAt(slope, "x", 2), difference, 1e-8) << slope;
+    EXPECT_NEAR(host.EvaluateAt(slope, "x", 2), 0.4343, 1e-4) << slope;
 }
 
 TEST(Logarithms, LogaStaysBaseTenAndABaseWithXIsAQuotient) {

@@ -174,9 +174,23 @@ TEST_F(ScriptEngineTest, ComparesAndConverts) {
         {"-s", Value::Number(-12)},
         {"sqrt(s+4)", Value::Number(4)},
         {"xlog(8,1)", Value()},  // Math answers Empty on a failure
+        {"log(0)", Value()},     // Math's log, base 10, before the script's own
     };
     for (const ValueCase& c : cases) {
         EXPECT_EQ(Eval(c.text), c.value) << c.text;
+    }
+}
+
+// Without Math, log is the script's own natural logarithm, failing outside its domain.
+TEST(ScriptEngineWithoutMath, LogIsTheScriptsNaturalLogarithm) {
+    ScriptEngine bare;
+    Value out;
+    ASSERT_TRUE(bare.Eval("log(8)", out));
+    EXPECT_DOUBLE_EQ(out.Raw(), std::log(8.0));
+    for (const char* text : {"log(0)", "log(-1)"}) {
+        ScriptError error;
+        EXPECT_FALSE(bare.Eval(text, out, &error)) << text;
+        EXPECT_EQ(error.number, kInvalidProcedureCall) << text;
     }
 }
 
@@ -206,8 +220,6 @@ TEST_F(ScriptEngineTest, ReportsErrors) {
         {"(-8)^(1/3)", kInvalidProcedureCall},
         {"0^-1", kInvalidProcedureCall},
         {"sqr(-1)", kInvalidProcedureCall},
-        {"log(0)", kInvalidProcedureCall},
-        {"log(-1)", kInvalidProcedureCall},
         {"word+1", kTypeMismatch},
         {"-word", kTypeMismatch},
         {"sin(word)", kTypeMismatch},

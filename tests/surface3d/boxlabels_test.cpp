@@ -107,6 +107,20 @@ double Nearest(const QPointF& p, const std::vector<QLineF>& segments) {
     return nearest;
 }
 
+// Whether the segment lies on the line of one of `lines`, within a pixel.
+bool AlongAny(const QLineF& segment, const std::vector<QLineF>& lines) {
+    for (const QLineF& line : lines) {
+        const QPointF d = line.p2() - line.p1();
+        const double length = std::hypot(d.x(), d.y());
+        const auto off = [&](const QPointF& p) {
+            const QPointF e = p - line.p1();
+            return std::abs(d.x() * e.y() - d.y() * e.x()) / length;
+        };
+        if (length > 0 && off(segment.p1()) < 1 && off(segment.p2()) < 1) return true;
+    }
+    return false;
+}
+
 TEST(BoxLabels, EachAxisNumbersItsOwnEdgeApartOnThePictureWhicheverWayTheBoxTurns) {
     const Box3 boxes[] = {
         {{-2, -2, -2}, {2, 2, 2}},
@@ -143,11 +157,16 @@ TEST(BoxLabels, EachAxisNumbersItsOwnEdgeApartOnThePictureWhicheverWayTheBoxTurn
                         ++names[axis];
                         continue;
                     }
-                    // A number reads as its own axis': no edge of another axis is as near.
+                    // A number reads as its own axis': no edge of another axis is as near, but for one
+                    // that lies along an edge of its axis, as a face seen edge-on shows them.
                     const QPointF centre = label.rect.center();
                     for (std::size_t other = 0; other < 3; ++other) {
-                        if (other != axis)
-                            EXPECT_LT(Nearest(centre, edges[axis]), Nearest(centre, edges[other])) << what;
+                        if (other == axis) continue;
+                        std::vector<QLineF> apart;
+                        for (const QLineF& edge : edges[other]) {
+                            if (!AlongAny(edge, edges[axis])) apart.push_back(edge);
+                        }
+                        EXPECT_LT(Nearest(centre, edges[axis]), Nearest(centre, apart)) << what;
                     }
                 }
                 EXPECT_EQ(names, (std::array<int, 3>{1, 1, 1})) << view.name;
@@ -171,6 +190,58 @@ TEST(BoxLabels, TheFirstViewNumbersEveryEdgeSeveralTimes) {
     }
     for (const int count : numbers)
         EXPECT_GE(count, 3);
+}
+
+TEST(BoxLabels, EveryAxisSeenAlongItsLengthHasTwoNumbersFlatBoxesAndEdgeOnViewsIncluded) {
+    struct Shape {
+        const char* name;
+        Box3 box;
+        bool trueProportions;
+    };
+    // A cube, and the flat boxes fitted round a torus and a strip with a half twist.
+    const Shape shapes[] = {{"cube", {{-2, -2, -2}, {2, 2, 2}}, false},
+                            {"torus", {{-3, -3, -0.9995}, {3, 3, 0.9995}}, true},
+                            {"strip", {{-1.5, -1.4, -0.4997}, {1.5, 1.4, 0.4997}}, true}};
+    struct EdgeOn {
+        const char* name;
+        std::function<void(SurfaceCamera&)> turn;
+        bool frontOnly;  // the edges behind the box's middle hidden, as a surface filling it hides them
+    };
+    const EdgeOn views[] = {
+        {"first view", [](SurfaceCamera&) {}, false},
+        {"level", [](SurfaceCamera& c) { c.TurnAboutScreenX(-25); }, true},
+        {"level, along y", [](SurfaceCamera& c) { c.TurnAboutScreenX(-25), c.TurnAboutZ(35); }, true},
+        {"level, along x", [](SurfaceCamera& c) { c.TurnAboutScreenX(-25), c.TurnAboutZ(-55); }, true},
+        {"sideways", [](SurfaceCamera& c) { c.TurnAboutScreenY(90); }, false},
+        {"from above", [](SurfaceCamera& c) { c.TurnAboutScreenX(65); }, false},
+    };
+    const QSize size(600, 450);
+    for (const Shape& shape : shapes) {
+        for (const EdgeOn& view : views) {
+            SurfaceCamera camera;
+            view.turn(camera);
+            const SurfaceProjection projection(camera, shape.box, shape.trueProportions, size.width(),
+                                               size.height(), 1);
+            const double middle = projection.ToScreen({0, 0, 0}).z;
+            const surface3d::BoxLabels laidOut = surface3d::LayOutBoxLabels(
+                projection, shape.box, size, QGuiApplication::font(),
+                [&](const surface3d::Point3& p) { return !view.frontOnly || p.z >= middle - 1e-9; });
+            std::array<int, 3> numbers{};
+            for (const BoxLabel& label : laidOut.labels)
+                numbers[static_cast<std::size_t>(label.axis)] += label.name ? 0 : 1;
+            for (int axis = 0; axis < 3; ++axis) {
+                const auto a = static_cast<std::size_t>(axis);
+                surface3d::Point3 high = {shape.box.low[0], shape.box.low[1], shape.box.low[2]};
+                high[axis] = shape.box.high[a];
+                const surface3d::Point3 from =
+                    projection.ToScreen({shape.box.low[0], shape.box.low[1], shape.box.low[2]});
+                const surface3d::Point3 to = projection.ToScreen(high);
+                // An axis seen end-on has no length on the picture to number.
+                if (std::hypot(to.x - from.x, to.y - from.y) < 40) continue;
+                EXPECT_GE(numbers[a], 2) << shape.name << ", " << view.name << ": axis " << axis;
+            }
+        }
+    }
 }
 
 TEST(BoxLabels, TicksNumbersAndNamesOfAHiddenStretchOfEdgeAreLeftOut) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -206,6 +207,130 @@ TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesInclu
         s.spherical = {0, 2 * M_PI, 0.1, M_PI - 0.1};
     });
     EXPECT_LT(WorstNormal(sphere.mesh, [](const Point3& p) { return p; }), 6.0);
+}
+
+// The sides used by one triangle only: the sheet's edge.
+std::vector<std::pair<Point3, Point3>> EdgeSides(const surface3d::SurfaceMesh& mesh) {
+    std::vector<std::pair<Point3, Point3>> sides;
+    for (const auto& [side, uses] : SideUses(mesh)) {
+        if (uses == 1) sides.emplace_back(mesh.vertices[side.first], mesh.vertices[side.second]);
+    }
+    return sides;
+}
+
+TEST_F(MeshBuilderTest, SheetsReachTheRimWhereTheirFormulaStopsBeingDefined) {
+    struct Case {
+        int kind;
+        const char* equation;
+        std::function<double(const Point3&)> offRim;  // 0 where the formula stops being defined
+        std::function<bool(const Point3&)> onBoxFace;
+    };
+    const auto never = [](const Point3&) { return false; };
+    const std::vector<Case> cases = {
+        {1, "sqrt(1-x^2-y^2)", [](const Point3& p) { return std::abs(std::hypot(p.x, p.y) - 1); }, never},
+        // y of x and z; the rim x = 0.3 lies between two samples.
+        {2, "sqrt(x-0.3)", [](const Point3& p) { return std::abs(p.x - 0.3); },
+         [](const Point3& p) { return p.x == 2 || std::abs(p.z) == 2; }},
+        // The same hemisphere as a parametric sheet over a square larger than its disc.
+        {6, "u:v:sqrt(1-u^2-v^2)", [](const Point3& p) { return std::abs(std::hypot(p.x, p.y) - 1); }, never},
+    };
+    for (const Case& c : cases) {
+        const BuildResult result = Build(c.kind, c.equation, [](SurfaceSettings& s) {
+            s.parametric = {-1.5, 1.5, -1.5, 1.5};
+        });
+        ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.equation;
+        // The sheet's edge follows the rim wherever it is not the box's.
+        const auto sides = EdgeSides(result.mesh);
+        ASSERT_FALSE(sides.empty()) << c.equation;
+        for (const auto& [from, to] : sides) {
+            for (const Point3& p : {from, to})
+                ASSERT_TRUE(c.offRim(p) < 1e-6 || c.onBoxFace(p)) << c.equation << " " << p.x << "," << p.y;
+        }
+    }
+    // The hemisphere comes down to z = 0 and covers the whole disc.
+    const BuildResult hemisphere = Build(1, "sqrt(1-x^2-y^2)");
+    const std::vector<Point3> used = UsedVertices(hemisphere.mesh);
+    const double lowest = std::min_element(used.begin(), used.end(), [](const Point3& a, const Point3& b) {
+                              return a.z < b.z;
+                          })->z;
+    EXPECT_GE(lowest, 0);
+    EXPECT_LT(lowest, 1e-3);
+    double area = 0;
+    for (const auto& t : hemisphere.mesh.triangles) {
+        const Point3& a = hemisphere.mesh.vertices[t[0]];
+        const Point3& b = hemisphere.mesh.vertices[t[1]];
+        const Point3& c = hemisphere.mesh.vertices[t[2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    EXPECT_NEAR(area, M_PI, M_PI * 0.005);
+}
+
+// Points of the list that lie at one place (to 1e-9).
+int SamePlaces(std::vector<Point3> points) {
+    std::sort(points.begin(), points.end(), [](const Point3& a, const Point3& b) { return a.x < b.x; });
+    int same = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t j = i + 1; j < points.size() && points[j].x - points[i].x <= 1e-9; ++j) {
+            if (std::abs(points[j].y - points[i].y) <= 1e-9 && std::abs(points[j].z - points[i].z) <= 1e-9)
+                ++same;
+        }
+    }
+    return same;
+}
+
+TEST_F(MeshBuilderTest, ClosedParametricSurfacesShareVerticesAndNormalsAlongTheirSeams) {
+    struct Case {
+        const char* name;
+        const char* equation;
+        surface3d::ParametricRanges ranges;
+        std::function<Point3(const Point3&)> normal;  // empty: none to compare with
+    };
+    const std::vector<Case> cases = {
+        {"sphere",
+         "cos(u)*sin(v):sin(u)*sin(v):cos(v)",
+         {0, 2 * M_PI, 0, M_PI},
+         [](const Point3& p) { return p; }},
+        {"torus",
+         "(2+cos(v))*cos(u):(2+cos(v))*sin(u):sin(v)",
+         {0, 2 * M_PI, 0, 2 * M_PI},
+         [](const Point3& p) {
+             const double ring = 2 / std::hypot(p.x, p.y);
+             return Point3{p.x - ring * p.x, p.y - ring * p.y, p.z};
+         }},
+        {"strip with a half twist",
+         "(1+v/2*cos(u/2))*cos(u):(1+v/2*cos(u/2))*sin(u):v/2*sin(u/2)",
+         {0, 2 * M_PI, -1, 1},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const BuildResult result = Build(6, c.equation, [&](SurfaceSettings& s) { s.parametric = c.ranges; });
+        ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.name;
+        const surface3d::SurfaceMesh& mesh = result.mesh;
+        EXPECT_EQ(SamePlaces(mesh.vertices), 0) << c.name;
+        // Closed where the parameters wrap round: only the strip has an edge, the circle at v = +-1.
+        for (const auto& [from, to] : EdgeSides(mesh)) {
+            for (const Point3& p : {from, to}) {
+                ASSERT_TRUE(c.normal == nullptr) << c.name;
+                ASSERT_NEAR(std::hypot(std::hypot(p.x, p.y) - 1, p.z), 0.5, 1e-9) << c.name;
+            }
+        }
+        if (c.normal) EXPECT_LT(WorstNormal(mesh, c.normal), 1.0) << c.name;
+        // Each vertex's normal agrees with the triangles around it, across the seam too.
+        for (const auto& t : mesh.triangles) {
+            const Point3& a = mesh.vertices[t[0]];
+            const Point3 u{mesh.vertices[t[1]].x - a.x, mesh.vertices[t[1]].y - a.y,
+                           mesh.vertices[t[1]].z - a.z};
+            const Point3 v{mesh.vertices[t[2]].x - a.x, mesh.vertices[t[2]].y - a.y,
+                           mesh.vertices[t[2]].z - a.z};
+            const Point3 face{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+            for (std::uint32_t corner : t) {
+                const Point3& n = mesh.normals[corner];
+                const double cosine = std::abs(n.x * face.x + n.y * face.y + n.z * face.z) /
+                                      (std::hypot(n.x, n.y, n.z) * std::hypot(face.x, face.y, face.z));
+                ASSERT_GT(cosine, std::cos(20 * M_PI / 180)) << c.name;
+            }
+        }
+    }
 }
 
 TEST_F(MeshBuilderTest, ImplicitTextWithoutZIsAGraphOfZ) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/formulaengine.h"
+#include "engine/lexer.h"
+#include "engine/textcase.h"
 
 namespace tools {
 
@@ -15,6 +17,21 @@ bool ToolEngine::EvaluateNumber(std::string_view expression, double& out) {
     engine::Value value;
     if (!engine_.Eval(expression, value)) return false;
     return value.ToNumber(out) && std::isfinite(out);
+}
+
+bool NamesAreDefined(std::string_view text, bool withX) {
+    engine::Lexer lexer(text);
+    engine::Token token = lexer.Next();
+    while (token.kind != engine::TokenKind::kEnd) {
+        const engine::Token next = lexer.Next();
+        if (token.kind == engine::TokenKind::kName && next.kind != engine::TokenKind::kOpen &&
+            !engine::EqualsIgnoreCase(token.text, "pi") && !engine::EqualsIgnoreCase(token.text, "e") &&
+            !(withX && engine::EqualsIgnoreCase(token.text, "x"))) {
+            return false;
+        }
+        token = next;
+    }
+    return true;
 }
 
 }  // namespace tools

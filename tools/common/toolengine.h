@@ -28,4 +28,9 @@ class ToolEngine {
     engine::ScriptEngine engine_;
 };
 
+// Whether every name the text reads as a value is one the engine defines: pi, e, and x where
+// `withX`. The engine reads any other name as an empty variable, which counts as 0, so that a typing
+// slip would give a result. Names of calls are left to the evaluation, which fails on unknown ones.
+bool NamesAreDefined(std::string_view text, bool withX);
+
 }  // namespace tools

@@ -14,7 +14,7 @@ namespace {
 // A row typed in the main program reaches the plot's engine through the markup translation, the
 // parameter substitution and the engine's normaliser; the small formulas go to the window's own
 // engine. With parameters named after the letters of the names (l, o, g, a), every logarithm keeps its
-// name and its meaning: log and ln natural, lg and log10 base 10, xlog to the given base.
+// name and its meaning: ln natural, log, lg and log10 base 10, xlog to the given base.
 TEST(LogarithmRows, TypedRowsKeepTheirLogarithms) {
     ParameterValues parameters;
     for (const char* letter : {"l", "o", "g", "a", "c"})
@@ -26,7 +26,7 @@ TEST(LogarithmRows, TypedRowsKeepTheirLogarithms) {
         double valueAt8;
     };
     const Case cases[] = {
-        {"y=log(x)", std::log(8.0)},     {"y=ln(x)", std::log(8.0)}, {"y=lg(x)", std::log10(8.0)},
+        {"y=log(x)", std::log10(8.0)},     {"y=ln(x)", std::log(8.0)}, {"y=lg(x)", std::log10(8.0)},
         {"y=log10(x)", std::log10(8.0)}, {"y=xlog(x,2)", 3},         {"y=2lg(x)+a", 2 * std::log10(8.0) + 5},
         {"y=loga(x)", std::log10(8.0)},
     };

@@ -1,14 +1,21 @@
 #include "platform/richtext/richtextbox.h"
 
+#include "platform/richtext/listlabels.h"
 #include "platform/richtext/rtfdocument.h"
 #include "platform/richtext/rtfreader.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +183,84 @@ TEST(RichTextBox, RightPressReportsAContextClickAndLeftDoesNot) {
     EXPECT_EQ(clicked.count(), 0);
     QTest::mousePress(box.viewport(), Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicked.count(), 1);
+}
+
+// Three lists: decimal from five (written as paragraph numbering), roman from three, and decimal
+// from one, whose labels Qt draws itself.
+const QString kListsFromFiveThreeAndOne = QStringLiteral(
+    R"({\rtf1{\*\listtable{\list{\listlevel\levelnfc2\levelstartat3{\leveltext\'02\'00.;}}\listid2})"
+    R"({\list{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;}}\listid3}})"
+    R"({\*\listoverridetable{\listoverride\listid2\listoverridecount0\ls2})"
+    R"({\listoverride\listid3\listoverridecount0\ls3}})"
+    R"({\pntext 5.\tab}{\*\pn\pnlvlbody\pndec\pnstart5{\pntxta.}}\fi-360\li720 Five\par)"
+    R"({\pntext 6.\tab}Six\par\pard Between\par\pard\ls2 Three\par Four\par\pard\ls3 One\par Two\par})");
+
+TEST(RichTextBox, ListsShowTheNumberTheyStartAtAndKeepItWhenEdited) {
+    RichTextBox box;
+    box.resize(320, 240);
+    box.setTextRTF(kListsFromFiveThreeAndOne);
+    box.show();
+    QCoreApplication::processEvents();
+    const auto labelTexts = [&] {
+        QStringList texts;
+        for (const platform::ListLabel& label : platform::takenOverListLabels(*box.document()))
+            texts << label.text;
+        return texts;
+    };
+    EXPECT_EQ(labelTexts(), (QStringList{"5.", "6.", "iii.", "iv."}));
+    // Each label stands before its item's text, on its first line.
+    QTextBlock block = box.document()->begin();
+    for (const platform::ListLabel& label : platform::takenOverListLabels(*box.document())) {
+        while (block.isValid() && !block.textList())
+            block = block.next();
+        ASSERT_TRUE(block.isValid());
+        const QRectF line = box.document()->documentLayout()->blockBoundingRect(block);
+        const qreal textLeft =
+            block.layout()->position().x() + block.layout()->lineAt(0).naturalTextRect().left();
+        EXPECT_LT(label.rect.right(), textLeft) << label.text.toStdString();
+        EXPECT_GT(label.rect.left(), 0) << label.text.toStdString();
+        EXPECT_NEAR(label.rect.top(), line.top() + block.layout()->lineAt(0).y(), 1)
+            << label.text.toStdString();
+        block = block.next();
+    }
+
+    // On the screen: the label's pixels are those of its own text alone, with nothing of Qt's "1."
+    // beneath.
+    const QImage shown = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(box.viewport()->palette().color(QPalette::Base));
+    {
+        QPainter painter(&expected);
+        platform::paintListLabels(painter, *box.document(), box.palette().color(QPalette::Text));
+    }
+    for (const platform::ListLabel& label : platform::takenOverListLabels(*box.document())) {
+        const QRect cells = label.rect.toAlignedRect() & shown.rect();
+        int ink = 0;
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
+            for (int x = cells.left(); x <= cells.right(); ++x) {
+                ASSERT_EQ(shown.pixel(x, y), expected.pixel(x, y))
+                    << label.text.toStdString() << " " << x << "," << y;
+                ink += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 3) << label.text.toStdString();
+    }
+
+    // A new item typed after "Six" is seven; the start is kept and written back.
+    box.setFocus();
+    QTextCursor cursor(box.document()->findBlockByNumber(1));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    box.setTextCursor(cursor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "Seven");
+    EXPECT_EQ(labelTexts(), (QStringList{"5.", "6.", "7.", "iii.", "iv."}));
+    const platform::RtfContent written = platform::readRtf(box.textRTF());
+    ASSERT_EQ(written.paragraphs.size(), 8U);
+    EXPECT_EQ(written.paragraphs[2].runs.front().text, "Seven");
+    for (const int item : {0, 1, 2})
+        EXPECT_EQ(written.paragraphs[std::size_t(item)].listStart, 5) << item;
+    EXPECT_EQ(written.paragraphs[4].listStart, 3);
+    EXPECT_EQ(written.paragraphs[6].listStart, 1);
 }
 
 TEST(RtfDocument, DocumentRoundTripKeepsTextAndFormatting) {

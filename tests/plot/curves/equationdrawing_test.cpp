@@ -607,3 +607,15 @@ TEST(ExplicitCurves, NoCurveReadsTheVariablesOfTheCurvesBeforeIt) {
 }
 
 }  // namespace
+
+// y=log(x) is the base-10 logarithm: through (10, 1) and (1, 0), on the curve of log10 and off ln's.
+TEST(ExplicitCurves, LogIsDrawnInBaseTen) {
+    const CurveRig rig(0, 20, -3, 3, 90);  // 20 pixels per unit across, 50 up
+    const auto pixel = [](double x, double y) { return QPointF(x * 20, (3 - y) * 50); };
+    const RecordingCanvas log = rig.Equation("y=log(x)");
+    EXPECT_TRUE(log.Near(pixel(10, 1), 1.5));
+    EXPECT_TRUE(log.Near(pixel(1, 0), 1.5));
+    EXPECT_FALSE(log.Near(pixel(10, std::log(10.0)), 10));
+    EXPECT_EQ(log.strokes, rig.Equation("y=log10(x)").strokes);
+    EXPECT_TRUE(rig.Equation("y=ln(x)").Near(pixel(10, std::log(10.0)), 1.5));
+}

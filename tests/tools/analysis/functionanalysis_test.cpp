@@ -62,10 +62,9 @@ TEST(Intercepts, RowsAndSummaries) {
         // No value at 0: the x-intercepts start in row 0.
         {"1/x-1", {{RowIcon::XIntercept, "x-intercept at: (1,0)"}}, "1 intercept point(s) were found."},
         {"1/x", {}, "No intercept point were found!"},
-        // log is natural, lg base 10; a root on the range's end counts.
-        {"log(x)-1",
-         {{RowIcon::XIntercept, "x-intercept at: (2.718,0)"}},
-         "1 intercept point(s) were found."},
+        // log and lg are base 10, ln natural; a root on the range's end counts.
+        {"log(x)-1", {{RowIcon::XIntercept, "x-intercept at: (10,0)"}}, "1 intercept point(s) were found."},
+        {"ln(x)-1", {{RowIcon::XIntercept, "x-intercept at: (2.718,0)"}}, "1 intercept point(s) were found."},
         {"lg(x)-1", {{RowIcon::XIntercept, "x-intercept at: (10,0)"}}, "1 intercept point(s) were found."},
         // The unrounded value of f(0).
         {"x+1/3",

@@ -10,6 +10,7 @@
 
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
+#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/areamark/integralsign.h"
 
@@ -49,11 +50,13 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     upper_ = PlaceBox(group, "txtMax", QStringLiteral("1"), PixelRect({1350, 2520, 795, 375}));
     lower_ = PlaceBox(group, "txtMin", QStringLiteral("-1"), PixelRect({1290, 3840, 795, 375}));
     PlaceLabel(group, QStringLiteral("f(x) dx = "), 1560, 3090, &formulaFont);
-    result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), PixelRect({3180, 3180, 1995, 405}));
+    // The result box reaches to the group's margin: the longest result (-1.23456789012346E+307) fits whole.
+    result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), PixelRect({3180, 3180, 3015, 405}));
 
     QPushButton* solve =
         tools::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), PixelRect({4920, 4500, 1545, 525}));
     connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
+    tools::RunOnEnter(*this, {integrand_, upper_, lower_, result_}, [this] { evaluate(); });
 
     place(group, Follow::Grows);
     place(integrand_, Follow::Grows);
@@ -90,6 +93,7 @@ void AreamarkWindow::evaluate() {
     const std::string text = integral_.Evaluate(integrand_->text().toStdString(),
                                                 upper_->text().toStdString(), lower_->text().toStdString());
     result_->setText(QString::fromStdString(text));
+    result_->setCursorPosition(0);  // a result wider than the box shows its leading digits
 }
 
 void AreamarkWindow::changeEvent(QEvent* event) {

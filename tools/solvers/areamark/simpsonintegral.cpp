@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/formulaengine.h"
-#include "engine/lexer.h"
+#include "engine/normalize.h"
 #include "engine/numbertext.h"
-#include "engine/textcase.h"
+#include "tools/solvers/areamark/adaptivesimpson.h"
 
 namespace areamark {
 
@@ -13,22 +13,9 @@ namespace {
 
 constexpr int kResultDecimals = 4;
 
-// Whether every name the text reads as a value is one the engine defines: pi, e, and x where
-// `withX`. The engine reads any other name as an empty variable, which counts as 0, so that a typing
-// slip would give a result. Names of calls are left to the evaluation, which fails on unknown ones.
-bool NamesAreDefined(std::string_view text, bool withX) {
-    engine::Lexer lexer(text);
-    engine::Token token = lexer.Next();
-    while (token.kind != engine::TokenKind::kEnd) {
-        const engine::Token next = lexer.Next();
-        if (token.kind == engine::TokenKind::kName && next.kind != engine::TokenKind::kOpen &&
-            !engine::EqualsIgnoreCase(token.text, "pi") && !engine::EqualsIgnoreCase(token.text, "e") &&
-            !(withX && engine::EqualsIgnoreCase(token.text, "x"))) {
-            return false;
-        }
-        token = next;
-    }
-    return true;
+// The typed text as the engine reads it: implicit products written out (2x, 3sin(x)), lower case.
+std::string Normalized(std::string_view text) {
+    return engine::NormalizeExpression(text, true, engine::ToolNormalizer());
 }
 
 }  // namespace
@@ -39,8 +26,8 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
     double to = 0;
     double from = 0;
     double integral = 0;
-    if (!EvaluateBound(upper, to) || !EvaluateBound(lower, from) ||
-        !Integrate(integrand, to, from, integral) || tool_.EvalErrorFlag()) {
+    if (!EvaluateBound(Normalized(upper), to) || !EvaluateBound(Normalized(lower), from) ||
+        !Integrate(Normalized(integrand), to, from, integral) || tool_.EvalErrorFlag()) {
         return kFailText;
     }
     return engine::RoundedText(integral, kResultDecimals);
@@ -48,41 +35,25 @@ std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_vi
 
 bool SimpsonIntegral::EvaluateBound(std::string_view text, double& out) {
     // The engine's x holds the last node of the previous run: a bound must not depend on it.
-    if (!NamesAreDefined(text, false)) return false;
+    if (!tools::NamesAreDefined(text, false)) return false;
     engine::DefineConstants(tool_.Engine());
     return tool_.EvaluateNumber(text, out);
 }
 
 bool SimpsonIntegral::Integrate(std::string_view integrand, double upper, double lower, double& out) {
-    if (!NamesAreDefined(integrand, true)) return false;
+    if (!tools::NamesAreDefined(integrand, true)) return false;
     engine::ScriptEngine& engine = tool_.Engine();
     const auto program = engine.Compile(integrand);
     if (program == nullptr) return false;
     const int x = engine.VariableIndex("x");
-    const double h = (upper - lower) / kIntervals;
-    const auto node = [&](int i) { return i == kIntervals ? upper : lower + i * h; };
-    bool ok = true;
-    const auto f = [&](int i) {
+    const Integrand f = [&](double at, double& value) {
         // The abscissa goes in as its 15-digit text would.
-        engine.SetNumberAt(x, engine::RoundTripNumber(node(i)));
-        double value = 0;
-        if (!engine.EvaluateNumber(*program, value) || !std::isfinite(value)) {
-            ok = false;
-            return 0.0;
-        }
-        return value;
+        engine.SetNumberAt(x, engine::RoundTripNumber(at));
+        return engine.EvaluateNumber(*program, value);
     };
-
-    const double first = f(0);
-    const double last = f(kIntervals - 1);
-    const double s = first + 4 * last + f(kIntervals);
-    double a = 0;
-    for (int j = 1; j < kIntervals / 2; ++j) {
-        const double odd = f(2 * j - 1);
-        a += 2 * odd + f(2 * j);
-    }
-    out = (s + 2 * a) * (h / 3);
-    return ok && std::isfinite(out);
+    const IntegralEstimate estimate = AdaptiveSimpson(f, lower, upper);
+    out = estimate.value;
+    return estimate.outcome == IntegralOutcome::Converged && std::isfinite(out);
 }
 
 }  // namespace areamark

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/normalize.h"
 #include "engine/numbertext.h"
 #include "engine/scriptobject.h"
 #include "engine/textcase.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr int kResultDecimals = 5;
 constexpr std::array<char, 4> kNames = {'f', 'g', 'h', 'k'};
+
+// The typed text as the engine reads it: implicit products written out (2x, 3f(x)), lower case.
+std::string Normalized(std::string_view text) {
+    return engine::NormalizeExpression(text, true, engine::ToolNormalizer());
+}
 
 // The user functions as members of a published object; each evaluates its body on the calling engine.
 class UserFunctions : public engine::ScriptObject {
@@ -69,10 +75,11 @@ CompositeEvaluator::CompositeEvaluator() {
 }
 
 std::string CompositeEvaluator::Evaluate(std::string_view expression, const Definitions& definitions) {
-    definitions_ = definitions;
+    for (std::size_t i = 0; i < definitions.size(); ++i)
+        definitions_[i] = Normalized(definitions[i]);
     tool_.EvalErrorFlag() = false;
     double value = 0;
-    if (!tool_.EvaluateNumber(expression, value) || tool_.EvalErrorFlag()) return kFailText;
+    if (!tool_.EvaluateNumber(Normalized(expression), value) || tool_.EvalErrorFlag()) return kFailText;
     return engine::RoundedText(value, kResultDecimals);
 }
 

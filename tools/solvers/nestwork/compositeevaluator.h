@@ -15,8 +15,9 @@ using Definitions = std::array<std::string, 4>;
 inline constexpr char kFailText[] = "Fail!";
 
 // Evaluates expressions that call the user functions f, g, h and k by name, nested as deep as the
-// engine allows. A call runs its body on the same engine with x (in any letter case) bound to the
-// argument rounded to 15 significant digits; x has its previous value again afterwards.
+// engine allows; the expression and the bodies may be typed with implicit products (2x, 3f(x)). A call runs
+// its body on the same engine with x (in any letter case) bound to the argument rounded to 15 significant
+// digits; x has its previous value again afterwards.
 class CompositeEvaluator {
   public:
     CompositeEvaluator();

@@ -1,5 +1,6 @@
 #include "tools/solvers/slopewise/orderbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/numbertext.h"
@@ -20,16 +21,8 @@ int OrderOf(std::string_view text) {
     return static_cast<int>(whole);
 }
 
-std::optional<std::string> CorrectedOrderText(std::string_view text) {
-    const double number = engine::LeadingNumber(text);
-    if (number > kHighest) return engine::NumberText(kHighest);
-    if (!(number > 1) && !text.empty()) return engine::NumberText(kLowest);
-    return std::nullopt;
-}
-
 std::string OrderTextOnLeaving(std::string_view text) {
-    const std::string corrected = CorrectedOrderText(text).value_or(std::string(text));
-    return engine::NumberText(std::trunc(engine::LeadingNumber(corrected)));
+    return engine::NumberText(std::clamp(std::trunc(engine::LeadingNumber(text)), kLowest, kHighest));
 }
 
 }  // namespace slopewise

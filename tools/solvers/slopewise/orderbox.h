@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,11 +9,8 @@ namespace slopewise {
 // (an empty or other text counts 0).
 int OrderOf(std::string_view text);
 
-// The text the order box takes after an edit: 20 for anything above 20, 2 for any other text whose
-// number is not above 1; nullopt when the text stands (an empty box is left alone while typing).
-std::optional<std::string> CorrectedOrderText(std::string_view text);
-
-// The text the box takes when it loses the focus: corrected as above, then cut to its whole number.
+// The text the box takes when the user leaves it or presses Enter (while typing, what is typed stands):
+// the whole number of the text, 2 for anything below 2 or no number, 20 for anything above 20.
 std::string OrderTextOnLeaving(std::string_view text);
 
 }  // namespace slopewise

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
+#include <numeric>
 #include <optional>
 
 #include "engine/numbertext.h"
@@ -30,6 +32,9 @@ const GiNaC::numeric kLargestRoot(1000);
 // Integers up to this size print exactly; larger values and ragged fractions as 15-digit numbers.
 const GiNaC::numeric kExactLimit("1000000000000000000000000000000");
 const GiNaC::numeric kFractionLimit(1000000);
+// The finest root of x (x^(1/12)) that is written as a power of a symbol of its own before fractions are
+// brought together.
+constexpr long kFinestRoot = 12;
 // Numbers with this many significant digits may be roundings of fractions, within this relative error.
 constexpr std::size_t kRoundedDigits = 13;
 const GiNaC::numeric kRoundingError(1, 100000000000000L);
@@ -232,7 +237,34 @@ class Reader {
         if (scale == -14 && digits == "271828182845905") return GiNaC::exp(ex(1));
         const GiNaC::numeric mantissa(cln::cl_I(digits.c_str()));
         const GiNaC::numeric value = mantissa * GiNaC::pow(GiNaC::numeric(10), GiNaC::numeric(scale));
-        return RoundedFraction(value, digits.size() - digits.find_first_not_of('0'));
+        const std::size_t significant = digits.size() - digits.find_first_not_of('0');
+        if (auto multiple = RoundedPiMultiple(value, significant)) return *multiple;
+        return RoundedFraction(value, significant);
+    }
+
+    // The rules fold pi with the numbers beside it (2*pi to 6.28318530717958, pi*pi to 9.86960440108936,
+    // 1/(2*pi) to 0.159154943091895):
+    // a number of that many digits within its rounding of a small fraction times a power of pi reads as
+    // that, so that pi stays pi from order to order.
+    static std::optional<ex> RoundedPiMultiple(const GiNaC::numeric& value, std::size_t significantDigits) {
+        constexpr int kHighestPower = 4;
+        constexpr long kLargestDenominator = 100;
+        if (significantDigits < kRoundedDigits || value.is_zero()) return std::nullopt;
+        const double target = std::fabs(value.to_double());
+        if (!std::isfinite(target) || target > 1e9 || target < 1e-9) return std::nullopt;
+        for (int k = -kHighestPower; k <= kHighestPower; ++k) {
+            if (k == 0) continue;
+            const double ratio = target / std::pow(std::numbers::pi, k);
+            for (long q = 1; q <= kLargestDenominator; ++q) {
+                const double p = std::round(ratio * static_cast<double>(q));
+                if (p < 1 || p > 1e6) continue;
+                if (std::fabs(p / static_cast<double>(q) - ratio) <= ratio * 1e-13) {
+                    const GiNaC::numeric fraction(static_cast<long>(p), q);
+                    return (value.is_negative() ? -fraction : fraction) * GiNaC::pow(GiNaC::Pi, k);
+                }
+            }
+        }
+        return std::nullopt;
     }
 
     // The rules print constants they fold to 15 digits: 0.333333333333333 stands for 1/3. A number of that
@@ -313,7 +345,6 @@ class Reader {
             {"tanh", [](const ex& a) { return GiNaC::tanh(a); }},
             {"exp", [](const ex& a) { return GiNaC::exp(a); }},
             {"ln", [](const ex& a) { return Logarithm(a); }},
-            {"log", [](const ex& a) { return Logarithm(a); }},
             {"sqr", [](const ex& a) { return GiNaC::sqrt(a); }},
             {"sqrt", [](const ex& a) { return GiNaC::sqrt(a); }},
             {"sec", [](const ex& a) { return ExactPower(GiNaC::cos(a), -1); }},
@@ -376,6 +407,11 @@ class Printer {
         if (GiNaC::is_a<GiNaC::add>(e)) return Wrap(Sum(e), place != Place::Term);
         if (GiNaC::is_a<GiNaC::mul>(e))
             return Wrap(Product(e), place == Place::Base || place == Place::Exponent);
+        if (IsSumToWholePower(e) && !e.op(1).is_equal(1)) {
+            const std::string text = ProductOf({e});
+            return Wrap(text, place == Place::Base || place == Place::Exponent ||
+                                  (place == Place::Factor && text.front() == '-'));
+        }
         if (GiNaC::is_a<GiNaC::power>(e)) return PowerOf(e.op(0), e.op(1), place);
         if (GiNaC::is_a<GiNaC::function>(e)) return Function(GiNaC::ex_to<GiNaC::function>(e));
         throw Unreadable{};
@@ -412,39 +448,80 @@ class Printer {
         return degree;
     }
 
-    // Terms by falling power of x, then by their text: the same sum always prints the same, whatever
-    // order the algebra keeps it in.
-    std::string Sum(const ex& e) {
-        struct Term {
-            long degree;
-            bool negative;
-            std::string text;
-        };
+    struct Term {
+        long degree;
+        bool negative;
+        std::string text;  // without its sign
+    };
+
+    // The terms of a sum by falling power of x, then by their text: the same sum always prints the same,
+    // whatever order the algebra keeps it in.
+    std::vector<Term> Terms(const ex& e) {
         std::vector<Term> terms;
         for (std::size_t i = 0; i < e.nops(); ++i) {
             const ex term = e.op(i);
-            const bool negative = IsNegative(term);
-            terms.push_back({DegreeInX(term), negative, Print(negative ? -term : term, Place::Term)});
+            std::string text = Print(term, Place::Term);
+            const bool negative = !text.empty() && text.front() == '-';
+            if (negative) text.erase(0, 1);
+            terms.push_back({DegreeInX(term), negative, std::move(text)});
         }
         std::stable_sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) {
             return a.degree != b.degree ? a.degree > b.degree : a.text < b.text;
         });
+        return terms;
+    }
+
+    // The terms joined, each with its sign turned where `negated`.
+    static std::string JoinTerms(const std::vector<Term>& terms, bool negated) {
         std::string out;
         for (const Term& term : terms)
-            out += (term.negative ? "-" : out.empty() ? "" : "+") + term.text;
+            out += (term.negative != negated ? "-" : out.empty() ? "" : "+") + term.text;
         return out;
+    }
+
+    std::string Sum(const ex& e) { return JoinTerms(Terms(e), false); }
+
+    // A sum to a whole power, as a factor: the algebra may keep it with either sign (x-1 or 1-x), so it is
+    // printed with a positive first term, and the sign it took goes to the product when the power is odd.
+    std::string SumFactor(const ex& sum, const GiNaC::numeric& power, bool& negative) {
+        const std::vector<Term> terms = Terms(sum);
+        const bool turned = terms.front().negative;
+        if (turned && power.is_odd()) negative = !negative;
+        const std::string text = "(" + JoinTerms(terms, turned) + ")";
+        return power.is_equal(1) ? text : text + "^" + Number(power, Place::Exponent);
+    }
+
+    static bool IsSumToWholePower(const ex& e) {
+        return GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::add>(e.op(0)) &&
+               GiNaC::is_a<GiNaC::numeric>(e.op(1)) && GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_integer();
     }
 
     // Factors with negative exponents go below one fraction bar; the coefficient leads (24*x^2/5), powers of
     // x come next, the other factors by their text.
     std::string Product(const ex& e) {
+        GiNaC::exvector factors;
+        for (std::size_t i = 0; i < e.nops(); ++i)
+            factors.push_back(e.op(i));
+        return ProductOf(factors);
+    }
+
+    std::string ProductOf(const GiNaC::exvector& factors) {
         std::vector<std::string> above;
         std::vector<std::string> below;
         std::vector<std::string> coefficientAbove;
         std::vector<std::string> coefficientBelow;
         bool negative = false;
-        for (std::size_t i = 0; i < e.nops(); ++i) {
-            const ex factor = e.op(i);
+        for (const ex& factor : factors) {
+            if (GiNaC::is_a<GiNaC::add>(factor)) {
+                above.push_back(SumFactor(factor, 1, negative));
+                continue;
+            }
+            if (IsSumToWholePower(factor)) {
+                const GiNaC::numeric power = GiNaC::ex_to<GiNaC::numeric>(factor.op(1));
+                (power.is_negative() ? below : above)
+                    .push_back(SumFactor(factor.op(0), GiNaC::abs(power), negative));
+                continue;
+            }
             if (GiNaC::is_a<GiNaC::numeric>(factor)) {
                 GiNaC::numeric c = GiNaC::ex_to<GiNaC::numeric>(factor);
                 if (c.is_negative()) {
@@ -493,7 +570,7 @@ class Printer {
         if (IsNegative(exponent)) {
             return Wrap("1/" + PowerOf(base, -exponent, Place::Factor), place != Place::Term);
         }
-        if (exponent.is_equal(GiNaC::numeric(1, 2))) return "sqr(" + Print(base, Place::Term) + ")";
+        if (exponent.is_equal(GiNaC::numeric(1, 2))) return "sqrt(" + Print(base, Place::Term) + ")";
         if (exponent.is_equal(1)) return Print(base, place);
         const std::string text = Print(base, Place::Base) + "^" + Print(exponent, Place::Exponent);
         return Wrap(text, place == Place::Base);
@@ -647,6 +724,47 @@ bool HasDenominatorSums(const ex& e) {
     return false;
 }
 
+// The root of x that every fractional power of x in `e` is a whole power of (2 for x^(1/2) and x^(3/2)), 1
+// when there is none or the roots are too fine to be worth it.
+long CommonRootOfX(const ex& e) {
+    if (GiNaC::is_a<GiNaC::power>(e) && e.op(0).is_equal(X()) && GiNaC::is_a<GiNaC::numeric>(e.op(1))) {
+        const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e.op(1));
+        return n.is_rational() && n.denom() <= GiNaC::numeric(kFinestRoot) ? n.denom().to_long()
+                                                                           : kFinestRoot + 1;
+    }
+    long root = 1;
+    for (std::size_t i = 0; i < e.nops() && root <= kFinestRoot; ++i)
+        root = std::lcm(root, CommonRootOfX(e.op(i)));
+    return root;
+}
+
+// The expression with x written as u^root: fractional powers of x become whole powers of u.
+struct RootsAsPowers : GiNaC::map_function {
+    RootsAsPowers(const ex& u, long root) : u_(u), root_(root) {}
+    ex operator()(const ex& e) override {
+        if (e.is_equal(X())) return GiNaC::pow(u_, root_);
+        if (GiNaC::is_a<GiNaC::power>(e) && e.op(0).is_equal(X()) && GiNaC::is_a<GiNaC::numeric>(e.op(1)))
+            return GiNaC::pow(u_, GiNaC::ex_to<GiNaC::numeric>(e.op(1)) * root_);
+        return e.map(*this);
+    }
+    ex u_;
+    long root_;
+};
+
+// numer_denom of normal: the numerator and denominator of the expression over one denominator, with
+// common factors cancelled. The algebra takes a root of x for a symbol of its own, whose order against x
+// varies from run to run, and so would the form; with x written as a power of one symbol it has only one
+// (up to its sign, which the printer settles).
+ex NumeratorAndDenominator(const ex& e) {
+    const long root = CommonRootOfX(e);
+    if (root == 1 || root > kFinestRoot) return GiNaC::numer_denom(GiNaC::normal(e));
+    static const GiNaC::realsymbol u("u");
+    RootsAsPowers asPowers(u, root);
+    const ex fraction = GiNaC::numer_denom(GiNaC::normal(asPowers(e)));
+    const ex back = GiNaC::pow(X(), GiNaC::numeric(1, root));
+    return GiNaC::lst{fraction.op(0).subs(u == back), fraction.op(1).subs(u == back)};
+}
+
 // The expression over one denominator. Sums below a fraction bar stand in as symbols meanwhile, so
 // that the algebra never multiplies out their powers to find common factors; the numerator is
 // multiplied out at the end where that is cheap.
@@ -660,7 +778,7 @@ ex OverOneDenominator(const ex& e) {
     }
     const ex standing = e.subs(toSymbol);
     if (!ExpandsCheaply(standing)) return e;
-    const ex fraction = GiNaC::numer_denom(GiNaC::normal(standing));
+    const ex fraction = NumeratorAndDenominator(standing);
     ex numerator = fraction.op(0).subs(back);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
     return numerator / fraction.op(1).subs(back);
@@ -743,7 +861,7 @@ ex FractionsApart(const ex& e) {
         denominator *= GiNaC::pow(sum, DeepestPower(together, sum));
     }
     if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator)) return expanded;
-    const ex fraction = GiNaC::numer_denom(GiNaC::normal(together));
+    const ex fraction = NumeratorAndDenominator(together);
     ex numerator = fraction.op(0);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
     return GiNaC::add(others) + numerator / fraction.op(1);

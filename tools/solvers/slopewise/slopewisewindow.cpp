@@ -15,8 +15,10 @@
 #include "platform/commandbars/commandicons.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
+#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/slopewise/derivativechain.h"
+#include "tools/solvers/slopewise/formulacheck.h"
 #include "tools/solvers/slopewise/orderbox.h"
 #include "tools/solvers/slopewise/rowlayout.h"
 
@@ -42,7 +44,8 @@ int Twips(int pixels) {
 }
 
 // An editor in a row of its own that scrolls sideways where the formula is wider than the window.
-platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                               const QFont& font) {
     auto* row = new QScrollArea(parent);
     row->setObjectName(QString::fromLatin1(name) + QStringLiteral("Row"));
     row->setFrameShape(QFrame::NoFrame);
@@ -52,6 +55,7 @@ platform::MathEdit* MakeEditor(QWidget* parent, const char* name, const QString&
     row->viewport()->setAutoFillBackground(false);  // the window's white shows through
     auto* editor = new platform::MathEdit;
     editor->setObjectName(QString::fromLatin1(name));
+    editor->setFont(font);
     editor->resize(place.size());
     editor->setText(text);
     editor->setAutoResize(true);
@@ -91,6 +95,21 @@ void Write(platform::MathEdit* editor, const std::string& text) {
     editor->setText(QString::fromStdString(text));
 }
 
+// A formula as text that may break after its operators, with its products as the editor shows them.
+QString BreakableText(const QString& formula) {
+    QString text;
+    for (const QChar ch : formula) {
+        text += ch == u'*' ? QChar(0x00B7) : ch;
+        if (ch == u'+' || ch == u'-' || ch == u'*' || ch == u'/') text += QChar(0x200B);
+    }
+    return text;
+}
+
+QString RefusalFor(FormulaVerdict verdict) {
+    return verdict == FormulaVerdict::NoValue ? QStringLiteral("The formula has no value for any x.")
+                                              : QStringLiteral("The formula could not be read.");
+}
+
 QString NoteFor(const DerivativeChain& chain, int order) {
     if (chain.stop == ChainStop::None || chain.failedOrder() > order) return {};
     if (chain.stop == ChainStop::TooLong) {
@@ -107,11 +126,14 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     setFont(tools::ItalicTimesFont(14.25));
 
     const QFont rowFont = tools::ItalicTimesFont(15.75);
+    // The formulas at the size of their labels; the editor sets its own letters upright or italic.
+    QFont formulaFont(QStringLiteral("Times New Roman"));
+    formulaFont.setPointSizeF(rowFont.pointSizeF());
     formulaLabel_ = tools::PlaceLabel(this, QStringLiteral(" f(x) = "), 180, 240, &rowFont);
-    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), PixelRect({1230, 240, 750, 450}));
+    formula_ = MakeEditor(this, "mthFx", QStringLiteral("x"), PixelRect({1230, 240, 750, 450}), formulaFont);
     formulaSeparator_ = MakeSeparator(this);
     firstLabel_ = tools::PlaceLabel(this, QStringLiteral(" f '(x) = "), 180, 2070, &rowFont);
-    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), PixelRect({1230, 2100, 750, 450}));
+    first_ = MakeEditor(this, "mthFdx", QStringLiteral("1"), PixelRect({1230, 2100, 750, 450}), formulaFont);
     firstSeparator_ = MakeSeparator(this);
     nthLabel_ = tools::PlaceLabel(this, QStringLiteral(" f   (x) = "), 150, 3660, &rowFont);
     orderMark_ = new QLabel(QStringLiteral("n"), this);
@@ -120,7 +142,22 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     orderMark_->setGeometry(markBox.x(), markBox.y(),
                             std::max(markBox.width(), orderMark_->sizeHint().width()),
                             std::max(markBox.height(), orderMark_->sizeHint().height()));
-    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}));
+    nth_ = MakeEditor(this, "mthFndx", QStringLiteral("0"), PixelRect({1230, 3660, 750, 450}), formulaFont);
+    // Where the n-th derivative is wider than the window, its text wraps at the window's width instead,
+    // and scrolls down where it is taller than the room above the order box.
+    nthWrappedArea_ = new QScrollArea(this);
+    nthWrappedArea_->setFrameShape(QFrame::NoFrame);
+    nthWrappedArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    nthWrappedArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    nthWrappedArea_->viewport()->setAutoFillBackground(false);
+    nthWrappedArea_->hide();
+    nthWrapped_ = new QLabel;
+    nthWrapped_->setObjectName(QStringLiteral("lblFndxWrapped"));
+    nthWrapped_->setFont(formulaFont);
+    nthWrapped_->setWordWrap(true);
+    nthWrapped_->setTextFormat(Qt::PlainText);
+    nthWrapped_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nthWrappedArea_->setWidget(nthWrapped_);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("lblNote"));
     note_->setWordWrap(true);
@@ -142,7 +179,10 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
 
     connect(formula_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
-    connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::orderChanged);
+    connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
+    connect(order_, &QLineEdit::returnPressed, this, &SlopewiseWindow::orderLeft);
+    tools::RunOnEnter(*this, {formula_}, [this] { formulaChanged(); });
+    tools::RunOnEnter(*this, {first_}, [this] { firstChanged(); });
     ReArrange();
     setMinimumSize(PixelRect({0, 0, kLeastWidth, kLeastHeight}).size());
     // The window opens maximised; where the window system leaves that to us (no window manager), it
@@ -158,13 +198,25 @@ void SlopewiseWindow::ReArrange() {
     sizes.formulaTop = Twips(RowOf(formula_)->y());
     sizes.formulaHeight = Twips(RowOf(formula_)->height());
     sizes.firstHeight = Twips(RowOf(first_)->height());
-    sizes.nthHeight = Twips(RowOf(nth_)->height());
+    const bool wrapped = wrapNth();
+    sizes.nthHeight = Twips(wrapped ? nthWrappedArea_->height() : RowOf(nth_)->height());
     sizes.formulaLabelHeight = Twips(formulaLabel_->height());
-    const RowTops tops = ArrangeRows(sizes);
+    RowTops tops = ArrangeRows(sizes);
+    if (wrapped) {
+        // The wrapped text keeps above the order box and the icon (three lines at least); the rest scrolls.
+        const int room =
+            std::min(order_->y(), icon_->y()) - PixelsFromTwips(kNoteGap) - PixelsFromTwips(tops.nthEditor);
+        nthWrappedArea_->resize(
+            nthWrappedArea_->width(),
+            std::min(nthWrapped_->height(), std::max(3 * nthWrapped_->fontMetrics().height(), room)));
+        sizes.nthHeight = Twips(nthWrappedArea_->height());
+        tops = ArrangeRows(sizes);
+    }
     SetTop(formulaLabel_, tops.formulaLabel);
     SetTop(RowOf(first_), tops.firstEditor);
     SetTop(firstLabel_, tops.firstLabel);
     SetTop(RowOf(nth_), tops.nthEditor);
+    SetTop(nthWrappedArea_, tops.nthEditor);
     SetTop(nthLabel_, tops.nthLabel);
     orderMark_->move(orderMark_->x(),
                      PixelsFromTwips(tops.orderMark + kOrderMarkHeight / 2) - orderMark_->height() / 2);
@@ -176,8 +228,21 @@ void SlopewiseWindow::ReArrange() {
                        note_->heightForWidth(noteWidth));
 }
 
+bool SlopewiseWindow::wrapNth() {
+    QWidget* row = RowOf(nth_);
+    const int width = row->width();
+    const bool wrapped = nth_->sizeHint().width() > width;
+    row->setVisible(!wrapped);
+    nthWrappedArea_->setVisible(wrapped);
+    if (!wrapped) return false;
+    nthWrapped_->setText(BreakableText(nth_->text()));
+    const int textWidth = std::max(1, width - nthWrappedArea_->verticalScrollBar()->sizeHint().width());
+    nthWrapped_->resize(textWidth, nthWrapped_->heightForWidth(textWidth));
+    nthWrappedArea_->setGeometry(row->x(), nthWrappedArea_->y(), width, nthWrapped_->height());
+    return true;
+}
+
 void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
-    ReArrange();
     const int bottom = height();
     orderLabel_->move(orderLabel_->x(),
                       bottom - orderLabel_->height() - order_->height() / 2 + PixelsFromTwips(60));
@@ -186,6 +251,7 @@ void SlopewiseWindow::resizeEvent(QResizeEvent* event) {
         line->setGeometry(0, line->y(), width(), 1);
     icon_->move(width() - icon_->width() - PixelsFromTwips(60),
                 bottom - icon_->height() - PixelsFromTwips(60));
+    ReArrange();  // the rows keep above the order box
     QWidget::resizeEvent(event);
 }
 
@@ -207,24 +273,30 @@ void SlopewiseWindow::showChain(const DerivativeChain& chain, bool includingFirs
     ReArrange();
 }
 
+void SlopewiseWindow::showRefusal(FormulaVerdict verdict, bool includingFirst) {
+    if (includingFirst) Write(first_, std::string());
+    Write(nth_, std::string());
+    note_->setText(RefusalFor(verdict));
+    ReArrange();
+}
+
 void SlopewiseWindow::formulaChanged() {
-    showChain(DeriveChain(formula_->text().toStdString(), shownOrder(), host_), true);
+    const std::string formula = formula_->text().toStdString();
+    const FormulaVerdict verdict = CheckFormula(formula, host_);
+    if (verdict != FormulaVerdict::Reads) return showRefusal(verdict, true);
+    showChain(DeriveChain(formula, shownOrder(), host_), true);
 }
 
 void SlopewiseWindow::firstChanged() {
-    showChain(ContinueChain(first_->text().toStdString(), shownOrder(), host_), false);
-}
-
-void SlopewiseWindow::orderChanged() {
-    if (const auto corrected = CorrectedOrderText(order_->text().toStdString())) {
-        const QSignalBlocker blocker(order_);
-        order_->setText(QString::fromStdString(*corrected));
-    }
-    formulaChanged();
+    const std::string first = first_->text().toStdString();
+    const FormulaVerdict verdict = CheckFormula(first, host_);
+    if (verdict != FormulaVerdict::Reads) return showRefusal(verdict, false);
+    showChain(ContinueChain(first, shownOrder(), host_), false);
 }
 
 void SlopewiseWindow::orderLeft() {
-    // The change handler corrects what the cut leaves (an empty box becomes 0, then 2).
+    // What is typed stands until the box is left or Enter is pressed; then it is corrected, and the change
+    // derives again.
     order_->setText(QString::fromStdString(OrderTextOnLeaving(order_->text().toStdString())));
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/scripthost.h"
 #include "tools/solvers/slopewise/derivativechain.h"
+#include "tools/solvers/slopewise/formulacheck.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QToolButton;
 
 namespace platform {
@@ -30,6 +32,9 @@ class SlopewiseWindow : public QWidget {
     QLineEdit* orderBox() const { return order_; }
     // Our line under the n-th derivative: from which order it cannot be shown.
     QLabel* noteLabel() const { return note_; }
+    // The n-th derivative as text that wraps, shown in place of its editor where that is wider than the
+    // window.
+    QLabel* nthWrappedLabel() const { return nthWrapped_; }
 
     // The vertical layout of the three rows.
     void ReArrange();
@@ -41,11 +46,14 @@ class SlopewiseWindow : public QWidget {
   private:
     void formulaChanged();
     void firstChanged();
-    void orderChanged();
     void orderLeft();
     // The order shown in the n-th box: n from the order box, at least 1 (f' itself) and at most 20.
     int shownOrder() const;
     void showChain(const DerivativeChain& chain, bool includingFirst);
+    // Shows the n-th derivative wrapped where its editor is wider than its row; whether it does.
+    bool wrapNth();
+    // Empties the results and says why the formula is not derived.
+    void showRefusal(FormulaVerdict verdict, bool includingFirst);
 
     engine::SCForm host_{engine::MathFunctions::MemberSet::Program};
     QLabel* formulaLabel_ = nullptr;
@@ -53,6 +61,8 @@ class SlopewiseWindow : public QWidget {
     QLabel* nthLabel_ = nullptr;
     QLabel* orderMark_ = nullptr;
     QLabel* orderLabel_ = nullptr;
+    QScrollArea* nthWrappedArea_ = nullptr;
+    QLabel* nthWrapped_ = nullptr;
     QLabel* note_ = nullptr;
     platform::MathEdit* formula_ = nullptr;
     platform::MathEdit* first_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
+#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
 
@@ -85,6 +86,7 @@ void VertexaWindow::buildControls() {
             &QPushButton::clicked, this, &QWidget::close);
     connect(PlaceButton(this, "Calc", QStringLiteral("&Calculate"), PixelRect({4200, 6420, 1965, 495})),
             &QPushButton::clicked, this, &VertexaWindow::calculate);
+    tools::RunOnEnter(*this, {boxes_.begin(), boxes_.end()}, [this] { calculate(); });
 }
 
 void VertexaWindow::watchPointer(QWidget* widget, HighlightSource source) {

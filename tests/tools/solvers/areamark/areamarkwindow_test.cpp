@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,52 @@ TEST(AreamarkWindowTest, TheFormulaEditorGrowsWithTheWindow) {
 
     window.resize(design);
     EXPECT_EQ(window.integrandEditor()->geometry(), editor);
+}
+
+// Enter in any of the boxes evaluates what they hold, as the Evaluate button does.
+TEST(AreamarkWindowTest, EnterEvaluatesFromEveryBox) {
+    areamark::AreamarkWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::focusWidget(), window.integrandEditor());
+    const struct {
+        const char* typed;  // into the box that has the focus, after the Tabs before it
+        int tabs;
+        const char* shown;
+    } steps[] = {
+        {"*2+1", 0, "2"},  // x*2+1 from -1 to 1
+        {"2", 1, "6"},     // to 2
+        {"1", 1, "4"},     // from 1
+        {"", 1, "4"},      // Enter in the result box
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(step.typed));
+        window.resultBox()->setText(QStringLiteral("?"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;
+    }
+}
+
+// The longest result a double gives (15 digits, a sign and an exponent of three) fits in the box, and a
+// result is shown from its first digit.
+TEST(AreamarkWindowTest, TheResultBoxShowsTheWholeNumber) {
+    areamark::AreamarkWindow window;
+    window.show();
+    window.integrandEditor()->setText(QStringLiteral("exp(x)"));
+    window.upperBox()->setText(QStringLiteral("0"));
+    window.lowerBox()->setText(QStringLiteral("705"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
+    QLineEdit* box = window.resultBox();
+    ASSERT_EQ(box->text().size(), 22) << box->text().toStdString();  // -1.50525383306319E+306
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("-1.50525383306"))) << box->text().toStdString();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins();
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()),
+              box->width() - 2 * frame - margins.left() - margins.right() - 4);
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 TEST(AreamarkWindowTest, LabelsAreShownWhole) {

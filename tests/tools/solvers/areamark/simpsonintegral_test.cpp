@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace areamark {
 namespace {
 
@@ -25,12 +29,29 @@ TEST(SimpsonIntegralTest, MatchesKnownIntegrals) {
         // The weight is exactly 1, also far from 0.
         {"1", "2e9+100", "2e9", "100"},
         {"-1e-9", "1", "0", "0"},
+        // Implicit products, in the integrand and in the bounds.
+        {"2x", "1", "0", "1"},
+        {"x^3-6x^2+9x+1", "4", "0", "12"},
+        {"3sin(x)", "pi", "0", "6"},
+        {"x", "2pi", "0", "19.7392"},  // 2*pi^2
+        // Where 1000 fixed intervals were far off: refined until the estimate converges.
+        {"sin(x)", "1000", "0", "0.4376"},  // 1-cos(1000)
+        {"x*exp(-x)", "100000", "0", "1"},  // 1-100001*exp(-100000)
+        {"sqrt(x)", "1", "0", "0.6667"},
     };
     SimpsonIntegral integral;
     for (const Case& c : cases) {
         EXPECT_EQ(integral.Evaluate(c.integrand, c.upper, c.lower), c.shown)
             << c.integrand << " from " << c.lower << " to " << c.upper;
     }
+}
+
+// A large result is shown whole, right to the tolerance of the rule.
+TEST(SimpsonIntegralTest, ShowsALargeResultWhole) {
+    SimpsonIntegral integral;
+    const std::string shown = integral.Evaluate("exp(x)", "100", "0");
+    EXPECT_EQ(shown.find("E+43"), 16U) << shown;  // 15 significant digits
+    EXPECT_NEAR(std::strtod(shown.c_str(), nullptr) / std::expm1(100.0), 1, 1e-10) << shown;
 }
 
 TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
@@ -52,6 +73,10 @@ TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
         {"x", "1", "pi*y", kFailText},
         {"x*k+1", "1", "0", kFailText},
         {"sin(t)", "1", "0", kFailText},
+        // Poles between the nodes and divergent integrals do not converge.
+        {"tan(x)", "2", "0", kFailText},
+        {"1/(x-1/3)", "1", "0", kFailText},
+        {"1/(x-1/3)^2", "1", "0", kFailText},
     };
     SimpsonIntegral integral;
     for (const Case& c : cases) {

@@ -44,6 +44,20 @@ TEST(CompositeEvaluatorTest, BindsTheArgumentInsteadOfPastingIt) {
         EXPECT_EQ(evaluator.Evaluate(c.expression, c.definitions), c.shown) << c.expression;
 }
 
+// Products may be written without "*", in the expression and in the bodies.
+TEST(CompositeEvaluatorTest, ReadsImplicitProducts) {
+    const Definitions implicit = {"x^2-6x+9", "2x", "xsin(x)", "sin(2x)"};
+    const Case cases[] = {
+        {"g(3)", implicit, "6"},         {"f(5)", implicit, "4"},  // 25-30+9
+        {"h(pi/2)", implicit, "1.5708"},                           // pi/2*sin(pi/2)
+        {"k(pi/4)", implicit, "1"},      {"2g(1)", implicit, "4"},
+        {"2pi", implicit, "6.28319"},    {"3(g(1)+1)", implicit, "9"},
+    };
+    CompositeEvaluator evaluator;
+    for (const Case& c : cases)
+        EXPECT_EQ(evaluator.Evaluate(c.expression, c.definitions), c.shown) << c.expression;
+}
+
 TEST(CompositeEvaluatorTest, FailsForErrorsAnywhereAndForEndlessRecursion) {
     const Case cases[] = {
         {"sqrt(-1)", kDesign, kFailText},

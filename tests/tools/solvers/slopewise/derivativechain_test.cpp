@@ -27,6 +27,16 @@ TEST_F(DerivativeChainTest, AppliesTheRulesOrderAfterOrder) {
         // The first order is simplified too: no factor of 1, no ln(e), no "*-".
         {"cos(x)^2", 1, {"-2*cos(x)*sin(x)"}},
         {"sin(x)*e^x", 2, {"(cos(x)+sin(x))*e^x", "2*cos(x)*e^x"}},
+        // log is base 10: its slope keeps ln(10) as a factor a student reads.
+        {"log(x)", 1, {"1/(x*ln(10))"}},
+        // pi stays pi at every order, though the rules fold it with the numbers beside it.
+        {"pi*x^2", 2, {"2*x*pi", "2*pi"}},
+        {"sin(pi*x)", 4, {"cos(x*pi)*pi", "-pi^2*sin(x*pi)", "-cos(x*pi)*pi^3", "pi^4*sin(x*pi)"}},
+        {"x/(2pi)", 1, {"1/(2*pi)"}},
+        // Square roots print as sqrt; a sum below the bar has a positive first term.
+        {"sqrt(x)", 2, {"1/(2*sqrt(x))", "-1/(4*x^(3/2))"}},
+        {"sqrt(x^2+1)", 2, {"x/sqrt(x^2+1)", "1/(x^2+1)^(3/2)"}},
+        {"1/(1-x)", 2, {"1/(x-1)^2", "-2/(x-1)^3"}},
     };
     for (const auto& c : cases) {
         const DerivativeChain chain = DeriveChain(c.formula, c.order, host);
@@ -78,8 +88,8 @@ TEST_F(DerivativeChainTest, StopsAtAnOrderTheRulesCannotComplete) {
 TEST_F(DerivativeChainTest, EachOrderDerivesThePreviousOneUpToTwenty) {
     for (const char* formula :
          {"x^5-3*x^2", "sin(x)", "x^2*sin(x)", "x*exp(x)", "sqrt(x)", "sin(x)*cos(x)", "tan(x)", "ln(x)",
-          "1/(1+x^2)", "exp(-x/3)*sin(x/7)", "x^(1/3)", "(x^2+1)^10/(x-3)^5", "x^x", "sin(x)*e^x",
-          "(x^2+1)/(x-1)+sin(2*x)*cos(3*x)"}) {
+          "log(x)", "x*log(x)", "1/(1+x^2)", "exp(-x/3)*sin(x/7)", "x^(1/3)", "(x^2+1)^10/(x-3)^5", "x^x",
+          "sin(x)*e^x", "(x^2+1)/(x-1)+sin(2*x)*cos(3*x)"}) {
         const DerivativeChain chain = DeriveChain(formula, kHighestOrder, host);
         ASSERT_EQ(chain.stop, ChainStop::None)
             << formula << " stopped at order " << chain.failedOrder() << " after "

@@ -17,9 +17,9 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"2*x*x^-1", "2"},
         {"-1*sin(x)*-1", "sin(x)"},
         {"1/x*x^2", "x"},
-        {"0.5*x^(-0.5)", "1/(2*sqr(x))"},
+        {"0.5*x^(-0.5)", "1/(2*sqrt(x))"},
         {"sec(x)^2", "1/cos(x)^2"},
-        {"log(x)+ln(x)", "2*ln(x)"},
+        {"2*log(x)-log(x)+ln(x)-ln(x)", "log(x)"},
         {"sqrt(x)*sqr(x)", "x"},
         {"2^-x*2", "2/2^x"},
         {"acot(x+x)*2", "2*acot(2*x)"},
@@ -35,6 +35,9 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"e^0*x+0*ln(x)", "x"},
         {"sin(pi)+asin(1)*x", "x*pi/2"},
         {"2.71828182845905^x*ln(e)", "e^x"},
+        {"6.28318530717958*x", "2*x*pi"},
+        {"-9.86960440108936*sin(x)", "-pi^2*sin(x)"},
+        {"0.785398163397448", "pi/4"},
         // Whole numbers print whole; numbers too large or small for that take a power of ten, never an E
         // the editor reads as a name.
         {"-1.21645100408832E+17/x^20", "-121645100408832000/x^20"},

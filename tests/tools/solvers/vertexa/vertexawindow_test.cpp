@@ -1,5 +1,6 @@
 #include "tools/solvers/vertexa/vertexawindow.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,35 @@ TEST_F(VertexaWindowTest, CalculateFillsTheBoxesAndTheArea) {
     EXPECT_EQ(window.box(kAngleB)->text(), "37");
     EXPECT_EQ(Area(), " 6");
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+// Enter in any of the five boxes calculates, as the Calculate button does.
+TEST_F(VertexaWindowTest, EnterCalculatesFromEveryBox) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const struct {
+        BoxTexts typed;
+        Box enterIn;
+        Box solved;
+        const char* shown;
+    } cases[] = {
+        {{"3", "4", "", "", ""}, kSideA, kSideC, "5"},
+        {{"3", "4", "", "", ""}, kSideB, kSideC, "5"},
+        {{"3", "", "5", "", ""}, kSideC, kSideB, "4"},
+        {{"2", "", "", "45", ""}, kAngleA, kSideC, "2.8284"},
+        {{"", "", "10", "", "30"}, kAngleB, kSideA, "5"},
+    };
+    for (const auto& c : cases) {
+        Click("Empt");
+        for (int i = 0; i < kBoxCount; ++i) {
+            QTest::mouseClick(window.box(static_cast<Box>(i)), Qt::LeftButton);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(c.typed[i]));
+        }
+        QTest::mouseClick(window.box(c.enterIn), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), window.box(c.enterIn));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(window.box(c.solved)->text(), c.shown) << c.enterIn;
+    }
 }
 
 TEST_F(VertexaWindowTest, HypotenuseNotLongerThanTheGivenLegIsRefusedInRedWithAMessage) {
