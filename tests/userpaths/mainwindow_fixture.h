@@ -4,7 +4,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "platform/mathedit/mathedit.h"
 #include "tests/app/core/settings_fixture.h"
-#include "tests/support/scripted_prompt.h"
+#include "tests/userpaths/boxprompt.h"
 #include "tests/userpaths/userpath.h"
 
 #include <QFrame>
@@ -22,6 +22,7 @@ class MainWindowPath : public TempSettings {
         ASSERT_TRUE(userpath::ShowActive(*window));
     }
     void TearDown() override {
+        EXPECT_TRUE(userpath::BoxesAnswered(0));
         // Nothing left to ask on the way out.
         state.document.SetFileModified(false);
         window.reset();
@@ -49,7 +50,7 @@ class MainWindowPath : public TempSettings {
     // The graph the user sees beside the rows.
     QWidget& Graph() const { return *userpath::VisibleChild(*window, QStringLiteral("Plot")); }
 
-    ScriptedPrompt prompt;
+    BoxPrompt prompt;
     core::ProgramState state;
     std::unique_ptr<mainwindow::MainWindow> window;
 };

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -164,13 +163,13 @@ TEST_F(MainWindowUserPath, AFailedSaveSaysWhereAndWhyAndKeepsTheChanges) {
     prompt.fileNames = {target};
     QToolButton* saveAs = userpath::VisibleButton<QToolButton>(*window, QStringLiteral("Save As"));
     ASSERT_TRUE(saveAs);
+    userpath::AnswerBox(QStringLiteral("Err-[0010]"),
+                        QStringLiteral("Could not save \"%1\": No such file or directory.").arg(target),
+                        Qt::Key_Return);
+    userpath::AnswerBox(QStringLiteral("Err-[0011]"), QStringLiteral("Could not save the file."),
+                        Qt::Key_Return);
     Click(*saveAs);
-    ASSERT_TRUE(WaitFor([&] { return prompt.messages.size() >= 2; }));
-    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Err-[0010]"));
-    EXPECT_EQ(prompt.messages[0].text,
-              QStringLiteral("Could not save \"%1\": No such file or directory.").arg(target));
-    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Err-[0011]"));
-    EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Could not save the file."));
+    EXPECT_TRUE(userpath::BoxesAnswered());
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(state.document.CurrentFilePath().empty());
 }
@@ -320,11 +319,7 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(WaitFor([&] { return view->Box().high[2] == 5; }));
     // ... and a turn with the mouse.
     const QPoint from = view->rect().center();
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(from + QPoint(60, -30)),
-                     view->mapToGlobal(QPointF(from + QPoint(60, -30))), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(view, &drag);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(60, -30));
+    ASSERT_TRUE(userpath::Drag(*view, from, from + QPoint(60, -30)));
 
     OpenBackstageTab(QStringLiteral("Save as picture"));
     Terrain* preview = nullptr;
@@ -533,8 +528,9 @@ TEST_F(MainWindowUserPath, SaveAsOpenAndTheCloseQuestion) {
     EXPECT_TRUE(file.readAll().contains("y=x^3"));
 
     TypeFormula(0, QStringLiteral("y=x"));
-    // Open asks about the unsaved change first: Yes saves, then the file comes back.
-    prompt.answers = {platform::PromptAnswer::No};
+    // Open asks about the unsaved change first: No drops it, then the file comes back.
+    userpath::AnswerBox(QStringLiteral("Unsaved file - [Msg-0006]"),
+                        QStringLiteral("Do you want to save changes you made?"), Qt::ALT | Qt::Key_N);
     prompt.fileNames = {path};
     QAbstractButton* open = userpath::VisibleButton(*window, QStringLiteral("Open"));
     ASSERT_TRUE(open);
@@ -545,8 +541,10 @@ TEST_F(MainWindowUserPath, SaveAsOpenAndTheCloseQuestion) {
     // Closing with a change asks; Cancel keeps the window.
     TypeFormula(0, QStringLiteral("y=2x"));
     prompt.messages.clear();
-    prompt.answers = {platform::PromptAnswer::Cancel};
+    userpath::AnswerBox(QStringLiteral("Unsaved file - [Msg-0006]"),
+                        QStringLiteral("Do you want to save changes you made?"), Qt::Key_Escape);
     userpath::CloseBox(*window);
+    EXPECT_TRUE(userpath::BoxesAnswered());
     userpath::Settle();
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::YesNoCancel);
@@ -559,9 +557,10 @@ TEST_F(MainWindowUserPath, ASampleFromTheGalleryReplacesTheRows) {
     ASSERT_TRUE(page);
     auto* sample = userpath::VisibleChildren<QAbstractButton>(*page).value(0);
     ASSERT_TRUE(sample);
+    userpath::AnswerBox(QStringLiteral("Sample Loaded - [Info-0003]"),
+                        QStringLiteral("Sample loaded, go back to the main form."), Qt::Key_Return);
     Click(*sample);
-    ASSERT_TRUE(WaitFor([&] { return !prompt.messages.empty(); }, 20000));
-    EXPECT_EQ(prompt.messages.back().title, "Sample Loaded - [Info-0003]");
+    ASSERT_TRUE(userpath::BoxesAnswered(20000));
     EXPECT_FALSE(state.document.FileModified());
     QAbstractButton* back = userpath::VisibleChild<QAbstractButton>(*window, QStringLiteral("BackstageBack"));
     ASSERT_TRUE(back);
