@@ -2,7 +2,9 @@
 
 #include "app/core/programstate.h"
 #include "app/mainwindow/mainwindow.h"
+#include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
+#include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
 #include "tests/userpaths/boxprompt.h"
 #include "tests/userpaths/userpath.h"
@@ -47,8 +49,15 @@ class MainWindowPath : public TempSettings {
         QFrame* row = Row(i);
         return row ? userpath::VisibleChild<QToolButton>(*row, QStringLiteral("btnMore")) : nullptr;
     }
-    // The graph the user sees beside the rows.
+    // The graph the user sees beside the rows, and the range it shows.
     QWidget& Graph() const { return *userpath::VisibleChild(*window, QStringLiteral("Plot")); }
+    plot::ViewRange GraphRange() const { return qobject_cast<Plot*>(&Graph())->Range(); }
+    // The colour of row i's curve, as its colour button shows it.
+    QColor RowColour(int i) const {
+        QFrame* row = Row(i);
+        auto* button = row ? row->findChild<platform::ColorPicker*>() : nullptr;
+        return button ? platform::oleToColor(button->color()) : QColor();
+    }
 
     BoxPrompt prompt;
     core::ProgramState state;

@@ -1,5 +1,7 @@
 #include "tests/userpaths/mainwindow_fixture.h"
 
+#include "tests/userpaths/curveshown.h"
+
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -101,15 +104,14 @@ class MainWindowUserPath : public MainWindowPath {
 }  // namespace
 
 TEST_F(MainWindowUserPath, AFormulaTypedIntoARowAndInsertedIsDrawn) {
-    const QImage empty = userpath::Grab(Graph());
     TypeFormula(0, QStringLiteral("y=x^2"));
     EXPECT_EQ(Formula(0)->text(), "y=x^2");
-    EXPECT_TRUE(userpath::PictureChanges(Graph(), empty));
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return x * x; }, RowColour(0)));
     EXPECT_TRUE(userpath::WaitActive(*window));
 }
 
 TEST_F(MainWindowUserPath, EnterInTheInsertDialogInserts) {
-    const QImage empty = userpath::Grab(Graph());
     QPointer<QWidget> dialog = EnterFormula(0);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(userpath::InsideScreen(*dialog));
@@ -117,7 +119,8 @@ TEST_F(MainWindowUserPath, EnterInTheInsertDialogInserts) {
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(Formula(0)->text(), "y=x^2");
-    EXPECT_TRUE(userpath::PictureChanges(Graph(), empty));
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return x * x; }, RowColour(0)));
     EXPECT_TRUE(userpath::WaitActive(*window));
 }
 
@@ -185,6 +188,8 @@ TEST_F(MainWindowUserPath, CtrlAAndTypingReplaceAFormulaAndEnterInsertsItFromThe
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(Formula(0)->text(), "y=1/x");
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return 1 / x; }, RowColour(0)));
 
     dialog = EnterFormula(0);
     ASSERT_TRUE(dialog);
@@ -196,6 +201,8 @@ TEST_F(MainWindowUserPath, CtrlAAndTypingReplaceAFormulaAndEnterInsertsItFromThe
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(Formula(0)->text(), "y=abs(x)*2");
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return std::abs(x) * 2; }, RowColour(0)));
 }
 
 // The row menu's Move To on the last row of a full list comes up active on the screen and moves.
@@ -349,6 +356,8 @@ TEST_F(MainWindowUserPath, AfterAMaximiseTheGraphShowsItsFullQualityPicture) {
     // the drawings have ended when none came for a while
     ASSERT_TRUE(WaitFor([&] { return sinceDrawing.elapsed() > 1000; }, 20000));
     const QImage shown = userpath::Grab(Graph());
+    EXPECT_TRUE(userpath::CurveShown(
+        shown, GraphRange(), [](double x) { return std::sin(5 * x); }, RowColour(0)));
     ASSERT_TRUE(plot->RePlot());
     EXPECT_EQ(shown, userpath::Grab(Graph())) << "the graph shows a coarser picture than its own quality";
 }
@@ -455,7 +464,8 @@ TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
     TypeFormula(0, QStringLiteral("y=x"));
     auto* range = window->findChild<QToolButton*>(QStringLiteral("btnSetting"));
     ASSERT_TRUE(range);
-    const QImage before = userpath::Grab(Graph());
+    plot::ViewRange wanted = GraphRange();
+    wanted.xMax = 40;
     Click(*range);
     QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
     ASSERT_TRUE(dialog);
@@ -465,11 +475,12 @@ TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
     ASSERT_TRUE(xMax);
     Click(*xMax);
     ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("4D1")));  // 40
+    ASSERT_TRUE(Type(QStringLiteral("40")));
     QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
     ASSERT_TRUE(ok);
     Click(*ok);
-    EXPECT_TRUE(userpath::PictureChanges(Graph(), before));
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), wanted, [](double x) { return x; }, RowColour(0)));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
 }
 
