@@ -5,6 +5,7 @@
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -618,4 +619,108 @@ TEST_F(MainWindowUserPath, TheInsertDialogOpensAgainAfterSwitchingAwayAndBack) {
     ClickRibbonTab(QStringLiteral("Home"));
     TypeFormula(0, QStringLiteral("y=5"));
     EXPECT_EQ(Formulas(), QStringList{"y=5"});
+}
+
+// A dialog that refuses what was typed says why in a box; once the user has read it the dialog is
+// still there with the typing, takes the keyboard again, and goes on with a mended entry.
+TEST_F(MainWindowUserPath, MoveToKeepsItsDialogAndNumberAfterSayingTheNumberIsInvalid) {
+    AddRows(2);
+    TypeFormula(0, QStringLiteral("y=x+1"));
+    TypeFormula(1, QStringLiteral("y=x+2"));
+    ChooseFromRowMenu(0, QStringLiteral("Move To..."));
+    QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmMoveTo"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(userpath::WaitActive(*dialog));
+    auto* number = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtMoveTo"));
+    ASSERT_TRUE(number);
+    ASSERT_TRUE(Type(QStringLiteral("7")));
+    userpath::AnswerBox(QStringLiteral("Invalid Move to [Msg-0005]"),
+                        QStringLiteral("Invalid Function Number."), Qt::Key_Return);
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    ASSERT_TRUE(userpath::BoxesAnswered());
+    ASSERT_TRUE(dialog && userpath::WaitActive(*dialog)) << "the dialog went with its box";
+    EXPECT_EQ(number->text(), "7");
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("2")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] {
+        return Formulas() == QStringList{"y=x+2", "y=x+1"};
+    })) << Formulas().join(' ').toStdString();
+}
+
+TEST_F(MainWindowUserPath, TheInsertDialogKeepsItsFormulaAfterSayingItFoundNoDerivative) {
+    QPointer<QWidget> dialog = EnterFormula(0);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(Type(QStringLiteral("y=(x")));
+    auto* formula = userpath::VisibleChild<platform::MathEdit>(*dialog, QStringLiteral("mthStandard"));
+    ASSERT_TRUE(formula);
+    const QString typed = formula->text();
+    // The bar's buttons show once the dialog has grown open; the click waits for that.
+    QToolButton* derivative = nullptr;
+    for (QToolButton* button : dialog->findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("Derivative")) derivative = button;
+    ASSERT_TRUE(derivative);
+    userpath::AnswerBox(QStringLiteral("[Derivative Error - [Err-0008]"),
+                        QStringLiteral("Could Not Derivative!"), Qt::Key_Return);
+    Click(*derivative);
+    ASSERT_TRUE(userpath::BoxesAnswered());
+    ASSERT_TRUE(dialog && userpath::WaitActive(*dialog)) << "the dialog went with its box";
+    EXPECT_EQ(formula->text(), typed);
+    ASSERT_TRUE(Type(QStringLiteral(")")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(Formula(0)->text(), "y=(x)");
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return x; }, RowColour(0)));
+}
+
+// The range dialog refuses a range without width by marking its boxes, with no box to answer: the
+// dialog stays with the typing, and the mended range is drawn.
+TEST_F(MainWindowUserPath, TheRangeDialogKeepsARefusedRangeForMending) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    plot::ViewRange wanted = GraphRange();
+    wanted.xMax = 30;
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("btnSetting"));
+    ASSERT_TRUE(button);
+    Click(*button);
+    QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(userpath::WaitActive(*dialog));
+    auto* xMax = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtXmax"));
+    QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
+    ASSERT_TRUE(xMax && ok);
+    ASSERT_TRUE(WaitFor([&] { return ok->visibleRegion().boundingRect().size() == ok->size(); }));
+    Click(*xMax);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("-30")));
+    Click(*ok);
+    ASSERT_TRUE(userpath::WaitActive(*dialog)) << "the dialog went with a refused range";
+    EXPECT_EQ(xMax->text(), "-30");
+    Click(*xMax);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("30")));
+    Click(*ok);
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), wanted, [](double x) { return x; }, RowColour(0)));
+}
+
+TEST_F(MainWindowUserPath, ThePicturePageKeepsItsPlaceAfterSayingTheWidthIsTooLarge) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    OpenBackstageTab(QStringLiteral("Save as picture"));
+    QWidget* page = userpath::VisibleChild(*window, QStringLiteral("pageSaveAsPicture"));
+    ASSERT_TRUE(page);
+    auto* width = userpath::VisibleChild<QLineEdit>(*page, QStringLiteral("txtWidth"));
+    auto* ok = userpath::VisibleChild<QAbstractButton>(*page, QStringLiteral("btnOK"));
+    ASSERT_TRUE(width && ok);
+    Click(*width);
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("99999")));
+    userpath::AnswerBox(QStringLiteral("Msg - [0002]"), QStringLiteral("The Largest Width Length is: 50 cm"),
+                        Qt::Key_Return);
+    Click(*ok);
+    ASSERT_TRUE(userpath::BoxesAnswered());
+    ASSERT_TRUE(userpath::WaitActive(*window));
+    EXPECT_TRUE(page->isVisible()) << "the picture page went with its box";
+    EXPECT_EQ(width->text(), "20");
+    EXPECT_EQ(userpath::VisibleChild<QComboBox>(*page, QStringLiteral("cmbScaleWidth"))->currentText(), "cm");
 }
