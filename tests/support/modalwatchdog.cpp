@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -16,6 +18,8 @@ namespace {
 
 // Often enough to answer a box at once, rarely enough to cost nothing.
 constexpr int kLookEveryMs = 50;
+// A test that answers a box by its own means gets this long before the box counts as unexpected.
+constexpr int kGraceMs = 1000;
 
 }  // namespace
 
@@ -48,9 +52,17 @@ void FailAndClose(QWidget& modal, const QString& why) {
 void WatchForModalWindows(ModalHandler handler) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [handler = std::move(handler)] {
+        static QPointer<QWidget> seen;
+        static QElapsedTimer sinceSeen;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
         if (handler && handler(*modal)) return;
+        if (seen != modal) {
+            seen = modal;
+            sinceSeen.start();
+        }
+        if (sinceSeen.elapsed() < kGraceMs) return;
+        seen = nullptr;
         FailAndClose(*modal, QStringLiteral("an unexpected modal window came up"));
     });
     timer->start(kLookEveryMs);

@@ -8,8 +8,8 @@ class QWidget;
 
 // A modal box waits for a key; in a test nobody presses it, and the test would hang until its
 // program is killed. The watchdog looks for modal windows while events run and fails the running
-// test when one comes up that the test did not expect, naming it, then closes it so that the test
-// goes on to its end.
+// test when one stays up that the test did not expect (one it answers by its own means within a
+// second is expected), naming it, then closes it so that the test goes on to its end.
 namespace testsupport {
 
 // Decides about a modal window that is up: true when the test expected it (the handler answers it,

@@ -53,6 +53,12 @@ class MainWindowUserPath : public MainWindowPath {
             << "Insert left the dialog open";
         EXPECT_TRUE(userpath::WaitActive(*window));
     }
+    // Clicks into a box and types over all it holds.
+    static void Retype(QLineEdit& box, const QString& text) {
+        Click(box);
+        ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Type(text));
+    }
     // Opens row i's menu by its button and picks an item.
     void ChooseFromRowMenu(int i, const QString& item) {
         QToolButton* more = MoreButton(i);
@@ -317,9 +323,7 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(zMax);
     // The dialog grows open first.
     ASSERT_TRUE(WaitFor([&] { return zMax->visibleRegion().boundingRect().size() == zMax->size(); }));
-    Click(*zMax);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("5")));
+    Retype(*zMax, QStringLiteral("5"));
     QPushButton* ok = userpath::VisibleButton<QPushButton>(*range, QStringLiteral("OK"));
     ASSERT_TRUE(ok);
     ASSERT_TRUE(WaitFor([&] { return ok->visibleRegion().boundingRect().size() == ok->size(); }));
@@ -474,9 +478,7 @@ TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
     EXPECT_TRUE(userpath::InsideScreen(*dialog));
     auto* xMax = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtXmax"));
     ASSERT_TRUE(xMax);
-    Click(*xMax);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("40")));
+    Retype(*xMax, QStringLiteral("40"));
     QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
     ASSERT_TRUE(ok);
     Click(*ok);
@@ -689,16 +691,11 @@ TEST_F(MainWindowUserPath, TheRangeDialogKeepsARefusedRangeForMending) {
     auto* xMax = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtXmax"));
     QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
     ASSERT_TRUE(xMax && ok);
-    ASSERT_TRUE(WaitFor([&] { return ok->visibleRegion().boundingRect().size() == ok->size(); }));
-    Click(*xMax);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("-30")));
+    Retype(*xMax, QStringLiteral("-30"));
     Click(*ok);
     ASSERT_TRUE(userpath::WaitActive(*dialog)) << "the dialog went with a refused range";
     EXPECT_EQ(xMax->text(), "-30");
-    Click(*xMax);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("30")));
+    Retype(*xMax, QStringLiteral("30"));
     Click(*ok);
     EXPECT_TRUE(userpath::ShowsCurve(
         Graph(), wanted, [](double x) { return x; }, RowColour(0)));
@@ -712,9 +709,7 @@ TEST_F(MainWindowUserPath, ThePicturePageKeepsItsPlaceAfterSayingTheWidthIsTooLa
     auto* width = userpath::VisibleChild<QLineEdit>(*page, QStringLiteral("txtWidth"));
     auto* ok = userpath::VisibleChild<QAbstractButton>(*page, QStringLiteral("btnOK"));
     ASSERT_TRUE(width && ok);
-    Click(*width);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("99999")));
+    Retype(*width, QStringLiteral("99999"));
     userpath::AnswerBox(QStringLiteral("Msg - [0002]"), QStringLiteral("The Largest Width Length is: 50 cm"),
                         Qt::Key_Return);
     Click(*ok);
