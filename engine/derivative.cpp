@@ -363,15 +363,16 @@ std::string Derivative(std::string_view text, SCForm& host, const DerivativeOpti
 
 namespace {
 
-// The derivative, and why it failed. Parts no rule reads are left out of the text and make it Unreadable.
+// The derivative, and why it failed. A part no rule reads (a name without a rule, a list of arguments
+// where none is read) makes it Unreadable.
 DerivativeResult Derive(std::string_view text, SCForm& host, const DerivativeOptions& options) {
     Differentiator differentiator(host, options);
     const std::string derivative =
         differentiator.Differentiate(NormalizeExpression(text, true, *options.normalizer));
     if (differentiator.Failed()) return {{}, differentiator.Failure()};
     std::string folded = FoldSignPairs(ReplaceAll(derivative, " ", ""));
-    const bool unreadable = folded.empty() || differentiator.LeftAGap();
-    return {std::move(folded), unreadable ? DerivativeFailure::Unreadable : DerivativeFailure::None};
+    if (folded.empty() || differentiator.LeftAGap()) return {{}, DerivativeFailure::Unreadable};
+    return {std::move(folded), DerivativeFailure::None};
 }
 
 }  // namespace
@@ -381,9 +382,7 @@ std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOp
 }
 
 DerivativeResult TryDerivative(std::string_view text, SCForm& host, const DerivativeOptions& options) {
-    DerivativeResult result = Derive(text, host, options);
-    if (result.failure != DerivativeFailure::None) result.text.clear();
-    return result;
+    return Derive(text, host, options);
 }
 
 std::string Bracket(std::string_view text) {

@@ -19,16 +19,16 @@ struct DerivativeOptions {
 // The derivative in x of a formula text, as text in the same style: the text is normalised (keeping its
 // minus signs), split at its operator of lowest precedence outside all brackets, the pieces differentiated
 // and joined by fixed templates; pieces without x fold to numbers on the host's slot 4. Nothing is
-// simplified beyond dropping factors and powers of 1. A text no rule reads gives the empty text, and so
-// does a derivative that fails: nested deeper than the rules go, or grown past the length budget (it
-// stops as soon as it passes it).
+// simplified beyond dropping factors and powers of 1. A derivative that fails gives the empty text: a
+// text or a part of it that no rule reads (a function the rules do not know, as max(x,1)), nested deeper
+// than the rules go, or grown past the length budget (it stops as soon as it passes it).
 std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
 
 std::string Derivative(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
 // On the process's host with the engine's options, as the plot library uses it.
 std::string Derivative(std::string_view text);
 
-// Why a derivative failed: no rule reads the text or a part of it (which DerivativeOf leaves out), the
+// Why a derivative failed: no rule reads the text or a part of it, the
 // result (or all the parts built on the way, at twice the budget) passed the length budget, or the
 // text nests deeper than the rules go.
 enum class DerivativeFailure { None, Unreadable, TooLong, TooDeep };

@@ -30,12 +30,26 @@ bool PopupCloser::ClosesOn(const QWindow* own, const QWindow* active, OnSwitchAw
 void PopupCloser::onActiveWindowChanged(QWindow* active) {
     // Before the popup is shown it has no window yet, and nothing to close.
     if (!popup_.isVisible()) return;
-    const bool elsewhere = ClosesOn(popup_.windowHandle(), active, OnSwitchAway::Close);
-    // Only a popup that was active can lose the activation: the window that opened it may become
-    // active again after the popup was shown (a menu closing hands the focus back to its window),
-    // and that must not close it.
-    if (!elsewhere) activated_ = true;
-    if (activated_ && ClosesOn(popup_.windowHandle(), active, switchAway_)) Close();
+    const QWindow* own = popup_.windowHandle();
+    if (active && !ClosesOn(own, active, OnSwitchAway::Stay)) {
+        // Only a popup that was active can lose the activation: the window that opened it may become
+        // active again after the popup was shown (a menu closing hands the focus back to its window),
+        // and that must not close it.
+        activated_ = true;
+        boxActive_ = active != own;
+        return;
+    }
+    if (boxActive_) {
+        // One of the popup's own boxes went, and the window system gave the activation to another
+        // window (some never give it to a tool window): the user did not leave, so the popup takes it
+        // back. No active window in between is the hand-over itself.
+        if (!active) return;
+        boxActive_ = false;
+        popup_.raise();
+        popup_.activateWindow();
+        return;
+    }
+    if (activated_ && ClosesOn(own, active, switchAway_)) Close();
 }
 
 }  // namespace dialogs

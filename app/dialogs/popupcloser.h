@@ -7,9 +7,11 @@ class QWindow;
 
 namespace dialogs {
 
-// Closes a popup, without applying anything, as soon as it loses the activation to another window
-// of this program (once it has been active). The popup's own message boxes (windows whose transient parents
-// lead to it) do not count. A switch to another application counts only where the popup asks for it.
+// Closes a popup, without applying anything, as soon as the user leaves it for another window of this
+// program (once it has been active). The popup's own message boxes (windows whose transient parents
+// lead to it) do not count, nor does the window the activation passes to as such a box goes: the popup
+// takes the activation back and stays. A switch to another application counts only where the popup
+// asks for it.
 class PopupCloser : public QObject {
     Q_OBJECT
 
@@ -39,6 +41,7 @@ class PopupCloser : public QObject {
     OnSwitchAway switchAway_;
     bool closing_ = false;
     bool activated_ = false;  // the popup, or one of its own boxes, has been the active window
+    bool boxActive_ = false;  // one of its own boxes was the last active window of the program
 };
 
 }  // namespace dialogs

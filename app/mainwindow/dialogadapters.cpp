@@ -1,5 +1,6 @@
 #include "app/mainwindow/dialogadapters.h"
 
+#include "app/core/documentstate.h"
 #include "app/graphs/plotadapter.h"
 #include "app/mainwindow/errorreport.h"
 #include "app/mainwindow/functionpanel.h"
@@ -31,6 +32,7 @@ plot::ViewRange PlotRangeAdapter::DefaultRange() const {
 
 void PlotRangeAdapter::SetRange(const plot::ViewRange& range) {
     plot_.SetRange(range);
+    document_.SetFileModified(true);
 }
 
 void PlotRangeAdapter::SetDefaultRange(const plot::ViewRange& range) {
@@ -39,6 +41,11 @@ void PlotRangeAdapter::SetDefaultRange(const plot::ViewRange& range) {
 
 void PlotRangeAdapter::RePlot() {
     RunReporting(&window_, [this] { graphs::PlotAdapter(plot_).RePlot(); });
+}
+
+void SurfaceRangeAdapter::SetBox(const surface3d::Box3& box) {
+    graphs::TerrainAdapter::SetBox(box);
+    document_.SetFileModified(true);
 }
 
 void SurfaceRangeAdapter::PlotSurface() {

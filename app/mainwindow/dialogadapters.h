@@ -8,6 +8,10 @@
 
 class Plot;
 
+namespace core {
+class DocumentState;
+}
+
 namespace mainwindow {
 
 class FunctionRowList;
@@ -18,7 +22,8 @@ class MainWindow;
 // error box.
 class PlotRangeAdapter : public dialogs::GraphRange {
   public:
-    PlotRangeAdapter(Plot& plot, MainWindow& window) : plot_(plot), window_(window) {}
+    PlotRangeAdapter(Plot& plot, MainWindow& window, core::DocumentState& document)
+        : plot_(plot), window_(window), document_(document) {}
 
     plot::ViewRange CurrentRange() const override;
     plot::ViewRange DefaultRange() const override;
@@ -29,6 +34,7 @@ class PlotRangeAdapter : public dialogs::GraphRange {
   private:
     Plot& plot_;
     MainWindow& window_;
+    core::DocumentState& document_;  // the range set is kept in the project
 };
 
 // The window's rows as the move dialog moves them. A failed redraw is reported in the window's
@@ -78,13 +84,16 @@ class InputFieldsAdapter : public dialogs::InsertTarget {
 // input in the new box, reporting a failure in the window's error box.
 class SurfaceRangeAdapter : public graphs::TerrainAdapter {
   public:
-    SurfaceRangeAdapter(Terrain* terrain, MainWindow& window)
-        : graphs::TerrainAdapter(terrain), window_(window) {}
+    SurfaceRangeAdapter(Terrain* terrain, MainWindow& window, core::DocumentState& document)
+        : graphs::TerrainAdapter(terrain), window_(window), document_(document) {}
 
+    // The box set is kept in the project.
+    void SetBox(const surface3d::Box3& box) override;
     void PlotSurface() override;
 
   private:
     MainWindow& window_;
+    core::DocumentState& document_;
 };
 
 // The window as the picture page sees it: its selected tab and its input replayed into the page's

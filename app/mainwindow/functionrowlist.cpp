@@ -79,6 +79,8 @@ FunctionRow* FunctionRowList::createRow(int index) {
             });
     connect(row->colorPicker(), &platform::ColorPicker::colorChanged, this,
             [this, index] { emit rowColorChanged(index); });
+    connect(row->colorPicker(), &platform::ColorPicker::colorChosen, this,
+            [this, index] { emit rowColorChosen(index); });
     WatchUserEntry(row->editor(), [this, index] { emit editorEntered(index); });
     connect(row->note(), &platform::RichTextBox::contextClicked, this,
             [this, index](const QPoint& pos) { emit noteMenuRequested(index, pos); });

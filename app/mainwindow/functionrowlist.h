@@ -63,6 +63,8 @@ class FunctionRowList : public QGroupBox {
     void noteEdited(int index);
     // A row's colour changed, by the user or by the program.
     void rowColorChanged(int index);
+    // The user chose a row's colour.
+    void rowColorChosen(int index);
     // The user entered a row's formula editor (see WatchUserEntry), after the row was selected.
     void editorEntered(int index);
     void rowMenuRequested(int index);

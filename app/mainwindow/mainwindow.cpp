@@ -105,7 +105,7 @@ MainWindow::MainWindow(core::ProgramState& state, QWidget* parent)
                              }});
     projectCommands_ = std::make_unique<ProjectCommands>(*project_, state.document, state.parameters);
     applySettings();
-    plotRange_ = std::make_unique<PlotRangeAdapter>(*plot_, *this);
+    plotRange_ = std::make_unique<PlotRangeAdapter>(*plot_, *this, state_.document);
     rowMover_ = std::make_unique<RowMoverAdapter>(*rows_, *this);
     inputFields_ = std::make_unique<InputFieldsAdapter>(*panels_, *plot_, *this);
 
@@ -157,6 +157,7 @@ void MainWindow::buildClientArea() {
     connect(rows_, &FunctionRowList::formulaEdited, this, &MainWindow::onFormulaEdited);
     connect(rows_, &FunctionRowList::noteEdited, this, [this] { state_.document.SetFileModified(true); });
     connect(rows_, &FunctionRowList::rowColorChanged, this, &MainWindow::ReplotGraphSoon);
+    connect(rows_, &FunctionRowList::rowColorChosen, this, &MainWindow::MarkModified);
     connect(rows_, &FunctionRowList::rowMenuRequested, this,
             [this](int row) { openRowMenu(0, row, QCursor::pos()); });
     connect(rows_, &FunctionRowList::noteMenuRequested, this,
@@ -174,7 +175,7 @@ void MainWindow::buildClientArea() {
     driverHost_ =
         std::make_unique<WindowDriverHost>(*tabInput_, *panels_, *bars_, [this] { ShowFullScreen(); });
     connect(plot_, &Plot::FinishPloting, this, [this] { driverHost_->SetInputTabsEnabled(true); });
-    surfaceRange_ = std::make_unique<SurfaceRangeAdapter>(&graphs_->terrain(), *this);
+    surfaceRange_ = std::make_unique<SurfaceRangeAdapter>(&graphs_->terrain(), *this, state_.document);
     connect(graphs_, &graphs::GraphArea::contextCommand, this,
             [this] { MirrorGraphOnRibbon(*bars_, *plot_); });
     connect(graphs_, &graphs::GraphArea::rangeClicked, this, &MainWindow::onRangeButton);
@@ -375,6 +376,7 @@ void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode c
     const int value = quality ? plot_->Quality() : plot_->PlotThickness();
     const int next = NextSliderValue(quality ? kQualitySlider : kThicknessSlider, code, value, pos);
     if (next == value) return;
+    MarkModified();
     if (quality) {
         plot_->setQuality(static_cast<std::int16_t>(next));
         ShowPlotQuality(*bars_, *plot_);

@@ -36,6 +36,10 @@ void MainWindow::buildInputs() {
     tabView_ = new WindowTabView(
         *tabInput_, *panels_, *graphs_, *bars_, [this] { ReplotAll(); }, [this] { Form_Resize(); });
     connect(rows_, &FunctionRowList::editorEntered, this, &MainWindow::onRowEditorEntered);
+    // The tab shown is kept in the project; the program selecting one (a project opened) is no edit.
+    connect(tabInput_, &QTabWidget::currentChanged, this, [this] {
+        if (!tabView_->selecting()) MarkModified();
+    });
 }
 
 void MainWindow::SelectInputTab(int index) {
@@ -79,6 +83,7 @@ void MainWindow::onRowEditorEntered(int index) {
 // --- Buttons beside the graph ---
 
 void MainWindow::onLock() {
+    MarkModified();
     if (tabInput_->currentIndex() == 0) FocusAddButton();
 }
 

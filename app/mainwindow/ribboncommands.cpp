@@ -129,6 +129,7 @@ void SetColor(const CommandContext& c, platform::CommandControl& control, const 
     const qint32 ole = platform::colorToOle(control.color());
     WriteSetting(key, QString::number(ole));
     (c.plot.*setter)(static_cast<OleColor>(ole));
+    c.document.SetFileModified(true);
     Redraw(c.plot);
 }
 
@@ -271,9 +272,12 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     table.Register(cmd::QualitySlider, [c](CommandControl& control) {
         c.plot.setQuality(static_cast<std::int16_t>(control.pos()));
         ShowPlotQuality(c.bars, c.plot);
+        c.document.SetFileModified(true);
     });
-    table.Register(cmd::ThicknessSlider,
-                   [c](CommandControl& control) { SetPlotThickness(c.bars, c.plot, control.pos()); });
+    table.Register(cmd::ThicknessSlider, [c](CommandControl& control) {
+        SetPlotThickness(c.bars, c.plot, control.pos());
+        c.document.SetFileModified(true);
+    });
 
     table.Register(cmd::ZoomX,
                    [c](CommandControl&) { SetZoomAxis(c, QStringLiteral("Zoom: X"), ZoomAxis::ZoomX); });

@@ -38,7 +38,9 @@ SurfacePanel::SurfacePanel(QWidget& page, InputPanelsHost& host) : QObject(&page
     buildCommon(page);
     layout->addStretch();
     connect(pages_, &QTabWidget::currentChanged, this, [this] {
-        if (!writing_) host_.ReplotAll();
+        if (writing_) return;
+        host_.MarkModified();
+        host_.ReplotAll();
     });
 
     // The 3D view follows every formula the user enters (the insert dialog's Insert included).

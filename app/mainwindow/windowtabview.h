@@ -33,6 +33,8 @@ class WindowTabView : public QObject, private InputTabView {
     // Selects a tab as the program does (a project being opened): the view follows and nothing is
     // drawn. An index outside the tabs is ignored.
     void select(int index);
+    // Whether the program is selecting a tab, rather than the user.
+    bool selecting() const { return selecting_; }
 
   private:
     void RepaintEditors() override;

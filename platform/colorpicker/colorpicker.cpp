@@ -34,7 +34,9 @@ void ColorPicker::setColor(qint32 ole) {
 
 void ColorPicker::chooseColor() {
     const auto chosen = prompt().color(this, oleToColor(color_), dialogTitle_);
-    if (chosen && chosen->isValid()) setColor(colorToOle(*chosen));
+    if (!chosen || !chosen->isValid() || colorToOle(*chosen) == color_) return;
+    setColor(colorToOle(*chosen));
+    emit colorChosen(color_);
 }
 
 QSize ColorPicker::sizeHint() const {

@@ -40,6 +40,8 @@ class ColorPicker : public QAbstractButton {
 
   signals:
     void colorChanged(qint32 ole);
+    // The user chose a different colour in the dialog; colorChanged has been emitted.
+    void colorChosen(qint32 ole);
     void focusReceived();
 
   protected:

@@ -77,14 +77,14 @@ class QtPrompt final : public Prompt {
     }
 };
 
-QtPrompt& qtPrompt() {
-    static QtPrompt instance;
-    return instance;
-}
-
 Prompt* installed = nullptr;
 
 }  // namespace
+
+Prompt& qtPrompt() {
+    static QtPrompt instance;
+    return instance;
+}
 
 Prompt& prompt() {
     return installed ? *installed : qtPrompt();

@@ -33,6 +33,8 @@ class Prompt {
 
 // The prompt in use. setPrompt(nullptr) restores Qt's dialogs; the caller keeps ownership.
 Prompt& prompt();
+// The prompt that shows Qt's own dialogs, whatever prompt is in use.
+Prompt& qtPrompt();
 void setPrompt(Prompt* replacement);
 
 // Shorthand for the common case of a notice with an OK button.

@@ -74,5 +74,29 @@ TEST(ColorsTest, LightensAndDarkens) {
     EXPECT_EQ(DarkenColor(0x336699, 1), 0u);
 }
 
+// Hues that come out below zero on the way: a red leaning to blue (its hue is worked out from red
+// less a little), and the blue channel of any hue below 80 (taken 80 further round). Both wrap to the
+// top of the circle; the expected values are the usual HSL ones on the 0..240 scale.
+TEST(ColorsTest, HuesBelowZeroWrapRoundTheCircle) {
+    struct ToHsl {
+        OleColor colour;
+        int hue;
+    };
+    for (const ToHsl& c : {ToHsl{0x8000FF, 220}, ToHsl{0xFF00FF, 200}, ToHsl{0x7832C8, 221}})
+        EXPECT_NEAR(RGBToHSL(c.colour).Hue, c.hue, 1) << std::hex << c.colour;
+
+    struct ToRgb {
+        HSLColor hsl;
+        int red, green, blue;
+    };
+    for (const ToRgb& c : {ToRgb{{0, 120, 120}, 191, 64, 64}, ToRgb{{20, 120, 120}, 191, 128, 64},
+                           ToRgb{{60, 200, 80}, 85, 156, 14}}) {
+        const OleColor colour = HSLToRGB(c.hsl);
+        EXPECT_NEAR(GetRed(colour), c.red, 1) << c.hsl.Hue;
+        EXPECT_NEAR(GetGreen(colour), c.green, 1) << c.hsl.Hue;
+        EXPECT_NEAR(GetBlue(colour), c.blue, 1) << c.hsl.Hue;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -352,5 +352,19 @@ TEST(Derivative, ToolProfileNormalisesLikeTheTools) {
     EXPECT_EQ(DerivativeOf("sqrt(x)", SCForm::Instance()), "1/(2*sqrt(x))");
 }
 
+// A name the rules have no rule for fails the whole derivative, wherever it stands: never a text with
+// the name's part missing or its arguments differentiated as a product.
+TEST(Derivative, ANameWithoutARuleFailsTheDerivative) {
+    SCForm host;
+    for (const char* formula :
+         {"max(x,1)", "min(x,2)", "mod(x,2)", "round(x)", "floor(x)", "ceil(x)", "fact(x)", "foo(x)",
+          "x*max(x,1)", "sin(max(x,1))", "max(1,2)*x", "x^2+min(x,0)", "sin(x,2)"}) {
+        const DerivativeResult result = TryDerivative(formula, host);
+        EXPECT_EQ(result.failure, DerivativeFailure::Unreadable) << formula;
+        EXPECT_EQ(result.text, "") << formula;
+        EXPECT_EQ(DerivativeOf(formula, host), "") << formula;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,3 +1,5 @@
+#include "tests/support/modalwatchdog.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Curvetta");
+    // Message boxes go to the scripted prompt: a real one is a fault, never a wait.
+    testsupport::WatchForModalWindows();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Qt paints large pictures on its pool's threads; they are let go before the leak check at

@@ -2,9 +2,11 @@
 
 #include "app/core/programstate.h"
 #include "app/mainwindow/mainwindow.h"
+#include "platform/colorpicker/colorpicker.h"
 #include "platform/mathedit/mathedit.h"
+#include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
-#include "tests/support/scripted_prompt.h"
+#include "tests/userpaths/boxprompt.h"
 #include "tests/userpaths/userpath.h"
 
 #include <QFrame>
@@ -22,6 +24,7 @@ class MainWindowPath : public TempSettings {
         ASSERT_TRUE(userpath::ShowActive(*window));
     }
     void TearDown() override {
+        EXPECT_TRUE(userpath::BoxesAnswered(0));
         // Nothing left to ask on the way out.
         state.document.SetFileModified(false);
         window.reset();
@@ -46,10 +49,17 @@ class MainWindowPath : public TempSettings {
         QFrame* row = Row(i);
         return row ? userpath::VisibleChild<QToolButton>(*row, QStringLiteral("btnMore")) : nullptr;
     }
-    // The graph the user sees beside the rows.
+    // The graph the user sees beside the rows, and the range it shows.
     QWidget& Graph() const { return *userpath::VisibleChild(*window, QStringLiteral("Plot")); }
+    plot::ViewRange GraphRange() const { return qobject_cast<Plot*>(&Graph())->Range(); }
+    // The colour of row i's curve, as its colour button shows it.
+    QColor RowColour(int i) const {
+        QFrame* row = Row(i);
+        auto* button = row ? row->findChild<platform::ColorPicker*>() : nullptr;
+        return button ? platform::oleToColor(button->color()) : QColor();
+    }
 
-    ScriptedPrompt prompt;
+    BoxPrompt prompt;
     core::ProgramState state;
     std::unique_ptr<mainwindow::MainWindow> window;
 };

@@ -1,17 +1,20 @@
 #include "tests/userpaths/mainwindow_fixture.h"
 
+#include "tests/userpaths/curveshown.h"
+
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -49,6 +52,12 @@ class MainWindowUserPath : public MainWindowPath {
         EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }))
             << "Insert left the dialog open";
         EXPECT_TRUE(userpath::WaitActive(*window));
+    }
+    // Clicks into a box and types over all it holds.
+    static void Retype(QLineEdit& box, const QString& text) {
+        Click(box);
+        ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(Type(text));
     }
     // Opens row i's menu by its button and picks an item.
     void ChooseFromRowMenu(int i, const QString& item) {
@@ -102,15 +111,14 @@ class MainWindowUserPath : public MainWindowPath {
 }  // namespace
 
 TEST_F(MainWindowUserPath, AFormulaTypedIntoARowAndInsertedIsDrawn) {
-    const QImage empty = userpath::Grab(Graph());
     TypeFormula(0, QStringLiteral("y=x^2"));
     EXPECT_EQ(Formula(0)->text(), "y=x^2");
-    EXPECT_TRUE(userpath::PictureChanges(Graph(), empty));
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return x * x; }, RowColour(0)));
     EXPECT_TRUE(userpath::WaitActive(*window));
 }
 
 TEST_F(MainWindowUserPath, EnterInTheInsertDialogInserts) {
-    const QImage empty = userpath::Grab(Graph());
     QPointer<QWidget> dialog = EnterFormula(0);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(userpath::InsideScreen(*dialog));
@@ -118,7 +126,8 @@ TEST_F(MainWindowUserPath, EnterInTheInsertDialogInserts) {
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(Formula(0)->text(), "y=x^2");
-    EXPECT_TRUE(userpath::PictureChanges(Graph(), empty));
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return x * x; }, RowColour(0)));
     EXPECT_TRUE(userpath::WaitActive(*window));
 }
 
@@ -164,13 +173,13 @@ TEST_F(MainWindowUserPath, AFailedSaveSaysWhereAndWhyAndKeepsTheChanges) {
     prompt.fileNames = {target};
     QToolButton* saveAs = userpath::VisibleButton<QToolButton>(*window, QStringLiteral("Save As"));
     ASSERT_TRUE(saveAs);
+    userpath::AnswerBox(QStringLiteral("Err-[0010]"),
+                        QStringLiteral("Could not save \"%1\": No such file or directory.").arg(target),
+                        Qt::Key_Return);
+    userpath::AnswerBox(QStringLiteral("Err-[0011]"), QStringLiteral("Could not save the file."),
+                        Qt::Key_Return);
     Click(*saveAs);
-    ASSERT_TRUE(WaitFor([&] { return prompt.messages.size() >= 2; }));
-    EXPECT_EQ(prompt.messages[0].title, QStringLiteral("Err-[0010]"));
-    EXPECT_EQ(prompt.messages[0].text,
-              QStringLiteral("Could not save \"%1\": No such file or directory.").arg(target));
-    EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Err-[0011]"));
-    EXPECT_EQ(prompt.messages[1].text, QStringLiteral("Could not save the file."));
+    EXPECT_TRUE(userpath::BoxesAnswered());
     EXPECT_TRUE(state.document.FileModified());
     EXPECT_TRUE(state.document.CurrentFilePath().empty());
 }
@@ -186,6 +195,8 @@ TEST_F(MainWindowUserPath, CtrlAAndTypingReplaceAFormulaAndEnterInsertsItFromThe
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(Formula(0)->text(), "y=1/x");
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return 1 / x; }, RowColour(0)));
 
     dialog = EnterFormula(0);
     ASSERT_TRUE(dialog);
@@ -197,6 +208,8 @@ TEST_F(MainWindowUserPath, CtrlAAndTypingReplaceAFormulaAndEnterInsertsItFromThe
     ASSERT_TRUE(Press(Qt::Key_Return));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
     EXPECT_EQ(Formula(0)->text(), "y=abs(x)*2");
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return std::abs(x) * 2; }, RowColour(0)));
 }
 
 // The row menu's Move To on the last row of a full list comes up active on the screen and moves.
@@ -310,9 +323,7 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(zMax);
     // The dialog grows open first.
     ASSERT_TRUE(WaitFor([&] { return zMax->visibleRegion().boundingRect().size() == zMax->size(); }));
-    Click(*zMax);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("5")));
+    Retype(*zMax, QStringLiteral("5"));
     QPushButton* ok = userpath::VisibleButton<QPushButton>(*range, QStringLiteral("OK"));
     ASSERT_TRUE(ok);
     ASSERT_TRUE(WaitFor([&] { return ok->visibleRegion().boundingRect().size() == ok->size(); }));
@@ -320,11 +331,7 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(WaitFor([&] { return view->Box().high[2] == 5; }));
     // ... and a turn with the mouse.
     const QPoint from = view->rect().center();
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(from + QPoint(60, -30)),
-                     view->mapToGlobal(QPointF(from + QPoint(60, -30))), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(view, &drag);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(60, -30));
+    ASSERT_TRUE(userpath::Drag(*view, from, from + QPoint(60, -30)));
 
     OpenBackstageTab(QStringLiteral("Save as picture"));
     Terrain* preview = nullptr;
@@ -354,6 +361,8 @@ TEST_F(MainWindowUserPath, AfterAMaximiseTheGraphShowsItsFullQualityPicture) {
     // the drawings have ended when none came for a while
     ASSERT_TRUE(WaitFor([&] { return sinceDrawing.elapsed() > 1000; }, 20000));
     const QImage shown = userpath::Grab(Graph());
+    EXPECT_TRUE(userpath::CurveShown(
+        shown, GraphRange(), [](double x) { return std::sin(5 * x); }, RowColour(0)));
     ASSERT_TRUE(plot->RePlot());
     EXPECT_EQ(shown, userpath::Grab(Graph())) << "the graph shows a coarser picture than its own quality";
 }
@@ -460,7 +469,8 @@ TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
     TypeFormula(0, QStringLiteral("y=x"));
     auto* range = window->findChild<QToolButton*>(QStringLiteral("btnSetting"));
     ASSERT_TRUE(range);
-    const QImage before = userpath::Grab(Graph());
+    plot::ViewRange wanted = GraphRange();
+    wanted.xMax = 40;
     Click(*range);
     QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
     ASSERT_TRUE(dialog);
@@ -468,13 +478,12 @@ TEST_F(MainWindowUserPath, TheRangeDialogRedrawsTheGraphOnItsNewRange) {
     EXPECT_TRUE(userpath::InsideScreen(*dialog));
     auto* xMax = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtXmax"));
     ASSERT_TRUE(xMax);
-    Click(*xMax);
-    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
-    ASSERT_TRUE(Type(QStringLiteral("4D1")));  // 40
+    Retype(*xMax, QStringLiteral("40"));
     QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
     ASSERT_TRUE(ok);
     Click(*ok);
-    EXPECT_TRUE(userpath::PictureChanges(Graph(), before));
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), wanted, [](double x) { return x; }, RowColour(0)));
     EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
 }
 
@@ -533,8 +542,9 @@ TEST_F(MainWindowUserPath, SaveAsOpenAndTheCloseQuestion) {
     EXPECT_TRUE(file.readAll().contains("y=x^3"));
 
     TypeFormula(0, QStringLiteral("y=x"));
-    // Open asks about the unsaved change first: Yes saves, then the file comes back.
-    prompt.answers = {platform::PromptAnswer::No};
+    // Open asks about the unsaved change first: No drops it, then the file comes back.
+    userpath::AnswerBox(QStringLiteral("Unsaved file - [Msg-0006]"),
+                        QStringLiteral("Do you want to save changes you made?"), Qt::ALT | Qt::Key_N);
     prompt.fileNames = {path};
     QAbstractButton* open = userpath::VisibleButton(*window, QStringLiteral("Open"));
     ASSERT_TRUE(open);
@@ -545,8 +555,10 @@ TEST_F(MainWindowUserPath, SaveAsOpenAndTheCloseQuestion) {
     // Closing with a change asks; Cancel keeps the window.
     TypeFormula(0, QStringLiteral("y=2x"));
     prompt.messages.clear();
-    prompt.answers = {platform::PromptAnswer::Cancel};
+    userpath::AnswerBox(QStringLiteral("Unsaved file - [Msg-0006]"),
+                        QStringLiteral("Do you want to save changes you made?"), Qt::Key_Escape);
     userpath::CloseBox(*window);
+    EXPECT_TRUE(userpath::BoxesAnswered());
     userpath::Settle();
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].buttons, platform::PromptButtons::YesNoCancel);
@@ -559,9 +571,10 @@ TEST_F(MainWindowUserPath, ASampleFromTheGalleryReplacesTheRows) {
     ASSERT_TRUE(page);
     auto* sample = userpath::VisibleChildren<QAbstractButton>(*page).value(0);
     ASSERT_TRUE(sample);
+    userpath::AnswerBox(QStringLiteral("Sample Loaded - [Info-0003]"),
+                        QStringLiteral("Sample loaded, go back to the main form."), Qt::Key_Return);
     Click(*sample);
-    ASSERT_TRUE(WaitFor([&] { return !prompt.messages.empty(); }, 20000));
-    EXPECT_EQ(prompt.messages.back().title, "Sample Loaded - [Info-0003]");
+    ASSERT_TRUE(userpath::BoxesAnswered(20000));
     EXPECT_FALSE(state.document.FileModified());
     QAbstractButton* back = userpath::VisibleChild<QAbstractButton>(*window, QStringLiteral("BackstageBack"));
     ASSERT_TRUE(back);
@@ -608,4 +621,101 @@ TEST_F(MainWindowUserPath, TheInsertDialogOpensAgainAfterSwitchingAwayAndBack) {
     ClickRibbonTab(QStringLiteral("Home"));
     TypeFormula(0, QStringLiteral("y=5"));
     EXPECT_EQ(Formulas(), QStringList{"y=5"});
+}
+
+// A dialog that refuses what was typed says why in a box; once the user has read it the dialog is
+// still there with the typing, takes the keyboard again, and goes on with a mended entry.
+TEST_F(MainWindowUserPath, MoveToKeepsItsDialogAndNumberAfterSayingTheNumberIsInvalid) {
+    AddRows(2);
+    TypeFormula(0, QStringLiteral("y=x+1"));
+    TypeFormula(1, QStringLiteral("y=x+2"));
+    ChooseFromRowMenu(0, QStringLiteral("Move To..."));
+    QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmMoveTo"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(userpath::WaitActive(*dialog));
+    auto* number = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtMoveTo"));
+    ASSERT_TRUE(number);
+    ASSERT_TRUE(Type(QStringLiteral("7")));
+    userpath::AnswerBox(QStringLiteral("Invalid Move to [Msg-0005]"),
+                        QStringLiteral("Invalid Function Number."), Qt::Key_Return);
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    ASSERT_TRUE(userpath::BoxesAnswered());
+    ASSERT_TRUE(dialog && userpath::WaitActive(*dialog)) << "the dialog went with its box";
+    EXPECT_EQ(number->text(), "7");
+    ASSERT_TRUE(Press(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(Type(QStringLiteral("2")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] {
+        return Formulas() == QStringList{"y=x+2", "y=x+1"};
+    })) << Formulas().join(' ').toStdString();
+}
+
+TEST_F(MainWindowUserPath, TheInsertDialogKeepsItsFormulaAfterSayingItFoundNoDerivative) {
+    QPointer<QWidget> dialog = EnterFormula(0);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(Type(QStringLiteral("y=(x")));
+    auto* formula = userpath::VisibleChild<platform::MathEdit>(*dialog, QStringLiteral("mthStandard"));
+    ASSERT_TRUE(formula);
+    const QString typed = formula->text();
+    // The bar's buttons show once the dialog has grown open; the click waits for that.
+    QToolButton* derivative = nullptr;
+    for (QToolButton* button : dialog->findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("Derivative")) derivative = button;
+    ASSERT_TRUE(derivative);
+    userpath::AnswerBox(QStringLiteral("[Derivative Error - [Err-0008]"),
+                        QStringLiteral("Could Not Derivative!"), Qt::Key_Return);
+    Click(*derivative);
+    ASSERT_TRUE(userpath::BoxesAnswered());
+    ASSERT_TRUE(dialog && userpath::WaitActive(*dialog)) << "the dialog went with its box";
+    EXPECT_EQ(formula->text(), typed);
+    ASSERT_TRUE(Type(QStringLiteral(")")));
+    ASSERT_TRUE(Press(Qt::Key_Return));
+    EXPECT_TRUE(WaitFor([&] { return !dialog || !dialog->isVisible(); }));
+    EXPECT_EQ(Formula(0)->text(), "y=(x)");
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), GraphRange(), [](double x) { return x; }, RowColour(0)));
+}
+
+// The range dialog refuses a range without width by marking its boxes, with no box to answer: the
+// dialog stays with the typing, and the mended range is drawn.
+TEST_F(MainWindowUserPath, TheRangeDialogKeepsARefusedRangeForMending) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    plot::ViewRange wanted = GraphRange();
+    wanted.xMax = 30;
+    auto* button = window->findChild<QToolButton*>(QStringLiteral("btnSetting"));
+    ASSERT_TRUE(button);
+    Click(*button);
+    QPointer<QWidget> dialog = userpath::WaitForTopLevel(QStringLiteral("frmRange"));
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(userpath::WaitActive(*dialog));
+    auto* xMax = userpath::VisibleChild<QLineEdit>(*dialog, QStringLiteral("txtXmax"));
+    QPushButton* ok = userpath::VisibleButton<QPushButton>(*dialog, QStringLiteral("OK"));
+    ASSERT_TRUE(xMax && ok);
+    Retype(*xMax, QStringLiteral("-30"));
+    Click(*ok);
+    ASSERT_TRUE(userpath::WaitActive(*dialog)) << "the dialog went with a refused range";
+    EXPECT_EQ(xMax->text(), "-30");
+    Retype(*xMax, QStringLiteral("30"));
+    Click(*ok);
+    EXPECT_TRUE(userpath::ShowsCurve(
+        Graph(), wanted, [](double x) { return x; }, RowColour(0)));
+}
+
+TEST_F(MainWindowUserPath, ThePicturePageKeepsItsPlaceAfterSayingTheWidthIsTooLarge) {
+    TypeFormula(0, QStringLiteral("y=x"));
+    OpenBackstageTab(QStringLiteral("Save as picture"));
+    QWidget* page = userpath::VisibleChild(*window, QStringLiteral("pageSaveAsPicture"));
+    ASSERT_TRUE(page);
+    auto* width = userpath::VisibleChild<QLineEdit>(*page, QStringLiteral("txtWidth"));
+    auto* ok = userpath::VisibleChild<QAbstractButton>(*page, QStringLiteral("btnOK"));
+    ASSERT_TRUE(width && ok);
+    Retype(*width, QStringLiteral("99999"));
+    userpath::AnswerBox(QStringLiteral("Msg - [0002]"), QStringLiteral("The Largest Width Length is: 50 cm"),
+                        Qt::Key_Return);
+    Click(*ok);
+    ASSERT_TRUE(userpath::BoxesAnswered());
+    ASSERT_TRUE(userpath::WaitActive(*window));
+    EXPECT_TRUE(page->isVisible()) << "the picture page went with its box";
+    EXPECT_EQ(width->text(), "20");
+    EXPECT_EQ(userpath::VisibleChild<QComboBox>(*page, QStringLiteral("cmbScaleWidth"))->currentText(), "cm");
 }

@@ -1,6 +1,6 @@
 #include "platform/mathedit/mathedit.h"
 #include "tests/app/core/settings_fixture.h"
-#include "tests/support/scripted_prompt.h"
+#include "tests/userpaths/boxprompt.h"
 #include "tests/userpaths/userpath.h"
 #include "tools/analysis/pointwellwindow.h"
 #include "tools/solvers/areamark/areamarkwindow.h"
@@ -51,7 +51,7 @@ class ToolPath : public TempSettings {
         return *box;
     }
 
-    ScriptedPrompt prompt;
+    BoxPrompt prompt;
 };
 
 }  // namespace

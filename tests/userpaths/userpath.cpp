@@ -1,18 +1,25 @@
 #include "tests/userpaths/userpath.h"
 
+#include "tests/support/modalwatchdog.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <deque>
+#include <string>
 
 namespace userpath {
 
@@ -23,6 +30,77 @@ QString Describe(const QWidget* widget) {
     const QString name = widget->objectName();
     return QString::fromLatin1(widget->metaObject()->className()) +
            (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
+}
+
+// A widget as the user sees it: what it is and the words it shows.
+QString DescribeShown(const QWidget* widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    return Describe(widget) + (text.isEmpty() ? QString() : QStringLiteral(" showing \"%1\"").arg(text));
+}
+
+std::string Place(QPoint p) {
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()).toStdString();
+}
+
+// Where the user's pointer must go to reach `at` inside `widget`, in its window's coordinates; a
+// failure saying why the user cannot reach it there.
+testing::AssertionResult Reach(QWidget& widget, QPoint at, QWindow*& window, QPoint& inWindow) {
+    const std::string name = Describe(&widget).toStdString();
+    if (!widget.isVisible()) return testing::AssertionFailure() << name << " is not shown";
+    if (!widget.rect().contains(at))
+        return testing::AssertionFailure() << Place(at) << " lies outside " << name;
+    window = widget.window()->windowHandle();
+    if (!window) return testing::AssertionFailure() << name << " has no window";
+    if (!widget.visibleRegion().contains(at))
+        return testing::AssertionFailure() << name << " is cut off at " << Place(at) << " by its parent";
+    const QPoint global = widget.mapToGlobal(at);
+    if (!QGuiApplication::screenAt(global))
+        return testing::AssertionFailure() << name << " lies off the screen at " << Place(global);
+    QWidget* top = QApplication::widgetAt(global);
+    if (top != &widget && !widget.isAncestorOf(top)) {
+        return testing::AssertionFailure()
+               << name << " is covered at " << Place(at) << " by " << DescribeShown(top).toStdString();
+    }
+    inWindow = widget.mapTo(widget.window(), at);
+    return testing::AssertionSuccess();
+}
+
+// Reaches `at` inside `widget` (its centre when null), waiting as the user waits for a window to
+// open or grow; a failure of the case when the user cannot.
+QWindow* ReachOrFail(QWidget& widget, QPoint& at) {
+    const bool centre = at.isNull();
+    QWindow* window = nullptr;
+    QPoint inWindow;
+    const QPointer<QWidget> target(&widget);
+    testing::AssertionResult reached = testing::AssertionFailure();
+    WaitFor([&] {
+        if (!target) {
+            reached = testing::AssertionFailure() << "the widget went before it was clicked";
+            return true;
+        }
+        reached = Reach(widget, centre ? widget.rect().center() : at, window, inWindow);
+        return static_cast<bool>(reached);
+    });
+    if (!reached) {
+        ADD_FAILURE() << "cannot click: " << reached.message();
+        return nullptr;
+    }
+    at = inWindow;
+    return window;
+}
+
+// What the user expects of the next message box, and the keys that answer it.
+struct AnnouncedBox {
+    QString title;
+    QString text;
+    QKeyCombination keys;
+};
+
+std::deque<AnnouncedBox>& Announced() {
+    static std::deque<AnnouncedBox> boxes;
+    return boxes;
 }
 
 }  // namespace
@@ -108,12 +186,98 @@ testing::AssertionResult Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return testing::AssertionSuccess();
 }
 
-void Click(QWidget& widget, Qt::MouseButton button, QPoint at) {
-    QTest::mouseClick(&widget, button, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
+bool Click(QWidget& widget, Qt::MouseButton button, QPoint at) {
+    QWindow* window = ReachOrFail(widget, at);
+    if (window) QTest::mouseClick(window, button, Qt::NoModifier, at);
+    return window != nullptr;
 }
 
-void DoubleClick(QWidget& widget, QPoint at) {
-    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, at.isNull() ? widget.rect().center() : at);
+bool DoubleClick(QWidget& widget, QPoint at) {
+    QWindow* window = ReachOrFail(widget, at);
+    if (window) QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    return window != nullptr;
+}
+
+bool Wheel(QWidget& widget, int notches, QPoint at) {
+    QWindow* window = ReachOrFail(widget, at);
+    if (!window) return false;
+    // One notch turns the wheel by 15 degrees, in eighths of a degree.
+    QWheelEvent turn(at, window->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &turn);
+    return true;
+}
+
+bool Drag(QWidget& widget, QPoint from, QPoint to) {
+    const QPoint end = widget.mapTo(widget.window(), to);
+    QWindow* window = ReachOrFail(widget, from);
+    if (!window) return false;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(window, (from + end) / 2);
+    QTest::mouseMove(window, end);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, end);
+    return true;
+}
+
+void AnswerBox(const QString& title, const QString& text, QKeyCombination keys) {
+    Announced().push_back({title, text, keys});
+}
+
+testing::AssertionResult BoxesAnswered(int ms) {
+    if (WaitFor([] { return Announced().empty(); }, ms)) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << "these boxes never came:";
+    for (const AnnouncedBox& box : Announced())
+        failure << " \"" << box.title.toStdString() << "\": \"" << box.text.toStdString() << '"';
+    Announced().clear();
+    return failure;
+}
+
+bool AnswerAnnouncedBox(QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    if (!box) return false;
+    // A button chosen by its letter clicks a moment later, as it shows itself pressed.
+    static QPointer<QMessageBox> answered;
+    static QElapsedTimer sinceAnswer;
+    if (answered == box) {
+        if (sinceAnswer.elapsed() < kWait) return true;
+        answered = nullptr;
+        testsupport::FailAndClose(*box, QStringLiteral("the keys did not answer the box"));
+        return true;
+    }
+    if (Announced().empty()) return false;
+    const AnnouncedBox next = Announced().front();
+    if (box->windowTitle() != next.title || box->text() != next.text) {
+        Announced().pop_front();
+        testsupport::FailAndClose(
+            *box,
+            QStringLiteral("expected the box \"%1\": \"%2\" but another came").arg(next.title, next.text));
+        return true;
+    }
+    // The user answers once the box is in front with the keyboard; the window manager is asked as
+    // a user's click would when it is slow to hand it over.
+    static QPointer<QMessageBox> waitingFor;
+    static QElapsedTimer waiting;
+    if (waitingFor != box) {
+        waitingFor = box;
+        waiting.start();
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (QApplication::activeWindow() != box || !focus || focus->window() != box) {
+        if (waiting.elapsed() > kWait) {
+            Announced().pop_front();
+            testsupport::FailAndClose(*box, QStringLiteral("the box never took the keyboard"));
+        } else if (waiting.elapsed() > 300) {
+            ActivateAsUser(*box);
+        }
+        return true;
+    }
+    Announced().pop_front();
+    waitingFor = nullptr;
+    answered = box;
+    sinceAnswer.start();
+    QTest::keyClick(focus, next.keys.key(), next.keys.keyboardModifiers());
+    return true;
 }
 
 testing::AssertionResult ClickTab(const QObject& parent, const QString& text) {

@@ -47,10 +47,32 @@ testing::AssertionResult Type(const QString& text);
 // Presses one key (with modifiers) on the widget that has the keyboard.
 testing::AssertionResult Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// Clicks at a place inside `widget` (its centre by default) through its window: whatever the user
-// sees on top at that place gets the click.
-void Click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = {});
-void DoubleClick(QWidget& widget, QPoint at = {});
+// Clicks at a place inside `widget` (its centre by default) through its window, as the user's click
+// comes: the window finds what lies on top at that place and gives it the click. The user must see
+// `widget` there first: when it is hidden, cut off by its parent, off the screen or covered by
+// another widget or window, nothing is clicked and the case fails saying what lies there instead.
+// Whether the click went.
+bool Click(QWidget& widget, Qt::MouseButton button = Qt::LeftButton, QPoint at = {});
+bool DoubleClick(QWidget& widget, QPoint at = {});
+// Turns the mouse wheel over `widget` (its centre by default) by `notches`, positive away from the
+// user (up), through the window and on the same conditions as a click.
+bool Wheel(QWidget& widget, int notches, QPoint at = {});
+// Drags with the left button held from `from` to `to` inside `widget`, through its window; the
+// press must land on `widget`.
+bool Drag(QWidget& widget, QPoint from, QPoint to);
+
+// Message boxes come up for real, and the case answers them as the user does: it says beforehand
+// which box it expects next (title and text) and the keys that answer it (Return, Escape, or Alt
+// with a button's letter). Once the box has the keyboard and shows that title and text, the keys go
+// to its widget that has the focus. A box of another title or text, or a box nobody announced,
+// fails the case and is closed. Announcements are answered in order.
+void AnswerBox(const QString& title, const QString& text, QKeyCombination keys);
+// Whether every announced box came and was answered within `ms`; the ones that did not are named
+// and forgotten.
+testing::AssertionResult BoxesAnswered(int ms = kWait);
+// The watchdog's judge in the user-path programs: answers `modal` when it is the box announced
+// next; false when nobody expected it.
+bool AnswerAnnouncedBox(QWidget& modal);
 
 // Clicks the tab captioned `text` (without "&") of a visible tab bar under `parent`.
 testing::AssertionResult ClickTab(const QObject& parent, const QString& text);

@@ -1,4 +1,6 @@
 #include "platform/commandbars/theme.h"
+#include "tests/support/modalwatchdog.h"
+#include "tests/userpaths/userpath.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     // A case closes the windows it opened; the application outlives them.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::Theme::apply(app);
+    // A box the case announced is answered with keys; any other fails the case and goes.
+    testsupport::WatchForModalWindows(userpath::AnswerAnnouncedBox);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     QThreadPool::globalInstance()->waitForDone();

@@ -186,7 +186,8 @@ TEST_F(InsertDialogTest, CancelAndAnotherActiveWindowCloseWithoutWritingAndHandT
         EXPECT_FALSE(dialog);
     }
 
-    // Its own message box keeps it open; another window of the program closes it.
+    // Its own message box keeps it open, also as the box goes and the window system activates the
+    // main window; the user then activating another window of the program closes it.
     QWidget main;
     main.show();
     QPointer<InsertDialog> dialog = Open(0, 0);
@@ -195,6 +196,9 @@ TEST_F(InsertDialogTest, CancelAndAnotherActiveWindowCloseWithoutWritingAndHandT
     box.setTransientParent(dialog->windowHandle());
     emit qGuiApp->focusWindowChanged(&box);
     EXPECT_FALSE(dialog->closing());
+    emit qGuiApp->focusWindowChanged(main.windowHandle());
+    EXPECT_FALSE(dialog->closing());
+    emit qGuiApp->focusWindowChanged(dialog->windowHandle());
     emit qGuiApp->focusWindowChanged(main.windowHandle());
     EXPECT_TRUE(dialog->closing());
     Settle();

@@ -10,9 +10,13 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,50 @@ TEST_F(MoveToDialogTest, ARowThatIsGoneOrCancelClosesWithoutMoving) {
     EXPECT_TRUE(rows.moves.isEmpty());
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_FALSE(document.FileModified());
+}
+
+// A real message box over the dialog, answered with Enter. When it goes, the window manager may hand
+// the activation to the main window rather than to the dialog (some skip tool windows); that is not
+// the user leaving, so the dialog stays with its text and takes the activation back. Only the user
+// activating another window afterwards closes it.
+TEST(MoveToDialogBox, StaysOpenWithItsTextThroughItsOwnMessageBox) {
+    RecordingRows rows;
+    core::DocumentState document;
+    QWidget main;
+    main.show();
+    QPointer<dialogs::MoveToDialog> dialog = new dialogs::MoveToDialog(1, rows, document, &main);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->positionBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+
+    QString boxText;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box) return;
+        answer.stop();
+        boxText = box->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    answer.start(10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(boxText, "Invalid Function Number.");
+    // The box is gone; the window manager chooses the main window as the next active one.
+    main.activateWindow();
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->closer().closing());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->positionBox()->text(), "9");
+
+    // The user leaves for the main window: now the dialog goes, having moved nothing.
+    main.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog; }));
+    EXPECT_TRUE(rows.moves.isEmpty());
 }
 
 }  // namespace

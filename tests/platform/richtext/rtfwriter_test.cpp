@@ -107,3 +107,30 @@ TEST(RtfWriter, NotesWithoutListsKeepTheirBytes) {
               "\\sb120\\sa60 \\fs24\\b0 plain \\cf1 red\\par\r\n"
               "\\sb0\\sa0 \\par\r\n}");
 }
+
+// RTF's \uN takes a signed 16-bit number: a UTF-16 unit above U+7FFF (most CJK, all Hangul, the
+// surrogate halves of an emoji) is written less 65536, which every reader of RTF takes back, and one
+// fallback byte follows each as \uc1 announces.
+TEST(RtfWriter, UnitsAbove7FFFAreWrittenAsSignedNumbers) {
+    struct UnitCase {
+        const char* text;  // UTF-8
+        const char* written;
+    };
+    const UnitCase cases[] = {
+        {"\u7FFF", "\\u32767\\'3f"},
+        {"\u8000", "\\u-32768\\'3f"},
+        {"\u4E2D", "\\u20013\\'3f"},                       // a CJK sign below the line
+        {"\u9F8D", "\\u-24691\\'3f"},                      // and one above it
+        {"\uD55C\uAE00", "\\u-10916\\'3f\\u-20992\\'3f"},  // Hangul
+        {"\U0001F600", "\\u-10179\\'3f\\u-8704\\'3f"},     // an emoji: two surrogate halves
+        {"\uFFFD", "\\u-3\\'3f"},
+    };
+    for (const UnitCase& c : cases) {
+        RtfContent content;
+        content.paragraphs.push_back(
+            {{{QString::fromUtf8(c.text), format("Arial", 12, false, false, false, false)}}});
+        const QString rtf = platform::writeRtf(content, "Arial");
+        EXPECT_TRUE(rtf.contains(QLatin1String(c.written))) << c.written << " not in " << rtf.toStdString();
+        EXPECT_EQ(platform::readRtf(rtf), content) << rtf.toStdString();
+    }
+}
