@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libginac-dev pkg-config
     fonts-liberation2 locales
     xvfb openbox libxcb1-dev  # the user-path tests' virtual X server and window manager
+    valgrind  # the window paths under memcheck, in the release build
 )
 
 missing=()

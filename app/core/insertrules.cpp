@@ -45,26 +45,6 @@ std::optional<std::string> LinearToMarkup(std::string_view linear) {
     return markup;
 }
 
-InequalityParts SplitInequality(std::string_view text) {
-    InequalityParts parts;
-    const size_t greater = text.find('>');
-    const size_t less = text.find('<');
-    if (greater != std::string_view::npos) {
-        parts.right = text.substr(greater + 1);
-    } else {
-        parts.right = text.substr(less == std::string_view::npos ? 0 : less + 1);
-    }
-    std::erase(parts.right, '=');
-    if (text.find(">=") != std::string_view::npos) {
-        parts.op = ">=";
-    } else if (text.find("<=") != std::string_view::npos) {
-        parts.op = "<=";
-    } else {
-        parts.op = less != std::string_view::npos ? "<" : ">";
-    }
-    return parts;
-}
-
 std::string RightOfEquals(std::string_view text) {
     const size_t equals = text.find('=');
     return std::string(equals == std::string_view::npos ? text : text.substr(equals + 1));

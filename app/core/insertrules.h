@@ -14,15 +14,6 @@ namespace core {
 // when a non-empty text converts to nothing (a formula cut short while it is typed, such as "y=x;").
 std::optional<std::string> LinearToMarkup(std::string_view linear);
 
-// The comparison and right side of an inequality "y>=expression" as the inequality panel takes
-// them: the right side follows the first ">" (or else the first "<", or else is all of the text)
-// with every "=" removed; the operator is ">=", "<=", "<" or ">" by the first of these the text holds.
-struct InequalityParts {
-    std::string op;
-    std::string right;
-};
-InequalityParts SplitInequality(std::string_view text);
-
 // The text after the first "=", or all of it without one.
 std::string RightOfEquals(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/insertdialog.h"
 
+#include "app/core/drawableinputs.h"
 #include "app/core/insertrules.h"
 #include "app/core/mathtexttranslation.h"
 #include "app/dialogs/growth.h"
@@ -349,7 +350,7 @@ void InsertDialog::ViewCommand(const InsertCommand& command, bool checked) {
 }
 
 void InsertDialog::Insert() {
-    if (closing()) return;  // the key and the button of one Enter
+    if (closing() || refusing_) return;  // the key and the button of one Enter
     const QString t = mthStandard_->text();
     // Writing runs the window's change handling, which may close this dialog meanwhile.
     const QPointer<InsertDialog> self(this);
@@ -361,9 +362,10 @@ void InsertDialog::Insert() {
             target_.Focus(InsertFocus::AddButton);
             break;
         case kInequality: {
-            const core::InequalityParts parts = core::SplitInequality(t.toStdString());
-            target_.WriteInequality(Relation(index_), QString::fromStdString(parts.op),
-                                    QString::fromStdString(parts.right));
+            const std::optional<core::DrawableInequality> inequality =
+                core::ReadDrawableInequality(t, target_.InequalityOperator(Relation(index_)));
+            if (!inequality) return Refuse(core::InequalityRefusal(txtLinear_->text()));
+            target_.WriteInequality(Relation(index_), inequality->op, inequality->right);
             target_.Focus(InsertFocus::InequalityLineColor);
             break;
         }
@@ -374,6 +376,8 @@ void InsertDialog::Insert() {
             break;
         case kSurface:
             if (!IsSurfaceField(index_)) break;
+            if (!core::SurfaceFormulaReads(index_, t))
+                return Refuse(core::SurfaceRefusal(index_, txtLinear_->text()));
             target_.WriteSurface(index_, t);
             target_.Focus(InsertFocus::SurfaceZoom);
             break;
@@ -381,6 +385,17 @@ void InsertDialog::Insert() {
             break;
     }
     if (self) Close();
+}
+
+// A formula the field cannot draw is not written: the user reads what it takes and goes on
+// editing what was typed.
+void InsertDialog::Refuse(const QString& description) {
+    refusing_ = true;
+    const QPointer<InsertDialog> self(this);
+    platform::showMessage(this, QStringLiteral("Cannot Draw"), description, platform::PromptIcon::Warning);
+    if (self)
+        QMetaObject::invokeMethod(
+            this, [this] { refusing_ = false; }, Qt::QueuedConnection);
 }
 
 void InsertDialog::Close() {

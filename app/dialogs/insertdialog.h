@@ -68,6 +68,9 @@ class InsertDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Tells the user why the formula is not written; the dialog stays open on it. Told once per
+    // Enter, which reaches Insert twice (see the constructor).
+    void Refuse(const QString& description);
     void BuildBar();
     void Load();
     void OnStandardChanged();
@@ -99,6 +102,7 @@ class InsertDialog : public QDialog {
     QPushButton* btnInsert_;
     QPushButton* btnCancel_;
     GrowAnimation* growth_ = nullptr;
+    bool refusing_ = false;
 };
 
 }  // namespace dialogs

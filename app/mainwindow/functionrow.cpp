@@ -13,7 +13,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -128,11 +127,7 @@ void FunctionRow::apply(const RowLayout& layout) {
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, editorH));
     note_->setGeometry(editor_->geometry());
     // A note being written in keeps its caret; the others are laid out with their text selected.
-    if (!note_->hasFocus()) {
-        QTextCursor all(note_->document());
-        all.select(QTextCursor::Document);
-        note_->setTextCursor(all);
-    }
+    if (!note_->hasFocus()) note_->selectAll();
 
     const int lineX0 = platform::PixelsFromTwips(kLineLeft);
     const int lineX1 = platform::PixelsFromTwips(kLineRight);

@@ -70,13 +70,11 @@ FunctionRow* FunctionRowList::createRow(int index) {
     connect(row, &FunctionRow::selected, this, &FunctionRowList::setActiveFunctionIndex);
     connect(row->editor(), &platform::MathEdit::textChanged, this, [this, row] { onFormulaChanged(row); });
     connect(row->note(), &QTextEdit::textChanged, this, [this, index] { emit noteEdited(index); });
-    // A note grows (or shrinks) with its text: the rows below move once its height changes.
+    // A note grows (or shrinks) with its text: the rows below move once its height changes. The size
+    // changes in the middle of the note's own edits (a whole note is emptied before it is filled),
+    // so the rows are laid out once control is back in the event loop, never from inside the edit.
     connect(row->note()->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-            this, [this, row] {
-                if (!row->note()->isHidden() &&
-                    platform::PixelsFromTwips(row->editorHeight()) != row->note()->height())
-                    Refresh_mth_Height(false);
-            });
+            this, &FunctionRowList::fitNotesLater);
     connect(row->colorPicker(), &platform::ColorPicker::colorChanged, this,
             [this, index] { emit rowColorChanged(index); });
     connect(row->colorPicker(), &platform::ColorPicker::colorChosen, this,
@@ -207,6 +205,21 @@ void FunctionRowList::Refresh_mth_Height(bool scrollToEnd) {
     scroll_->setPageStep(static_cast<int>(list.largeStep));
     scroll_->setValue(list.scrollValue);
     scroll_->setVisible(list.scrollVisible);
+}
+
+void FunctionRowList::fitNotesLater() {
+    if (noteFitPending_) return;
+    noteFitPending_ = true;
+    QMetaObject::invokeMethod(this, &FunctionRowList::fitNotes, Qt::QueuedConnection);
+}
+
+void FunctionRowList::fitNotes() {
+    noteFitPending_ = false;
+    const bool outgrown = std::any_of(rows_.begin(), rows_.end(), [](const FunctionRow* row) {
+        return !row->note()->isHidden() &&
+               platform::PixelsFromTwips(row->editorHeight()) != row->note()->height();
+    });
+    if (outgrown) Refresh_mth_Height(false);
 }
 
 void FunctionRowList::setActiveFunctionIndex(int index) {

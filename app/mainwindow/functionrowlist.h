@@ -78,11 +78,16 @@ class FunctionRowList : public QGroupBox {
     FunctionRow* appendRow();
     void dropLastRow();
     void onFormulaChanged(FunctionRow* row);
+    // Lays the rows out again, once, after the current event, when a shown note's text no longer
+    // fits its box.
+    void fitNotesLater();
+    void fitNotes();
 
     QWidget* picFunction_;
     QScrollBar* scroll_;
     std::vector<FunctionRow*> rows_;
     int activeFunctionIndex_ = 0;
+    bool noteFitPending_ = false;
 };
 
 }  // namespace mainwindow

@@ -5,6 +5,7 @@
 #include "app/core/projectencoding.h"
 #include "app/core/projectfile.h"
 #include "app/core/projectparser.h"
+#include "app/core/projectrecognition.h"
 #include "app/core/projectwriter.h"
 #include "app/mainwindow/projectwindow.h"
 #include "platform/prompt/prompt.h"
@@ -95,8 +96,13 @@ bool ProjectCommands::LoadProject(const QString& path) {
         ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"), read.error);
         return false;
     }
-    const core::ProjectParse parse =
-        core::ParseProject(core::DecodeProjectBytes(*read.bytes), window_.CollectProject());
+    const QString text = core::DecodeProjectBytes(*read.bytes);
+    if (const std::optional<QString> refusal = core::NotAProject(text)) {
+        ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"),
+                  platform::OpenFailure(path, *refusal));
+        return false;
+    }
+    const core::ProjectParse parse = core::ParseProject(text, window_.CollectProject());
     if (!parse.project) {
         ShowError(window_.DialogParent(), QStringLiteral("Err-[0014]"),
                   platform::OpenFailure(path, parse.fault.Description()));

@@ -45,6 +45,10 @@ QString WriteCause(QSaveFile& file, const QString& writerCause) {
 
 std::optional<QString> SaveFile(const QString& path, const ContentWriter& write) {
     QSaveFile file(path);
+    // A folder that takes no new file (one the user may not write in) still lets a file in it that
+    // the user may write be saved: in place, with the same flush check, though a failure then
+    // leaves the file cut short.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) return Described("save", path, file.errorString());
     QString writerCause;
     // QSaveFile::commit() renames the temporary file even when the flush inside it failed, so the

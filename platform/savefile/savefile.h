@@ -15,8 +15,10 @@ namespace platform {
 using ContentWriter = std::function<bool(QIODevice& device, QString& cause)>;
 
 // Puts a file in place in one step. The content goes to a temporary file beside `path`, which is
-// written, flushed and checked before it is renamed over the file; after any failure the temporary
-// file is removed and the file that was at `path` stays byte for byte. nullopt when the file is in
+// written, flushed and checked before it is renamed over the file, with the file's permissions;
+// after any failure the temporary file is removed and the file that was at `path` stays byte for
+// byte. Where the folder takes no temporary file but the file may be written, the content is
+// written into the file itself and flushed and checked the same way. nullopt when the file is in
 // place; otherwise the description for the user, naming the path and the cause.
 std::optional<QString> SaveFile(const QString& path, const ContentWriter& write);
 std::optional<QString> SaveFile(const QString& path, QByteArrayView bytes);

@@ -52,24 +52,6 @@ TEST(InsertRules, LinearTextKeepsEveryTypedProductSign) {
         EXPECT_EQ(LinearToMarkup(c.linear), std::optional<std::string>(c.markup)) << c.linear;
 }
 
-TEST(InsertRules, InequalityGivesItsOperatorAndRightSideWithoutEquals) {
-    struct Case {
-        const char* text;
-        const char* op;
-        const char* right;
-    };
-    const Case cases[] = {
-        {"y>=x^2", ">=", "x^2"}, {"y<=2*x", "<=", "2*x"}, {"y<x", "<", "x"},   {"y>x", ">", "x"},
-        {"x^2+1", ">", "x^2+1"}, {"y=x+1", ">", "yx+1"},  {"y<x>1", "<", "1"},  // the right side follows the
-                                                                                // first ">"
-    };
-    for (const Case& c : cases) {
-        const InequalityParts parts = SplitInequality(c.text);
-        EXPECT_EQ(parts.op, c.op) << c.text;
-        EXPECT_EQ(parts.right, c.right) << c.text;
-    }
-}
-
 TEST(InsertRules, RightOfEqualsRootNamesAndViewRows) {
     EXPECT_EQ(RightOfEquals("x=cos(t)"), "cos(t)");
     EXPECT_EQ(RightOfEquals("x=y=1"), "y=1");

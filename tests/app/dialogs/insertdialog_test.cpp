@@ -217,6 +217,7 @@ TEST_F(InsertDialogTest, InsertWritesTheFieldOfEachKindAndCloses) {
         {1, 1, "y>=x^2", {"1:1:>=|x^2", "focus:2", "focus:1"}},
         {1, 0, "y<=2*x", {"1:0:<=|2*x", "focus:2", "focus:1"}},
         {1, 0, "x+1", {"1:0:>|x+1", "focus:2", "focus:1"}},
+        {1, 1, "x+1", {"1:1:<=|x+1", "focus:2", "focus:1"}},  // the relation shown stays
         {2, 1, "x=cos(t)", {"2:x:cos(t)", "focus:3", "focus:3"}},
         {2, 2, "sin(t)", {"2:y:sin(t)", "focus:3", "focus:3"}},
         {3, 4, "u*v", {"3:4:u*v", "focus:4", "focus:4"}},
@@ -237,6 +238,46 @@ TEST_F(InsertDialogTest, InsertWritesTheFieldOfEachKindAndCloses) {
     dialog->Execute(dialogs::kInsertCommand);
     EXPECT_EQ(target.texts[0], "y=1");
     Settle();
+}
+
+// A formula the field cannot draw is refused with what the field takes; the dialog stays open on
+// what the user typed and nothing is written.
+TEST_F(InsertDialogTest, WhatCannotBeDrawnIsRefusedAndKeptForEditing) {
+    struct Case {
+        int kind;
+        int index;
+        const char* typed;
+        const char* takes;
+    };
+    const Case cases[] = {
+        {1, 0, "x>y^2", "An inequality compares y with a formula in x"},
+        {1, 1, "y>abc", "An inequality compares y with a formula in x"},
+        {1, 0, "y>", "An inequality compares y with a formula in x"},
+        {3, 1, "z=sin(x", "This field takes a surface z=, y= or x= a formula of the other two coordinates"},
+        {3, 1, "z=foo(x)+y",
+         "This field takes a surface z=, y= or x= a formula of the other two coordinates"},
+        {3, 5, "u+w", "This field takes a formula in u and v"},
+    };
+    for (const Case& c : cases) {
+        target.writes.clear();
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(c.kind, c.index);
+        dialog->linearBox()->setFocus();
+        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(c.typed));
+        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
+        ASSERT_EQ(prompt.messages.size(), 1u) << c.typed;
+        EXPECT_EQ(prompt.messages[0].title, "Cannot Draw");
+        EXPECT_TRUE(
+            prompt.messages[0].text.startsWith(QStringLiteral("\"%1\" cannot be drawn. ").arg(c.typed)))
+            << prompt.messages[0].text.toStdString();
+        EXPECT_TRUE(prompt.messages[0].text.contains(QString::fromUtf8(c.takes))) << c.typed;
+        EXPECT_TRUE(target.writes.isEmpty()) << target.writes.join(' ').toStdString();
+        EXPECT_FALSE(dialog->closing()) << c.typed;
+        EXPECT_EQ(Linear(*dialog), QString::fromUtf8(c.typed));
+        dialog->Close();
+        Settle();
+    }
 }
 
 // Retyping a row's formula from the keyboard alone: Ctrl+A, the new formula, Enter; in either box.

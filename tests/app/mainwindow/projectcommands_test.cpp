@@ -277,6 +277,12 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeReadChangesNothing) {
           "[Function](0)=[255:y=x:False,False,False,True,True,0:False]\n"
           "[Function](2)=[255:y=2x:False,False,False,True,True,0:False]\n");
     Write(Path("open-note.cvp"), "[Function](0)=[1:a:b:False]\r\n[Note](0)\r\n{\\rtf1 x}\r\n");
+    // What is not a project at all: nothing, a program, a letter.
+    Write(Path("empty.cvp"), "");
+    Write(Path("x.cvp"), QByteArray("\x7F"
+                                    "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                                    20));
+    Write(Path("letter.cvp"), "Dear reader,\r\nthe numbers are x=1 and y=2.\r\n");
     struct Case {
         QString path;
         QString cause;
@@ -287,6 +293,10 @@ TEST_F(ProjectCommandsTest, AFileThatCannotBeReadChangesNothing) {
         {Path("open-note.cvp"), QStringLiteral("Line 2: the note of row 0 has no [EndNote] line.")},
         {Path("missing.cvp"), QStringLiteral("No such file or directory.")},
         {dir.path(), QStringLiteral("it is a folder, not a file.")},
+        {Path("empty.cvp"), QStringLiteral("it is empty.")},
+        {Path("x.cvp"), QStringLiteral("it is not a text file (line 1 holds the control character U+007F).")},
+        {Path("letter.cvp"),
+         QStringLiteral("it is not a project: none of its lines holds a setting, a function or a note.")},
     };
     const core::ProjectData before = window.project;
     for (const Case& c : cases) {

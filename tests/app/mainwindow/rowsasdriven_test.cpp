@@ -114,18 +114,19 @@ TEST_F(RowsAsDrivenTest, ANoteGrowsWithItsTextUpToItsLimitThenScrolls) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(note->viewport(), Qt::RightButton);
     platform::ContextMenu& noteMenu = *Bars(*w)->contextMenu(1);
+    QCoreApplication::processEvents();  // the menu is up before the user picks from it
     noteMenu.menu()->hide();
     noteMenu.findControl(1154)->click();  // 22 pt
     ASSERT_EQ(note->selectionFontSize(), 22);
     note->moveCursor(QTextCursor::End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClicks(QApplication::focusWidget(), "A second line");
+    EXPECT_TRUE(Eventually([&] { return Row(1).y() > rowBelow; }));
     EXPECT_GE(note->viewport()->height(), qCeil(note->document()->size().height()));
-    EXPECT_GT(Row(1).y(), rowBelow);
 
     for (int line = 0; line < 12; ++line)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Eventually([&] { return note->verticalScrollBar()->isVisible(); }));
     EXPECT_LE(note->height(), platform::PixelsFromTwips(mainwindow::rowgeometry::kMaxNoteHeight));
-    EXPECT_TRUE(note->verticalScrollBar()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), note);
 }
