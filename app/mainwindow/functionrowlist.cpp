@@ -92,11 +92,15 @@ FunctionRow* FunctionRowList::createRow(int index) {
     return row;
 }
 
+void ShowRowLimitNotice(QWidget* parent) {
+    platform::prompt().message(parent, QStringLiteral("Max Function - [Info-0004]"),
+                               QStringLiteral("The maximum number of functions is 110."),
+                               platform::PromptIcon::Warning, platform::PromptButtons::Ok);
+}
+
 void FunctionRowList::AddFunction(bool noteVisible) {
     if (count() >= kMaxRows) {
-        platform::prompt().message(window(), QStringLiteral("Max Function - [Info-0004]"),
-                                   QStringLiteral("The maximum number of functions is 110."),
-                                   platform::PromptIcon::Warning, platform::PromptButtons::Ok);
+        ShowRowLimitNotice(window());
         return;
     }
     FunctionRow* row = appendRow();

@@ -85,4 +85,7 @@ class FunctionRowList : public QGroupBox {
     int activeFunctionIndex_ = 0;
 };
 
+// Tells that the list holds no more rows than it does.
+void ShowRowLimitNotice(QWidget* parent);
+
 }  // namespace mainwindow
