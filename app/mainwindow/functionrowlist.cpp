@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -221,6 +222,14 @@ void FunctionRowList::setActiveFunctionIndex(int index) {
 void FunctionRowList::Refresh_ActivateLines() {
     for (size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->setHighlighted(static_cast<int>(i) == activeFunctionIndex_);
+}
+
+void FunctionRowList::wheelEvent(QWheelEvent* event) {
+    if (!scroll_->isVisible()) {
+        QGroupBox::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(scroll_, event);
 }
 
 void FunctionRowList::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QScrollBar;
+class QWheelEvent;
 
 namespace mainwindow {
 
@@ -72,6 +73,8 @@ class FunctionRowList : public QGroupBox {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel (and the touchpad) over the rows scrolls them as over the scroll bar.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     FunctionRow* createRow(int index);
