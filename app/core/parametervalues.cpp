@@ -15,6 +15,13 @@ void ParameterValues::Clear() {
         value.clear();
 }
 
+bool ParameterValues::HasValue(std::string_view name) const {
+    for (std::size_t slot = 0; slot < ParamLetters.size(); ++slot) {
+        if (!name.empty() && ParamLetters[slot] == name && !values_[slot].empty()) return true;
+    }
+    return false;
+}
+
 std::string ParameterValues::SubstituteParameters(std::string_view text) const {
     std::string result = engine::ReplaceAll(text, "pi", "##");
     for (std::size_t slot = ParamLetters.size(); slot-- > 0;) {

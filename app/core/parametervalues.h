@@ -20,6 +20,8 @@ class ParameterValues {
     void Clear();
 
     const std::string& Value(int slot) const { return values_.at(static_cast<std::size_t>(slot)); }
+    // Whether name is a parameter's name with a value.
+    bool HasValue(std::string_view name) const;
 
     // Replaces every parameter name by its value text in brackets, the longer Greek names before
     // the single letters they contain; a parameter without a value is removed. pi and the function

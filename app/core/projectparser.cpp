@@ -147,9 +147,6 @@ Problem RowOfFunctionLine(std::int16_t index, std::vector<ProjectRow>& rows, Pro
         return std::nullopt;
     }
     const auto next = static_cast<std::int16_t>(rows.size());
-    if (index == next && next >= kMaxProjectRows) {
-        return QStringLiteral("more than %1 function rows.").arg(kMaxProjectRows);
-    }
     if (index != next) {
         return QStringLiteral("function row %1 is out of order: row %2 was expected.").arg(index).arg(next);
     }
@@ -182,6 +179,14 @@ Problem ReadFunctionBody(const QString& value, ProjectRow& row) {
         row.options = parts.mid(2).join(QLatin1Char(',')) + QLatin1String(",True,True,0");
     }
     return std::nullopt;
+}
+
+// Rows past the list's limit are read like the others, so that a malformed one still fails the
+// text, and then dropped; whether any were.
+bool KeepRowsWithinLimit(std::vector<ProjectRow>& rows) {
+    if (rows.size() <= static_cast<std::size_t>(kMaxProjectRows)) return false;
+    rows.resize(static_cast<std::size_t>(kMaxProjectRows));
+    return true;
 }
 
 // A note block from its "[Note](i)" line to the first line that begins with "[EndNote]".
@@ -249,7 +254,8 @@ ProjectParse ParseProject(const QString& text, const ProjectData& current) {
         if (!problem) problem = ReadFunctionBody(value, *row);
         if (problem) return failure(number, *problem);
     }
-    return ProjectParse{std::move(project), {}};
+    const bool rowsCut = KeepRowsWithinLimit(project.rows);
+    return ProjectParse{std::move(project), {}, rowsCut};
 }
 
 }  // namespace core

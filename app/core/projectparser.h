@@ -21,6 +21,7 @@ struct ProjectFault {
 struct ProjectParse {
     std::optional<ProjectData> project;  // set when the whole text was read
     ProjectFault fault;                  // why not, otherwise
+    bool rowsCut = false;                // the file held more rows than the list: its first ones were read
 };
 
 // Reads a project file's text onto the current state: the rows are replaced by the file's (one
@@ -29,7 +30,8 @@ struct ProjectParse {
 // with CR LF, LF or CR. A function line reads in its current form (colour, formula, options, note
 // flag), in the older form of a four-field options tag and in the older form of three loose option
 // fields; a formula holding ":" reads back as written. A conversion that fails, a gap in the row
-// indexes, more rows than the list holds or a note block without its end fails the whole text.
+// indexes or a note block without its end fails the whole text. Of more rows than the list holds
+// the first ones are kept.
 ProjectParse ParseProject(const QString& text, const ProjectData& current);
 
 }  // namespace core

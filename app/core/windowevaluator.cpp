@@ -6,6 +6,7 @@
 #include "engine/mathfunctions.h"
 #include "engine/numbertext.h"
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -53,6 +54,41 @@ double WindowEvaluator::EvaluateExpressionAt(std::string_view text, std::string_
         engine_.ExecuteStatement(std::string(variable) + "=" + engine::NumberText(value)) &&
         EvaluatePrepared(Substituted(typed), result);
     return Finish(succeeded, result);
+}
+
+std::optional<double> WindowEvaluator::FiniteValue(std::string_view text) {
+    const double value = EvaluateExpression(text);
+    if (evalErrorFlag_ || !std::isfinite(value)) return std::nullopt;
+    if (ReadsNameWithoutValue(InsertImplicitMultiplication(text))) return std::nullopt;
+    return value;
+}
+
+bool WindowEvaluator::ReadsNameWithoutValue(const std::string& typed) const {
+    const auto isNameChar = [](char ch) {
+        return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_';
+    };
+    std::size_t i = 0;
+    while (i < typed.size()) {
+        const char ch = typed[i];
+        if (!isNameChar(ch)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < typed.size() && isNameChar(typed[end]))
+            ++end;
+        const bool name = std::isalpha(static_cast<unsigned char>(ch)) != 0 || ch == '_';
+        const bool member = i > 0 && typed[i - 1] == '.';
+        std::size_t next = end;
+        while (next < typed.size() && typed[next] == ' ')
+            ++next;
+        const bool called = next < typed.size() && (typed[next] == '(' || typed[next] == '.');
+        const std::string word = typed.substr(i, end - i);
+        if (name && !member && !called && !parameters_.HasValue(word) && engine_.GetVariable(word).IsEmpty())
+            return true;
+        i = end;
+    }
+    return false;
 }
 
 bool WindowEvaluator::CanEvaluate(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include "engine/scriptengine.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -23,6 +25,11 @@ class WindowEvaluator {
     // result is 0. A name the engine does not know reads as 0 without an error.
     double EvaluateExpression(std::string_view text);
 
+    // The same, where the value is a finite number and every name the formula reads as a value has
+    // one (pi, e, a parameter, a variable given one before): else nothing, for a box that refuses
+    // what it cannot read ("abc", "1/0").
+    std::optional<double> FiniteValue(std::string_view text);
+
     // The same with the variable set to value first (as "name=value" in number text, so the value
     // is rounded to 15 significant digits). The variable keeps that value for later evaluations.
     double EvaluateExpressionAt(std::string_view text, std::string_view variable, double value);
@@ -38,6 +45,10 @@ class WindowEvaluator {
 
   private:
     bool EvaluatePrepared(const std::string& text, double& result);
+    // Whether the typed formula, implicit products inserted, reads a name that is neither a
+    // parameter with a value nor a variable with one (a name called as a function, a member after
+    // ".", and an exponent's "e" do not count).
+    bool ReadsNameWithoutValue(const std::string& typed) const;
     std::string Substituted(const std::string& typed) const;
     double Finish(bool succeeded, double result);
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/pointlisteditor.h"
 
 #include "app/core/pointlist.h"
+#include "app/dialogs/enterkey.h"
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/placed.h"
@@ -100,6 +101,7 @@ PointListEditor::PointListEditor(FunctionRows& rows, core::WindowEvaluator& eval
     btnOK_->setAutoDefault(false);
     btnCancel_->setAutoDefault(false);
     connect(btnOK_, &QPushButton::clicked, this, &PointListEditor::OkClicked);
+    new EnterPresses(*this, *btnOK_);
     connect(btnCancel_, &QPushButton::clicked, this, &PointListEditor::reject);
 
     AddNewPoint();

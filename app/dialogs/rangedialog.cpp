@@ -2,6 +2,7 @@
 
 #include "app/core/plottarget.h"
 #include "app/core/windowevaluator.h"
+#include "app/dialogs/enterkey.h"
 #include "app/dialogs/graphrange.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/invalidbox.h"
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
+#include <optional>
 
 namespace dialogs {
 
@@ -87,6 +88,7 @@ RangeDialog::RangeDialog(RangeDialogMode mode, GraphRange& graph, core::SurfaceT
     btnCancel_ = Button(this, "btnCancel", QStringLiteral("&Cancel"), {2130, 0, 945, kButtonHeight});
     connect(btnCurrentRange_, &QPushButton::clicked, this, &RangeDialog::FillButtonClicked);
     connect(btnOK_, &QPushButton::clicked, this, &RangeDialog::OkClicked);
+    new EnterPresses(*this, *btnOK_);
     connect(btnCancel_, &QPushButton::clicked, this, &RangeDialog::reject);
 
     FillFromRange();
@@ -151,21 +153,28 @@ void RangeDialog::FillButtonClicked() {
 
 void RangeDialog::OkClicked() {
     const int count = BoxesInUse();
-    std::array<double, BoxCount> v{};
+    std::array<std::optional<double>, BoxCount> read{};
     for (int i = 0; i < count; ++i)
-        v[i] = evaluator_.EvaluateExpression(boxes_[i]->text().toStdString());
+        read[i] = evaluator_.FiniteValue(boxes_[i]->text().toStdString());
 
-    // A range must have a width, and every value must be a number, before anything is applied.
-    bool anyRefused = false;
+    // Every box must read as a finite number, and a range must have a width, before anything is
+    // applied. An unreadable box is refused alone; a pair without width both.
+    std::array<double, BoxCount> v{};
+    QLineEdit* firstRefused = nullptr;
     for (int i = 0; i < count; i += 2) {
-        const bool ordered = v[i] < v[i + 1];
+        const bool ordered = !read[i] || !read[i + 1] || *read[i] < *read[i + 1];
         for (int side : {i, i + 1}) {
-            const bool bad = !ordered || !std::isfinite(v[side]);
+            const bool bad = !ordered || !read[side];
             MarkInvalid(*boxes_[side], bad);
-            anyRefused = anyRefused || bad;
+            if (bad && !firstRefused) firstRefused = boxes_[side];
+            v[side] = read[side].value_or(0);
         }
     }
-    if (anyRefused) return;
+    if (firstRefused) {
+        firstRefused->setFocus(Qt::OtherFocusReason);
+        firstRefused->selectAll();
+        return;
+    }
 
     QObject* redrawContext = parent() ? parent() : QCoreApplication::instance();
     switch (mode_) {

@@ -24,10 +24,10 @@ class PopupCloser;
 
 // The popup in which the user edits the graph's current or default range, or the 3D view's axis
 // box. It grows open, fills its boxes from the range, and on OK evaluates every box as a formula
-// (2*pi, for example; a box that does not evaluate counts as 0) and applies the values: the
-// default range without a redraw, the others followed by a redraw once the popup has gone. A
-// minimum not below its maximum, or a value that is not finite, is refused: its boxes turn red and
-// nothing is applied. The popup closes without applying anything on Cancel or when another window
+// (2*pi, for example) and applies the values: the default range without a redraw, the others
+// followed by a redraw once the popup has gone. A box that does not read as a finite number, or a
+// minimum not below its maximum, is refused: its boxes turn red, nothing is applied and the first
+// of them takes the focus. The popup closes without applying anything on Cancel or when another window
 // of the program becomes active.
 class RangeDialog : public QDialog {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "app/core/mathtexttranslation.h"
 #include "app/core/tabulation.h"
 #include "app/core/windowevaluator.h"
+#include "app/dialogs/enterkey.h"
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/placed.h"
 #include "app/dialogs/rowwindowtitle.h"
@@ -63,6 +64,7 @@ TabulationDialog::TabulationDialog(int row, FunctionRows& rows, core::WindowEval
     for (QLineEdit* box : {txtFrom_, txtTo_, txtStep_})
         connect(box, &QLineEdit::textChanged, this, &TabulationDialog::UpdateCount);
     connect(btnEvaluate_, &QPushButton::clicked, this, &TabulationDialog::EvaluateClicked);
+    new EnterPresses(*this, *btnEvaluate_);
     connect(btnCancel_, &QPushButton::clicked, this, &TabulationDialog::reject);
     connect(btnNew_, &QPushButton::clicked, this, &TabulationDialog::TableClicked);
     UpdateCount();
@@ -97,13 +99,14 @@ void TabulationDialog::UpdateCount() {
 }
 
 void TabulationDialog::EvaluateClicked() {
+    const Range range = ReadRange();
     if (countRefused_) {
         platform::showMessage(this, QStringLiteral("Point Evaluator - [Msg-0008]"),
-                              QStringLiteral("Number of point must be 50 or less."),
+                              range.step == 0 ? QStringLiteral("The step must not be 0.")
+                                              : QStringLiteral("Number of point must be 50 or less."),
                               platform::PromptIcon::Warning);
         return;
     }
-    const Range range = ReadRange();
     const core::TabulationRequest request = core::MakeTabulationRequest(
         row_, mthEquation_->text().toStdString(), range.from, range.to, range.step);
     Close();

@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -90,11 +91,15 @@ FunctionRow* FunctionRowList::createRow(int index) {
     return row;
 }
 
+void ShowRowLimitNotice(QWidget* parent) {
+    platform::prompt().message(parent, QStringLiteral("Max Function - [Info-0004]"),
+                               QStringLiteral("The maximum number of functions is 110."),
+                               platform::PromptIcon::Warning, platform::PromptButtons::Ok);
+}
+
 void FunctionRowList::AddFunction(bool noteVisible) {
     if (count() >= kMaxRows) {
-        platform::prompt().message(window(), QStringLiteral("Max Function - [Info-0004]"),
-                                   QStringLiteral("The maximum number of functions is 110."),
-                                   platform::PromptIcon::Warning, platform::PromptButtons::Ok);
+        ShowRowLimitNotice(window());
         return;
     }
     FunctionRow* row = appendRow();
@@ -230,6 +235,14 @@ void FunctionRowList::setActiveFunctionIndex(int index) {
 void FunctionRowList::Refresh_ActivateLines() {
     for (size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->setHighlighted(static_cast<int>(i) == activeFunctionIndex_);
+}
+
+void FunctionRowList::wheelEvent(QWheelEvent* event) {
+    if (!scroll_->isVisible()) {
+        QGroupBox::wheelEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(scroll_, event);
 }
 
 void FunctionRowList::resizeEvent(QResizeEvent* event) {

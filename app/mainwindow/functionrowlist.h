@@ -9,6 +9,7 @@
 #include <vector>
 
 class QScrollBar;
+class QWheelEvent;
 
 namespace mainwindow {
 
@@ -72,6 +73,8 @@ class FunctionRowList : public QGroupBox {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel (and the touchpad) over the rows scrolls them as over the scroll bar.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     FunctionRow* createRow(int index);
@@ -89,5 +92,8 @@ class FunctionRowList : public QGroupBox {
     int activeFunctionIndex_ = 0;
     bool noteFitPending_ = false;
 };
+
+// Tells that the list holds no more rows than it does.
+void ShowRowLimitNotice(QWidget* parent);
 
 }  // namespace mainwindow

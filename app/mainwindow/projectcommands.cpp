@@ -7,6 +7,7 @@
 #include "app/core/projectparser.h"
 #include "app/core/projectrecognition.h"
 #include "app/core/projectwriter.h"
+#include "app/mainwindow/functionrowlist.h"
 #include "app/mainwindow/projectwindow.h"
 #include "platform/prompt/prompt.h"
 #include "platform/savefile/savefile.h"
@@ -111,6 +112,11 @@ bool ProjectCommands::LoadProject(const QString& path) {
     parameters_.Clear();
     window_.ApplyProject(*parse.project);
     document_.SetFileModified(false);
+    if (parse.rowsCut) {
+        // A file cut short opens untitled: no Save overwrites its longer original unasked.
+        document_.SetCurrentFilePath({});
+        ShowRowLimitNotice(window_.DialogParent());
+    }
     return true;
 }
 
@@ -142,9 +148,13 @@ bool ProjectCommands::OpenThisFile() {
     const QString path = platform::prompt().openFileName(
         window_.DialogParent(), QStringLiteral("Open Project..."),
         QString::fromStdString(document_.CurrentFilePath()), QtFileFilter(kOpenFilter), nullptr);
-    if (path.isEmpty() || !LoadProject(path)) return false;
+    if (path.isEmpty()) return false;
+    // The path is set first: a file that opens cut short takes it away again.
+    const std::string previous = document_.CurrentFilePath();
     document_.SetCurrentFilePath(path.toStdString());
-    return true;
+    if (LoadProject(path)) return true;
+    document_.SetCurrentFilePath(previous);
+    return false;
 }
 
 bool ProjectCommands::Save() {

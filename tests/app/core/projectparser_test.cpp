@@ -149,6 +149,24 @@ QString Repeated(int count, const char* form) {
     return lines.join(QLatin1String("\r\n"));
 }
 
+// A file with more rows than the list holds reads its first rows, their notes with them, and says so.
+TEST(ProjectParser, KeepsTheFirstRowsOfALongerFile) {
+    for (const int rows : {kMaxProjectRows, kMaxProjectRows + 1, 300}) {
+        const QString text =
+            Repeated(rows, "[Function](%1)=[255:y=x+%1:False,False,False,True,True,0:True]") +
+            "\r\n[Quality]=7\r\n[Note](109)\r\nlast "
+            "kept\r\n[EndNote](109)\r\n[Note](110)\r\ngone\r\n[EndNote]";
+        const ProjectParse parse =
+            ParseProject(rows > kMaxProjectRows ? text : text.section("[Note](110)", 0, 0), SampleProject());
+        ASSERT_TRUE(parse.project.has_value()) << rows << ' ' << parse.fault.Description().toStdString();
+        EXPECT_EQ(parse.rowsCut, rows > kMaxProjectRows) << rows;
+        ASSERT_EQ(parse.project->rows.size(), static_cast<std::size_t>(kMaxProjectRows)) << rows;
+        EXPECT_EQ(parse.project->rows.back().markup, "y=x+109");
+        EXPECT_EQ(parse.project->rows.back().noteRtf, "last kept");
+        EXPECT_EQ(parse.project->quality, 7);  // keys after the rows are read as well
+    }
+}
+
 TEST(ProjectParser, FailsWholeNamingLineAndProblem) {
     struct Case {
         QString text;
@@ -177,8 +195,10 @@ TEST(ProjectParser, FailsWholeNamingLineAndProblem) {
         {"[Note](3)\r\n[EndNote](3)", 1, "the note names row 3, which no function line made."},
         {"[Function](0)=[255:y=x:False,False,False,True,True,0:False]\r\n[Note](1)\r\n[EndNote](1)", 2,
          "the note names row 1, which no function line made."},
-        {Repeated(kMaxProjectRows + 1, "[Function](%1)=[255:y=x:False,False,False,True,True,0:False]"),
-         kMaxProjectRows + 1, "more than 110 function rows."},
+        // past the row limit a malformed row still fails the text
+        {Repeated(kMaxProjectRows + 1, "[Function](%1)=[255:y=x:False,False,False,True,True,0:False]") +
+             "\r\n[Function](111)=[255]",
+         kMaxProjectRows + 2, "the function line has no colour and formula."},
     };
     for (const Case& c : cases) {
         const ProjectParse parse = ParseProject(c.text, SampleProject());

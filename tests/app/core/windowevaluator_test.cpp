@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace core {
 namespace {
@@ -117,6 +118,37 @@ TEST(LargerOf, TakesTheSecondWhenEqual) {
     EXPECT_EQ(LargerOf(-1, -5), -1);
     EXPECT_EQ(LargerOf(2, 3), 3);
     EXPECT_TRUE(std::signbit(LargerOf(0.0, -0.0)));
+}
+
+// A box that takes a number reads only what it can: a name without a value is refused like a
+// failure, while pi, e, parameters, functions and exponents are read.
+TEST_F(WindowEvaluatorTest, FiniteValueRefusesNamesWithoutValueAndFailures) {
+    parameters.Store("a", "5");
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"2pi", 6.28318530717958},
+        {"-e", -2.71828182845905},
+        {"2a", 10},
+        {"sqrt(16)+1", 5},
+        {"1e5", 1e5},
+        {"1.5E-3", 1.5e-3},
+        {"abc", {}},
+        {"zz+1", {}},
+        {"x", {}},
+        {"1/0", {}},
+        {"sqrt(-4)", {}},
+        {"2+", {}},
+        {"", {}},
+        {"1e308*10", {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> value = evaluator.FiniteValue(c.text);
+        ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
+        if (value) EXPECT_NEAR(*value, *c.value, 1e-12 * std::abs(*c.value)) << c.text;
+    }
 }
 
 }  // namespace

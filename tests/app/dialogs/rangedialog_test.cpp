@@ -156,22 +156,23 @@ TEST_F(RangeDialogTest, OkAppliesInTheModesOrderClosesAndRedrawsOnlyAfterwards) 
     }
 }
 
-TEST_F(RangeDialogTest, BoxesAreFormulasAndOneThatDoesNotEvaluateCountsAsZero) {
+TEST_F(RangeDialogTest, BoxesAreFormulas) {
     QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
-    Type(*dialog, {"-2*pi", "2pi", "no such(", "sqrt(4)+1"});
+    Type(*dialog, {"-2*pi", "2pi", "-(1+1)", "sqrt(4)+1"});
     dialog->okButton()->click();
     // pi is defined to 15 significant digits.
     EXPECT_DOUBLE_EQ(graph.current.xMin, -2 * 3.14159265358979);
     EXPECT_DOUBLE_EQ(graph.current.xMax, 2 * 3.14159265358979);
-    EXPECT_EQ(graph.current.yMin, 0);
+    EXPECT_EQ(graph.current.yMin, -2);
     EXPECT_EQ(graph.current.yMax, 3);
     Settle();
     EXPECT_FALSE(dialog);
 }
 
-// A range without width or reversed would meet the graph's division by its width, and a value that
-// is not a number has no place on an axis: such boxes are refused and nothing is applied.
-TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrAValueThatIsNotFinite) {
+// A range without width or reversed would meet the graph's division by its width, and a text that
+// does not evaluate to a finite number has no place on an axis: such boxes are refused, nothing is
+// applied and the first refused box has the focus.
+TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrATextThatIsNoFiniteNumber) {
     struct Case {
         Mode mode;
         QStringList typed;
@@ -180,9 +181,13 @@ TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrAValueThatIsNotFinite) {
     const Case cases[] = {
         {Mode::PlotRange, {"1", "1", "-3", "3"}, {0, 1}},
         {Mode::PlotRange, {"-5", "5", "3", "-3"}, {2, 3}},
-        {Mode::PlotRange, {"a", "b", "-3", "3"}, {0, 1}},             // both count as 0
-        {Mode::DefaultRange, {"-3", "3", "1e308*10", "-5"}, {2, 3}},  // an overflow counts as 0
+        {Mode::PlotRange, {"a", "b", "-3", "3"}, {0, 1}},
+        {Mode::PlotRange, {"abc", "6", "-3", "3"}, {0}},
+        {Mode::PlotRange, {"0", "1/0", "-3", "3"}, {1}},
+        {Mode::PlotRange, {"-1", "1", "no such(", ""}, {2, 3}},
+        {Mode::DefaultRange, {"-3", "3", "1e308*10", "5"}, {2}},
         {Mode::SurfaceRange, {"-2", "2", "-2", "2", "2", "2"}, {4, 5}},
+        {Mode::SurfaceRange, {"-2", "2", "-2", "sqrt(-1)", "-2", "2"}, {3}},
     };
     for (const Case& c : cases) {
         graph.calls.clear();
@@ -198,6 +203,8 @@ TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrAValueThatIsNotFinite) {
             EXPECT_EQ(dialog->refused(RangeDialog::Box(i)), c.refused.contains(i))
                 << c.typed.join(' ').toStdString() << " box " << i;
         }
+        EXPECT_EQ(dialog->focusWidget(), dialog->box(RangeDialog::Box(c.refused.first())))
+            << c.typed.join(' ').toStdString();
         EXPECT_TRUE(graph.calls.isEmpty());
         EXPECT_TRUE(surface.calls.isEmpty());
         delete dialog;

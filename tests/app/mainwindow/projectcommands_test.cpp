@@ -349,6 +349,28 @@ TEST_F(ProjectCommandsTest, OpenAsksAboutUnsavedWorkBeforeItsDialog) {
     }
 }
 
+// A file with more rows than the list holds opens its first rows, untitled, and says why.
+TEST_F(ProjectCommandsTest, AFileWithMoreRowsThanTheListOpensItsFirstRowsUntitled) {
+    core::ProjectData longer;
+    longer.rows.assign(core::kMaxProjectRows + 1, core::ProjectRow{});
+    Write(Path("long.cvp"), core::WriteProject(longer));
+    SetDocument(Path("current.cvp"), false);
+    prompt.fileNames = {Path("long.cvp")};
+    EXPECT_TRUE(commands.OpenThisFile());
+    EXPECT_EQ(window.project.rows.size(), static_cast<std::size_t>(core::kMaxProjectRows));
+    EXPECT_EQ(Titles(), QStringList{QStringLiteral("Max Function - [Info-0004]")});
+    EXPECT_EQ(prompt.messages.back().text, QStringLiteral("The maximum number of functions is 110."));
+    EXPECT_EQ(CurrentPath(), QString());
+    EXPECT_FALSE(document.FileModified());
+
+    // A file within the limit keeps its path.
+    longer.rows.resize(core::kMaxProjectRows);
+    Write(Path("full.cvp"), core::WriteProject(longer));
+    prompt.fileNames = {Path("full.cvp")};
+    EXPECT_TRUE(commands.OpenThisFile());
+    EXPECT_EQ(CurrentPath(), Path("full.cvp"));
+}
+
 TEST_F(ProjectCommandsTest, OpenOfAMalformedFileKeepsThePath) {
     Write(Path("bad.cvp"), "[Plot][Lock]=perhaps\r\n");
     SetDocument(Path("current.cvp"), false);
