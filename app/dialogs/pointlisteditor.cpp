@@ -1,12 +1,12 @@
 #include "app/dialogs/pointlisteditor.h"
 
 #include "app/core/pointlist.h"
-#include "app/dialogs/enterkey.h"
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/placed.h"
 #include "app/dialogs/rowwindowtitle.h"
 #include "platform/commandbars/commandicons.h"
+#include "platform/keys/enterkey.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 
@@ -101,7 +101,7 @@ PointListEditor::PointListEditor(FunctionRows& rows, core::WindowEvaluator& eval
     btnOK_->setAutoDefault(false);
     btnCancel_->setAutoDefault(false);
     connect(btnOK_, &QPushButton::clicked, this, &PointListEditor::OkClicked);
-    new EnterPresses(*this, *btnOK_);
+    platform::RunOnEnter(*this, {}, [this] { btnOK_->click(); });
     connect(btnCancel_, &QPushButton::clicked, this, &PointListEditor::reject);
 
     AddNewPoint();

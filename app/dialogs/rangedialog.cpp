@@ -2,12 +2,12 @@
 
 #include "app/core/plottarget.h"
 #include "app/core/windowevaluator.h"
-#include "app/dialogs/enterkey.h"
 #include "app/dialogs/graphrange.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/invalidbox.h"
 #include "app/dialogs/popupcloser.h"
 #include "engine/numbertext.h"
+#include "platform/keys/enterkey.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -88,7 +88,7 @@ RangeDialog::RangeDialog(RangeDialogMode mode, GraphRange& graph, core::SurfaceT
     btnCancel_ = Button(this, "btnCancel", QStringLiteral("&Cancel"), {2130, 0, 945, kButtonHeight});
     connect(btnCurrentRange_, &QPushButton::clicked, this, &RangeDialog::FillButtonClicked);
     connect(btnOK_, &QPushButton::clicked, this, &RangeDialog::OkClicked);
-    new EnterPresses(*this, *btnOK_);
+    platform::RunOnEnter(*this, {}, [this] { btnOK_->click(); });
     connect(btnCancel_, &QPushButton::clicked, this, &RangeDialog::reject);
 
     FillFromRange();

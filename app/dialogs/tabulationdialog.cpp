@@ -3,11 +3,11 @@
 #include "app/core/mathtexttranslation.h"
 #include "app/core/tabulation.h"
 #include "app/core/windowevaluator.h"
-#include "app/dialogs/enterkey.h"
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/placed.h"
 #include "app/dialogs/rowwindowtitle.h"
 #include "engine/numbertext.h"
+#include "platform/keys/enterkey.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
@@ -64,7 +64,7 @@ TabulationDialog::TabulationDialog(int row, FunctionRows& rows, core::WindowEval
     for (QLineEdit* box : {txtFrom_, txtTo_, txtStep_})
         connect(box, &QLineEdit::textChanged, this, &TabulationDialog::UpdateCount);
     connect(btnEvaluate_, &QPushButton::clicked, this, &TabulationDialog::EvaluateClicked);
-    new EnterPresses(*this, *btnEvaluate_);
+    platform::RunOnEnter(*this, {}, [this] { btnEvaluate_->click(); });
     connect(btnCancel_, &QPushButton::clicked, this, &TabulationDialog::reject);
     connect(btnNew_, &QPushButton::clicked, this, &TabulationDialog::TableClicked);
     UpdateCount();

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "platform/keys/enterkey.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
-#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/areamark/integralsign.h"
 
@@ -56,7 +56,7 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     QPushButton* solve =
         tools::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), PixelRect({4920, 4500, 1545, 525}));
     connect(solve, &QPushButton::clicked, this, &AreamarkWindow::evaluate);
-    tools::RunOnEnter(*this, {integrand_, upper_, lower_, result_}, [this] { evaluate(); });
+    platform::RunOnEnter(*this, {integrand_, upper_, lower_, result_}, [this] { evaluate(); });
 
     place(group, Follow::Grows);
     place(integrand_, Follow::Grows);

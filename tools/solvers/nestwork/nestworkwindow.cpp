@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/keys/enterkey.h"
 #include "platform/twips.h"
-#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 
 namespace nestwork {
@@ -55,9 +55,9 @@ NestworkWindow::NestworkWindow(QWidget* parent) : QWidget(parent) {
         functions_[i] =
             PlaceBox(input, row.name, QString::fromLatin1(row.design), PixelRect({1050, row.top, 6045, 435}));
     }
-    tools::RunOnEnter(*this,
-                      {expression_, result_, functions_[0], functions_[1], functions_[2], functions_[3]},
-                      [this] { evaluate(); });
+    platform::RunOnEnter(*this,
+                         {expression_, result_, functions_[0], functions_[1], functions_[2], functions_[3]},
+                         [this] { evaluate(); });
 }
 
 void NestworkWindow::evaluate() {

@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "platform/commandbars/commandicons.h"
+#include "platform/keys/enterkey.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
-#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/slopewise/derivativechain.h"
 #include "tools/solvers/slopewise/formulacheck.h"
@@ -181,8 +181,8 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
     connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
     connect(order_, &QLineEdit::returnPressed, this, &SlopewiseWindow::orderLeft);
-    tools::RunOnEnter(*this, {formula_}, [this] { formulaChanged(); });
-    tools::RunOnEnter(*this, {first_}, [this] { firstChanged(); });
+    platform::RunOnEnter(*this, {formula_}, [this] { formulaChanged(); });
+    platform::RunOnEnter(*this, {first_}, [this] { firstChanged(); });
     ReArrange();
     setMinimumSize(PixelRect({0, 0, kLeastWidth, kLeastHeight}).size());
     // The window opens maximised; where the window system leaves that to us (no window manager), it

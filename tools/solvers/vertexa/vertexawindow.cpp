@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/keys/enterkey.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
-#include "tools/common/enterkey.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/vertexa/trianglefigure.h"
 
@@ -86,7 +86,7 @@ void VertexaWindow::buildControls() {
             &QPushButton::clicked, this, &QWidget::close);
     connect(PlaceButton(this, "Calc", QStringLiteral("&Calculate"), PixelRect({4200, 6420, 1965, 495})),
             &QPushButton::clicked, this, &VertexaWindow::calculate);
-    tools::RunOnEnter(*this, {boxes_.begin(), boxes_.end()}, [this] { calculate(); });
+    platform::RunOnEnter(*this, {boxes_.begin(), boxes_.end()}, [this] { calculate(); });
 }
 
 void VertexaWindow::watchPointer(QWidget* widget, HighlightSource source) {

@@ -1,11 +1,11 @@
-#include "tools/common/enterkey.h"
+#include "platform/keys/enterkey.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 #include <utility>
 
-namespace tools {
+namespace platform {
 
 namespace {
 
@@ -13,18 +13,20 @@ namespace {
 class EnterFilter : public QObject {
   public:
     EnterFilter(QWidget& window, const QList<QWidget*>& boxes, std::function<void()> action)
-        : QObject(&window), boxes_(boxes), action_(std::move(action)) {}
+        : QObject(&window), window_(window), boxes_(boxes), action_(std::move(action)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !boxes_.contains(QApplication::focusWidget()))
-            return QObject::eventFilter(watched, event);
+        if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (!boxes_.isEmpty() && !boxes_.contains(QApplication::focusWidget())) return false;
         action_();
         return true;
     }
 
   private:
+    QWidget& window_;
     QList<QWidget*> boxes_;
     std::function<void()> action_;
 };
@@ -35,4 +37,4 @@ void RunOnEnter(QWidget& window, const QList<QWidget*>& boxes, std::function<voi
     window.installEventFilter(new EnterFilter(window, boxes, std::move(action)));
 }
 
-}  // namespace tools
+}  // namespace platform
