@@ -1,0 +1,2 @@
+# The formula editor benchmark: reading, typesetting and typing long formulas, offscreen.
+curvetta_add_bench(mathedit_bench SOURCES mathedit_bench.cpp render_main.cpp LIBS curvetta_mathedit Qt6::Widgets)
