@@ -52,13 +52,18 @@ class RichTextBox : public QTextEdit {
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Breaks lines anywhere while the text holds a word wider than the box, between words otherwise.
+    void fitWrapToWords(QStringView text);
+
     QTextCharFormat selectionFormat() const;
 
     QString givenRtf_;
     bool untouched_ = false;
     bool loading_ = false;
+    qsizetype longestWord_ = 0;  // in characters
 };
 
 }  // namespace platform
