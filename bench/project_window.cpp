@@ -15,6 +15,7 @@
 #include "app/mainwindow/mainwindow.h"
 #include "bench/project_sample.h"
 #include "platform/colorpicker/colorpicker.h"
+#include "platform/mathedit/formulalength.h"
 #include "platform/richtext/richtextbox.h"
 
 namespace {
@@ -88,5 +89,29 @@ void BM_ProjectSave110(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProjectSave110)->Unit(benchmark::kMillisecond);
+
+// A project whose one row holds a formula of the longest length a formula may have, opened in the
+// window and saved again.
+void BM_ProjectOpenAndSaveLongestFormula(benchmark::State& state) {
+    WindowFixture fixture;
+    core::ProjectData project;
+    project.rows = {core::ProjectRow{}};
+    project.rows.front().markup = QStringLiteral("x+").repeated(platform::kMaxFormulaLength / 2 - 1) + "x";
+    const QString path = fixture.dir.filePath(QStringLiteral("longest.cvp"));
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(core::WriteProject(project));
+    }
+    const QString target = fixture.dir.filePath(QStringLiteral("saved.cvp"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.Reset();
+        state.ResumeTiming();
+        if (!fixture.window->LoadProject(path)) state.SkipWithError("the project did not load");
+        if (!fixture.window->projectCommands().SaveProject(target))
+            state.SkipWithError("the project was not saved");
+    }
+}
+BENCHMARK(BM_ProjectOpenAndSaveLongestFormula)->Unit(benchmark::kMillisecond);
 
 }  // namespace

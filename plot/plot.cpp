@@ -121,16 +121,19 @@ void Plot::ClearEquations(bool Equations, bool InequalityEquations, bool Paramet
 bool Plot::RePlot(QString* description) {
     // Renders nested too deep inside each other's yields give way to one redraw afterwards.
     if (nesting_.Full()) {
-        if (!redrawQueued_) {
-            redrawQueued_ = true;
-            QTimer::singleShot(0, this, [this] {
-                redrawQueued_ = false;
-                RePlot();
-            });
-        }
+        RedrawSoon();
         return true;
     }
     return RenderGraph(Backdrop::Screen, description) != RenderOutcome::Failed;
+}
+
+void Plot::RedrawSoon() {
+    if (redrawQueued_) return;
+    redrawQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawQueued_ = false;
+        RePlot();
+    });
 }
 
 plot::RenderSettings Plot::CurrentSettings() const {
@@ -257,7 +260,13 @@ void Plot::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), plot::ToQColor(props_.BackgroundColor));
         return;
     }
-    painter.drawImage(0, 0, shown);
+    // A picture of another size is the last one, stretched until the graph is drawn at its new size.
+    if (shown.size() == size()) {
+        painter.drawImage(0, 0, shown);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), shown);
+    }
 }
 
 // --- Range ---

@@ -198,6 +198,7 @@ class Plot : public QWidget, private plot::RenderHost {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     enum class RenderOutcome { Completed, Superseded, Failed };
@@ -208,6 +209,8 @@ class Plot : public QWidget, private plot::RenderHost {
     // Renders the graph when the range can be drawn and the renders of this widget are not nested too
     // deep; the description says why not.
     RenderOutcome RenderGraph(Backdrop backdrop, QString* description);
+    // Renders once from the event loop; any number of asks before then give one render.
+    void RedrawSoon();
     // Whether a render draws curves of the current kind, each of which lays the axes over again.
     bool DrawsCurves() const;
     // The view settings a render starts with.
@@ -274,6 +277,7 @@ class Plot : public QWidget, private plot::RenderHost {
     // The range shifted by the pointer at the last left press; all 0 until the first one.
     plot::ViewRange dragAnchor_{0, 0, 0, 0};
     bool shownBefore_ = false;
+    bool redrawWhenShown_ = false;  // a render stopped when the window closed
     std::vector<QRect> hostCovered_;
 
     plot::PlotContextMenu* contextMenu_ = nullptr;

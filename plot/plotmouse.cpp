@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -100,8 +101,9 @@ void Plot::resizeEvent(QResizeEvent* event) {
     coordinateLabel_->setVisible(props_.view[plot::ViewSwitch::Coordinates]);
     coordinateLabel_->adjustSize();
     coordinateLabel_->move(12, h - coordinateLabel_->height() - 50);
-    const plot::NoYieldScope noYield;  // a render inside a resize never yields
-    RePlot();
+    // Drawn from the event loop, where the render yields like any other: a resize handler must not run
+    // other events in its middle. Until then the last picture is shown stretched.
+    RedrawSoon();
 }
 
 QRect Plot::ReadoutArea() const {
@@ -114,8 +116,18 @@ QRect Plot::ReadoutArea() const {
 
 void Plot::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (std::exchange(redrawWhenShown_, false)) RedrawSoon();
     if (shownBefore_) return;
     shownBefore_ = true;
     // The first showing gives the axes at once; a picture the host already rendered stays.
     if (picture_.isNull()) DrawAxesStandalone();
+}
+
+void Plot::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A closed window stops its drawing at once; shown again, it is drawn anew.
+    if (window()->isHidden() && nesting_.Depth() > 0) {
+        renderSerial_.Next();
+        redrawWhenShown_ = true;
+    }
 }

@@ -4,8 +4,11 @@
 #include "app/core/projectformat.h"
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
+#include "platform/mathedit/formulalength.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 namespace core {
 
@@ -22,9 +25,37 @@ QString Quoted(QStringView value) {
     return QLatin1Char('"') + value.toString() + QLatin1Char('"');
 }
 
+// A formula longer than any field takes is refused before anything typesets it.
+Problem CheckFormulaLength(const QString& formula) {
+    if (formula.size() <= platform::kMaxFormulaLength) return std::nullopt;
+    return QStringLiteral("the formula holds %1 characters, more than the %2 a formula may hold.")
+        .arg(formula.size())
+        .arg(platform::kMaxFormulaLength);
+}
+
 Problem SetText(QString& field, const QString& value) {
+    if (const Problem problem = CheckFormulaLength(value)) return problem;
     field = value;
     return std::nullopt;
+}
+
+bool IsRangeKey(QStringView key) {
+    for (const char* name : {"[Plot][xMin]", "[Plot][xMax]", "[Plot][yMin]", "[Plot][yMax]"})
+        if (key == QLatin1StringView(name)) return true;
+    return false;
+}
+
+// The graph's range as the Range dialog takes it: on each axis a finite minimum below a finite
+// maximum.
+Problem CheckRange(const plot::ViewRange& range) {
+    const auto axis = [](char name, double min, double max) -> Problem {
+        if (std::isfinite(min) && std::isfinite(max) && min < max) return std::nullopt;
+        return QStringLiteral("the range of %1 from %2 to %3 has no width, runs backwards or is not finite.")
+            .arg(QLatin1Char(name))
+            .arg(QString::number(min, 'g', 15), QString::number(max, 'g', 15));
+    };
+    if (Problem problem = axis('x', range.xMin, range.xMax)) return problem;
+    return axis('y', range.yMin, range.yMax);
 }
 
 Problem SetLeadingNumber(double& field, const QString& value) {
@@ -226,6 +257,7 @@ ProjectParse ParseProject(const QString& text, const ProjectData& current) {
     };
 
     LineReader lines(text);
+    int rangeLine = 0;  // the last line that set a bound of the range
     QStringView line;
     while (lines.next(line)) {
         const int number = lines.number();
@@ -244,6 +276,7 @@ ProjectParse ParseProject(const QString& text, const ProjectData& current) {
             if (const Problem& problem = reader.problem()) {
                 return failure(number, key.toString() + QLatin1Char(' ') + *problem);
             }
+            if (IsRangeKey(key)) rangeLine = number;
             continue;
         }
         if (!key.startsWith(QLatin1String("[Function]"))) continue;
@@ -252,8 +285,10 @@ ProjectParse ParseProject(const QString& text, const ProjectData& current) {
         Problem problem = ReadRowIndex(key, index);
         if (!problem) problem = RowOfFunctionLine(index, project.rows, row);
         if (!problem) problem = ReadFunctionBody(value, *row);
+        if (!problem) problem = CheckFormulaLength(row->markup);
         if (problem) return failure(number, *problem);
     }
+    if (const Problem problem = CheckRange(project.range)) return failure(rangeLine, *problem);
     const bool rowsCut = KeepRowsWithinLimit(project.rows);
     return ProjectParse{std::move(project), {}, rowsCut};
 }

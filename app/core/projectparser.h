@@ -30,8 +30,10 @@ struct ProjectParse {
 // with CR LF, LF or CR. A function line reads in its current form (colour, formula, options, note
 // flag), in the older form of a four-field options tag and in the older form of three loose option
 // fields; a formula holding ":" reads back as written. A conversion that fails, a gap in the row
-// indexes or a note block without its end fails the whole text. Of more rows than the list holds
-// the first ones are kept.
+// indexes, a note block without its end, a text longer than the longest formula
+// (platform::kMaxFormulaLength) or a range the Range dialog would refuse (an axis without width,
+// backwards or not finite) fails the whole text. Of more rows than the list holds the first ones are
+// kept.
 ProjectParse ParseProject(const QString& text, const ProjectData& current);
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/screenplacement.h"
 #include "platform/commandbars/commandicons.h"
+#include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
@@ -81,6 +82,9 @@ InsertDialog::InsertDialog(int kind, int index, InsertTarget& target, QWidget* p
                         {120, 0, 2445, 315});
     txtLinear_ = Placed(new QLineEdit(grpAllControls_), "txtLinear", {120, 330, 6795, 675});
     txtLinear_->setFrame(false);
+    // Room for one character more than a formula may hold: a longer text pasted shows as refused
+    // instead of cut silently to fit.
+    txtLinear_->setMaxLength(platform::kMaxFormulaLength + 1);
     txtLinear_->setFont(QFont(QStringLiteral("Liberation Serif"), 14));
     lblStandard_ = Placed(new QLabel(QStringLiteral("Standard Equation Style:"), grpAllControls_),
                           "lblStandard", {120, 1080, 2760, 315});
@@ -267,15 +271,16 @@ void InsertDialog::KeepOnScreen() {
     if (kept != frameGeometry().topLeft()) move(kept);
 }
 
-// A text that converts to nothing, or to markup the editor cannot typeset, is refused: the box
-// turns red and the editor keeps its formula.
+// A text that converts to nothing, to markup the editor cannot typeset or to a formula longer than
+// any field takes, is refused: the box turns red and the editor keeps its formula.
 void InsertDialog::OnLinearChanged() {
     UpdateDerivativeCommand();
     if (!txtLinear_->hasFocus()) return;
     MarkInvalid(*txtLinear_, false);
     const auto markup = core::LinearToMarkup(txtLinear_->text().toStdString());
     const QString converted = markup ? QString::fromStdString(*markup) : QString();
-    if (!markup || !platform::MathEdit::LaysOut(converted)) {
+    if (!markup || converted.size() > platform::kMaxFormulaLength ||
+        !platform::MathEdit::LaysOut(converted)) {
         MarkInvalid(*txtLinear_, true);
         return;
     }

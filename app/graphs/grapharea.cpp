@@ -6,7 +6,6 @@
 
 #include <QProgressBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -14,12 +13,6 @@
 namespace graphs {
 
 namespace {
-
-// The graph's quality while the window is resized: a quick, coarse picture.
-constexpr std::int16_t kResizeQuality = 20;
-// A resize has settled when no other followed it for this long; the graph is then drawn again at the
-// user's quality.
-constexpr int kResizeSettledMs = 200;
 
 QToolButton* GraphButton(QWidget& parent, const char* name, QStyle::StandardPixmap icon, const QString& tip) {
     auto* button = new QToolButton(&parent);
@@ -67,11 +60,6 @@ GraphArea::GraphArea(QWidget& parent) : QObject(&parent) {
     connect(plot_, &Plot::PlotMouseMove, this, &GraphArea::onPlotMouseMove);
     connect(plot_, &Plot::PopUpClick, this, &GraphArea::contextCommand);
 
-    resizeSettled_ = new QTimer(this);
-    resizeSettled_->setSingleShot(true);
-    resizeSettled_->setInterval(kResizeSettledMs);
-    connect(resizeSettled_, &QTimer::timeout, this, &GraphArea::redrawSettledGraph);
-
     connect(range_, &QToolButton::clicked, this,
             [this] { emit rangeClicked(range_->mapToGlobal(QPoint(0, 0))); });
     connect(fullScreen_, &QToolButton::clicked, this, &GraphArea::fullScreenClicked);
@@ -87,7 +75,6 @@ GraphArea::~GraphArea() = default;
 // The graph's numbers keep clear of the buttons over its corners. The 2D graph, or with the 3D view
 // the 3D graph, which draws its surface again at its new size.
 void GraphArea::place(const GraphPlacement& placement, bool surfaceShown) {
-    surfaceShown_ = surfaceShown;
     std::vector<QRect> buttons;
     for (const QRect& button : {placement.range, placement.fullScreen, placement.reset, placement.lock})
         buttons.push_back(button.translated(-placement.graph.topLeft()));
@@ -98,15 +85,8 @@ void GraphArea::place(const GraphPlacement& placement, bool surfaceShown) {
     if (!surfaceShown) {
         plot_->show();
         terrain_->hide();
-        // The graph redraws at its size change, coarsely; its quality is given back without a redraw,
-        // and once the resizing has settled the graph is drawn at that quality.
-        if (plot_->geometry() != placement.graph) {
-            const std::int16_t quality = plot_->Quality();
-            plot_->setQuality(kResizeQuality);
-            plot_->setGeometry(placement.graph);
-            plot_->setQuality(quality);
-            resizeSettled_->start();
-        }
+        // The graph draws itself anew at its new size, from the event loop.
+        plot_->setGeometry(placement.graph);
     } else {
         terrain_->show();
         plot_->hide();
@@ -180,10 +160,6 @@ void GraphArea::onSurfaceProgress(double value) {
     const SurfaceProgress progress = SurfaceProgressFor(value);
     progress_->setValue(progress.value);
     if (!progress.visible) progress_->hide();
-}
-
-void GraphArea::redrawSettledGraph() {
-    if (!surfaceShown_ && plot_->isVisible()) plot_->RePlot();
 }
 
 }  // namespace graphs

@@ -11,7 +11,6 @@
 
 class Plot;
 class QProgressBar;
-class QTimer;
 class QToolButton;
 class QWidget;
 class Terrain;
@@ -73,7 +72,6 @@ class GraphArea : public QObject {
   private:
     void onPlotMouseMove(double x, double y, short button);
     void onSurfaceProgress(double value);
-    void redrawSettledGraph();
 
     Plot* plot_ = nullptr;
     Terrain* terrain_ = nullptr;
@@ -83,8 +81,6 @@ class GraphArea : public QObject {
     QToolButton* fullScreen_ = nullptr;
     QToolButton* reset_ = nullptr;
     QToolButton* lock_ = nullptr;
-    QTimer* resizeSettled_ = nullptr;  // runs from the graph's last coarse redraw of a resize
-    bool surfaceShown_ = false;
 };
 
 }  // namespace graphs

@@ -30,5 +30,8 @@ int main(int argc, char** argv) {
                          [&](const QString& path) { document.SetCurrentFilePath(path.toStdString()); },
                          [&](bool modified) { document.SetFileModified(modified); },
                      });
+    // Closed while start-up drew the project: the last window went before the event loop ran, so
+    // nothing would ever end it.
+    if (!window || window->isHidden()) return 0;
     return QApplication::exec();
 }

@@ -199,6 +199,7 @@ void MainWindow::AddFunction(bool noteVisible) {
 }
 
 void MainWindow::PlotAll(core::SurfaceTarget* surface) {
+    if (closed_) return;  // nobody sees it: a project loading as the window closed draws nothing
     // This drawing shows every change so far.
     replotSoon_->stop();
     graphs::PlotAdapter adapter(*plot_);
@@ -422,10 +423,16 @@ void MainWindow::SaveCurrentProject() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (projectCommands_->MayDiscardChanges()) {
+        closed_ = true;
         event->accept();
     } else {
         event->ignore();
     }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    closed_ = false;
 }
 
 }  // namespace mainwindow

@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     void resizeEvent(QResizeEvent* event) override;
     // Asks about unsaved changes; a cancel, or a save that failed, keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     core::ProgramState& state_;
@@ -179,6 +180,7 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     std::unique_ptr<WindowDriverHost> driverHost_;
     WindowTabView* tabView_ = nullptr;  // a child of the tab control
     InputFocus inputFocus_;
+    bool closed_ = false;           // from an accepted close until the window shows again
     QTimer* replotSoon_ = nullptr;  // the redraw that a run of changes asked for; any redraw takes it
 };
 

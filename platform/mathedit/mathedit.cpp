@@ -1,8 +1,10 @@
 #include "platform/mathedit/mathedit.h"
 
+#include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/markupunits.h"
 #include "platform/mathedit/mathlayout.h"
 #include "platform/mathedit/mathparser.h"
+#include "platform/prompt/prompt.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -195,6 +197,11 @@ void MathEdit::keyPressEvent(QKeyEvent* event) {
     }
     // What is typed replaces the selection, in one change.
     const int from = std::min(anchor_, caret_);
+    if (size - std::abs(caret_ - anchor_) + typed.size() > kMaxFormulaLength) {
+        showMessage(this, QStringLiteral("Formula too long - [Info-0005]"),
+                    QStringLiteral("A formula holds at most %1 characters.").arg(kMaxFormulaLength));
+        return;
+    }
     replaceMarkup(from, std::max(anchor_, caret_), typed, from + int(typed.size()));
 }
 

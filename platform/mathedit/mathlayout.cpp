@@ -4,10 +4,14 @@
 #include "platform/mathedit/mathparser.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -47,23 +51,46 @@ bool endsInItalic(const Box& box) {
     return last && last->font.italic();
 }
 
+// A font of the formula with its measures, and the advances of the texts set in it so far: a long
+// formula repeats few texts, and each is measured once.
+struct Face {
+    explicit Face(const QFont& f) : font(f), metrics(f) {}
+    double advance(const QString& text) {
+        const auto known = advances.constFind(text);
+        if (known != advances.constEnd()) return *known;
+        return *advances.insert(text, metrics.horizontalAdvance(text));
+    }
+
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, double> advances;
+};
+
 class Typesetter {
   public:
     explicit Typesetter(const QFont& font) : base_(font) {}
 
     Box layout(const MathNode& node, int level);
-    double strokeWidth() const { return std::max(1.0, em(0) * 0.06); }
+    double strokeWidth() { return std::max(1.0, em(0) * 0.06); }
 
   private:
     QFont fontFor(MathStyle style, int level) const;
-    double em(int level) const { return QFontMetricsF(fontFor(MathStyle::Upright, level)).height(); }
+    Face& face(MathStyle style, int level);
+    double em(int level) { return face(MathStyle::Upright, level).metrics.height(); }
     Box leaf(const MathNode& node, int level);
     Box row(const MathNode& node, int level);
     Box superscript(const MathNode& node, int level);
     Box radical(const MathNode& node, int level);
 
     QFont base_;
+    std::map<std::pair<MathStyle, int>, std::unique_ptr<Face>> faces_;
 };
+
+Face& Typesetter::face(MathStyle style, int level) {
+    std::unique_ptr<Face>& known = faces_[{style, level}];
+    if (!known) known = std::make_unique<Face>(fontFor(style, level));
+    return *known;
+}
 
 QFont Typesetter::fontFor(MathStyle style, int level) const {
     QFont font = base_;
@@ -93,8 +120,8 @@ Box Typesetter::layout(const MathNode& node, int level) {
 }
 
 Box Typesetter::leaf(const MathNode& node, int level) {
-    const QFont font = fontFor(node.style, level);
-    const QFontMetricsF metrics(font);
+    Face& set = face(node.style, level);
+    const QFontMetricsF& metrics = set.metrics;
     const double size = metrics.height();
     double before = 0;
     double after = 0;
@@ -112,14 +139,14 @@ Box Typesetter::leaf(const MathNode& node, int level) {
             break;
     }
     const bool visible = node.style != MathStyle::Hidden;
-    const double advance = visible ? metrics.horizontalAdvance(node.text) : 0;
+    const double advance = visible ? set.advance(node.text) : 0;
     Box box;
     box.ascent = metrics.ascent();
     box.descent = metrics.descent();
     box.width = before + advance + after;
     MathAtom atom;
     atom.text = node.text;
-    atom.font = font;
+    atom.font = set.font;
     atom.rect = QRectF(before, -metrics.ascent(), advance, metrics.ascent() + metrics.descent());
     atom.begin = node.begin;
     atom.end = node.end;
@@ -129,7 +156,7 @@ Box Typesetter::leaf(const MathNode& node, int level) {
 }
 
 Box Typesetter::row(const MathNode& node, int level) {
-    const QFontMetricsF metrics(fontFor(MathStyle::Upright, level));
+    const QFontMetricsF& metrics = face(MathStyle::Upright, level).metrics;
     Box box;
     box.ascent = metrics.ascent();
     box.descent = metrics.descent();
@@ -149,7 +176,7 @@ Box Typesetter::superscript(const MathNode& node, int level) {
     Box exponent = layout(node.children.at(1), level + 1);
     // A base taller than a letter (an exponent of its own, a root) lifts the exponent further, so
     // that x^2^3 does not read as x to the 23.
-    const double letter = QFontMetricsF(fontFor(MathStyle::Upright, level)).ascent();
+    const double letter = face(MathStyle::Upright, level).metrics.ascent();
     const double shift = std::max(base.ascent * 0.45 + exponent.descent, em(level) * 0.35) +
                          std::max(0.0, base.ascent - letter) * 0.6;
     Box box;
@@ -204,8 +231,11 @@ void MathLayout::paint(QPainter& painter, const QPointF& topLeft, const QColor& 
     painter.save();
     painter.translate(topLeft);
     painter.setPen(color);
+    // A long formula is mostly outside the part being painted.
+    const QRectF painted = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
     for (const auto& atom : atoms_) {
         if (!atom.visible || atom.text.isEmpty()) continue;
+        if (!painted.isNull() && !painted.intersects(atom.rect)) continue;
         painter.setFont(atom.font);
         painter.drawText(QPointF(atom.rect.left(), atom.baseline), atom.text);
     }

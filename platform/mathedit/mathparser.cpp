@@ -92,7 +92,8 @@ QString charShown(const QString& shown) {
 
 class Parser {
   public:
-    explicit Parser(QStringView markup) : markup_(markup), tokens_(tokenize(markup)) {}
+    explicit Parser(QStringView markup)
+        : markup_(markup), tokens_(tokenize(markup)), closes_(pairBrackets(tokens_)) {}
 
     MathNode parse();
     // Whether everything read fitted a known form, nothing kept as plain text for want of one.
@@ -118,8 +119,12 @@ class Parser {
     MathNode leafOf(const Token& t) const;
     MathNode hidden(int fromToken, int toToken) const;
 
+    // For each bracket token that opens, the index of the token that closes it; -1 elsewhere.
+    static std::vector<int> pairBrackets(const std::vector<Token>& tokens);
+
     QStringView markup_;
     std::vector<Token> tokens_;
+    std::vector<int> closes_;
     int pos_ = 0;
     int depth_ = 0;
     bool complete_ = true;
@@ -363,15 +368,30 @@ bool Parser::domainChain(int close, MathNode& chain) {
     return true;
 }
 
-int Parser::matchingClose(int open, int limit) const {
-    const char16_t opener = token(open).shown[0].unicode();
-    const char16_t closer = opener == '(' ? ')' : ']';
-    int nesting = 0;
-    for (int i = open; i < limit; ++i) {
-        if (isChar(i, opener)) ++nesting;
-        if (isChar(i, closer) && --nesting == 0) return i;
+// Round and square brackets pair up each among their own kind, in one pass with a stack for each.
+std::vector<int> Parser::pairBrackets(const std::vector<Token>& tokens) {
+    std::vector<int> closes(tokens.size(), -1);
+    std::vector<int> round;
+    std::vector<int> square;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        const Token& t = tokens[std::size_t(i)];
+        if (t.type != Token::Type::Char || t.shown.size() != 1) continue;
+        const QChar c = t.shown[0];
+        std::vector<int>* open = c == '(' || c == ')' ? &round : c == '[' || c == ']' ? &square : nullptr;
+        if (!open) continue;
+        if (c == '(' || c == '[') {
+            open->push_back(i);
+        } else if (!open->empty()) {
+            closes[std::size_t(open->back())] = i;
+            open->pop_back();
+        }
     }
-    return -1;
+    return closes;
+}
+
+int Parser::matchingClose(int open, int limit) const {
+    const int close = closes_[std::size_t(open)];
+    return close < limit ? close : -1;
 }
 
 MathNode Parser::leafOf(const Token& t) const {

@@ -8,9 +8,12 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -47,7 +50,9 @@ QTextCharFormat formatWith(Set set) {
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!loading_) untouched_ = false;
+        if (loading_) return;
+        untouched_ = false;
+        fitWrapToWords(toPlainText());
     });
 }
 
@@ -57,6 +62,7 @@ QString RichTextBox::textRTF() const {
 
 void RichTextBox::setTextRTF(const QString& rtf) {
     const QString trimmed = withoutOuterBlanks(rtf);
+    fitWrapToWords(trimmed);  // before the text is laid out
     loading_ = true;
     if (trimmed.startsWith(QLatin1String("{\\rtf"))) {
         setDocumentRtf(document(), trimmed);
@@ -68,6 +74,28 @@ void RichTextBox::setTextRTF(const QString& rtf) {
         untouched_ = false;
     }
     loading_ = false;
+}
+
+// Lines break between words. A word wider than the box breaks where the box ends, and then the
+// whole note does: Qt fits a giant word in time growing with the square of its length, unless the
+// text breaks anywhere. A word of more characters than the box has pixels is surely wider.
+void RichTextBox::fitWrapToWords(QStringView text) {
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    longestWord_ = longest;
+    const auto mode = longest > viewport()->width() ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event) {
+    const auto mode =
+        longestWord_ > event->size().width() ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
+    if (wordWrapMode() != mode) setWordWrapMode(mode);
+    QTextEdit::resizeEvent(event);
 }
 
 bool RichTextBox::loadFile(const QString& path) {

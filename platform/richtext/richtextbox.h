@@ -54,13 +54,18 @@ class RichTextBox : public QTextEdit {
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Qt's own painting, then the labels of lists numbered from other than 1, which Qt leaves out.
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Breaks lines anywhere while the text holds a word wider than the box, between words otherwise.
+    void fitWrapToWords(QStringView text);
+
     QTextCharFormat selectionFormat() const;
 
     QString givenRtf_;
     bool untouched_ = false;
     bool loading_ = false;
+    qsizetype longestWord_ = 0;  // in characters
 };
 
 }  // namespace platform

@@ -8,8 +8,6 @@ namespace plot {
 
 namespace {
 
-int noYieldDepth = 0;
-
 std::int64_t CoarseMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
@@ -30,7 +28,7 @@ bool RenderGuard::Current() const {
 }
 
 bool RenderGuard::Due() const {
-    return mayYield_ && noYieldDepth == 0 && CoarseMilliseconds() - lastYield_ >= kYieldMilliseconds;
+    return mayYield_ && CoarseMilliseconds() - lastYield_ >= kYieldMilliseconds;
 }
 
 void RenderGuard::YieldNow() {
@@ -41,14 +39,6 @@ void RenderGuard::YieldNow() {
 bool RenderGuard::Yield() {
     if (Due()) YieldNow();
     return Current();
-}
-
-NoYieldScope::NoYieldScope() {
-    ++noYieldDepth;
-}
-
-NoYieldScope::~NoYieldScope() {
-    --noYieldDepth;
 }
 
 RenderNesting::Scope::Scope(QObject* owner, RenderNesting& nesting) : owner_(owner), nesting_(&nesting) {

@@ -47,16 +47,6 @@ class RenderGuard {
     std::int64_t lastYield_;  // milliseconds of the coarse clock
 };
 
-// While one exists no render yields: renders started from a resize must not run other events in
-// the middle (Qt's layouts are not re-entrant).
-class NoYieldScope {
-  public:
-    NoYieldScope();
-    ~NoYieldScope();
-    NoYieldScope(const NoYieldScope&) = delete;
-    NoYieldScope& operator=(const NoYieldScope&) = delete;
-};
-
 // Counts the renders of one widget running at once (a render that yields may run another inside it).
 // Past kMaxRenderDepth the widget renders nothing more until one of them ends: every entry point
 // that renders asks Full() first.

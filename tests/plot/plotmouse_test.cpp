@@ -190,6 +190,7 @@ TEST(Resize, LaysOutProgressBarAndLabelAndRedrawsFromConstruction) {
     Plot plot;  // no property bag: the defaults hold from construction
     plot.resize(500, 300);
     plot.show();
+    QCoreApplication::processEvents();  // the graph is drawn from the event loop
     EXPECT_EQ(ProgressBarOf(plot)->geometry(), QRect(440, 280, 50, 10));
     EXPECT_EQ(CoordinateLabelOf(plot)->x(), 12);
     EXPECT_EQ(CoordinateLabelOf(plot)->y(), 300 - CoordinateLabelOf(plot)->height() - 50);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -206,10 +207,9 @@ TEST_F(ReentryTest, EventsWaitingDuringALongRenderRunBeforeItEnds) {
     EXPECT_LT(ranAt, progress);
 }
 
-TEST_F(ReentryTest, ResizeInTheMiddleRendersTheNewSizeWithoutYielding) {
+TEST_F(ReentryTest, ResizeInTheMiddleRedrawsTheNewSizeOnceTheResizeHasReturned) {
     plot.show();
-    plot.InitProperties();  // a resize redraws once the properties are there
-    ShowCurvesOnly(plot);
+    plot.InitProperties();
     plot.AddEquation(1, "x^2+y^2=4", kRed, false, zSolvedFor::SolvedImplicit);
     plot.RePlot();
     bool timerRan = false;
@@ -220,10 +220,43 @@ TEST_F(ReentryTest, ResizeInTheMiddleRendersTheNewSizeWithoutYielding) {
         ranInsideResize = timerRan;
     });
     plot.RePlot();
-    EXPECT_FALSE(ranInsideResize);  // the render of the resize did not yield
-    EXPECT_EQ(plot.Picture().size(), QSize(300, 200));
-    QCoreApplication::processEvents();
+    EXPECT_FALSE(ranInsideResize);  // the resize itself runs no other events
     EXPECT_TRUE(timerRan);
+    EXPECT_EQ(plot.Picture().size(), QSize(300, 200));  // drawn again at the first yield after it
+}
+
+// However heavy the graph, events go on while a resize draws it anew.
+TEST_F(ReentryTest, TheRenderOfAResizeYields) {
+    plot.show();
+    plot.InitProperties();
+    plot.AddEquation(1, "x^2+y^2=4", kRed, false, zSolvedFor::SolvedImplicit);
+    plot.RePlot();
+    int ranAt = -1;
+    OnceAt(1, [&] {
+        QTimer::singleShot(0, [&] { ranAt = progress; });
+        QThread::msleep(3 * plot::RenderGuard::kYieldMilliseconds);
+    });
+    plot.resize(300, 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plot.Picture().size() == QSize(300, 200); }, 20000));
+    EXPECT_GE(ranAt, 0);
+    EXPECT_LT(ranAt, progress);  // the timer ran in the middle of that render
+}
+
+// Closing the window stops its drawing at the next yield; shown again, it is drawn anew.
+TEST_F(ReentryTest, ClosingTheWindowInTheMiddleStopsTheRender) {
+    plot.show();
+    plot.AddEquation(1, "x^2+y^2=4", kRed, false, zSolvedFor::SolvedImplicit);
+    int closedAt = -1;
+    OnceAt(5, [&] {
+        plot.close();
+        closedAt = progress;
+    });
+    plot.RePlot();
+    EXPECT_LE(progress, closedAt + 1);
+    EXPECT_EQ(finished, 0);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, 20000));
+    EXPECT_TRUE(AnyIn(plot.Picture(), plot.Picture().rect(), IsRed));
 }
 
 TEST_F(ReentryTest, PanningInTheMiddleSupersedesTheRender) {

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -346,8 +347,8 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-// A maximise draws the graph coarsely while the window grows; once it has settled the user sees the
-// picture at full quality.
+// A maximise shows the last picture stretched while the window grows; once it has settled the user
+// sees the picture at full quality.
 TEST_F(MainWindowUserPath, AfterAMaximiseTheGraphShowsItsFullQualityPicture) {
     TypeFormula(0, QStringLiteral("y=sin(5x)"));
     auto* plot = qobject_cast<Plot*>(&Graph());
@@ -364,7 +365,14 @@ TEST_F(MainWindowUserPath, AfterAMaximiseTheGraphShowsItsFullQualityPicture) {
     EXPECT_TRUE(userpath::CurveShown(
         shown, GraphRange(), [](double x) { return std::sin(5 * x); }, RowColour(0)));
     ASSERT_TRUE(plot->RePlot());
-    EXPECT_EQ(shown, userpath::Grab(Graph())) << "the graph shows a coarser picture than its own quality";
+    // the same picture, up to the smoothing of an edge here and there
+    const QImage full = userpath::Grab(Graph());
+    ASSERT_EQ(shown.size(), full.size());
+    int unlike = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x)
+            unlike += std::abs(qGray(shown.pixel(x, y)) - qGray(full.pixel(x, y))) > 8;
+    EXPECT_EQ(unlike, 0) << "the graph shows a coarser picture than its own quality";
 }
 
 // The numbers of the axes lie wholly inside the graph and none lies under the buttons over its

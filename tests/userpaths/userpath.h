@@ -130,6 +130,10 @@ T* VisibleButton(const QObject& parent, const QString& caption) {
 // Closes a window as its title bar's close box does: the window gets a close event and may refuse.
 void CloseBox(QWidget& window);
 
+// Asks the window manager to close the windows of another process, as their close boxes do; false
+// while that process shows none.
+bool CloseWindowsOfProcess(qint64 pid);
+
 // Whether the window of `widget`, its frame included, lies wholly inside its screen's available
 // area: every button of it can be reached.
 testing::AssertionResult InsideScreen(const QWidget& widget);

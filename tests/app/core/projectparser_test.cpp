@@ -2,6 +2,7 @@
 
 #include "app/core/projectencoding.h"
 #include "app/core/projectwriter.h"
+#include "platform/mathedit/formulalength.h"
 #include "tests/app/core/projectsamples.h"
 
 #include <QStringList>
@@ -208,6 +209,46 @@ TEST(ProjectParser, FailsWholeNamingLineAndProblem) {
     }
     EXPECT_EQ(ParseProject(QStringLiteral("\n[Quality]=1e9"), {}).fault.Description().toStdString(),
               "Line 2: [Quality] \"1e9\" is no whole number from -32768 to 32767.");
+}
+
+// What no field could take is refused with its line: a formula over the length limit, anywhere a
+// formula is read, and a range that the Range dialog refuses.
+TEST(ProjectParser, RefusesFormulasOverTheLimitAndRangesWithoutWidth) {
+    const QString longest(platform::kMaxFormulaLength, QLatin1Char('x'));
+    const QString over = longest + QLatin1Char('x');
+    const QString tooLong =
+        QStringLiteral("the formula holds 100001 characters, more than the 100000 a formula may hold.");
+    const QString row = QStringLiteral("[Function](0)=[255:%1:False,False,False,True,True,0:False]");
+    struct Case {
+        QString text;
+        int line;
+        QString problem;
+    };
+    const auto flat = [](const char* axis, const char* from, const char* to) {
+        return QStringLiteral("the range of %1 from %2 to %3 has no width, runs backwards or is not finite.")
+            .arg(QLatin1String(axis), QLatin1String(from), QLatin1String(to));
+    };
+    const Case cases[] = {
+        {QStringLiteral("[Quality]=90\r\n") + row.arg(over), 2, tooLong},
+        {QStringLiteral("[Para][X]=") + over, 1, QStringLiteral("[Para][X] ") + tooLong},
+        {QStringLiteral("[Inq][Equ][2]=") + over, 1, QStringLiteral("[Inq][Equ][2] ") + tooLong},
+        {QStringLiteral("[Plot][xMin]=1\r\n[Plot][xMax]=1\r\n[Quality]=9"), 2, flat("x", "1", "1")},
+        {QStringLiteral("[Plot][yMax]=-20"), 1, flat("y", "-10", "-20")},
+        {QStringLiteral("[Plot][xMin]=nan\r\n[Plot][xMax]=nan\r\n[Plot][yMin]=nan\r\n[Plot][yMax]=nan"), 4,
+         flat("x", "0", "0")},  // a text that is no number reads as 0
+        {QStringLiteral("[Plot][xMin]=20"), 1, flat("x", "20", "10")},
+    };
+    for (const Case& c : cases) {
+        const ProjectParse parse = ParseProject(c.text, {});
+        EXPECT_FALSE(parse.project.has_value()) << c.text.left(40).toStdString();
+        EXPECT_EQ(parse.fault.line, c.line) << c.text.left(40).toStdString();
+        EXPECT_EQ(parse.fault.problem, c.problem) << c.text.left(40).toStdString();
+    }
+    // the longest formula reads in every place
+    ProjectData project = SampleProject();
+    project.rows.front().markup = longest;
+    project.parametric.x = longest;
+    EXPECT_EQ(Parsed(DecodeProjectBytes(WriteProject(project))), project);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/dialogs/inserttarget.h"
 #include "app/dialogs/invalidbox.h"
 #include "app/dialogs/popupcloser.h"
+#include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/mathedit.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
 #include "tests/support/scripted_prompt.h"
@@ -143,6 +144,10 @@ TEST_F(InsertDialogTest, TheBoxWithTheFocusLeadsAndARefusedLinearTextTurnsRedLea
         EXPECT_EQ(dialog->linearRefused(), c.refused) << c.typed;
         EXPECT_EQ(Linear(*dialog), c.typed);  // the linear box keeps what was typed
     }
+    // a pasted text longer than any field takes
+    dialog->linearBox()->setText(QString(platform::kMaxFormulaLength + 1, QLatin1Char('1')));
+    EXPECT_EQ(Standard(*dialog), "");
+    EXPECT_TRUE(dialog->linearRefused());
     delete dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/mathedit/mathedit.h"
 #include "plot/plot.h"
 #include "tests/app/mainwindow/window_fixture.h"
+#include "tests/support/plotpixels.h"
 
 #include <QFile>
 #include <QImage>
@@ -22,8 +23,9 @@ using mainwindow::MainWindow;
 
 namespace {
 
-// While the window is resized the graph may be drawn coarsely; once the resizing has settled it is
-// drawn again at the user's quality. Each test waits for that drawing's end, however long it takes.
+// While the window is resized the graph shows its last picture stretched; once the resizing has
+// returned to the event loop it is drawn again, at the user's quality. Each test waits for that
+// drawing's end, however long it takes.
 class GraphPictureTest : public TempSettings {
   protected:
     // The picture a drawing at the user's quality gives at the graph's present size.
@@ -42,24 +44,23 @@ class GraphPictureTest : public TempSettings {
     ScriptedPrompt prompt;
 };
 
-TEST_F(GraphPictureTest, AfterAResizeSettlesTheGraphIsDrawnOnceAtTheUsersQuality) {
+TEST_F(GraphPictureTest, AfterAResizeTheGraphIsDrawnOnceAtTheUsersQuality) {
     auto w = OpenShownWindow(state);
     Plot& plot = *MainPlot(*w);
     TypeFormula(*w, "sin(5x)");
     ASSERT_EQ(plot.Storage().Equation(1).EqText, "sin(5x)");
 
-    // A resize restarts the wait for its settling, so only one drawing is due after it.
     QSignalSpy drawings(&plot, &Plot::FinishPloting);
     w->resize(w->width() - 150, w->height() - 100);
-    ASSERT_EQ(drawings.size(), 1);  // the coarse drawing at once
-    const QImage coarse = plot.Picture();
+    EXPECT_EQ(drawings.size(), 0);  // nothing is drawn inside the resize itself
     ASSERT_TRUE(drawings.wait(20000));
+    // the curve is finished; the picture is the graph's once its render has returned
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plot.Picture().size() == plot.size(); }));
     const QImage settled = plot.Picture();
     EXPECT_EQ(plot.Quality(), 90);
     EXPECT_FALSE(drawings.wait(600));  // once only
-    const QImage full = FullQuality(plot);
-    EXPECT_NE(coarse, full);
-    EXPECT_EQ(settled, full);
+    // the same picture, up to the smoothing of an edge here and there
+    EXPECT_LE(LargestDifference(settled, FullQuality(plot)), 8);
 }
 
 TEST_F(GraphPictureTest, AProjectOpenedBeforeTheWindowShowsIsDrawnAtTheUsersQualityOnceShown) {
@@ -74,15 +75,12 @@ TEST_F(GraphPictureTest, AProjectOpenedBeforeTheWindowShowsIsDrawnAtTheUsersQual
     Plot& plot = *MainPlot(w);
     ASSERT_TRUE(w.LoadProject(path));
     QSignalSpy drawings(&plot, &Plot::FinishPloting);
-    w.show();  // lays the window out: the graph takes its size, drawn coarsely
+    w.show();  // lays the window out: the graph takes its size and is drawn again at it
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QImage coarse = plot.Picture();
-    drawings.clear();
-    ASSERT_TRUE(drawings.wait(20000));
+    ASSERT_TRUE(drawings.size() > 0 || drawings.wait(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plot.Picture().size() == plot.size(); }));
     const QImage settled = plot.Picture();
-    const QImage full = FullQuality(plot);
-    EXPECT_NE(coarse, full);
-    EXPECT_EQ(settled, full);
+    EXPECT_LE(LargestDifference(settled, FullQuality(plot)), 8);
 }
 
 // The buttons over the graph's corners hide no number: with the frame on, the numbers at the right

@@ -1,6 +1,8 @@
 #include "platform/mathedit/mathedit.h"
 
+#include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/mathlayout.h"
+#include "tests/support/scripted_prompt.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -211,6 +213,26 @@ TEST(MathEdit, SelectAllThenTypingOrDeletingReplacesTheWholeFormula) {
     EXPECT_FALSE(editor.hasSelectedText());
     QTest::keyClicks(&editor, "0");
     EXPECT_EQ(editor.text(), "x+10");
+}
+
+// Typing stops at the longest formula with a message; a selection typed over still takes a key.
+TEST(MathEdit, TypingStopsAtTheLongestFormula) {
+    ScriptedPrompt prompt;
+    MathEdit editor;
+    editor.show();
+    editor.setFocus();
+    editor.setText(QString(platform::kMaxFormulaLength - 1, QLatin1Char('x')));
+    QTest::keyClicks(&editor, "+1");
+    EXPECT_EQ(editor.text().size(), platform::kMaxFormulaLength);
+    EXPECT_TRUE(editor.text().endsWith(QLatin1String("x+")));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages.front().title, "Formula too long - [Info-0005]");
+    EXPECT_EQ(prompt.messages.front().text, "A formula holds at most 100000 characters.");
+
+    QTest::keyClick(&editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&editor, "y");
+    EXPECT_EQ(editor.text(), "y");
+    EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
 TEST(MathEdit, ReadOnlyEditorIgnoresTyping) {

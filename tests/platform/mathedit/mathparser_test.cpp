@@ -1,5 +1,6 @@
 #include "platform/mathedit/mathparser.h"
 #include "platform/mathedit/mathsymbols.h"
+#include "tests/support/watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,27 @@ TEST(MathParser, MarkupLaysOutOnlyWhenNothingIsKeptAsPlainText) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::markupLaysOut(QString::fromUtf8(c.markup)), c.laysOut) << c.markup;
+}
+
+// Brackets are paired in one pass: formulas at the length limit full of unpaired or deeply nested
+// brackets read as fast as any other.
+TEST(MathParser, LongRunsOfBracketsReadInLinearTime) {
+    const int n = 100000;
+    const struct {
+        QString markup;
+        bool laysOut;
+    } cases[] = {
+        {QString(n, '('), false},
+        {QString(n, '['), false},
+        {QString(n / 2, '(') + QString(n / 2, ')'), false},  // nested deeper than is shown
+        {QStringLiteral("(x)").repeated(n / 3), true},
+        {QStringLiteral(")(").repeated(n / 2), false},
+        {QStringLiteral("sqrt(").repeated(n / 5), false},
+        {QStringLiteral("y=x^(").repeated(n / 5), false},
+    };
+    for (const auto& c : cases) {
+        const Watchdog watchdog(std::chrono::seconds(20), c.markup.left(10).toStdString() + "...");
+        expectFullCoverage(c.markup);
+        EXPECT_EQ(platform::markupLaysOut(c.markup), c.laysOut) << c.markup.left(10).toStdString();
+    }
 }

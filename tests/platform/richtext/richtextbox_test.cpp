@@ -3,6 +3,7 @@
 #include "platform/richtext/listlabels.h"
 #include "platform/richtext/rtfdocument.h"
 #include "platform/richtext/rtfreader.h"
+#include "tests/support/watchdog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -18,6 +19,9 @@
 #include <QTextList>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using platform::RichTextBox;
 
@@ -281,4 +285,52 @@ TEST(RtfDocument, DocumentRoundTripKeepsTextAndFormatting) {
     EXPECT_EQ(last.pointSize, 20.0);
     EXPECT_TRUE(last.italic && last.underline && last.strikethrough && !last.bold);
     EXPECT_EQ(last.color, QColor(0, 0, 255));
+}
+
+namespace {
+
+// The note's lines as laid out: the widest, and how many there are.
+struct Lines {
+    double widest = 0;
+    int count = 0;
+};
+Lines LinesOf(QTextDocument& document) {
+    Lines lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            lines.widest = std::max(lines.widest, layout->lineAt(i).naturalTextWidth());
+            ++lines.count;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A word wider than the box breaks where the box ends, however long, and at once; words that fit
+// still break between words.
+TEST(RichTextBox, AWordWiderThanTheBoxBreaksAnywhere) {
+    const struct {
+        QString text;
+        bool brokenInWords;
+    } cases[] = {
+        {QString(300000, QLatin1Char('a')), false},
+        {QStringLiteral("abcdefghi ").repeated(30000), true},
+        {QStringLiteral("a short note ") + QString(2000, QLatin1Char('b')), false},
+    };
+    for (const auto& c : cases) {
+        QWidget row;  // a note box laid out as a row shows it: sized and filled hidden, then shown
+        RichTextBox box(&row);
+        box.setGeometry(52, 14, 343, 53);
+        const Watchdog watchdog(std::chrono::seconds(30), "a note of " + std::to_string(c.text.size()));
+        box.setTextRTF(
+            QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Sans Serif;}}\r\n\\pard\\f0\\fs24 ") +
+            c.text + QStringLiteral("\\par\r\n}"));
+        row.show();
+        const Lines lines = LinesOf(*box.document());
+        EXPECT_LE(lines.widest, box.viewport()->width()) << c.text.size();
+        EXPECT_GT(lines.count, 10) << c.text.size();
+        EXPECT_EQ(box.wordWrapMode() == QTextOption::WordWrap, c.brokenInWords) << c.text.size();
+    }
 }

@@ -41,21 +41,6 @@ TEST(RenderGuard, RenderThatMayNotYieldNeverRunsEvents) {
     QCoreApplication::processEvents();
 }
 
-TEST(RenderGuard, NoRenderYieldsInsideANoYieldScope) {
-    QObject owner;
-    plot::RenderSerial serial;
-    plot::RenderGuard guard(&owner, serial, true);
-    Probe probe(&owner);
-    QThread::msleep(plot::RenderGuard::kYieldMilliseconds + 5);
-    {
-        const plot::NoYieldScope resizing;
-        EXPECT_TRUE(guard.Yield());
-        EXPECT_FALSE(probe.ran);
-    }
-    EXPECT_TRUE(guard.Yield());
-    EXPECT_TRUE(probe.ran);
-}
-
 TEST(RenderGuard, NewerRenderSupersedes) {
     QObject owner;
     plot::RenderSerial serial;
