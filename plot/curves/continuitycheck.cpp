@@ -32,7 +32,7 @@ bool CrossesPicture(double row1, double row2, double height) {
 }
 
 bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view) {
-    if (SquaredDistance(p1, p2) <= kShortSegment * kShortSegment) return false;
+    if (SquaredDistance(p1, p2) < kJoinedPixels * kJoinedPixels) return false;
     const bool above = p1.y() < 0 && p2.y() < 0;
     const bool below = p1.y() > view.height() && p2.y() > view.height();
     const bool left = p1.x() < 0 && p2.x() < 0;
@@ -52,7 +52,7 @@ bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double 
     QPointF beforeA = pa;
     QPointF beforeB = pb;
     for (int i = 0; i < kMaxHalvings; ++i) {
-        if (WithinPixels(pa, pb, kShortSegment)) return true;
+        if (SquaredDistance(pa, pb) < kJoinedPixels * kJoinedPixels) return true;
         if (i > 0 && JumpSettled(pa, pb, beforeA, beforeB)) return false;
         beforeA = pa;
         beforeB = pb;

@@ -7,8 +7,8 @@
 
 namespace plot {
 
-// Segments shorter than this, in pixels, are joined without a test.
-inline constexpr double kShortSegment = 4.0;
+// Ends closer than this, in pixels, are joined without a test: no jump can hide between them.
+inline constexpr double kJoinedPixels = 1.0;
 
 // Whether p and q lie at most `pixels` apart.
 bool WithinPixels(QPointF p, QPointF q, double pixels);
@@ -17,8 +17,9 @@ bool WithinPixels(QPointF p, QPointF q, double pixels);
 // other in the bottom eighth are never joined.
 bool CrossesPicture(double row1, double row2, double height);
 
-// Whether a segment is worth the continuity test: it is long enough to hide a jump and at least
-// part of it may be visible (both ends beyond the same edge of the view are never seen).
+// Whether a segment is worth the continuity test: its ends lie a pixel apart or more, so that a jump
+// may hide between them, and at least part of it may be visible (both ends beyond the same edge of the view
+// are never seen).
 bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view);
 
 // Whether a jump from p to q, from beforeP to beforeQ one halving earlier, has settled: its ends lie
@@ -26,9 +27,9 @@ bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view);
 bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 
 // Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
-// follows the half with the larger jump until its ends lie as close as a short segment's: on a smooth
-// curve the jump halves with each step, while at a pole or a step it never shrinks, or the formula
-// fails inside.
+// follows the half with the larger jump until its ends lie closer than a pixel, so that a jump is
+// judged at its own scale, however small: on a smooth curve the jump halves with each step, while at
+// a pole or a step it never shrinks, or the formula fails inside.
 // Nothing short of that settles it: a middle sample on the chord is no proof (a staircase of two
 // treads puts it there).
 // The first middle sample, at a + (b - a) / 2, goes to `middle` when asked for.

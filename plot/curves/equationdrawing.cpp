@@ -18,7 +18,6 @@
 #include "plot/curves/refinementbudget.h"
 #include "plot/curves/sampleloop.h"
 #include "plot/curves/samplingstep.h"
-#include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
 #include <QPolygonF>
@@ -38,9 +37,8 @@ constexpr OleColor kPositive = 0xFF00;  // green
 constexpr OleColor kZero = 0;           // black
 constexpr OleColor kNegative = 0xFF;    // red
 constexpr OleColor kGrey = 0x808080;
-// Halvings toward a break, and the gap below which its two sides count as joined after all.
+// Halvings toward a break.
 constexpr int kBreakHalvings = 48;
-constexpr double kJoinedPixels = 1.0;
 // Splits of one segment at bends and between breaks.
 constexpr int kSegmentSplits = 16;
 // On a background at least this light (0..240) white would not show.
@@ -140,7 +138,6 @@ class CurveDrawing {
   public:
     struct Style {
         OleColor color;
-        OleColor background;
         double thickness;
         bool dashed;
         bool evaluate;
@@ -217,10 +214,12 @@ class CurveDrawing {
             return;
         }
         // Continuous: split at the middle (the check's first sample) where the curve bends away from
-        // the chord, each half checked anew (a bend can be a jump the check above did not follow).
+        // the chord, or a polar curve turns, each half checked anew (a bend can be a jump the check
+        // above did not follow).
         const double m = from.at + (to.at - from.at) / 2.0;
         if (depth <= 0 || m == from.at || m == to.at) pm.reset();
-        if (!pm || WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels)) {
+        if (!pm || (WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels) &&
+                    (kind_ != zSolvedFor::SolvedPolar || TurnsGently(from.pixel, *pm, to.pixel)))) {
             Piece(from, to);
             return;
         }
@@ -308,7 +307,7 @@ class CurveDrawing {
     }
 
     // One straight piece of the curve, or nothing where the condition fails. A dashed curve goes
-    // on and off along its length on screen, its gaps in the background's colour.
+    // on and off along its length on screen; its gaps leave the picture under them as it is.
     void Piece(CurvePoint from, CurvePoint to) {
         const std::optional<OleColor> color = PieceColor(from, to);
         if (!color) {
@@ -319,8 +318,13 @@ class CurveDrawing {
             Add(from.pixel, to.pixel, *color);
             return;
         }
-        dashes_.Walk(from.pixel, to.pixel,
-                     [&](QPointF a, QPointF b, bool on) { Add(a, b, on ? *color : style_.background); });
+        dashes_.Walk(from.pixel, to.pixel, [&](QPointF a, QPointF b, bool on) {
+            if (on) {
+                Add(a, b, *color);
+            } else {
+                Flush();
+            }
+        });
     }
 
     // A straight piece added to the run of pieces that join end to end in one colour.
@@ -408,15 +412,13 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
     const double step =
         BoundedStep(StepPixels(quality) / t.xScale, to - from, static_cast<int>(render.ScaleWidth()));
 
-    DrawAxes(render, false);
     const OleColor color = record.EqColor;
     const double thickness = settings.thickness;
     if (SolvedFor == zSolvedFor::SolvedImplicit) {
         if (!DrawImplicit(render, canvas, formula, condition, color, thickness, from, to, step)) return;
     } else {
-        CurveDrawing curve(
-            render, canvas, formula, condition, SolvedFor,
-            {color, settings.backgroundColor, thickness, record.EqAsymptote, Evaluate, derivText});
+        CurveDrawing curve(render, canvas, formula, condition, SolvedFor,
+                           {color, thickness, record.EqAsymptote, Evaluate, derivText});
         if (!curve.Run(from, to, step)) return;
     }
 

@@ -27,6 +27,7 @@ class DecorationLayers {
         ViewSwitches view;
         OleColor axisColor = 0;
         std::vector<QRectF> covered;
+        bool forFile = false;
 
         bool operator==(const Source& other) const;
     };

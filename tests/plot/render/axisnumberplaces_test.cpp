@@ -74,8 +74,8 @@ void ShowOnlyAxesAndNumbers(Plot& plot, const NumberCase& c) {
     plot.setShowOuterFrame(c.outerFrame);
 }
 
-// Every number lies wholly inside the picture, clear of the host's buttons and of the pointer
-// read-out; most numbers are still drawn. On screen and in the exported file alike.
+// Every number lies wholly inside the picture, on screen clear of the host's buttons and of the
+// pointer read-out; most numbers are still drawn. On screen and in the exported file alike.
 TEST(AxisNumberPlaces, NumbersLieWhollyInsideAndClearOfWhatCoversThePicture) {
     QTemporaryDir dir;
     for (const NumberCase& c : kCases) {
@@ -104,9 +104,11 @@ TEST(AxisNumberPlaces, NumbersLieWhollyInsideAndClearOfWhatCoversThePicture) {
         const std::vector<QPoint> inFile =
             NumberInk(QImage(dir.filePath("numbers.png")), QImage(dir.filePath("bare.png")));
         EXPECT_GT(onScreen.size(), 50u);
-        EXPECT_EQ(onScreen, inFile);
+        EXPECT_GT(inFile.size(), onScreen.size());  // nothing lies over a file, its numbers are larger
         if (const auto p = MisplacedInk(onScreen, plot.size(), covered))
             ADD_FAILURE() << "ink at " << p->x() << "," << p->y();
+        if (const auto p = MisplacedInk(inFile, plot.size(), {}))
+            ADD_FAILURE() << "ink in the file at " << p->x() << "," << p->y();
     }
 }
 
