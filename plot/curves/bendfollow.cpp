@@ -11,9 +11,6 @@ namespace {
 // Pieces shorter than this, in pixels, show no corner.
 constexpr double kCornerless = 1.0;
 
-// Pieces shorter than this, in pixels, are not split at a middle on their chord.
-constexpr double kShortPiece = 4.0;
-
 struct Follower {
     const CurveSampler& sample;
     QSizeF view;
@@ -30,8 +27,8 @@ struct Follower {
         // A short piece is straight at once, unless the quarters are asked for: then its middle is
         // looked at, as a curve may wind far between two samples that lie close together.
         const bool needed = NeedsContinuityCheck(from.pixel, to.pixel, view) &&
-                            !WithinPixels(from.pixel, to.pixel, kShortPiece);
-        if (!needed && !(quarters && WithinPixels(from.pixel, to.pixel, kShortPiece))) {
+                            !WithinPixels(from.pixel, to.pixel, kShortSegment);
+        if (!needed && !(quarters && WithinPixels(from.pixel, to.pixel, kShortSegment))) {
             piece(from, to);
             return;
         }

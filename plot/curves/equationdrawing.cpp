@@ -133,6 +133,18 @@ CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSo
     }
 }
 
+// Which way the curve's jumps show.
+JumpAxis JumpAxisOf(zSolvedFor kind) {
+    switch (kind) {
+        case zSolvedFor::SolvedForY:
+            return JumpAxis::Rows;
+        case zSolvedFor::SolvedForX:
+            return JumpAxis::Columns;
+        default:
+            return JumpAxis::Both;
+    }
+}
+
 // One curve of kind y = f(x), x = f(y) or polar: the samples joined where the curve is continuous.
 class CurveDrawing {
   public:
@@ -152,6 +164,7 @@ class CurveDrawing {
           formula_(std::move(formula)),
           condition_(condition),
           kind_(kind),
+          jumpAxis_(JumpAxisOf(kind)),
           style_(std::move(style)),
           sample_(MakeSampler(render.transform(), formula_, kind)),
           budget_(render.ScaleWidth()),
@@ -200,7 +213,7 @@ class CurveDrawing {
             ReachBreak(from, to, depth);
             return;
         }
-        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_)) {
+        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_, jumpAxis_)) {
             Piece(from, to);
             return;
         }
@@ -209,7 +222,7 @@ class CurveDrawing {
             return;
         }
         std::optional<QPointF> pm;
-        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm)) {
+        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_)) {
             ReachBreak(from, to, depth);
             return;
         }
@@ -259,9 +272,9 @@ class CurveDrawing {
                 break;
             }
             const CurvePoint middle{m, *pm};
-            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm)) {
+            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm, nullptr, jumpAxis_)) {
                 left.push_back(middle);
-            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel)) {
+            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel, nullptr, jumpAxis_)) {
                 right.push_back(middle);
             } else {
                 between = middle;
@@ -349,6 +362,7 @@ class CurveDrawing {
     std::string formula_;
     const std::optional<DomainCondition>& condition_;
     zSolvedFor kind_;
+    JumpAxis jumpAxis_;
     Style style_;
     CurveSampler sample_;
     RefinementBudget budget_;
