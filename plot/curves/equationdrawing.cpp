@@ -172,8 +172,31 @@ class CurveDrawing {
           dashes_(SeenRect(view_, style_.thickness)) {}
 
     // Samples from `from` by `step` while the value does not pass `to`, and at `to` itself; false
-    // when the render must stop.
+    // when the render must stop. The strokes are held back until the curve is drawn: a curve that
+    // spent its budget of refinement is drawn again, densely sampled all along instead.
     bool Run(double from, double to, double step) {
+        holding_ = true;
+        const bool going = Sweep(from, to, step);
+        holding_ = false;
+        if (!going) return false;
+        if (!budget_.Spent()) {
+            for (const HeldStroke& stroke : held_)
+                canvas_.Polyline(stroke.points, style_.thickness, stroke.color);
+            held_.clear();
+            return true;
+        }
+        held_.clear();
+        dashes_ = DashPattern(SeenRect(view_, style_.thickness));
+        return Dense(from, to, SampleCount(from, to, step) + budget_.Full());
+    }
+
+  private:
+    struct HeldStroke {
+        QPolygonF points;
+        OleColor color;
+    };
+
+    bool Sweep(double from, double to, double step) {
         double previousAt = from;
         std::optional<QPointF> previous;
         const bool going = SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
@@ -188,7 +211,53 @@ class CurveDrawing {
         return going;
     }
 
-  private:
+    // The curve through `samples` evenly spread samples, with no refinement: the work a curve that
+    // needs more than its budget gets, spread over its whole range. A segment is joined where it is
+    // short, or where it continues the way its neighbours go (a jump stands out from both).
+    bool Dense(double from, double to, long samples) {
+        const double step = (to - from) / static_cast<double>(std::max(1L, samples));
+        std::vector<CurvePoint> points;
+        std::vector<bool> valid;
+        const auto add = [&](double v) {
+            const std::optional<QPointF> p = sample_(v);
+            points.push_back({v, p.value_or(QPointF())});
+            valid.push_back(p.has_value());
+        };
+        const bool going =
+            SampleEach(render_, from, to, step, to - from, true, [&](long, double v) { add(v); });
+        if (!going) return false;
+        if (!points.empty() && points.back().at < to) add(to);
+        const auto delta = [&](std::size_t k) -> std::optional<QPointF> {
+            if (k == 0 || k >= points.size() || !valid[k - 1] || !valid[k]) return std::nullopt;
+            return points[k].pixel - points[k - 1].pixel;
+        };
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            const std::optional<QPointF> d = delta(k);
+            if (!d || CrossesPicture(points[k - 1].pixel.y(), points[k].pixel.y(), view_.height())) {
+                Flush();
+                continue;
+            }
+            if (CloseEnough(points[k - 1].pixel, points[k].pixel, jumpAxis_) ||
+                FollowsOn(*d, delta(k - 1), delta(k + 1))) {
+                Piece(points[k - 1], points[k]);
+            } else {
+                Flush();
+            }
+        }
+        Flush();
+        return true;
+    }
+
+    // Whether a step `d` goes on as its neighbours do: within half its own size (and a pixel) of
+    // their mean. A jump between samples stands out from both neighbours.
+    static bool FollowsOn(QPointF d, std::optional<QPointF> before, std::optional<QPointF> after) {
+        if (!before && !after) return false;
+        const QPointF expected = before && after ? (*before + *after) / 2.0 : (before ? *before : *after);
+        const QPointF off = d - expected;
+        const double tolerance = std::max(kJoinedPixels, 0.5 * std::hypot(d.x(), d.y()));
+        return std::hypot(off.x(), off.y()) <= tolerance;
+    }
+
     // From the sample at a to the one at b: joined when both are valid, and up to the edge of the
     // domain when only one is.
     void Step(double a, std::optional<QPointF> pa, double b, std::optional<QPointF> pb) {
@@ -350,7 +419,13 @@ class CurveDrawing {
 
     // Draws the run as one stroke: its joints show no seams, and none is drawn twice.
     void Flush() {
-        if (run_.size() >= 2) canvas_.Polyline(run_, style_.thickness, runColor_);
+        if (run_.size() >= 2) {
+            if (holding_) {
+                held_.push_back({run_, runColor_});
+            } else {
+                canvas_.Polyline(run_, style_.thickness, runColor_);
+            }
+        }
         run_.clear();
     }
 
@@ -359,6 +434,8 @@ class CurveDrawing {
     QSizeF view_;
     QPolygonF run_;
     OleColor runColor_ = 0;
+    bool holding_ = false;
+    std::vector<HeldStroke> held_;
     std::string formula_;
     const std::optional<DomainCondition>& condition_;
     zSolvedFor kind_;

@@ -298,3 +298,33 @@ TEST(ParametricCurves, HaveNoCornersAtTheirTightestBends) {
 }
 
 }  // namespace
+
+namespace {
+
+// A curve far beyond its budget (sin(x) over -1000..1000 wraps round more than 300 times) is drawn
+// coarser all along: every eighth of the picture has about the same ink, reaching both crests. Jumps
+// beyond the budget stay apart (the integer part over a wide range).
+TEST(CurveBudget, IsSpreadOverTheWholeRange) {
+    for (const int quality : {90, 98}) {
+        const CurveRig rig(-1000, 1000, -10, 10, quality, 700, 500);
+        const RecordingCanvas canvas = rig.Equation("y=sin(x)");
+        std::array<double, 8> ink{};
+        for (const QLineF& piece : canvas.Pieces()) {
+            const int eighth = static_cast<int>(piece.center().x() / rig.width * 8);
+            if (eighth >= 0 && eighth < 8) ink[static_cast<std::size_t>(eighth)] += piece.length();
+        }
+        const auto [least, most] = std::minmax_element(ink.begin(), ink.end());
+        EXPECT_GT(*least, 0.5 * *most) << "quality " << quality;
+        for (int i = 0; i < 8; ++i) {
+            const double left = rig.width * i / 8.0;
+            const double right = rig.width * (i + 1) / 8.0 - 1;
+            for (const double crest : {0.9, -0.9}) {
+                EXPECT_TRUE(canvas.Crosses(QRectF(left, rig.ToPixel(0, crest).y(), right - left, 1)))
+                    << "eighth " << i << ", crest " << crest << ", quality " << quality;
+            }
+        }
+        EXPECT_LE(canvas.PointCount(), 40u * static_cast<unsigned>(rig.width)) << quality;
+    }
+}
+
+}  // namespace
