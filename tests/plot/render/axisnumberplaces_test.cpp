@@ -113,6 +113,17 @@ TEST(AxisNumberPlaces, NumbersLieWhollyInsideAndClearOfWhatCoversThePicture) {
     }
 }
 
+// Where the graph's numbers put ink, rendered on screen with and without them.
+std::vector<QPoint> InkOfTheNumbers(Plot& plot) {
+    const auto picture = [&](bool numbers) {
+        plot.setShowNumbers(numbers);
+        EXPECT_TRUE(plot.RePlot());
+        return plot.Picture();
+    };
+    const QImage with = picture(true);
+    return NumberInk(with, picture(false));
+}
+
 // The ink pixels inside a rectangle.
 int InkIn(const std::vector<QPoint>& ink, const QRect& area) {
     return static_cast<int>(
@@ -147,13 +158,7 @@ TEST(AxisNumberPlaces, EveryNumberOfTheDefaultRangeIsDrawnBesideItsTick) {
         // the read-out covers its corner of a shown graph only
         plot.setShowMouseCordinate(!c.shown);
         if (c.shown) plot.show();
-        const auto picture = [&](bool numbers) {
-            plot.setShowNumbers(numbers);
-            EXPECT_TRUE(plot.RePlot());
-            return plot.Picture();
-        };
-        const QImage with = picture(true);
-        const std::vector<QPoint> ink = NumberInk(with, picture(false));
+        const std::vector<QPoint> ink = InkOfTheNumbers(plot);
         // ticks 10 pixels long below 512 pixels scaled down with the side
         const int tickX = static_cast<int>(10 * std::min(1.0, c.width / 512.0));
         const int tickY = static_cast<int>(10 * std::min(1.0, c.height / 512.0));
@@ -186,13 +191,7 @@ TEST(AxisNumberPlaces, XNumbersAreCentredOnTheirGridLine) {
     plot.setShowOuterFrame(false);
     plot.setShowAxis(false);
     plot.SetRange(-10, 10, -10, 10);
-    const auto picture = [&](bool numbers) {
-        plot.setShowNumbers(numbers);
-        EXPECT_TRUE(plot.RePlot());
-        return plot.Picture();
-    };
-    const QImage with = picture(true);
-    const std::vector<QPoint> ink = NumberInk(with, picture(false));
+    const std::vector<QPoint> ink = InkOfTheNumbers(plot);
     // "5" at column 300, below the x axis: the only ink between columns 280 and 320 there
     int left = 400;
     int right = 0;
