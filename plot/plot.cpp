@@ -136,7 +136,7 @@ void Plot::RedrawSoon() {
     });
 }
 
-plot::RenderSettings Plot::CurrentSettings() const {
+plot::RenderSettings Plot::CurrentSettings(bool forFile) const {
     plot::RenderSettings settings;
     settings.range = props_.range;
     settings.quality = props_.Quality;
@@ -146,40 +146,28 @@ plot::RenderSettings Plot::CurrentSettings() const {
     settings.view = props_.view;
     settings.transparentBackground = props_.TransparentBackground;
     settings.showLive = props_.PanEnabled;
+    settings.forFile = forFile;
+    if (forFile || !isVisible()) return settings;
     for (const QRect& area : hostCovered_)
         settings.covered.emplace_back(area);
     if (props_.view[plot::ViewSwitch::Coordinates]) settings.covered.emplace_back(ReadoutArea());
     return settings;
 }
 
-bool Plot::DrawsCurves() const {
-    switch (currentPlotType_) {
-        case LastType::yFunction:
-            for (int id = 1; id <= plot::PlotStorage::EquationCount; ++id) {
-                if (!storage_.Equation(id).EqText.isEmpty()) return true;
-            }
-            return false;
-        case LastType::Inequality:
-        case LastType::Parametric:
-            return true;
-        default:
-            return false;
-    }
-}
-
-Plot::RenderOutcome Plot::RenderGraph(Backdrop backdrop, QString* description) {
+Plot::RenderOutcome Plot::RenderGraph(Backdrop backdrop, QString* description, bool forFile) {
     if (nesting_.Full()) {
         if (description) *description = QStringLiteral("The graph is already being drawn");
         return RenderOutcome::Failed;
     }
     const plot::RenderNesting::Scope nesting(this, nesting_);
-    plot::PlotRender render(*this, CurrentSettings(), width(), height(), backdrop == Backdrop::Clear, true);
+    plot::PlotRender render(*this, CurrentSettings(forFile), width(), height(), backdrop == Backdrop::Clear,
+                            true);
     // A range that cannot be mapped onto the picture is refused before anything is drawn.
     if (!render.ComputeScales(description)) return RenderOutcome::Failed;
     plot::PaintBackground(render, props_.TransparentBackground && backdrop == Backdrop::Screen,
                           props_.BackgroundColor);
     plot::DrawGrid(render);
-    plot::DrawAxes(render, false, DrawsCurves());
+    plot::DrawAxes(render, false);
 
     // Each drawing routine may yield to the event loop; after it, this widget may be gone or a newer
     // render may have started, and then nothing of this one is published.

@@ -207,14 +207,14 @@ class Plot : public QWidget, private plot::RenderHost {
     // colour (Solid).
     enum class Backdrop { Screen, Clear, Solid };
     // Renders the graph when the range can be drawn and the renders of this widget are not nested too
-    // deep; the description says why not.
-    RenderOutcome RenderGraph(Backdrop backdrop, QString* description);
+    // deep; the description says why not. A render for a file has nothing lying over it and its text
+    // sized for the picture.
+    RenderOutcome RenderGraph(Backdrop backdrop, QString* description, bool forFile = false);
     // Renders once from the event loop; any number of asks before then give one render.
     void RedrawSoon();
-    // Whether a render draws curves of the current kind, each of which lays the axes over again.
-    bool DrawsCurves() const;
-    // The view settings a render starts with.
-    plot::RenderSettings CurrentSettings() const;
+    // The view settings a render starts with. Only a shown widget has places that its host's buttons
+    // and the pointer read-out cover.
+    plot::RenderSettings CurrentSettings(bool forFile = false) const;
     // The place the pointer read-out takes when it shows two lines of coordinates as long as a view
     // of everyday ranges gives.
     QRect ReadoutArea() const;

@@ -78,7 +78,7 @@ bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* 
                                                            : Backdrop::Solid;
     QPointer<Plot> self(this);
     QString error;
-    const RenderOutcome outcome = RenderGraph(backdrop, &error);
+    const RenderOutcome outcome = RenderGraph(backdrop, &error, true);
     if (!self) return false;
     bool written = false;
     if (outcome == RenderOutcome::Completed) {
@@ -99,8 +99,9 @@ bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* 
     } else if (outcome == RenderOutcome::Superseded && error.isEmpty()) {
         error = QStringLiteral("The drawing was replaced by a newer one before it was complete");
     }
-    // The on-screen picture never stays without its checkerboard, whatever happened above.
-    if (transparent && self) RenderGraph(Backdrop::Screen, nullptr);
+    // The on-screen picture is drawn for the screen again (its checkerboard, numbers clear of what lies
+    // over it), whatever happened above.
+    if (self) RenderGraph(Backdrop::Screen, nullptr);
     if (description) *description = written ? QString() : error;
     return written;
 }

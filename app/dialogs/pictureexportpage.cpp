@@ -353,9 +353,11 @@ void PictureExportPage::fitPreviewGroup() {
     const QSize group(platform::PixelsFromTwips(kPreviewLeft + Twips(plot_->width()) + kGroupMargin),
                       platform::PixelsFromTwips(kPreviewTop + Twips(plot_->height()) + kGroupMargin));
     grpPreview_->resize(group);
+    // The page holds the preview, the options and the Replot button whole, however small the preview.
     const QRect options = grpOptions_->geometry();
-    content_->resize(std::max(grpPreview_->geometry().right(), options.right()) + 8,
-                     std::max(grpPreview_->geometry().bottom(), options.bottom()) + 8);
+    content_->resize(
+        std::max({grpPreview_->geometry().right(), options.right(), btnReplot_->geometry().right()}) + 8,
+        std::max(grpPreview_->geometry().bottom(), options.bottom()) + 8);
 }
 
 void PictureExportPage::onUnitChanged(bool width) {

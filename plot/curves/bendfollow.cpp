@@ -2,9 +2,14 @@
 
 #include "plot/curves/continuitycheck.h"
 
+#include <cmath>
+
 namespace plot {
 
 namespace {
+
+// Pieces shorter than this, in pixels, show no corner.
+constexpr double kCornerless = 1.0;
 
 struct Follower {
     const CurveSampler& sample;
@@ -21,7 +26,8 @@ struct Follower {
     void Follow(CurvePoint from, CurvePoint to, int halvings, std::optional<QPointF> middle) const {
         // A short piece is straight at once, unless the quarters are asked for: then its middle is
         // looked at, as a curve may wind far between two samples that lie close together.
-        const bool needed = NeedsContinuityCheck(from.pixel, to.pixel, view);
+        const bool needed = NeedsContinuityCheck(from.pixel, to.pixel, view) &&
+                            !WithinPixels(from.pixel, to.pixel, kShortSegment);
         if (!needed && !(quarters && WithinPixels(from.pixel, to.pixel, kShortSegment))) {
             piece(from, to);
             return;
@@ -40,7 +46,8 @@ struct Follower {
         // when asked for
         std::optional<QPointF> first;
         std::optional<QPointF> last;
-        bool straight = OnChord(middle, from, to, 0.5);
+        bool straight =
+            OnChord(middle, from, to, 0.5) && (!quarters || TurnsGently(from.pixel, *middle, to.pixel));
         if (straight && quarters && needed) {
             first = sample(from.at + (m - from.at) / 2.0);
             last = sample(m + (to.at - m) / 2.0);
@@ -56,6 +63,15 @@ struct Follower {
 };
 
 }  // namespace
+
+bool TurnsGently(QPointF a, QPointF m, QPointF b) {
+    const QPointF first = m - a;
+    const QPointF second = b - m;
+    if (WithinPixels(a, b, kCornerless) && WithinPixels(a, m, kCornerless)) return true;
+    const double turn =
+        std::atan2(first.x() * second.y() - first.y() * second.x(), QPointF::dotProduct(first, second));
+    return std::abs(turn) <= kLargestTurn;
+}
 
 void FollowBends(const CurveSampler& sample, CurvePoint from, CurvePoint to, QSizeF view,
                  const std::function<void(CurvePoint, CurvePoint)>& piece, bool quarters) {

@@ -19,10 +19,27 @@ double SquaredDistance(QPointF p, QPointF q) {
     return QPointF::dotProduct(d, d);
 }
 
+// How far apart p and q lie along the axis.
+double JumpPixels(QPointF p, QPointF q, JumpAxis axis) {
+    switch (axis) {
+        case JumpAxis::Rows:
+            return std::abs(q.y() - p.y());
+        case JumpAxis::Columns:
+            return std::abs(q.x() - p.x());
+        case JumpAxis::Both:
+            break;
+    }
+    return std::sqrt(SquaredDistance(p, q));
+}
+
 }  // namespace
 
 bool WithinPixels(QPointF p, QPointF q, double pixels) {
     return SquaredDistance(p, q) <= pixels * pixels;
+}
+
+bool CloseEnough(QPointF p, QPointF q, JumpAxis axis) {
+    return JumpPixels(p, q, axis) < kJoinedPixels && WithinPixels(p, q, kShortSegment);
 }
 
 bool CrossesPicture(double row1, double row2, double height) {
@@ -31,8 +48,8 @@ bool CrossesPicture(double row1, double row2, double height) {
     return (row1 <= top && row2 >= bottom) || (row2 <= top && row1 >= bottom);
 }
 
-bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view) {
-    if (SquaredDistance(p1, p2) <= kShortSegment * kShortSegment) return false;
+bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view, JumpAxis axis) {
+    if (CloseEnough(p1, p2, axis)) return false;
     const bool above = p1.y() < 0 && p2.y() < 0;
     const bool below = p1.y() > view.height() && p2.y() > view.height();
     const bool left = p1.x() < 0 && p2.x() < 0;
@@ -48,11 +65,11 @@ bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ) {
 }
 
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
-                       std::optional<QPointF>* middle) {
+                       std::optional<QPointF>* middle, JumpAxis axis) {
     QPointF beforeA = pa;
     QPointF beforeB = pb;
     for (int i = 0; i < kMaxHalvings; ++i) {
-        if (WithinPixels(pa, pb, kShortSegment)) return true;
+        if (CloseEnough(pa, pb, axis)) return true;
         if (i > 0 && JumpSettled(pa, pb, beforeA, beforeB)) return false;
         beforeA = pa;
         beforeB = pb;
@@ -61,7 +78,7 @@ bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double 
         const std::optional<QPointF> pm = sample(m);
         if (i == 0 && middle != nullptr) *middle = pm;
         if (!pm) return false;
-        if (SquaredDistance(pa, *pm) >= SquaredDistance(*pm, pb)) {
+        if (JumpPixels(pa, *pm, axis) >= JumpPixels(*pm, pb, axis)) {
             b = m;
             pb = *pm;
         } else {

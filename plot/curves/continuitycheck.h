@@ -7,8 +7,19 @@
 
 namespace plot {
 
-// Segments shorter than this, in pixels, are joined without a test.
+// Ends closer than this along the curve's jump axis, in pixels, and no further apart than a short
+// segment, are joined without a test: no jump can hide between them. A longer segment may hide a
+// pole between samples of the same height.
+inline constexpr double kJoinedPixels = 1.0;
 inline constexpr double kShortSegment = 4.0;
+
+// Which way a jump of a curve shows: up or down for a curve of x (its samples lie a step apart
+// sideways whether it jumps or not), sideways for a curve of y, either way for the others.
+enum class JumpAxis { Both, Rows, Columns };
+
+// Whether p and q, neighbours on a curve, are as good as joined: closer than a pixel along the axis
+// and a short segment apart.
+bool CloseEnough(QPointF p, QPointF q, JumpAxis axis);
 
 // Whether p and q lie at most `pixels` apart.
 bool WithinPixels(QPointF p, QPointF q, double pixels);
@@ -17,22 +28,22 @@ bool WithinPixels(QPointF p, QPointF q, double pixels);
 // other in the bottom eighth are never joined.
 bool CrossesPicture(double row1, double row2, double height);
 
-// Whether a segment is worth the continuity test: it is long enough to hide a jump and at least
-// part of it may be visible (both ends beyond the same edge of the view are never seen).
-bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view);
+// Whether a segment is worth the continuity test: its ends lie a pixel apart or more, so that a jump
+// may hide between them, and at least part of it may be visible (both ends beyond the same edge of the view
+// are never seen).
+bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view, JumpAxis axis = JumpAxis::Both);
 
 // Whether a jump from p to q, from beforeP to beforeQ one halving earlier, has settled: its ends lie
 // within a sliver of a pixel across and it no longer shrinks (a step), so halving on is no use.
 bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 
 // Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
-// follows the half with the larger jump until its ends lie as close as a short segment's: on a smooth
-// curve the jump halves with each step, while at a pole or a step it never shrinks, or the formula
-// fails inside.
-// Nothing short of that settles it: a middle sample on the chord is no proof (a staircase of two
-// treads puts it there).
-// The first middle sample, at a + (b - a) / 2, goes to `middle` when asked for.
+// follows the half with the larger jump until its ends lie closer than a pixel along the axis, so that a jump
+// is judged at its own scale, however small: on a smooth curve the jump halves with each step, while at a
+// pole or a step it never shrinks, or the formula fails inside. Nothing short of that settles it: a middle
+// sample on the chord is no proof (a staircase of two treads puts it there). The first middle sample, at a +
+// (b - a) / 2, goes to `middle` when asked for.
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
-                       std::optional<QPointF>* middle = nullptr);
+                       std::optional<QPointF>* middle = nullptr, JumpAxis axis = JumpAxis::Both);
 
 }  // namespace plot

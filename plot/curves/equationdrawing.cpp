@@ -18,7 +18,6 @@
 #include "plot/curves/refinementbudget.h"
 #include "plot/curves/sampleloop.h"
 #include "plot/curves/samplingstep.h"
-#include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
 #include <QPolygonF>
@@ -38,9 +37,8 @@ constexpr OleColor kPositive = 0xFF00;  // green
 constexpr OleColor kZero = 0;           // black
 constexpr OleColor kNegative = 0xFF;    // red
 constexpr OleColor kGrey = 0x808080;
-// Halvings toward a break, and the gap below which its two sides count as joined after all.
+// Halvings toward a break.
 constexpr int kBreakHalvings = 48;
-constexpr double kJoinedPixels = 1.0;
 // Splits of one segment at bends and between breaks.
 constexpr int kSegmentSplits = 16;
 // On a background at least this light (0..240) white would not show.
@@ -135,12 +133,23 @@ CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSo
     }
 }
 
+// Which way the curve's jumps show.
+JumpAxis JumpAxisOf(zSolvedFor kind) {
+    switch (kind) {
+        case zSolvedFor::SolvedForY:
+            return JumpAxis::Rows;
+        case zSolvedFor::SolvedForX:
+            return JumpAxis::Columns;
+        default:
+            return JumpAxis::Both;
+    }
+}
+
 // One curve of kind y = f(x), x = f(y) or polar: the samples joined where the curve is continuous.
 class CurveDrawing {
   public:
     struct Style {
         OleColor color;
-        OleColor background;
         double thickness;
         bool dashed;
         bool evaluate;
@@ -156,6 +165,7 @@ class CurveDrawing {
           formula_(std::move(formula)),
           condition_(condition),
           kind_(kind),
+          jumpAxis_(JumpAxisOf(kind)),
           style_(std::move(style)),
           sample_(MakeSampler(render.transform(), formula_, kind)),
           budget_(render.ScaleWidth()),
@@ -163,8 +173,31 @@ class CurveDrawing {
           dashes_(SeenRect(view_, style_.thickness)) {}
 
     // Samples from `from` by `step` while the value does not pass `to`, and at `to` itself; false
-    // when the render must stop.
+    // when the render must stop. The strokes are held back until the curve is drawn: a curve that
+    // spent its budget of refinement is drawn again, densely sampled all along instead.
     bool Run(double from, double to, double step) {
+        holding_ = true;
+        const bool going = Sweep(from, to, step);
+        holding_ = false;
+        if (!going) return false;
+        if (!budget_.Spent()) {
+            for (const HeldStroke& stroke : held_)
+                canvas_.Polyline(stroke.points, style_.thickness, stroke.color);
+            held_.clear();
+            return true;
+        }
+        held_.clear();
+        dashes_ = DashPattern(SeenRect(view_, style_.thickness));
+        return Dense(from, to, SampleCount(from, to, step) + budget_.Full());
+    }
+
+  private:
+    struct HeldStroke {
+        QPolygonF points;
+        OleColor color;
+    };
+
+    bool Sweep(double from, double to, double step) {
         double previousAt = from;
         std::optional<QPointF> previous;
         const bool going = SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
@@ -179,7 +212,53 @@ class CurveDrawing {
         return going;
     }
 
-  private:
+    // The curve through `samples` evenly spread samples, with no refinement: the work a curve that
+    // needs more than its budget gets, spread over its whole range. A segment is joined where it is
+    // short, or where it continues the way its neighbours go (a jump stands out from both).
+    bool Dense(double from, double to, long samples) {
+        const double step = (to - from) / static_cast<double>(std::max(1L, samples));
+        std::vector<CurvePoint> points;
+        std::vector<bool> valid;
+        const auto add = [&](double v) {
+            const std::optional<QPointF> p = sample_(v);
+            points.push_back({v, p.value_or(QPointF())});
+            valid.push_back(p.has_value());
+        };
+        const bool going =
+            SampleEach(render_, from, to, step, to - from, true, [&](long, double v) { add(v); });
+        if (!going) return false;
+        if (!points.empty() && points.back().at < to) add(to);
+        const auto delta = [&](std::size_t k) -> std::optional<QPointF> {
+            if (k == 0 || k >= points.size() || !valid[k - 1] || !valid[k]) return std::nullopt;
+            return points[k].pixel - points[k - 1].pixel;
+        };
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            const std::optional<QPointF> d = delta(k);
+            if (!d || CrossesPicture(points[k - 1].pixel.y(), points[k].pixel.y(), view_.height())) {
+                Flush();
+                continue;
+            }
+            if (CloseEnough(points[k - 1].pixel, points[k].pixel, jumpAxis_) ||
+                FollowsOn(*d, delta(k - 1), delta(k + 1))) {
+                Piece(points[k - 1], points[k]);
+            } else {
+                Flush();
+            }
+        }
+        Flush();
+        return true;
+    }
+
+    // Whether a step `d` goes on as its neighbours do: within half its own size (and a pixel) of
+    // their mean. A jump between samples stands out from both neighbours.
+    static bool FollowsOn(QPointF d, std::optional<QPointF> before, std::optional<QPointF> after) {
+        if (!before && !after) return false;
+        const QPointF expected = before && after ? (*before + *after) / 2.0 : (before ? *before : *after);
+        const QPointF off = d - expected;
+        const double tolerance = std::max(kJoinedPixels, 0.5 * std::hypot(d.x(), d.y()));
+        return std::hypot(off.x(), off.y()) <= tolerance;
+    }
+
     // From the sample at a to the one at b: joined when both are valid, and up to the edge of the
     // domain when only one is.
     void Step(double a, std::optional<QPointF> pa, double b, std::optional<QPointF> pb) {
@@ -204,7 +283,7 @@ class CurveDrawing {
             ReachBreak(from, to, depth);
             return;
         }
-        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_)) {
+        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_, jumpAxis_)) {
             Piece(from, to);
             return;
         }
@@ -213,15 +292,17 @@ class CurveDrawing {
             return;
         }
         std::optional<QPointF> pm;
-        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm)) {
+        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_)) {
             ReachBreak(from, to, depth);
             return;
         }
         // Continuous: split at the middle (the check's first sample) where the curve bends away from
-        // the chord, each half checked anew (a bend can be a jump the check above did not follow).
+        // the chord, or a polar curve turns, each half checked anew (a bend can be a jump the check
+        // above did not follow).
         const double m = from.at + (to.at - from.at) / 2.0;
         if (depth <= 0 || m == from.at || m == to.at) pm.reset();
-        if (!pm || WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels)) {
+        if (!pm || (WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels) &&
+                    (kind_ != zSolvedFor::SolvedPolar || TurnsGently(from.pixel, *pm, to.pixel)))) {
             Piece(from, to);
             return;
         }
@@ -261,9 +342,9 @@ class CurveDrawing {
                 break;
             }
             const CurvePoint middle{m, *pm};
-            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm)) {
+            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm, nullptr, jumpAxis_)) {
                 left.push_back(middle);
-            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel)) {
+            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel, nullptr, jumpAxis_)) {
                 right.push_back(middle);
             } else {
                 between = middle;
@@ -309,7 +390,7 @@ class CurveDrawing {
     }
 
     // One straight piece of the curve, or nothing where the condition fails. A dashed curve goes
-    // on and off along its length on screen, its gaps in the background's colour.
+    // on and off along its length on screen; its gaps leave the picture under them as it is.
     void Piece(CurvePoint from, CurvePoint to) {
         const std::optional<OleColor> color = PieceColor(from, to);
         if (!color) {
@@ -320,8 +401,13 @@ class CurveDrawing {
             Add(from.pixel, to.pixel, *color);
             return;
         }
-        dashes_.Walk(from.pixel, to.pixel,
-                     [&](QPointF a, QPointF b, bool on) { Add(a, b, on ? *color : style_.background); });
+        dashes_.Walk(from.pixel, to.pixel, [&](QPointF a, QPointF b, bool on) {
+            if (on) {
+                Add(a, b, *color);
+            } else {
+                Flush();
+            }
+        });
     }
 
     // A straight piece added to the run of pieces that join end to end in one colour.
@@ -334,7 +420,13 @@ class CurveDrawing {
 
     // Draws the run as one stroke: its joints show no seams, and none is drawn twice.
     void Flush() {
-        if (run_.size() >= 2) canvas_.Polyline(run_, style_.thickness, runColor_);
+        if (run_.size() >= 2) {
+            if (holding_) {
+                held_.push_back({run_, runColor_});
+            } else {
+                canvas_.Polyline(run_, style_.thickness, runColor_);
+            }
+        }
         run_.clear();
     }
 
@@ -343,9 +435,12 @@ class CurveDrawing {
     QSizeF view_;
     QPolygonF run_;
     OleColor runColor_ = 0;
+    bool holding_ = false;
+    std::vector<HeldStroke> held_;
     std::string formula_;
     const std::optional<DomainCondition>& condition_;
     zSolvedFor kind_;
+    JumpAxis jumpAxis_;
     Style style_;
     CurveSampler sample_;
     RefinementBudget budget_;
@@ -409,15 +504,14 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
     const double step =
         BoundedStep(StepPixels(quality) / t.xScale, to - from, static_cast<int>(render.ScaleWidth()));
 
-    DrawAxes(render, false);
     const OleColor color = record.EqColor;
     const double thickness = settings.thickness;
     if (SolvedFor == zSolvedFor::SolvedImplicit) {
         if (!DrawImplicit(render, canvas, formula, condition, color, thickness, from, to, step)) return;
     } else {
-        CurveDrawing curve(render, canvas, formula, condition, SolvedFor,
-                           {color, settings.backgroundColor, thickness, record.EqAsymptote, Evaluate,
-                            derivText, record.EqEvaluateTolerance});
+        CurveDrawing curve(
+            render, canvas, formula, condition, SolvedFor,
+            {color, thickness, record.EqAsymptote, Evaluate, derivText, record.EqEvaluateTolerance});
         if (!curve.Run(from, to, step)) return;
     }
 

@@ -7,7 +7,6 @@
 #include "plot/curves/curvesampler.h"
 #include "plot/curves/equationdrawing.h"
 #include "plot/curves/sampleloop.h"
-#include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
 #include <algorithm>
@@ -154,7 +153,6 @@ void DrawInequality(PlotRender& render, const InequalityRecord& record, CurveCan
     }
     if (!render.IsCurrent()) return;
     render.DrawToDC();
-    DrawAxes(render, false);
     render.CurveFinished();
 }
 

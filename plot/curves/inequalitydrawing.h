@@ -9,7 +9,7 @@ class PlotRender;
 
 // Shades the inequality record (one inequality or a pair) and draws its boundaries.
 void DrawInequality(PlotRender& render, const InequalityRecord& record);
-// The same drawn on `canvas` (the axes still go to the render's picture).
+// The same drawn on `canvas`.
 void DrawInequality(PlotRender& render, const InequalityRecord& record, CurveCanvas& canvas);
 
 }  // namespace plot

@@ -8,7 +8,6 @@
 #include "plot/curves/refinementbudget.h"
 #include "plot/curves/sampleloop.h"
 #include "plot/curves/samplingstep.h"
-#include "plot/render/axesdrawing.h"
 #include "plot/render/plotrender.h"
 
 #include <QPolygonF>
@@ -84,7 +83,6 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record, CurveCan
     canvas.Polyline(run, thickness, color);
     if (!going || !render.CurveFinished()) return;
     render.DrawToDC();
-    DrawAxes(render, false);
 }
 
 }  // namespace plot

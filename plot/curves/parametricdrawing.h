@@ -7,9 +7,9 @@ namespace plot {
 class CurveCanvas;
 class PlotRender;
 
-// Draws the parametric record, Cartesian or polar, with the axes over it.
+// Draws the parametric record, Cartesian or polar, over the axes.
 void DrawParametric(PlotRender& render, const ParametricRecord& record);
-// The same with the curve drawn on `canvas` (the axes still go to the render's picture).
+// The same with the curve drawn on `canvas`.
 void DrawParametric(PlotRender& render, const ParametricRecord& record, CurveCanvas& canvas);
 
 }  // namespace plot

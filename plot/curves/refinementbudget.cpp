@@ -14,9 +14,10 @@ constexpr double kWidestPicture = 1 << 20;
 }  // namespace
 
 RefinementBudget::RefinementBudget(double widthPixels)
-    : left_(kSamplesPerWidthPixel * static_cast<long>(std::isfinite(widthPixels)
+    : full_(kSamplesPerWidthPixel * static_cast<long>(std::isfinite(widthPixels)
                                                           ? std::clamp(widthPixels, 1.0, kWidestPicture)
-                                                          : 1.0)) {}
+                                                          : 1.0)),
+      left_(full_) {}
 
 CurveSampler RefinementBudget::Counting(CurveSampler sample) {
     return [this, sample = std::move(sample)](double v) -> std::optional<QPointF> {

@@ -17,11 +17,14 @@ class RefinementBudget {
     RefinementBudget& operator=(const RefinementBudget&) = delete;
 
     bool Spent() const { return left_ <= 0; }
+    // The samples the budget holds when full.
+    long Full() const { return full_; }
     // `sample` counted against the budget: it gives nothing, as where a formula fails, once the
     // budget is spent. The budget must outlive the sampler.
     CurveSampler Counting(CurveSampler sample);
 
   private:
+    long full_;
     long left_;
 };
 

@@ -16,7 +16,8 @@ double ProgressPerSample(double step, double span) {
     return 100.0 * step / span;
 }
 
-// How many samples a loop from `from` by `step` takes while the value does not pass `to`.
+}  // namespace
+
 long SampleCount(double from, double to, double step) {
     if (!std::isfinite(from) || !std::isfinite(to) || !(step > 0) || !std::isfinite(step) || to < from) {
         return from <= to ? 1 : 0;
@@ -26,8 +27,6 @@ long SampleCount(double from, double to, double step) {
         return std::numeric_limits<int>::max();
     return static_cast<long>(count);
 }
-
-}  // namespace
 
 bool SampleEach(PlotRender& render, double from, double to, double step, double progressSpan, bool yield,
                 const std::function<void(long k, double v)>& sample) {

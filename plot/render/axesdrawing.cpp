@@ -91,17 +91,18 @@ DecorationLayers::Source LayerSource(const PlotRender& render) {
             render.transform(),
             settings.view,
             settings.axisColor,
-            settings.covered};
+            settings.covered,
+            settings.forFile};
 }
 
-// Draws a layer straight on the render's picture the first time, unless it will be laid again, and
-// otherwise lays over the pixels kept from drawing it on transparency.
-void DrawLayer(PlotRender& render, DecorationLayers::Layer& layer, bool laidAgain,
+// Draws a layer straight on the render's picture the first time, and otherwise lays over the pixels
+// kept from drawing it on transparency.
+void DrawLayer(PlotRender& render, DecorationLayers::Layer& layer,
                const std::function<void(PlotSurface&)>& draw) {
     PlotSurface& surface = render.surface();
     const bool first = !layer.drawn;
     layer.drawn = true;
-    if (first && !laidAgain) {
+    if (first) {
         draw(surface);
         return;
     }
@@ -148,16 +149,85 @@ void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
     }
 }
 
-// A number is drawn only where it lies wholly inside the picture and clear of everything that covers
-// the picture: a number that would be cut, or hidden, is left out.
-void DrawNumber(PlotSurface& surface, const RenderSettings& settings, double x, double y,
-                const QString& text) {
-    const QRectF box = surface.TextBox(x, y, text);
-    if (!QRectF(0, 0, surface.Width(), surface.Height()).contains(box)) return;
-    for (const QRectF& covered : settings.covered) {
-        if (covered.intersects(box)) return;
+// The space between a tick mark (or an axis without ticks' reach) and the ink of its number.
+constexpr double kTickGap = 3;
+// The least size of the numbers in a picture file: 9 points at the picture's resolution.
+constexpr double kLeastFilePoints = 9;
+constexpr double kPointsPerInch = 72;
+
+// Places the numbers: each number's ink is centred on its grid line at a distance from its tick;
+// where it would be cut by an edge of the picture (or the frame) it moves inward along its axis by
+// the least amount that makes it fit, and it is left out only where it still does not fit, or lies
+// on a number already placed or on something that covers the picture on screen.
+class NumberPlacer {
+  public:
+    NumberPlacer(PlotSurface& surface, const RenderSettings& settings, QRectF room)
+        : surface_(surface), settings_(settings), room_(room) {}
+
+    // A number of a horizontal grid line (a y number): its ink centred on `row`, starting at `left`,
+    // or ending at `right` when `fromRight`.
+    void AtRow(const QString& text, double row, double side, bool fromRight) {
+        const QRectF ink = surface_.InkBox(0, 0, text);
+        const double left = fromRight ? side - ink.width() : side;
+        Place(text, ink, QRectF(left, row - ink.height() / 2, ink.width(), ink.height()), false);
     }
-    surface.DrawText(x, y, text);
+
+    // A number of a vertical grid line (an x number): its ink centred on `column`, starting at `top`,
+    // or ending at `bottom` when `fromBottom`.
+    void AtColumn(const QString& text, double column, double side, bool fromBottom) {
+        const QRectF ink = surface_.InkBox(0, 0, text);
+        const double top = fromBottom ? side - ink.height() : side;
+        Place(text, ink, QRectF(column - ink.width() / 2, top, ink.width(), ink.height()), true);
+    }
+
+  private:
+    // Moves `want` into the room along the axis; nothing when it does not fit across it.
+    std::optional<QRectF> Fitted(QRectF want, bool alongX) const {
+        const auto shift = [](double low, double high, double roomLow,
+                              double roomHigh) -> std::optional<double> {
+            if (high - low > roomHigh - roomLow) return std::nullopt;
+            if (low < roomLow) return roomLow - low;
+            if (high > roomHigh) return roomHigh - high;
+            return 0.0;
+        };
+        const auto inside = [](double low, double high, double roomLow, double roomHigh) {
+            return low >= roomLow && high <= roomHigh;
+        };
+        if (alongX) {
+            const std::optional<double> dx = shift(want.left(), want.right(), room_.left(), room_.right());
+            if (!dx || !inside(want.top(), want.bottom(), room_.top(), room_.bottom())) return std::nullopt;
+            return want.translated(*dx, 0);
+        }
+        const std::optional<double> dy = shift(want.top(), want.bottom(), room_.top(), room_.bottom());
+        if (!dy || !inside(want.left(), want.right(), room_.left(), room_.right())) return std::nullopt;
+        return want.translated(0, *dy);
+    }
+
+    void Place(const QString& text, QRectF ink, QRectF want, bool alongX) {
+        if (!std::isfinite(want.left()) || !std::isfinite(want.top())) return;
+        const std::optional<QRectF> at = Fitted(want, alongX);
+        if (!at) return;
+        const QRectF spaced = at->adjusted(-1, -1, 1, 1);
+        for (const QRectF& other : placed_) {
+            if (other.intersects(spaced)) return;
+        }
+        for (const QRectF& covered : settings_.covered) {
+            if (covered.intersects(spaced)) return;
+        }
+        placed_.push_back(*at);
+        surface_.DrawText(at->left() - ink.left(), at->top() - ink.top(), text);
+    }
+
+    PlotSurface& surface_;
+    const RenderSettings& settings_;
+    QRectF room_;
+    std::vector<QRectF> placed_;
+};
+
+// The size of the numbers: `size` on screen, and never below the legible size in a picture file.
+double NumberSize(const PlotSurface& surface, const RenderSettings& settings, double size) {
+    if (!settings.forFile) return size;
+    return std::max(size, kLeastFilePoints / kPointsPerInch * surface.DotsPerInch());
 }
 
 // The tick marks and the numbers.
@@ -167,7 +237,7 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
     const double H = render.ScaleHeight();
     const PlotTransform& t = render.transform();
     const OleColor color = settings.axisColor;
-    SizeFactors scale = AxisScale(W, H);
+    const SizeFactors scale = AxisScale(W, H);
     if (settings.view[ViewSwitch::Ticks]) {
         for (int i = 0; i < 8; ++i) {
             const double row = GridRow(render, i);
@@ -188,33 +258,36 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
             }
         }
     }
+    if (!settings.view[ViewSwitch::Numbers]) return;
 
-    if (settings.view[ViewSwitch::Numbers]) {
-        if (W < 128) scale.x *= 2;
-        if (H < 128) scale.y *= 2;
-        const double cellW = Cell(W);
-        const double cellH = Cell(H);
-        for (int i = 0; i < 8; ++i) {
-            const double row = GridRow(render, i);
-            const double column = GridColumn(render, i);
-            const QString yLabel = GridLabelY(render, i);
-            const QString xLabel = GridLabelX(render, i);
-            if (settings.view[ViewSwitch::Frame]) {
-                surface.SelectFont(kAxisFont, 11 * scale.y, color);
-                DrawNumber(surface, settings, 12 * scale.y, row - 10 * scale.y, yLabel);
-                DrawNumber(surface, settings, W - 36 * scale.y,
-                           FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10 * scale.y, H), yLabel);
-                surface.SelectFont(kAxisFont, 11 * scale.x, color);
-                const double x = FoldIntoPeriod(t.OriginX + (3 - i) * cellW - 5 * scale.x, W);
-                DrawNumber(surface, settings, x, 12 * scale.x, xLabel);
-                DrawNumber(surface, settings, x, H - 30 * scale.x, xLabel);
-            } else {
-                surface.SelectFont(kAxisFont, 11 * scale.x, color);
-                DrawNumber(surface, settings, t.OriginX + 12 * scale.x,
-                           FoldIntoPeriod(t.OriginY - (3 - i) * cellH - 10, H), yLabel);
-                surface.SelectFont(kAxisFont, 11 * scale.y, color);
-                DrawNumber(surface, settings, column, t.OriginY + 12 * scale.y, xLabel);
-            }
+    // Small graphs get their numbers larger than their lines.
+    SizeFactors text = scale;
+    if (W < 128) text.x *= 2;
+    if (H < 128) text.y *= 2;
+    const bool frame = settings.view[ViewSwitch::Frame];
+    // Inside the frame's lines, or a pixel from the picture's edge.
+    const double insetX = 1 + (frame ? 2 * scale.x : 0);
+    const double insetY = 1 + (frame ? 2 * scale.y : 0);
+    NumberPlacer numbers(surface, settings, QRectF(insetX, insetY, W - 2 * insetX, H - 2 * insetY));
+    const double tickX = 10 * scale.x + kTickGap;
+    const double tickY = 10 * scale.y + kTickGap;
+    for (int i = 0; i < 8; ++i) {
+        const double row = GridRow(render, i);
+        const double column = GridColumn(render, i);
+        const QString yLabel = GridLabelY(render, i);
+        const QString xLabel = GridLabelX(render, i);
+        if (frame) {
+            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.y), color);
+            numbers.AtRow(yLabel, row, tickX, false);
+            numbers.AtRow(yLabel, row, W - tickX, true);
+            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.x), color);
+            numbers.AtColumn(xLabel, column, tickY, false);
+            numbers.AtColumn(xLabel, column, H - tickY, true);
+        } else {
+            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.x), color);
+            numbers.AtRow(yLabel, row, t.OriginX + tickX, false);
+            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.y), color);
+            numbers.AtColumn(xLabel, column, t.OriginY + tickY, false);
         }
     }
 }
@@ -223,7 +296,7 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
 
 void DrawGrid(PlotRender& render) {
     if (!render.Settings().view[ViewSwitch::Grid]) return;
-    DrawLayer(render, render.Decorations().Grid(LayerSource(render)), false,
+    DrawLayer(render, render.Decorations().Grid(LayerSource(render)),
               [&render](PlotSurface& target) { DrawGridLines(render, target); });
 }
 
@@ -242,7 +315,7 @@ void PaintBackground(PlotRender& render, bool checkerboard, unsigned tileBase) {
     surface.Paint();
 }
 
-void DrawAxes(PlotRender& render, bool Standalone, bool laidAgain) {
+void DrawAxes(PlotRender& render, bool Standalone) {
     const RenderSettings& settings = render.Settings();
     PlotSurface& surface = render.surface();
     if (Standalone && !render.Transparent() && settings.transparentBackground)
@@ -253,11 +326,10 @@ void DrawAxes(PlotRender& render, bool Standalone, bool laidAgain) {
         if (settings.view[ViewSwitch::Grid]) DrawGridLines(render, surface);
         DrawTicksAndNumbers(render, surface);
     } else {
-        DrawLayer(render, render.Decorations().Axes(LayerSource(render)), laidAgain,
-                  [&render](PlotSurface& target) {
-                      DrawAxisLines(render, target);
-                      DrawTicksAndNumbers(render, target);
-                  });
+        DrawLayer(render, render.Decorations().Axes(LayerSource(render)), [&render](PlotSurface& target) {
+            DrawAxisLines(render, target);
+            DrawTicksAndNumbers(render, target);
+        });
     }
     if (settings.showLive) render.DrawToDC();
 }

@@ -32,13 +32,12 @@ QString GridLabelY(const PlotRender& render, int i);
 // view on, the widget lays kept pixels over the picture instead.
 void DrawGrid(PlotRender& render);
 
-// Axes, outer frame, tick marks and numbers in the axis colour; from their second drawing for a
-// view on (the first curve of a render), the widget lays kept pixels over the picture instead, and
-// from the first when `laidAgain` says that curves follow, each of which lays the axes over again.
+// Axes, outer frame, tick marks and numbers in the axis colour, under the curves; from their second
+// drawing for a view on, the widget lays kept pixels over the picture instead.
 // Standalone: first a fresh background (the checkerboard on white when the background is
 // transparent) and the grid over the axes, for the axes-only picture of the first showing and of
 // dragging.
-void DrawAxes(PlotRender& render, bool Standalone, bool laidAgain = false);
+void DrawAxes(PlotRender& render, bool Standalone);
 
 // The background of a render. Its picture starts in the background colour (fully transparent when
 // the render is transparent); with `checkerboard` the tile of the transparent-background mode, on

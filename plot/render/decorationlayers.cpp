@@ -6,7 +6,7 @@ bool DecorationLayers::Source::operator==(const Source& other) const {
     return width == other.width && height == other.height && transform.xScale == other.transform.xScale &&
            transform.yScale == other.transform.yScale && transform.OriginX == other.transform.OriginX &&
            transform.OriginY == other.transform.OriginY && view == other.view &&
-           axisColor == other.axisColor && covered == other.covered;
+           axisColor == other.axisColor && covered == other.covered && forFile == other.forFile;
 }
 
 DecorationLayers& DecorationLayers::Matching(const Source& source) {

@@ -13,10 +13,9 @@
 namespace plot {
 
 // The grid and the axes layer (axes, frame, tick marks and numbers) of a widget's latest view. A
-// layer drawn a second time for the same view (or known to be) is drawn on transparency and kept as pixel
-// runs, which are laid over the picture from then on instead of drawing it anew: the axes before each curve
-// of a render, the grid in every further render of the view. A layer drawn only once (the grid of a view
-// shown once, as while panning) is drawn straight, which costs less.
+// layer drawn a second time for the same view is drawn on transparency and kept as pixel runs, which
+// are laid over the picture from then on instead of drawing it anew: both layers in every further
+// render of the view. A layer drawn only once (as while panning) is drawn straight, which costs less.
 class DecorationLayers {
   public:
     // Everything the pixels of both layers depend on.
@@ -27,6 +26,7 @@ class DecorationLayers {
         ViewSwitches view;
         OleColor axisColor = 0;
         std::vector<QRectF> covered;
+        bool forFile = false;
 
         bool operator==(const Source& other) const;
     };

@@ -252,6 +252,15 @@ QRectF PlotSurface::TextBox(double x, double y, const QString& text) const {
     return QRectF(x, y, QFontMetricsF(font_, &image_).horizontalAdvance(text), fontAscent_ + fontDescent_);
 }
 
+QRectF PlotSurface::InkBox(double x, double y, const QString& text) const {
+    return QFontMetricsF(font_, &image_).tightBoundingRect(text).translated(x, y + fontAscent_);
+}
+
+double PlotSurface::DotsPerInch() const {
+    constexpr double kMetresPerInch = 0.0254;
+    return image_.dotsPerMeterY() * kMetresPerInch;
+}
+
 void PlotSurface::DrawText(double x, double y, const QString& text) {
     if (!Finite(x, y)) return;
     const double limit = 4.0 * (Width() + Height());

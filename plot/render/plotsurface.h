@@ -63,6 +63,10 @@ class PlotSurface {
     // The box DrawText at (x, y) takes with the selected font: the text's advance wide, the font's
     // ascent and descent high.
     QRectF TextBox(double x, double y, const QString& text) const;
+    // The box the ink of DrawText at (x, y) covers with the selected font.
+    QRectF InkBox(double x, double y, const QString& text) const;
+    // The picture's resolution, in dots per inch.
+    double DotsPerInch() const;
     // Drawing goes to a transparent tile of the given size until PopGroup, which returns the tile
     // as a repeating pattern.
     void PushGroup(int width, int height);

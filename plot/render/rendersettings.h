@@ -24,6 +24,8 @@ struct RenderSettings {
     // Places of the picture that something lies over on screen (the host's buttons, the pointer
     // read-out), in pixels: no axis number is drawn there.
     std::vector<QRectF> covered;
+    // The render is for a picture file: its numbers are sized for the picture's resolution.
+    bool forFile = false;
 };
 
 }  // namespace plot

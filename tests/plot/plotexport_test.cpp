@@ -39,6 +39,7 @@ struct ExportTest : testing::Test {
 TEST_F(ExportTest, WritesEachFormatAtTheWidgetsSize) {
     const std::vector<std::pair<ImageFormat, const char*>> formats = {
         {ImageFormat::PNG, "png"}, {ImageFormat::JPG, "jpeg"}, {ImageFormat::BMP, "bmp"}};
+    plot.setShowNumbers(false);  // a file's numbers are sized for its resolution, not the screen's
     for (const auto& [format, name] : formats) {
         const QString path = dir.filePath(QString("graph.%1").arg(name));
         QString description = "untouched";

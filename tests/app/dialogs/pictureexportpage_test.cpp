@@ -6,6 +6,7 @@
 #include "surface3d/terrain.h"
 #include "tests/support/scripted_prompt.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -273,6 +276,53 @@ TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
     QFile file(Path("a.png"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// A picture of 12 cm by 8 cm has its numbers as legible as on screen: at least 9 points at the
+// picture's 96 dots per inch, whose digits stand 8 pixels high or more. The y numbers beside the
+// axis are read back from the file.
+TEST_F(PictureExportPageTest, ATwelveByEightCentimetrePictureHasLegibleNumbers) {
+    SetWidth(QStringLiteral("12"), QStringLiteral("cm"));
+    page->heightUnit()->setCurrentText(QStringLiteral("cm"));
+    page->heightBox()->setText(QStringLiteral("8"));
+    page->ApplySize();
+    prompt.fileNames = {Path("small.png")};
+    page->SavePicture(ImageFormat::PNG);
+    const QImage picture(Path("small.png"));
+    ASSERT_EQ(picture.size(), QSize(454, 302));
+    const auto axisInk = [&](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return c.blue() > 150 && c.red() < 120 && c.green() < 120;
+    };
+    // the number 3.75 two grid rows above the x axis, right of the y axis and its ticks
+    const int row = 302 / 2 - 2 * 302 / 8;
+    int top = picture.height();
+    int bottom = -1;
+    for (int y = row - 15; y <= row + 15; ++y) {
+        for (int x = 454 / 2 + 12; x < 454 / 2 + 60; ++x) {
+            if (!axisInk(x, y)) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(bottom, top) << "no number beside the axis";
+    EXPECT_GE(bottom - top + 1, 8);
+}
+
+// However small the picture, the page's buttons lie whole inside the page and keep their captions.
+TEST_F(PictureExportPageTest, ButtonsKeepTheirCaptionsAtEverySize) {
+    for (const char* width : {"5", "1", "12", "30"}) {
+        SetWidth(QLatin1String(width), QStringLiteral("cm"));
+        page->ApplySize();
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (button->isHidden() || button->text().isEmpty()) continue;
+            const QWidget* parent = button->parentWidget();
+            EXPECT_TRUE(QRect(QPoint(0, 0), parent->size()).contains(button->geometry()))
+                << button->text().toStdString() << " at " << width << " cm";
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << button->text().toStdString() << " at " << width << " cm";
+        }
+    }
 }
 
 TEST_F(PictureExportPageTest, AFailedSaveSaysWhyAndThatNothingWasWritten) {

@@ -142,7 +142,8 @@ TEST(ContinuityCheck, FailureInsideBreaks) {
 
 TEST(ContinuityCheck, OnlyVisibleLongSegmentsAreTested) {
     const QSizeF view(800, 600);
-    EXPECT_FALSE(plot::NeedsContinuityCheck({10, 10}, {12, 13}, view));
+    EXPECT_FALSE(plot::NeedsContinuityCheck({10, 10}, {10.5, 10.8}, view));
+    EXPECT_TRUE(plot::NeedsContinuityCheck({10, 10}, {10.5, 11.5}, view));
     EXPECT_TRUE(plot::NeedsContinuityCheck({10, 10}, {12, 300}, view));
     EXPECT_FALSE(plot::NeedsContinuityCheck({10, -10}, {12, -3000}, view));
     EXPECT_FALSE(plot::NeedsContinuityCheck({10, 700}, {12, 3000}, view));

@@ -20,9 +20,6 @@ constexpr double kTwoPi = 6.28318530717959;
 bool IsDarkRed(const QColor& c) {
     return c.red() > 70 && c.red() < 200 && c.green() < 40 && c.blue() < 40;
 }
-bool IsBlue(const QColor& c) {
-    return c.blue() > 200 && c.red() < 60 && c.green() < 60;
-}
 
 struct DrawingTest : testing::Test {
     Plot plot;
@@ -68,12 +65,12 @@ TEST_F(DrawingTest, IntegralStrokesOnlyWithinItsBoundsThenTheDarkenedCurve) {
     EXPECT_EQ(finished, 2);
 }
 
-TEST_F(DrawingTest, ParametricAxesLieOverTheCurve) {
+TEST_F(DrawingTest, ParametricCurveLiesOverTheAxes) {
     plot.setShowAxis(true);
     plot.SetRange(-2, 2, -2, 2);
     plot.AddParametric("cos(t)", "sin(t)", 0, kTwoPi, ParaType::Cartesian, kRed);
     const QImage image = Render();
-    EXPECT_TRUE(IsBlue(image.pixelColor(256, 128)));
+    EXPECT_TRUE(IsRed(image.pixelColor(256, 128)));
 }
 
 TEST_F(DrawingTest, ParametricWithoutARangeOfTIsOnePointAndEnds) {
@@ -125,11 +122,15 @@ TEST_F(DrawingTest, InequalityStepFromQuality) {
     EXPECT_EQ(shadingSamples(150), shadingSamples(100));  // clamped: the loop ends
 }
 
-TEST_F(DrawingTest, InequalityAxesLieOverTheShading) {
+TEST_F(DrawingTest, InequalityShadingLiesOverTheAxes) {
     plot.setShowAxis(true);
     plot.AddInequalityEquation("y>x", kRed, kGreen);
     const QImage image = Render();
-    EXPECT_TRUE(IsBlue(image.pixelColor(256, 100)));
+    // the axis shows through the shading, tinted by it
+    const QColor tinted = image.pixelColor(256, 100);
+    EXPECT_GT(tinted.blue(), 100);
+    EXPECT_GT(tinted.green(), 100);
+    EXPECT_LT(tinted.red(), 60);
 }
 
 }  // namespace
@@ -244,9 +245,10 @@ TEST(Inequalities, SingleOneShadesItsSideWithItsBoundary) {
         EXPECT_EQ(canvas.tints[0].opacity, 0.5);
         EXPECT_EQ(Shaded(canvas, -5, 5), c.above) << c.text.toStdString();
         EXPECT_EQ(Shaded(canvas, 5, -5), !c.above) << c.text.toStdString();
-        // the boundary, its dashes' gaps in the background's colour
+        // the boundary, dashed with nothing painted in its gaps where the inequality is strict
         EXPECT_TRUE(canvas.Only(kRedInk).Near(At(3, 3), 2)) << c.text.toStdString();
-        EXPECT_EQ(canvas.Only(kWhiteInk).strokes.empty(), !c.dashed) << c.text.toStdString();
+        EXPECT_EQ(canvas.Only(kRedInk).strokes.size() > 1, c.dashed) << c.text.toStdString();
+        EXPECT_TRUE(canvas.Only(kWhiteInk).strokes.empty()) << c.text.toStdString();
         EXPECT_EQ(rig.finished, 2);  // the boundary and the shading
     }
 }

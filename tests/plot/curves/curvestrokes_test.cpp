@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -97,8 +100,8 @@ TEST(CurveJumps, AreNeverJoinedAtAnyQualityOrZoom) {
                     const double column = rig.ToPixel(at, 0).x();
                     const double below = rig.ToPixel(0, c.f(at - r * 1e-9, r)).y();
                     const double above = rig.ToPixel(0, c.f(at + r * 1e-9, r)).y();
-                    // a jump no taller than a short segment (4 pixels) may be joined, as in a short segment
-                    if (!(std::abs(above - below) > 4.0)) continue;
+                    // a jump of less than a pixel is as good as none
+                    if (!(std::abs(above - below) >= 1.0)) continue;
                     for (const QLineF& piece : canvas.Pieces()) {
                         if (Unseen(piece, rig)) continue;
                         const double left = std::min(piece.x1(), piece.x2());
@@ -162,7 +165,8 @@ TEST(ParametricCurves, FollowTheirBendsToAPixel) {
 
 TEST(DashedCurves, DashAlongTheirLengthOnScreen) {
     // Steep next to its pole, where a step in x spans a long way down the picture; the branches run
-    // on far beyond the picture.
+    // on far beyond the picture. The gaps are left as they are (a grid line under one shows), so
+    // only the dashes are strokes.
     for (const auto& [width, height, thickness] : {std::tuple{400, 300, 1.0}, std::tuple{740, 585, 2.0}}) {
         CurveRig rig(-10, 10, -10, 10, 1);
         rig.width = width;
@@ -171,10 +175,18 @@ TEST(DashedCurves, DashAlongTheirLengthOnScreen) {
         const RecordingCanvas canvas = rig.Equation("y=1/(x-1)", zSolvedFor::SolvedForY, true);
         double on = 0;
         double off = 0;
-        for (const RecordedStroke& stroke : canvas.strokes) {
-            const bool dash = stroke.color == 255;
-            EXPECT_LE(stroke.Length(), (dash ? 14.0 : 12.0) + 1e-6) << (dash ? "dash" : "gap");
-            (dash ? on : off) += stroke.Length();
+        for (std::size_t i = 0; i < canvas.strokes.size(); ++i) {
+            const RecordedStroke& stroke = canvas.strokes[i];
+            EXPECT_EQ(stroke.color, kRedInk);
+            EXPECT_LE(stroke.Length(), 14.0 + 1e-6);
+            on += stroke.Length();
+            if (i == 0) continue;
+            // the gap from the dash before, unless the branch changes at the pole
+            const double gap = QLineF(canvas.strokes[i - 1].points.back(), stroke.points.front()).length();
+            if (gap < 20) {
+                EXPECT_LE(gap, 12.0 + 1e-6);
+                off += gap;
+            }
         }
         // 14 pixels on, 12 off all along, the steep parts next to the pole included
         EXPECT_NEAR(on / (on + off), 14.0 / 26.0, 0.03) << width;
@@ -238,6 +250,80 @@ TEST(ImplicitCurves, DrawShortVerticalPiecesBetweenColumns) {
             EXPECT_GE(ink, std::max(1.0, bottom - top - 2.0))
                 << text.toStdString() << " at quality " << quality;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest turn on screen, in radians, from one piece of a stroke to the next, over pieces at
+// least a pixel long (shorter ones show no corner).
+double SharpestCorner(const RecordingCanvas& canvas) {
+    double sharpest = 0;
+    for (const RecordedStroke& stroke : canvas.strokes) {
+        std::optional<QLineF> before;
+        for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i) {
+            const QLineF piece(stroke.points[i], stroke.points[i + 1]);
+            if (piece.length() < 1.0) continue;
+            if (before && before->p2() == piece.p1()) {
+                const QPointF a = before->p2() - before->p1();
+                const QPointF b = piece.p2() - piece.p1();
+                sharpest = std::max(
+                    sharpest, std::abs(std::atan2(a.x() * b.y() - a.y() * b.x(), QPointF::dotProduct(a, b))));
+            }
+            before = piece;
+        }
+    }
+    return sharpest;
+}
+
+// Tight bends are followed on screen whatever the range: a Lissajous figure's loop tips, a polar
+// rose's petals, shown small at the default range and large when zoomed in.
+TEST(ParametricCurves, HaveNoCornersAtTheirTightestBends) {
+    for (const double r : {10.0, 3.0, 1.5}) {
+        for (const int quality : {1, 90, 98}) {
+            CurveRig rig(-r, r, -r, r, quality, 512, 512);
+            rig.settings.thickness = 3;
+            const std::string where = " at -" + std::to_string(r) + ".." + std::to_string(r) + ", quality " +
+                                      std::to_string(quality);
+            EXPECT_LE(SharpestCorner(rig.Parametric("sin(3t)", "sin(4t)", 0, 2 * kPi)), 0.35)
+                << "Lissajous" << where;
+            EXPECT_LE(SharpestCorner(rig.Parametric("cos(5t)", "t", 0, 2 * kPi, ParaType::Polar)), 0.35)
+                << "polar parametric" << where;
+            EXPECT_LE(SharpestCorner(rig.Equation("r=sin(4theta)", zSolvedFor::SolvedPolar)), 0.35)
+                << "polar rose" << where;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A curve far beyond its budget (sin(x) over -1000..1000 wraps round more than 300 times) is drawn
+// coarser all along: every eighth of the picture has about the same ink, reaching both crests. Jumps
+// beyond the budget stay apart (the integer part over a wide range).
+TEST(CurveBudget, IsSpreadOverTheWholeRange) {
+    for (const int quality : {90, 98}) {
+        const CurveRig rig(-1000, 1000, -10, 10, quality, 700, 500);
+        const RecordingCanvas canvas = rig.Equation("y=sin(x)");
+        std::array<double, 8> ink{};
+        for (const QLineF& piece : canvas.Pieces()) {
+            const int eighth = static_cast<int>(piece.center().x() / rig.width * 8);
+            if (eighth >= 0 && eighth < 8) ink[static_cast<std::size_t>(eighth)] += piece.length();
+        }
+        const auto [least, most] = std::minmax_element(ink.begin(), ink.end());
+        EXPECT_GT(*least, 0.5 * *most) << "quality " << quality;
+        for (int i = 0; i < 8; ++i) {
+            const double left = rig.width * i / 8.0;
+            const double right = rig.width * (i + 1) / 8.0 - 1;
+            for (const double crest : {0.9, -0.9}) {
+                EXPECT_TRUE(canvas.Crosses(QRectF(left, rig.ToPixel(0, crest).y(), right - left, 1)))
+                    << "eighth " << i << ", crest " << crest << ", quality " << quality;
+            }
+        }
+        EXPECT_LE(canvas.PointCount(), 40u * static_cast<unsigned>(rig.width)) << quality;
     }
 }
 

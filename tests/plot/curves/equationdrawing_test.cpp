@@ -275,14 +275,14 @@ TEST(ExplicitCurves, AsymptoteCurvesAreDashed) {
     const WidgetView rig(90);  // raised to 98 for dashed curves
     const RecordingCanvas canvas = rig.Equation("y=1", zSolvedFor::SolvedForY, true);
     EXPECT_EQ(rig.progresses.size(), 257u);
-    // 7 samples on and 6 off: dashes of 14 pixels, gaps of 12 in the background's colour
+    // 7 samples on and 6 off: dashes of 14 pixels, gaps of 12 with nothing painted
     const RecordingCanvas dashes = canvas.Only(kRedInk);
     double on = 0;
     for (const RecordedStroke& dash : dashes.strokes)
         on += dash.Length();
     EXPECT_NEAR(on, 512 * 14 / 26, 30);
     EXPECT_NEAR(static_cast<double>(dashes.strokes.size()), 512 / 26, 2);
-    EXPECT_FALSE(canvas.Only(kWhiteInk).strokes.empty());
+    EXPECT_EQ(dashes.strokes.size(), canvas.strokes.size());
 }
 
 TEST(ExplicitCurves, EvaluationColoursBySignOfTheDerivative) {

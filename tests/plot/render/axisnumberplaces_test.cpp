@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -74,8 +75,8 @@ void ShowOnlyAxesAndNumbers(Plot& plot, const NumberCase& c) {
     plot.setShowOuterFrame(c.outerFrame);
 }
 
-// Every number lies wholly inside the picture, clear of the host's buttons and of the pointer
-// read-out; most numbers are still drawn. On screen and in the exported file alike.
+// Every number lies wholly inside the picture, on screen clear of the host's buttons and of the
+// pointer read-out; most numbers are still drawn. On screen and in the exported file alike.
 TEST(AxisNumberPlaces, NumbersLieWhollyInsideAndClearOfWhatCoversThePicture) {
     QTemporaryDir dir;
     for (const NumberCase& c : kCases) {
@@ -104,10 +105,104 @@ TEST(AxisNumberPlaces, NumbersLieWhollyInsideAndClearOfWhatCoversThePicture) {
         const std::vector<QPoint> inFile =
             NumberInk(QImage(dir.filePath("numbers.png")), QImage(dir.filePath("bare.png")));
         EXPECT_GT(onScreen.size(), 50u);
-        EXPECT_EQ(onScreen, inFile);
+        EXPECT_GT(inFile.size(), onScreen.size());  // nothing lies over a file, its numbers are larger
         if (const auto p = MisplacedInk(onScreen, plot.size(), covered))
             ADD_FAILURE() << "ink at " << p->x() << "," << p->y();
+        if (const auto p = MisplacedInk(inFile, plot.size(), {}))
+            ADD_FAILURE() << "ink in the file at " << p->x() << "," << p->y();
     }
+}
+
+// Where the graph's numbers put ink, rendered on screen with and without them.
+std::vector<QPoint> InkOfTheNumbers(Plot& plot) {
+    const auto picture = [&](bool numbers) {
+        plot.setShowNumbers(numbers);
+        EXPECT_TRUE(plot.RePlot());
+        return plot.Picture();
+    };
+    const QImage with = picture(true);
+    return NumberInk(with, picture(false));
+}
+
+// The ink pixels inside a rectangle.
+int InkIn(const std::vector<QPoint>& ink, const QRect& area) {
+    return static_cast<int>(
+        std::count_if(ink.begin(), ink.end(), [&](QPoint p) { return area.contains(p); }));
+}
+
+struct PlacedCase {
+    const char* name;
+    int width;
+    int height;
+    bool outerFrame;
+    bool shown;
+};
+
+// Every number of the default range is drawn where it belongs: its ink beside its tick, centred on its
+// grid line (moved inward where an edge would cut it), clear of the tick by a gap. A graph never
+// shown (the sample previews) reserves no place for the pointer read-out; with the frame off the
+// bottom number is moved up rather than left out.
+TEST(AxisNumberPlaces, EveryNumberOfTheDefaultRangeIsDrawnBesideItsTick) {
+    const std::vector<PlacedCase> cases = {
+        {"frame off", 400, 400, false, true},
+        {"frame off, not shown", 512, 309, false, false},
+        {"frame on, not shown", 512, 309, true, false},
+        {"frame on", 600, 450, true, true},
+    };
+    for (const PlacedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plot plot;
+        plot.resize(c.width, c.height);
+        plot.setShowGrid(false);
+        plot.setShowOuterFrame(c.outerFrame);
+        // the read-out covers its corner of a shown graph only
+        plot.setShowMouseCordinate(!c.shown);
+        if (c.shown) plot.show();
+        const std::vector<QPoint> ink = InkOfTheNumbers(plot);
+        // ticks 10 pixels long below 512 pixels scaled down with the side
+        const int tickX = static_cast<int>(10 * std::min(1.0, c.width / 512.0));
+        const int tickY = static_cast<int>(10 * std::min(1.0, c.height / 512.0));
+        const int originX = c.outerFrame ? 0 : c.width / 2;
+        const int originY = c.outerFrame ? 0 : c.height / 2;
+        for (int k = 1; k <= 8; ++k) {
+            const int row = k * c.height / 8;
+            const int column = k * c.width / 8;
+            // the y number of the row beside its tick, and nothing at the tick's end
+            EXPECT_GE(InkIn(ink, QRect(originX + tickX + 1, row - 10, 30, 20)), 6)
+                << "y number at row " << row;
+            EXPECT_EQ(InkIn(ink, QRect(originX + tickX - 1, row - 2, 3, 5)), 0) << "y number at row " << row;
+            // the x number of the column below its tick (below the top edge with the frame)
+            EXPECT_GE(InkIn(ink, QRect(column - 14, originY + tickY + 1, 28, 16)), 6)
+                << "x number at column " << column;
+            EXPECT_EQ(InkIn(ink, QRect(column - 2, originY + tickY - 1, 5, 3)), 0)
+                << "x number at column " << column;
+        }
+        if (const auto p = MisplacedInk(ink, plot.size(), {}))
+            ADD_FAILURE() << "ink at " << p->x() << "," << p->y();
+    }
+}
+
+// An x number is centred on its grid line: its ink spreads as far to either side of the line.
+TEST(AxisNumberPlaces, XNumbersAreCentredOnTheirGridLine) {
+    Plot plot;
+    plot.resize(400, 400);
+    plot.setShowGrid(false);
+    plot.setShowTips(false);
+    plot.setShowOuterFrame(false);
+    plot.setShowAxis(false);
+    plot.SetRange(-10, 10, -10, 10);
+    const std::vector<QPoint> ink = InkOfTheNumbers(plot);
+    // "5" at column 300, below the x axis: the only ink between columns 280 and 320 there
+    int left = 400;
+    int right = 0;
+    for (const QPoint& p : ink) {
+        if (p.x() > 280 && p.x() < 320 && p.y() > 200 && p.y() < 225) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+        }
+    }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR((left + right) / 2.0, 300, 1.5);
 }
 
 }  // namespace

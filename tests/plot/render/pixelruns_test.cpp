@@ -34,7 +34,7 @@ void Crossing(PlotSurface& surface) {
 }
 
 // A white picture with a curve, and the decoration drawn over it twice, directly or laid over
-// from a layer, as a render draws its axes over each curve.
+// from a layer.
 QImage Picture(const Drawing& decorate) {
     PlotSurface surface(kWidth, kHeight);
     surface.SetSourceColor(0xFFFFFF, 1.0);

@@ -74,6 +74,23 @@ TEST_F(RenderTest, PointsAreDrawnWhateverThePlotType) {
     }
 }
 
+// Every curve lies over the axes and the grid, the first of several curves and a parametric curve
+// as much as the last: a curve along the x axis, and one along a grid line, shows in its own colour.
+TEST_F(RenderTest, CurvesLieOverTheAxesAndTheGrid) {
+    const QColor red(255, 0, 0);
+    plot.setPlotThickness(3);
+    plot.AddEquation(1, "y=0", 255);
+    plot.AddEquation(2, "y=5", 0xFF00);  // on a grid line of the default range
+    plot.AddEquation(3, "y=-9", 0xFF00);
+    ASSERT_TRUE(plot.RePlot());
+    EXPECT_TRUE(Near(Pixel(plot.Picture(), 100, 256), red));
+    EXPECT_TRUE(Near(Pixel(plot.Picture(), 100, 128), QColor(0, 255, 0)));
+    plot.AddParametric("t", "0", -10, 10, ParaType::Cartesian, 255);
+    plot.setPlotType(LastType::Parametric);
+    ASSERT_TRUE(plot.RePlot());
+    EXPECT_TRUE(Near(Pixel(plot.Picture(), 100, 256), red));
+}
+
 TEST_F(RenderTest, ZeroWidthOrHeightFailsAndKeepsThePreviousPictureWhateverIsShown) {
     // Nothing shown but a point: the range alone refuses the render.
     plot.setShowGrid(false);
