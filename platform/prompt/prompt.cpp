@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 namespace {
@@ -38,12 +39,25 @@ QMessageBox::StandardButtons toQt(PromptButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// As a box goes, some window managers activate the program's main window rather than the window the
+// box belonged to (a tool dialog): the user's next keys would land there. The window asked first.
+void HandBackActivation(const QPointer<QWidget>& parent) {
+    if (!parent) return;
+    QWidget* window = parent->window();
+    if (!window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+}
+
 class QtPrompt final : public Prompt {
   public:
     PromptAnswer message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
                          PromptButtons buttons) override {
+        const QPointer<QWidget> owner(parent);
         QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
-        switch (box.exec()) {
+        const int answer = box.exec();
+        HandBackActivation(owner);
+        switch (answer) {
             case QMessageBox::Yes:
                 return PromptAnswer::Yes;
             case QMessageBox::No:

@@ -89,9 +89,10 @@ TEST_F(KeysUserPath, ThePointEvaluatorAnswersEnterAndEscAndRefusesAStepOfZero) {
     dialog = OpenPointEvaluator();
     ASSERT_TRUE(dialog);
     Retype(*dialog, "txtStep", QStringLiteral("0"));
+    userpath::AnswerBox(QStringLiteral("Point Evaluator - [Msg-0008]"),
+                        QStringLiteral("The step must not be 0."), Qt::Key_Return);
     ASSERT_TRUE(Press(Qt::Key_Return));
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, QStringLiteral("The step must not be 0."));
+    ASSERT_TRUE(userpath::BoxesAnswered());
     EXPECT_TRUE(dialog && dialog->isVisible());
 
     Retype(*dialog, "txtStep", QStringLiteral("2"));

@@ -381,10 +381,10 @@ TEST_F(MainWindowUserPath, TheGraphsNumbersAreWholeAndClearOfItsButtons) {
     ClickRibbonTab(QStringLiteral("View"));
     QAbstractButton* numbers = userpath::VisibleButton(*window, QStringLiteral("Numbers"));
     ASSERT_TRUE(numbers);
-    const QImage withNumbers = userpath::Grab(Graph());
+    const QImage withNumbers = userpath::SteadyGrab(Graph());
     Click(*numbers);
     ASSERT_TRUE(userpath::PictureChanges(Graph(), withNumbers));
-    const QImage without = userpath::Grab(Graph());
+    const QImage without = userpath::SteadyGrab(Graph());
     Click(*numbers);
     ASSERT_EQ(withNumbers.size(), without.size());
 

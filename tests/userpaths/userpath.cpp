@@ -419,6 +419,23 @@ testing::AssertionResult PictureChanges(QWidget& widget, const QImage& before, i
     return testing::AssertionFailure() << Describe(&widget).toStdString() << " still shows the same picture";
 }
 
+QImage SteadyGrab(QWidget& widget, int quietMs) {
+    QImage last = Grab(widget);
+    QElapsedTimer quiet;
+    quiet.start();
+    QElapsedTimer total;
+    total.start();
+    while (quiet.elapsed() < quietMs && total.elapsed() < kWait) {
+        QTest::qWait(50);
+        QImage now = Grab(widget);
+        if (now != last) {
+            last = std::move(now);
+            quiet.restart();
+        }
+    }
+    return last;
+}
+
 void Settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

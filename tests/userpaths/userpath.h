@@ -140,6 +140,9 @@ testing::AssertionResult InsideScreen(const QWidget& widget);
 
 // What the widget shows on the screen now, as a picture.
 QImage Grab(QWidget& widget);
+// What the widget shows once its picture has stayed the same for `quietMs` (a graph redraws from the
+// event loop after it is shown or resized, first showing its last picture stretched).
+QImage SteadyGrab(QWidget& widget, int quietMs = 300);
 // Whether the picture changes from `before` within `ms`.
 testing::AssertionResult PictureChanges(QWidget& widget, const QImage& before, int ms = kWait);
 
