@@ -6,6 +6,13 @@
 
 namespace dialogs {
 
+namespace {
+
+// How long after one of its boxes went the popup takes back an activation handed elsewhere.
+constexpr int kHandOverMs = 500;
+
+}  // namespace
+
 PopupCloser::PopupCloser(QWidget& popup, OnSwitchAway switchAway)
     : QObject(&popup), popup_(popup), switchAway_(switchAway) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &PopupCloser::onActiveWindowChanged);
@@ -36,15 +43,18 @@ void PopupCloser::onActiveWindowChanged(QWindow* active) {
         // active again after the popup was shown (a menu closing hands the focus back to its window),
         // and that must not close it.
         activated_ = true;
-        boxActive_ = active != own;
+        const bool box = active != own;
+        if (boxActive_ && !box) handOver_.setRemainingTime(kHandOverMs);
+        boxActive_ = box;
         return;
     }
-    if (boxActive_) {
-        // One of the popup's own boxes went, and the window system gave the activation to another
-        // window (some never give it to a tool window): the user did not leave, so the popup takes it
-        // back. No active window in between is the hand-over itself.
+    if (boxActive_ || !handOver_.hasExpired()) {
+        // One of the popup's own boxes went (a moment ago), and the window system gave the activation
+        // to another window (some never give it to a tool window): the user did not leave, so the popup takes
+        // it back. No active window in between is the hand-over itself.
         if (!active) return;
         boxActive_ = false;
+        handOver_ = QDeadlineTimer();
         popup_.raise();
         popup_.activateWindow();
         return;

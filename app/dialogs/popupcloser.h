@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 
 class QWidget;
@@ -42,6 +43,9 @@ class PopupCloser : public QObject {
     bool closing_ = false;
     bool activated_ = false;  // the popup, or one of its own boxes, has been the active window
     bool boxActive_ = false;  // one of its own boxes was the last active window of the program
+    // Until then the activation may still be handed to another window because a box just went, even
+    // though the popup was given it back first.
+    QDeadlineTimer handOver_;
 };
 
 }  // namespace dialogs
