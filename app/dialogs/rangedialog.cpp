@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace dialogs {
@@ -43,6 +44,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, const plat
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(platform::PixelRect(place));
+    // The design's width may be short of the text in this font: the label grows to its whole text.
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 

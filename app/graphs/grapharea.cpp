@@ -4,6 +4,10 @@
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolButton>
@@ -14,14 +18,47 @@ namespace graphs {
 
 namespace {
 
-QToolButton* GraphButton(QWidget& parent, const char* name, QStyle::StandardPixmap icon, const QString& tip) {
+QToolButton* GraphButton(QWidget& parent, const char* name, const QIcon& icon, const QString& tip) {
     auto* button = new QToolButton(&parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(parent.style()->standardIcon(icon));
+    button->setIcon(icon);
     button->setToolTip(tip);
     // Flat: only the icon stands over the graph, so the numbers at its edge stay readable.
     button->setAutoRaise(true);
     return button;
+}
+
+// A padlock, its shackle lifted on one side when open.
+QPixmap PadlockPicture(bool closed) {
+    constexpr int kSide = 32;
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x34, 0x40, 0x4f);
+    painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath shackle;
+    shackle.moveTo(10, 15);
+    shackle.lineTo(10, 10);
+    shackle.arcTo(QRectF(10, 4, 12, 12), 180, -180);
+    shackle.lineTo(22, closed ? 15 : 10);
+    if (!closed) shackle.translate(0, -3);
+    painter.drawPath(shackle);
+    painter.setPen(QPen(ink, 2));
+    painter.setBrush(closed ? QColor(0xe0, 0xa5, 0x26) : QColor(Qt::white));
+    painter.drawRoundedRect(QRectF(6, 14, 20, 15), 2, 2);
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(16, 20.5), 2, 2);
+    painter.drawLine(QPointF(16, 22), QPointF(16, 25));
+    return picture;
+}
+
+// An open padlock while the graph pans and zooms with the mouse, a closed one while it is locked.
+QIcon LockIcon() {
+    QIcon icon;
+    icon.addPixmap(PadlockPicture(false), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(PadlockPicture(true), QIcon::Normal, QIcon::On);
+    return icon;
 }
 
 }  // namespace
@@ -30,18 +67,20 @@ GraphArea::GraphArea(QWidget& parent) : QObject(&parent) {
     plot_ = new Plot(&parent);
     plot_->setObjectName(QStringLiteral("Plot"));
 
-    range_ = GraphButton(parent, "btnSetting", QStyle::SP_FileDialogDetailedView, QStringLiteral("Range"));
+    range_ =
+        GraphButton(parent, "btnSetting", parent.style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                    QStringLiteral("Range"));
     fullScreen_ =
-        GraphButton(parent, "btnFullScreen", QStyle::SP_TitleBarMaxButton, QStringLiteral("Full screen"));
-    reset_ = GraphButton(parent, "btnReset", QStyle::SP_BrowserReload,
+        GraphButton(parent, "btnFullScreen", parent.style()->standardIcon(QStyle::SP_TitleBarMaxButton),
+                    QStringLiteral("Full screen"));
+    reset_ = GraphButton(parent, "btnReset", parent.style()->standardIcon(QStyle::SP_BrowserReload),
                          QStringLiteral("Back to the default range"));
     reset_->hide();
     connect(reset_, &QToolButton::clicked, this, [this] {
         plot_->ResetRangeToDefault();
         reset_->hide();
     });
-    lock_ =
-        GraphButton(parent, "btnLock", QStyle::SP_DialogNoButton, QStringLiteral("Lock panning and zooming"));
+    lock_ = GraphButton(parent, "btnLock", LockIcon(), QStringLiteral("Lock panning and zooming"));
     lock_->setCheckable(true);
 
     terrain_ = new Terrain(&parent);

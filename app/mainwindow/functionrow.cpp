@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -126,8 +127,8 @@ void FunctionRow::apply(const RowLayout& layout) {
     editor_->setVisible(layout.editorVisible);
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, editorH));
     note_->setGeometry(editor_->geometry());
-    // A note being written in keeps its caret; the others are laid out with their text selected.
-    if (!note_->hasFocus()) note_->selectAll();
+    // A note being written in keeps its caret; the others are laid out unselected, the caret at the end.
+    if (!note_->hasFocus()) note_->moveCursor(QTextCursor::End);
 
     const int lineX0 = platform::PixelsFromTwips(kLineLeft);
     const int lineX1 = platform::PixelsFromTwips(kLineRight);

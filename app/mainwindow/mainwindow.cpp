@@ -193,9 +193,18 @@ void MainWindow::applySettings() {
     if (values.quality) plot_->setQuality(*values.quality);
 }
 
+// The new row is the one the user types next: its formula field (or its note) takes the focus (as the
+// program's move, so the insert dialog waits for the user's own click).
 void MainWindow::AddFunction(bool noteVisible) {
+    const int before = rows_->count();
     rows_->AddFunction(noteVisible);
-    FocusAddButton();
+    if (rows_->count() == before) {
+        FocusAddButton();
+        return;
+    }
+    FunctionRow* added = rows_->row(before);
+    QWidget* field = noteVisible ? static_cast<QWidget*>(added->note()) : added->editor();
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::PlotAll(core::SurfaceTarget* surface) {

@@ -3,8 +3,11 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 
 namespace platform {
 namespace {
@@ -49,12 +52,27 @@ void HandBackActivation(const QPointer<QWidget>& parent) {
     window->activateWindow();
 }
 
+// A message box sizes itself to its text; a long title (which carries the message's code at its end)
+// would be cut in the title bar. An empty row across the whole box keeps it as wide as the title
+// plus the title bar's icon and buttons.
+void FitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    constexpr int kTitleBarExtra = 120;
+    QFont titleFont = box.font();  // title bars commonly draw in bold
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                  0, 1, grid->columnCount());
+}
+
 class QtPrompt final : public Prompt {
   public:
     PromptAnswer message(QWidget* parent, const QString& title, const QString& text, PromptIcon icon,
                          PromptButtons buttons) override {
         const QPointer<QWidget> owner(parent);
         QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
+        FitTitle(box);
         const int answer = box.exec();
         HandBackActivation(owner);
         switch (answer) {

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -49,6 +50,12 @@ QTextCharFormat formatWith(Set set) {
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
+    // The selection shows only while the box has the focus; it is kept for the note menu's commands.
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    colours.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.brush(QPalette::Inactive, QPalette::Text));
+    setPalette(colours);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (loading_) return;
         untouched_ = false;
@@ -74,6 +81,8 @@ void RichTextBox::setTextRTF(const QString& rtf) {
         untouched_ = false;
     }
     loading_ = false;
+    // A loaded note is read first: nothing selected, the caret after its last character.
+    moveCursor(QTextCursor::End);
 }
 
 // Lines break between words. A word wider than the box breaks where the box ends, and then the

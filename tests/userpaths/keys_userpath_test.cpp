@@ -136,4 +136,25 @@ TEST_F(KeysUserPath, TheWheelOverTheRowsScrollsTheList) {
     EXPECT_TRUE(WaitFor([&] { return scroll->value() == 0; })) << "the wheel up did not scroll back";
 }
 
+// Each row added with + is shown whole, inside the list's group, with its formula field focused.
+TEST_F(KeysUserPath, AnAddedRowIsShownWholeWithItsFormulaFocused) {
+    auto* add = window->findChild<QPushButton*>(QStringLiteral("cmdAddFunction"));
+    ASSERT_TRUE(add);
+    QWidget* group = window->findChild<QWidget*>(QStringLiteral("grpFunctions"));
+    ASSERT_TRUE(group);
+    for (int rows = 1; rows < 12; ++rows) {
+        Click(*add);
+        userpath::Settle();
+        QFrame* last = Row(rows);
+        ASSERT_TRUE(last) << "row " << rows << " is not shown";
+        const QRect inGroup(last->mapTo(group, QPoint(0, 0)), last->size());
+        EXPECT_TRUE(group->rect().contains(inGroup))
+            << "row " << rows << " at y " << inGroup.top() << ".." << inGroup.bottom() << " in a group of "
+            << group->height();
+        EXPECT_TRUE(window->rect().contains(QRect(last->mapTo(window.get(), QPoint(0, 0)), last->size())))
+            << "row " << rows << " leaves the window";
+        EXPECT_EQ(QApplication::focusWidget(), Formula(rows)) << "after adding row " << rows;
+    }
+}
+
 }  // namespace

@@ -107,7 +107,11 @@ TEST_F(RangeDialogTest, EachModeFillsItsBoxesAtOpeningAndFromItsFillButton) {
     for (const Case& c : cases) {
         QPointer<RangeDialog> dialog = Open(c.mode);
         EXPECT_EQ(dialog->windowTitle(), c.caption);
-        EXPECT_EQ(dialog->findChild<QLabel*>("lblRange")->text(), c.caption + ":");
+        const QLabel* label = dialog->findChild<QLabel*>("lblRange");
+        EXPECT_EQ(label->text(), c.caption + ":");
+        // The whole caption shows, its colon included.
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << c.caption.toStdString();
         EXPECT_EQ(dialog->fillButton()->text(), c.fillCaption);
         EXPECT_EQ(Texts(*dialog, c.opened.size()), c.opened) << c.caption.toStdString();
         EXPECT_EQ(!dialog->box(RangeDialog::ZMin)->isHidden(), c.zRow);

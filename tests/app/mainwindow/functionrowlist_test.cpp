@@ -188,3 +188,17 @@ TEST_F(FunctionRowListTest, ARowAddedAfterARemovalTakesItsColourFromThePosition)
     EXPECT_EQ(At(2).caption, "3");
     EXPECT_EQ(At(2).color, bases[2]);
 }
+
+// Loaded and laid out again, a shown note is unselected with its caret after the last character.
+TEST_F(FunctionRowListTest, ALoadedNoteIsUnselectedWithTheCaretAtItsEnd) {
+    core::ProjectRow noted;
+    noted.noteShown = true;
+    noted.noteRtf = QStringLiteral("A first line\nand a second");
+    rows->SetRows({core::ProjectRow{}, noted});
+    host.show();
+    QCoreApplication::processEvents();
+    rows->Refresh_mth_Height(false);
+    const QTextCursor caret = rows->row(1)->note()->textCursor();
+    EXPECT_FALSE(caret.hasSelection());
+    EXPECT_TRUE(caret.atEnd());
+}

@@ -11,6 +11,8 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -109,6 +111,18 @@ TEST_F(InputTabsTest, TheLockTogglesPanningAndGivesTheFocusBack) {
     QTest::mouseClick(Named<QToolButton>(*w, "btnLock"), Qt::LeftButton);
     EXPECT_FALSE(Named<QToolButton>(*w, "btnLock")->isChecked());
     EXPECT_TRUE(MainPlot(*w)->PanEnabled());
+}
+
+// The lock shows its two states as two pictures (an open and a closed padlock) and says what it does.
+TEST_F(InputTabsTest, TheLockIsDrawnOpenAndClosed) {
+    auto* lock = Named<QToolButton>(*w, "btnLock");
+    const QSize size(24, 24);
+    const QImage open = lock->icon().pixmap(size, QIcon::Normal, QIcon::Off).toImage();
+    const QImage closed = lock->icon().pixmap(size, QIcon::Normal, QIcon::On).toImage();
+    ASSERT_FALSE(open.isNull());
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_NE(open, closed);
+    EXPECT_EQ(lock->toolTip(), "Lock panning and zooming");
 }
 
 TEST_F(InputTabsTest, TabGoesFromTheRowButtonsToTheGraphsButtonsThenTheIntegral) {

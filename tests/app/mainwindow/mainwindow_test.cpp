@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     EXPECT_FALSE(Document().FileModified());
     EXPECT_TRUE(rows.scrollBar()->isVisible());
     EXPECT_EQ(rows.scrollBar()->value(), rows.scrollBar()->maximum());
-    EXPECT_TRUE(Named<QPushButton>(*w, "cmdAddFunction")->hasFocus());
+    EXPECT_TRUE(rows.row(109)->editor()->hasFocus());
 
     rows.scrollBar()->setValue(500);  // scrolling moves the inner container, 120 twips less the value
     EXPECT_EQ(rows.container()->y(), platform::PixelsFromTwips(120 - 500));
@@ -203,6 +203,7 @@ TEST_F(MainWindowTest, RowsAreAddedUpToTheLimit) {
     EXPECT_EQ(prompt.messages[0].title, "Max Function - [Info-0004]");
     EXPECT_EQ(prompt.messages[0].text, "The maximum number of functions is 110.");
     EXPECT_EQ(prompt.messages[0].icon, platform::PromptIcon::Warning);
+    EXPECT_TRUE(Named<QPushButton>(*w, "cmdAddFunction")->hasFocus());  // no new row to type in
 }
 
 TEST_F(MainWindowTest, ProgramWritesStayQuietAndOnlyTheSelectedRowIsMarked) {

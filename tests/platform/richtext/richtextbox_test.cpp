@@ -8,7 +8,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -333,4 +336,35 @@ TEST(RichTextBox, AWordWiderThanTheBoxBreaksAnywhere) {
         EXPECT_GT(lines.count, 10) << c.text.size();
         EXPECT_EQ(box.wordWrapMode() == QTextOption::WordWrap, c.brokenInWords) << c.text.size();
     }
+}
+
+// A selection stays for the note menu's commands but is painted only while the box has the focus.
+TEST(RichTextBox, TheSelectionShowsOnlyWithTheFocus) {
+    QWidget window;
+    auto* box = new RichTextBox(&window);
+    box->setGeometry(0, 0, 200, 80);
+    box->setTextRTF(QStringLiteral("Your note here."));
+    EXPECT_FALSE(box->textCursor().hasSelection()) << "a loaded note starts unselected";
+    EXPECT_TRUE(box->textCursor().atEnd());
+    auto* elsewhere = new QLineEdit(&window);  // where the focus is meanwhile
+    elsewhere->setGeometry(0, 90, 200, 20);
+    box->selectAll();
+    window.show();
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    const QColor highlight = box->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage shot = box->viewport()->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == highlight) return true;
+        return false;
+    };
+    ASSERT_FALSE(box->hasFocus());
+    EXPECT_FALSE(highlighted()) << "the selection shows without the focus";
+    EXPECT_EQ(box->selectedText(), "Your note here.");
+    window.activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    if (box->hasFocus()) EXPECT_TRUE(highlighted()) << "the selection is not shown with the focus";
 }
