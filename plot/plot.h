@@ -71,8 +71,9 @@ class Plot : public QWidget, private plot::RenderHost {
     // be drawn (zero width or height: "Division by zero"); the description is written when asked.
     bool RePlot(QString* description = nullptr);
     // Renders and writes a picture file: PNG (transparent background when TransparentBackground is
-    // on), JPG at quality 100 or BMP; any other format renders and writes nothing. Returns whether
-    // the file was written, with a description of a failure.
+    // on), JPG at quality 100 or BMP; any other format renders and writes nothing. A screen redraw
+    // that replaces the picture's render has it drawn anew. Returns whether the file was written,
+    // with a description of a failure.
     bool SaveGraphAsPicture(const QString& Path, ImageFormat Format = ImageFormat{0},
                             QString* description = nullptr);
     // This widget's last completed render; a null image before the first.

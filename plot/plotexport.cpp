@@ -25,6 +25,8 @@ constexpr std::array<PictureKind, 3> kPictureKinds = {{
     {"bmp", ImageFormat::BMP, "Bitmap image (*.bmp)"},
 }};
 
+constexpr int kSaveAttempts = 4;
+
 }  // namespace
 
 QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format) {
@@ -78,8 +80,14 @@ bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* 
                                                            : Backdrop::Solid;
     QPointer<Plot> self(this);
     QString error;
-    const RenderOutcome outcome = RenderGraph(backdrop, &error, true);
-    if (!self) return false;
+    // A redraw for the screen that starts while the picture is drawn (a resize, a Replot) replaces it:
+    // the picture is then drawn anew, a few times at most.
+    RenderOutcome outcome = RenderOutcome::Superseded;
+    for (int attempt = 0; attempt < kSaveAttempts && outcome == RenderOutcome::Superseded; ++attempt) {
+        error.clear();
+        outcome = RenderGraph(backdrop, &error, true);
+        if (!self) return false;
+    }
     bool written = false;
     if (outcome == RenderOutcome::Completed) {
         switch (Format) {

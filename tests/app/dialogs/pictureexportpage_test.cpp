@@ -278,6 +278,22 @@ TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
     EXPECT_EQ(file.readAll(), before);
 }
 
+// A slow curve is still being drawn at the old size when Save is pressed; the file is written at
+// the new size all the same.
+TEST_F(PictureExportPageTest, SaveWhileThePreviewIsDrawingWritesThePicture) {
+    page->show();
+    page->preview()->AddEquation(1, QStringLiteral("sin(3x)=cos(3y)"), 255, false,
+                                 zSolvedFor::SolvedImplicit);
+    page->preview()->RePlot();
+    SetWidth(QStringLiteral("400"), QStringLiteral("pixle"));
+    page->heightBox()->setText(QStringLiteral("300"));
+    page->ApplySize();
+    prompt.fileNames = {Path("busy.png")};
+    page->SavePicture(ImageFormat::PNG);
+    EXPECT_TRUE(prompt.messages.empty()) << prompt.messages.front().text.toStdString();
+    EXPECT_EQ(QImage(Path("busy.png")).size(), QSize(400, 300));
+}
+
 // A picture of 12 cm by 8 cm has its numbers as legible as on screen: at least 9 points at the
 // picture's 96 dots per inch, whose digits stand 8 pixels high or more. The y numbers beside the
 // axis are read back from the file.
