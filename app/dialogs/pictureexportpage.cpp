@@ -271,13 +271,9 @@ void PictureExportPage::buildPreview(QWidget& content) {
     connect(terrain_, &Terrain::Progress, pb_, showProgress);
 }
 
-// The graph's size, as far as the page shows it whole beside its controls.
+// The preview at the graph's size, and the size boxes showing it in their units.
 void PictureExportPage::takeGraphSize() {
-    const QPoint previewAt = grpPreview_->mapTo(content_, plot_->pos());
-    const int margin = platform::PixelsFromTwips(kGroupMargin) + 8;
-    const QSize room(scroll_->viewport()->width() - previewAt.x() - margin,
-                     scroll_->viewport()->height() - previewAt.y() - margin);
-    plot_->resize(FittedPreview(mainPlot_.size(), room));
+    plot_->resize(mainPlot_.size());
     terrain_->setGeometry(plot_->geometry());
     onUnitChanged(true);
     onUnitChanged(false);
@@ -300,20 +296,14 @@ void PictureExportPage::StartUp() {
 
 void PictureExportPage::run() {
     plot_->setQuality(1);
-    // The window is laid out by the first showing; it was not when the page was loaded.
-    if (!shown_) takeGraphSize();
-    shown_ = true;
-    plot_->resize(mainPlot_.size());
     plot_->SetRange(mainPlot_.Range());
     const bool surface = host_.SurfaceTabSelected();
     terrain_->setVisible(surface);
     plot_->setVisible(!surface);
     grpOptions_->setVisible(!surface);
-    for (int i = 0; i < kOptionCount; ++i) {
-        const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
-        options_[static_cast<std::size_t>(i)]->setChecked(option.get(mainPlot_));
-    }
-    ApplySize();
+    copyOptionsFrom(mainPlot_);
+    takeGraphSize();
+    previewResized();
     plot_->setQuality(100);
     backSep1_->resize(backSep1_->width(), plot_->height());
     host_.ReplayInto(*plot_, *terrain_);
@@ -322,6 +312,10 @@ void PictureExportPage::run() {
 void PictureExportPage::ApplySize() {
     applySide(true);
     applySide(false);
+    previewResized();
+}
+
+void PictureExportPage::previewResized() {
     fitPreviewGroup();
     if (terrain_->isHidden()) return;
     terrain_->resize(plot_->size());

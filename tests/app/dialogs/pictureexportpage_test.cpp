@@ -56,13 +56,6 @@ TEST(ChangeScale, SizeTextsOfAPreview3225TwipsWide) {
     EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("cm")), QStringLiteral("5.68854735449735"));
 }
 
-TEST(FittedPreview, TheGraphsSizeScaledDownWithItsProportionsWhereThePageHasLessRoom) {
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {1000, 700}), QSize(800, 600));  // room enough
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {400, 700}), QSize(400, 300));   // too wide
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {1000, 300}), QSize(400, 300));  // too tall
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {0, 0}), QSize(800, 600));       // not laid out yet
-}
-
 // The main window as the page sees it: the tab it shows, and a log of replays. On the 3D tab a
 // replay hands the page's 3D view a surface, as the window's driver does.
 class FakePageHost : public dialogs::PicturePageHost {
@@ -182,10 +175,19 @@ TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("replay at quality 100")});
     EXPECT_EQ(page->widthBox()->text(), QStringLiteral("240"));
     EXPECT_EQ(page->preview()->size(), QSize(240, 180));
-    // Later showings keep the boxes' size.
+    // Each showing takes the graph's size, thickness and switches anew, whatever the page was left at.
     SetWidth(QStringLiteral("300"), QStringLiteral("pixle"));
+    page->ApplySize();
+    page->thicknessBox()->setText(QStringLiteral("7"));
+    emit page->thicknessBox()->editingFinished();
+    page->option(1)->setChecked(true);
+    mainPlot.setPlotThickness(4);
+    mainPlot.resize(260, 190);
     StartUp();
-    EXPECT_EQ(page->preview()->size(), QSize(300, 180));
+    EXPECT_EQ(page->preview()->size(), QSize(260, 190));
+    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("260"));
+    EXPECT_EQ(page->thicknessBox()->text(), QStringLiteral("4"));
+    EXPECT_EQ(page->preview()->PlotThickness(), 4);
     EXPECT_EQ(host.calls.size(), 2);
     EXPECT_EQ(page->preview()->xMin(), -2);
     EXPECT_EQ(page->preview()->xMax(), 3);
