@@ -112,6 +112,9 @@ class Plot : public QWidget, private plot::RenderHost {
     // The path and format a name chosen in the save dialog gives: the format of its last suffix
     // (any case); a name without a picture suffix gets the selected filter's.
     static QString PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format);
+    // The same for a name that gets the suffix of `bare` when it has no picture suffix (PNG's when
+    // `bare` is no picture format).
+    static QString PictureFileName(const QString& chosen, ImageFormat bare, ImageFormat* format);
 
     // --- View switches: each is also a property of its own below. A put of the coordinates also shows
     // or hides the coordinate label and its menu mark at once. ---

@@ -29,7 +29,7 @@ constexpr int kSaveAttempts = 4;
 
 }  // namespace
 
-QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format) {
+QString Plot::PictureFileName(const QString& chosen, ImageFormat bare, ImageFormat* format) {
     const QString suffix = QFileInfo(chosen).suffix().toLower();
     for (const PictureKind& kind : kPictureKinds) {
         if (suffix == QLatin1String(kind.suffix)) {
@@ -37,13 +37,20 @@ QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilt
             return chosen;
         }
     }
-    // No picture suffix: the chosen filter's one is added (PNG when none was chosen).
     const PictureKind* kind = &kPictureKinds[0];
     for (const PictureKind& candidate : kPictureKinds) {
-        if (selectedFilter == QLatin1String(candidate.filter)) kind = &candidate;
+        if (candidate.format == bare) kind = &candidate;
     }
     *format = kind->format;
     return chosen + QLatin1Char('.') + QLatin1String(kind->suffix);
+}
+
+QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format) {
+    ImageFormat bare = ImageFormat::PNG;
+    for (const PictureKind& candidate : kPictureKinds) {
+        if (selectedFilter == QLatin1String(candidate.filter)) bare = candidate.format;
+    }
+    return PictureFileName(chosen, bare, format);
 }
 
 void Plot::SaveDialog() {

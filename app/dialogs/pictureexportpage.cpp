@@ -391,9 +391,11 @@ void PictureExportPage::SavePicture(ImageFormat format) {
     platform::Prompt& prompt = platform::prompt();
     QString path;
     for (;;) {
-        path = prompt.saveFileName(this, QLatin1String(command->dialogTitle), path,
-                                   QLatin1String(command->filter), nullptr);
-        if (path.isEmpty()) return;
+        const QString chosen = prompt.saveFileName(this, QLatin1String(command->dialogTitle), path,
+                                                   QLatin1String(command->filter), nullptr);
+        if (chosen.isEmpty()) return;
+        ImageFormat named = format;  // the file is written in the page's format whatever its suffix
+        path = Plot::PictureFileName(chosen, format, &named);
         if (!QFileInfo::exists(path)) break;
         if (prompt.message(this, QLatin1String(command->overwriteTitle),
                            QStringLiteral("The file is already exist, overwrite?"),

@@ -245,31 +245,37 @@ TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
         ImageFormat format;
         const char* name;
         const char* title;
+        const char* written;
         QByteArray signature;
     };
+    // A bare name, or one with another suffix, gets the format's extension.
     const Case cases[] = {
-        {ImageFormat::PNG, "a.png", "Save graph as PNG picture...", QByteArray("\x89PNG")},
-        {ImageFormat::JPG, "b", "Save graph as JPG picture...", QByteArray("\xFF\xD8")},
-        {ImageFormat::BMP, "c.bmp", "Save graph as Bitmap picture...", QByteArray("BM")},
+        {ImageFormat::PNG, "a.png", "Save graph as PNG picture...", "a.png", QByteArray("\x89PNG")},
+        {ImageFormat::JPG, "b", "Save graph as JPG picture...", "b.jpg", QByteArray("\xFF\xD8")},
+        {ImageFormat::BMP, "c.BMP", "Save graph as Bitmap picture...", "c.BMP", QByteArray("BM")},
+        {ImageFormat::BMP, "d.v2", "Save graph as Bitmap picture...", "d.v2.bmp", QByteArray("BM")},
     };
     for (const Case& c : cases) {
         prompt.fileDialogTitles.clear();
         prompt.fileNames = {Path(c.name)};
         page->SavePicture(c.format);
         EXPECT_EQ(prompt.fileDialogTitles, QStringList{QLatin1String(c.title)});
-        QFile file(Path(c.name));  // no extension added
+        QFile file(Path(c.written));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_TRUE(file.readAll().startsWith(c.signature)) << c.name;
+        EXPECT_FALSE(QFile::exists(Path(c.name)) && QLatin1String(c.name) != QLatin1String(c.written))
+            << c.name;
     }
     EXPECT_TRUE(prompt.messages.empty());
 
-    // No reopens the dialog; cancelling it then writes nothing and says nothing more.
+    // A name that is taken asks first; No reopens the dialog; cancelling it then writes nothing and
+    // says nothing more.
     const QByteArray before = [&] {
         QFile file(Path("a.png"));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
-    prompt.fileNames = {Path("a.png"), QString()};
+    prompt.fileNames = {Path("a"), QString()};  // a.png once the extension is added
     prompt.answers = {platform::PromptAnswer::No};
     page->SavePicture(ImageFormat::PNG);
     ASSERT_EQ(prompt.messages.size(), 1u);
