@@ -6,6 +6,7 @@
 #include "app/dialogs/picturescale.h"
 #include "engine/numbertext.h"
 #include "platform/commandbars/commandicons.h"
+#include "platform/keys/enterkey.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
@@ -172,6 +173,10 @@ PictureExportPage::PictureExportPage(const Plot& mainPlot, PicturePageHost& host
     fitPreviewGroup();
 }
 
+PictureExportPage::~PictureExportPage() {
+    txtThick_->disconnect(this);
+}
+
 void PictureExportPage::buildSizeControls(QWidget& content) {
     Separator(content, QFrame::HLine, {60, 4140, 4275, 165});
     Label(content, QStringLiteral("Size:"), 30, 3780);
@@ -200,6 +205,7 @@ void PictureExportPage::buildSizeControls(QWidget& content) {
     ok->setObjectName(QStringLiteral("btnOK"));
     Place(ok, {3690, 5370, 615, 375});
     connect(ok, &QAbstractButton::clicked, this, &PictureExportPage::ApplySize);
+    platform::RunOnEnter(*this, {txtWidth_, txtHeight_}, [ok] { ok->click(); });
 }
 
 void PictureExportPage::buildOptions(QWidget& content) {

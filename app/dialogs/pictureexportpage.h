@@ -35,6 +35,8 @@ class PictureExportPage : public QWidget {
     // Loads the page once: units, the preview at the main graph's size, the main graph's display
     // options and thickness.
     PictureExportPage(const Plot& mainPlot, PicturePageHost& host, QWidget* parent = nullptr);
+    // The thickness box, losing the focus as the page goes, no longer reaches it.
+    ~PictureExportPage() override;
 
     // Runs each time the page is shown: once control returns to the event loop, the preview and the
     // size boxes take the main graph's size, and the preview its range, display options and line

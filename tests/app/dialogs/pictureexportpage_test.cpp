@@ -7,6 +7,7 @@
 #include "tests/support/scripted_prompt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -284,6 +285,34 @@ TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
     QFile file(Path("a.png"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Enter in either size box applies both, as the OK button does; in the thickness box it does not.
+TEST_F(PictureExportPageTest, EnterInASizeBoxAppliesTheSize) {
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        Qt::Key key;
+        QSize size;
+    };
+    const Case cases[] = {
+        {page->widthBox(), "300", Qt::Key_Return, {300, 227}},
+        {page->heightBox(), "150", Qt::Key_Enter, {300, 150}},
+        {page->thicknessBox(), "5", Qt::Key_Return, {300, 150}},
+    };
+    page->widthUnit()->setCurrentText(QStringLiteral("pixle"));
+    for (const Case& c : cases) {
+        if (c.box == page->thicknessBox()) page->widthBox()->setText(QStringLiteral("400"));
+        c.box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(page->preview()->size(), c.size) << c.typed;
+    }
+    EXPECT_TRUE(prompt.messages.empty());
 }
 
 // A slow curve is still being drawn at the old size when Save is pressed; the file is written at
