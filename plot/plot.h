@@ -71,8 +71,9 @@ class Plot : public QWidget, private plot::RenderHost {
     // be drawn (zero width or height: "Division by zero"); the description is written when asked.
     bool RePlot(QString* description = nullptr);
     // Renders and writes a picture file: PNG (transparent background when TransparentBackground is
-    // on), JPG at quality 100 or BMP; any other format renders and writes nothing. Returns whether
-    // the file was written, with a description of a failure.
+    // on), JPG at quality 100 or BMP; any other format renders and writes nothing. A screen redraw
+    // that replaces the picture's render has it drawn anew. Returns whether the file was written,
+    // with a description of a failure.
     bool SaveGraphAsPicture(const QString& Path, ImageFormat Format = ImageFormat{0},
                             QString* description = nullptr);
     // This widget's last completed render; a null image before the first.
@@ -111,6 +112,9 @@ class Plot : public QWidget, private plot::RenderHost {
     // The path and format a name chosen in the save dialog gives: the format of its last suffix
     // (any case); a name without a picture suffix gets the selected filter's.
     static QString PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format);
+    // The same for a name that gets the suffix of `bare` when it has no picture suffix (PNG's when
+    // `bare` is no picture format).
+    static QString PictureFileName(const QString& chosen, ImageFormat bare, ImageFormat* format);
 
     // --- View switches: each is also a property of its own below. A put of the coordinates also shows
     // or hides the coordinate label and its menu mark at once. ---

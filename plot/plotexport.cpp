@@ -25,9 +25,11 @@ constexpr std::array<PictureKind, 3> kPictureKinds = {{
     {"bmp", ImageFormat::BMP, "Bitmap image (*.bmp)"},
 }};
 
+constexpr int kSaveAttempts = 4;
+
 }  // namespace
 
-QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format) {
+QString Plot::PictureFileName(const QString& chosen, ImageFormat bare, ImageFormat* format) {
     const QString suffix = QFileInfo(chosen).suffix().toLower();
     for (const PictureKind& kind : kPictureKinds) {
         if (suffix == QLatin1String(kind.suffix)) {
@@ -35,13 +37,20 @@ QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilt
             return chosen;
         }
     }
-    // No picture suffix: the chosen filter's one is added (PNG when none was chosen).
     const PictureKind* kind = &kPictureKinds[0];
     for (const PictureKind& candidate : kPictureKinds) {
-        if (selectedFilter == QLatin1String(candidate.filter)) kind = &candidate;
+        if (candidate.format == bare) kind = &candidate;
     }
     *format = kind->format;
     return chosen + QLatin1Char('.') + QLatin1String(kind->suffix);
+}
+
+QString Plot::PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format) {
+    ImageFormat bare = ImageFormat::PNG;
+    for (const PictureKind& candidate : kPictureKinds) {
+        if (selectedFilter == QLatin1String(candidate.filter)) bare = candidate.format;
+    }
+    return PictureFileName(chosen, bare, format);
 }
 
 void Plot::SaveDialog() {
@@ -78,8 +87,14 @@ bool Plot::SaveGraphAsPicture(const QString& Path, ImageFormat Format, QString* 
                                                            : Backdrop::Solid;
     QPointer<Plot> self(this);
     QString error;
-    const RenderOutcome outcome = RenderGraph(backdrop, &error, true);
-    if (!self) return false;
+    // A redraw for the screen that starts while the picture is drawn (a resize, a Replot) replaces it:
+    // the picture is then drawn anew, a few times at most.
+    RenderOutcome outcome = RenderOutcome::Superseded;
+    for (int attempt = 0; attempt < kSaveAttempts && outcome == RenderOutcome::Superseded; ++attempt) {
+        error.clear();
+        outcome = RenderGraph(backdrop, &error, true);
+        if (!self) return false;
+    }
     bool written = false;
     if (outcome == RenderOutcome::Completed) {
         switch (Format) {

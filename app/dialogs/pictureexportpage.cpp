@@ -6,6 +6,7 @@
 #include "app/dialogs/picturescale.h"
 #include "engine/numbertext.h"
 #include "platform/commandbars/commandicons.h"
+#include "platform/keys/enterkey.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 #include "plot/plot.h"
@@ -172,6 +173,10 @@ PictureExportPage::PictureExportPage(const Plot& mainPlot, PicturePageHost& host
     fitPreviewGroup();
 }
 
+PictureExportPage::~PictureExportPage() {
+    txtThick_->disconnect(this);
+}
+
 void PictureExportPage::buildSizeControls(QWidget& content) {
     Separator(content, QFrame::HLine, {60, 4140, 4275, 165});
     Label(content, QStringLiteral("Size:"), 30, 3780);
@@ -200,6 +205,7 @@ void PictureExportPage::buildSizeControls(QWidget& content) {
     ok->setObjectName(QStringLiteral("btnOK"));
     Place(ok, {3690, 5370, 615, 375});
     connect(ok, &QAbstractButton::clicked, this, &PictureExportPage::ApplySize);
+    platform::RunOnEnter(*this, {txtWidth_, txtHeight_}, [ok] { ok->click(); });
 }
 
 void PictureExportPage::buildOptions(QWidget& content) {
@@ -271,13 +277,9 @@ void PictureExportPage::buildPreview(QWidget& content) {
     connect(terrain_, &Terrain::Progress, pb_, showProgress);
 }
 
-// The graph's size, as far as the page shows it whole beside its controls.
+// The preview at the graph's size, and the size boxes showing it in their units.
 void PictureExportPage::takeGraphSize() {
-    const QPoint previewAt = grpPreview_->mapTo(content_, plot_->pos());
-    const int margin = platform::PixelsFromTwips(kGroupMargin) + 8;
-    const QSize room(scroll_->viewport()->width() - previewAt.x() - margin,
-                     scroll_->viewport()->height() - previewAt.y() - margin);
-    plot_->resize(FittedPreview(mainPlot_.size(), room));
+    plot_->resize(mainPlot_.size());
     terrain_->setGeometry(plot_->geometry());
     onUnitChanged(true);
     onUnitChanged(false);
@@ -300,20 +302,14 @@ void PictureExportPage::StartUp() {
 
 void PictureExportPage::run() {
     plot_->setQuality(1);
-    // The window is laid out by the first showing; it was not when the page was loaded.
-    if (!shown_) takeGraphSize();
-    shown_ = true;
-    plot_->resize(mainPlot_.size());
     plot_->SetRange(mainPlot_.Range());
     const bool surface = host_.SurfaceTabSelected();
     terrain_->setVisible(surface);
     plot_->setVisible(!surface);
     grpOptions_->setVisible(!surface);
-    for (int i = 0; i < kOptionCount; ++i) {
-        const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
-        options_[static_cast<std::size_t>(i)]->setChecked(option.get(mainPlot_));
-    }
-    ApplySize();
+    copyOptionsFrom(mainPlot_);
+    takeGraphSize();
+    previewResized();
     plot_->setQuality(100);
     backSep1_->resize(backSep1_->width(), plot_->height());
     host_.ReplayInto(*plot_, *terrain_);
@@ -322,6 +318,10 @@ void PictureExportPage::run() {
 void PictureExportPage::ApplySize() {
     applySide(true);
     applySide(false);
+    previewResized();
+}
+
+void PictureExportPage::previewResized() {
     fitPreviewGroup();
     if (terrain_->isHidden()) return;
     terrain_->resize(plot_->size());
@@ -397,9 +397,11 @@ void PictureExportPage::SavePicture(ImageFormat format) {
     platform::Prompt& prompt = platform::prompt();
     QString path;
     for (;;) {
-        path = prompt.saveFileName(this, QLatin1String(command->dialogTitle), path,
-                                   QLatin1String(command->filter), nullptr);
-        if (path.isEmpty()) return;
+        const QString chosen = prompt.saveFileName(this, QLatin1String(command->dialogTitle), path,
+                                                   QLatin1String(command->filter), nullptr);
+        if (chosen.isEmpty()) return;
+        ImageFormat named = format;  // the file is written in the page's format whatever its suffix
+        path = Plot::PictureFileName(chosen, format, &named);
         if (!QFileInfo::exists(path)) break;
         if (prompt.message(this, QLatin1String(command->overwriteTitle),
                            QStringLiteral("The file is already exist, overwrite?"),

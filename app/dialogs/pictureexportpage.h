@@ -35,10 +35,13 @@ class PictureExportPage : public QWidget {
     // Loads the page once: units, the preview at the main graph's size, the main graph's display
     // options and thickness.
     PictureExportPage(const Plot& mainPlot, PicturePageHost& host, QWidget* parent = nullptr);
+    // The thickness box, losing the focus as the page goes, no longer reaches it.
+    ~PictureExportPage() override;
 
-    // Runs each time the page is shown: once control returns to the event loop, the preview takes
-    // the main graph's size and range, the page's size boxes and the main graph's display options,
-    // and the main window's input is replayed into it. Drawing before the replay is at quality 1.
+    // Runs each time the page is shown: once control returns to the event loop, the preview and the
+    // size boxes take the main graph's size, and the preview its range, display options and line
+    // thickness; then the main window's input is replayed into it. Drawing before the replay is at
+    // quality 1.
     void StartUp();
     // Applies the size boxes to the preview (the OK button). A side past 50 cm is told, set back
     // to 20 cm and applied again; a side of 0, below 0 or without a number stays as it was.
@@ -68,12 +71,13 @@ class PictureExportPage : public QWidget {
     void buildSizeControls(QWidget& content);
     void buildOptions(QWidget& content);
     void buildPreview(QWidget& content);
-    // The preview and the size boxes at the graph's size.
     void takeGraphSize();
     void copyOptionsFrom(const Plot& from);
     void run();
     // One side of the preview in twips from its box and unit list; false when it was too large.
     void applySide(bool width);
+    // The preview group, and the 3D view when it shows, follow the preview's size.
+    void previewResized();
     void fitPreviewGroup();
     void onUnitChanged(bool width);
     void stepThickness(int step);
@@ -100,7 +104,6 @@ class PictureExportPage : public QWidget {
     QGroupBox* grpPreview_ = nullptr;
     Plot* plot_ = nullptr;
     Terrain* terrain_ = nullptr;
-    bool shown_ = false;
 };
 
 }  // namespace dialogs

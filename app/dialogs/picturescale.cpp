@@ -2,7 +2,6 @@
 
 #include "engine/numbertext.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -47,14 +46,6 @@ QString SizeText(double twips, const QString& unit) {
     const double single = static_cast<float>(twips);
     const QString from = QString::fromStdString(engine::NumberText(single)) + QStringLiteral("twip");
     return QString::fromStdString(engine::NumberText(ChangeScale(from, unit)));
-}
-
-QSize FittedPreview(const QSize& graph, const QSize& room) {
-    if (graph.isEmpty() || room.isEmpty()) return graph;
-    const double scale =
-        std::min({1.0, double(room.width()) / graph.width(), double(room.height()) / graph.height()});
-    return {std::max(1, static_cast<int>(graph.width() * scale)),
-            std::max(1, static_cast<int>(graph.height() * scale))};
 }
 
 }  // namespace dialogs

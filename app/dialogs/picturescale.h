@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +21,5 @@ double ChangeScale(const QString& size, const QString& unit);
 // The text a size box shows for a length in twips in a unit: the length as a single-precision
 // value, converted, with up to 15 significant digits.
 QString SizeText(double twips, const QString& unit);
-
-// The first preview of a graph: the graph's size, scaled down with its proportions kept where the
-// page has less room, so that the page shows it whole.
-QSize FittedPreview(const QSize& graph, const QSize& room);
 
 }  // namespace dialogs

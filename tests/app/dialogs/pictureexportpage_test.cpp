@@ -7,6 +7,7 @@
 #include "tests/support/scripted_prompt.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -54,13 +55,6 @@ TEST(ChangeScale, SizeTextsOfAPreview3225TwipsWide) {
     EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("pixle")), QStringLiteral("215"));
     EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("inch")), QStringLiteral("2.23958333333333"));
     EXPECT_EQ(dialogs::SizeText(3225, QStringLiteral("cm")), QStringLiteral("5.68854735449735"));
-}
-
-TEST(FittedPreview, TheGraphsSizeScaledDownWithItsProportionsWhereThePageHasLessRoom) {
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {1000, 700}), QSize(800, 600));  // room enough
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {400, 700}), QSize(400, 300));   // too wide
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {1000, 300}), QSize(400, 300));  // too tall
-    EXPECT_EQ(dialogs::FittedPreview({800, 600}, {0, 0}), QSize(800, 600));       // not laid out yet
 }
 
 // The main window as the page sees it: the tab it shows, and a log of replays. On the 3D tab a
@@ -182,10 +176,19 @@ TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("replay at quality 100")});
     EXPECT_EQ(page->widthBox()->text(), QStringLiteral("240"));
     EXPECT_EQ(page->preview()->size(), QSize(240, 180));
-    // Later showings keep the boxes' size.
+    // Each showing takes the graph's size, thickness and switches anew, whatever the page was left at.
     SetWidth(QStringLiteral("300"), QStringLiteral("pixle"));
+    page->ApplySize();
+    page->thicknessBox()->setText(QStringLiteral("7"));
+    emit page->thicknessBox()->editingFinished();
+    page->option(1)->setChecked(true);
+    mainPlot.setPlotThickness(4);
+    mainPlot.resize(260, 190);
     StartUp();
-    EXPECT_EQ(page->preview()->size(), QSize(300, 180));
+    EXPECT_EQ(page->preview()->size(), QSize(260, 190));
+    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("260"));
+    EXPECT_EQ(page->thicknessBox()->text(), QStringLiteral("4"));
+    EXPECT_EQ(page->preview()->PlotThickness(), 4);
     EXPECT_EQ(host.calls.size(), 2);
     EXPECT_EQ(page->preview()->xMin(), -2);
     EXPECT_EQ(page->preview()->xMax(), 3);
@@ -243,31 +246,37 @@ TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
         ImageFormat format;
         const char* name;
         const char* title;
+        const char* written;
         QByteArray signature;
     };
+    // A bare name, or one with another suffix, gets the format's extension.
     const Case cases[] = {
-        {ImageFormat::PNG, "a.png", "Save graph as PNG picture...", QByteArray("\x89PNG")},
-        {ImageFormat::JPG, "b", "Save graph as JPG picture...", QByteArray("\xFF\xD8")},
-        {ImageFormat::BMP, "c.bmp", "Save graph as Bitmap picture...", QByteArray("BM")},
+        {ImageFormat::PNG, "a.png", "Save graph as PNG picture...", "a.png", QByteArray("\x89PNG")},
+        {ImageFormat::JPG, "b", "Save graph as JPG picture...", "b.jpg", QByteArray("\xFF\xD8")},
+        {ImageFormat::BMP, "c.BMP", "Save graph as Bitmap picture...", "c.BMP", QByteArray("BM")},
+        {ImageFormat::BMP, "d.v2", "Save graph as Bitmap picture...", "d.v2.bmp", QByteArray("BM")},
     };
     for (const Case& c : cases) {
         prompt.fileDialogTitles.clear();
         prompt.fileNames = {Path(c.name)};
         page->SavePicture(c.format);
         EXPECT_EQ(prompt.fileDialogTitles, QStringList{QLatin1String(c.title)});
-        QFile file(Path(c.name));  // no extension added
+        QFile file(Path(c.written));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_TRUE(file.readAll().startsWith(c.signature)) << c.name;
+        EXPECT_FALSE(QFile::exists(Path(c.name)) && QLatin1String(c.name) != QLatin1String(c.written))
+            << c.name;
     }
     EXPECT_TRUE(prompt.messages.empty());
 
-    // No reopens the dialog; cancelling it then writes nothing and says nothing more.
+    // A name that is taken asks first; No reopens the dialog; cancelling it then writes nothing and
+    // says nothing more.
     const QByteArray before = [&] {
         QFile file(Path("a.png"));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }();
-    prompt.fileNames = {Path("a.png"), QString()};
+    prompt.fileNames = {Path("a"), QString()};  // a.png once the extension is added
     prompt.answers = {platform::PromptAnswer::No};
     page->SavePicture(ImageFormat::PNG);
     ASSERT_EQ(prompt.messages.size(), 1u);
@@ -276,6 +285,50 @@ TEST_F(PictureExportPageTest, SavesEachFormatAsChosenAndAsksBeforeReplacing) {
     QFile file(Path("a.png"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// Enter in either size box applies both, as the OK button does; in the thickness box it does not.
+TEST_F(PictureExportPageTest, EnterInASizeBoxAppliesTheSize) {
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        Qt::Key key;
+        QSize size;
+    };
+    const Case cases[] = {
+        {page->widthBox(), "300", Qt::Key_Return, {300, 227}},
+        {page->heightBox(), "150", Qt::Key_Enter, {300, 150}},
+        {page->thicknessBox(), "5", Qt::Key_Return, {300, 150}},
+    };
+    page->widthUnit()->setCurrentText(QStringLiteral("pixle"));
+    for (const Case& c : cases) {
+        if (c.box == page->thicknessBox()) page->widthBox()->setText(QStringLiteral("400"));
+        c.box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(page->preview()->size(), c.size) << c.typed;
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+// A slow curve is still being drawn at the old size when Save is pressed; the file is written at
+// the new size all the same.
+TEST_F(PictureExportPageTest, SaveWhileThePreviewIsDrawingWritesThePicture) {
+    page->show();
+    page->preview()->AddEquation(1, QStringLiteral("sin(3x)=cos(3y)"), 255, false,
+                                 zSolvedFor::SolvedImplicit);
+    page->preview()->RePlot();
+    SetWidth(QStringLiteral("400"), QStringLiteral("pixle"));
+    page->heightBox()->setText(QStringLiteral("300"));
+    page->ApplySize();
+    prompt.fileNames = {Path("busy.png")};
+    page->SavePicture(ImageFormat::PNG);
+    EXPECT_TRUE(prompt.messages.empty()) << prompt.messages.front().text.toStdString();
+    EXPECT_EQ(QImage(Path("busy.png")).size(), QSize(400, 300));
 }
 
 // A picture of 12 cm by 8 cm has its numbers as legible as on screen: at least 9 points at the

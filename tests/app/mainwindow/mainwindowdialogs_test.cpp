@@ -21,8 +21,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -125,15 +123,8 @@ TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
     backstage.showTab(mainwindow::cmd::TabSavePicture);
     QCoreApplication::processEvents();
     EXPECT_EQ(page->preview()->Storage().Equation(1).EqText, "y=2*x");
-    // At the window's default size the page shows the whole preview, the graph's proportions kept.
-    const QSize graph = MainPlot(*w)->size();
-    const QSize preview = page->preview()->size();
-    EXPECT_LE(preview.width(), graph.width());
-    EXPECT_NEAR(double(preview.width()) / preview.height(), double(graph.width()) / graph.height(), 0.02);
-    auto* scroll = page->findChild<QScrollArea*>();
-    ASSERT_TRUE(scroll);
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    // The preview is the graph's size; the page scrolls where it is larger than the room.
+    EXPECT_EQ(page->preview()->size(), MainPlot(*w)->size());
     EXPECT_EQ(page->preview()->Quality(), 100);
 
     Rows(*w)->row(0)->writeFormula("y=3");
