@@ -221,8 +221,9 @@ TEST_F(ReentryTest, ResizeInTheMiddleRedrawsTheNewSizeOnceTheResizeHasReturned) 
     });
     plot.RePlot();
     EXPECT_FALSE(ranInsideResize);  // the resize itself runs no other events
-    EXPECT_TRUE(timerRan);
-    EXPECT_EQ(plot.Picture().size(), QSize(300, 200));  // drawn again at the first yield after it
+    // The next yield, or the event loop once a fast render has ended without one, runs the waiting
+    // events, and the graph is drawn again at its new size.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerRan && plot.Picture().size() == QSize(300, 200); }));
 }
 
 // However heavy the graph, events go on while a resize draws it anew.

@@ -183,7 +183,9 @@ TEST_F(MeshBuilderTest, ImplicitSurfaceIsBuiltClosedAtTheGridChosenWithItsGradie
         const double error = Largest(UsedVertices(mesh),
                                      [](const Point3& p) { return std::abs(std::hypot(p.x, p.y, p.z) - 1); });
         if (grid == 1) coarseError = error;
-        if (grid == 6) EXPECT_LT(error, coarseError / 4);
+        if (grid == 6) {
+            EXPECT_LT(error, coarseError / 4);
+        }
         EXPECT_LT(WorstNormal(mesh, [](const Point3& p) { return p; }), 3.0) << grid;
     }
     // A surface smaller than a block of the lattice and off its points is found all the same.
@@ -314,7 +316,9 @@ TEST_F(MeshBuilderTest, ClosedParametricSurfacesShareVerticesAndNormalsAlongThei
                 ASSERT_NEAR(std::hypot(std::hypot(p.x, p.y) - 1, p.z), 0.5, 1e-9) << c.name;
             }
         }
-        if (c.normal) EXPECT_LT(WorstNormal(mesh, c.normal), 1.0) << c.name;
+        if (c.normal) {
+            EXPECT_LT(WorstNormal(mesh, c.normal), 1.0) << c.name;
+        }
         // Each vertex's normal agrees with the triangles around it, across the seam too.
         for (const auto& t : mesh.triangles) {
             const Point3& a = mesh.vertices[t[0]];

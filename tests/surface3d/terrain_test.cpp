@@ -129,7 +129,9 @@ TEST_F(TerrainTest, DrawingIsQueuedReportsRowsThenOneHundredThenFinished) {
     ASSERT_EQ(log.events.size(), 52U);  // 50 rows, 100, Finished
     for (std::size_t i = 0; i < 50; ++i) {
         EXPECT_LT(log.events[i], 100);
-        if (i > 0) EXPECT_GT(log.events[i], log.events[i - 1]);
+        if (i > 0) {
+            EXPECT_GT(log.events[i], log.events[i - 1]);
+        }
     }
     EXPECT_EQ(log.events[50], 100);
     EXPECT_EQ(log.events[51], -1);
@@ -288,7 +290,9 @@ TEST_F(TerrainTest, WritesTheShownViewInEachFormatAndReportsFailures) {
         EXPECT_EQ(reader.format(), name);
         const QImage written = reader.read();
         EXPECT_EQ(written.size(), terrain.size());
-        if (format != 2) EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), terrain.Picture());
+        if (format != 2) {
+            EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), terrain.Picture());
+        }
     }
     for (int format : {0, 4, -1}) {
         QString description;

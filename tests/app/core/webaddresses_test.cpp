@@ -30,7 +30,9 @@ TEST(WebPageUrl, OpensOnlyWebPages) {
     for (const auto& c : cases) {
         const std::optional<QUrl> url = WebPageUrl(QString::fromUtf8(c.address));
         EXPECT_EQ(url.has_value(), c.opens) << c.address;
-        if (url) EXPECT_TRUE(url->scheme().toLower().startsWith(QLatin1String("http"))) << c.address;
+        if (url) {
+            EXPECT_TRUE(url->scheme().toLower().startsWith(QLatin1String("http"))) << c.address;
+        }
     }
 }
 

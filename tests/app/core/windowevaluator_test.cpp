@@ -147,7 +147,9 @@ TEST_F(WindowEvaluatorTest, FiniteValueRefusesNamesWithoutValueAndFailures) {
     for (const Case& c : cases) {
         const std::optional<double> value = evaluator.FiniteValue(c.text);
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
-        if (value) EXPECT_NEAR(*value, *c.value, 1e-12 * std::abs(*c.value)) << c.text;
+        if (value) {
+            EXPECT_NEAR(*value, *c.value, 1e-12 * std::abs(*c.value)) << c.text;
+        }
     }
 }
 

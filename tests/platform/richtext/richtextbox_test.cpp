@@ -366,5 +366,7 @@ TEST(RichTextBox, TheSelectionShowsOnlyWithTheFocus) {
     window.activateWindow();
     box->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents();
-    if (box->hasFocus()) EXPECT_TRUE(highlighted()) << "the selection is not shown with the focus";
+    if (box->hasFocus()) {
+        EXPECT_TRUE(highlighted()) << "the selection is not shown with the focus";
+    }
 }

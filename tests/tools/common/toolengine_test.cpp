@@ -30,7 +30,9 @@ TEST(ToolEngineTest, EvaluatesToFiniteNumbersOnly) {
         ToolEngine tool;
         double value = 0;
         EXPECT_EQ(tool.EvaluateNumber(c.text, value), c.evaluates) << c.text;
-        if (c.evaluates) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        if (c.evaluates) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
         EXPECT_EQ(tool.EvalErrorFlag(), c.flagged) << c.text;
     }
 }

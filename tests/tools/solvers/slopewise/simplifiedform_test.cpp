@@ -75,26 +75,26 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
 // or spend unbounded time on (2^1e9, deep nesting): all stay as written.
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
-    for (const std::string& text : {"",
-                                    "x+",
-                                    "sin(x",
-                                    "x\\2",
-                                    "x mod 2",
-                                    "1/0",
-                                    "2*(x)(",
-                                    "fix(x)+",
-                                    "x=1",
-                                    "x/(x-x)",
-                                    "ln(0)*x",
-                                    "csc(0)+x",
-                                    "0^0+x",
-                                    "sqrt(-4)*x",
-                                    "2^1e9*x",
-                                    "x*1e99999",
-                                    "2^.2^-.2^8^2666250200*x",
-                                    "(2*x)^1e9",
-                                    "(2^(x+1))^999999999",
-                                    deep.c_str()}) {
+    for (const char* text : {"",
+                             "x+",
+                             "sin(x",
+                             "x\\2",
+                             "x mod 2",
+                             "1/0",
+                             "2*(x)(",
+                             "fix(x)+",
+                             "x=1",
+                             "x/(x-x)",
+                             "ln(0)*x",
+                             "csc(0)+x",
+                             "0^0+x",
+                             "sqrt(-4)*x",
+                             "2^1e9*x",
+                             "x*1e99999",
+                             "2^.2^-.2^8^2666250200*x",
+                             "(2*x)^1e9",
+                             "(2^(x+1))^999999999",
+                             deep.c_str()}) {
         EXPECT_EQ(SimplifiedForm(text), text);
     }
 }
