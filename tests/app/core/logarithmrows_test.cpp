@@ -26,7 +26,7 @@ TEST(LogarithmRows, TypedRowsKeepTheirLogarithms) {
         double valueAt8;
     };
     const Case cases[] = {
-        {"y=log(x)", std::log10(8.0)},     {"y=ln(x)", std::log(8.0)}, {"y=lg(x)", std::log10(8.0)},
+        {"y=log(x)", std::log10(8.0)},   {"y=ln(x)", std::log(8.0)}, {"y=lg(x)", std::log10(8.0)},
         {"y=log10(x)", std::log10(8.0)}, {"y=xlog(x,2)", 3},         {"y=2lg(x)+a", 2 * std::log10(8.0) + 5},
         {"y=loga(x)", std::log10(8.0)},
     };
