@@ -318,7 +318,7 @@ class Differentiator {
     std::string Function(std::string_view name, std::string_view rest) {
         const bool bracketed = rest.size() >= 2 && rest.front() == '(' && rest.back() == ')';
         const std::string_view argument = bracketed ? rest.substr(1, rest.size() - 2) : rest;
-        const KnownFunction* function = FindKnownFunction(name);
+        const FunctionName* function = FindKnownFunction(name);
         const bool withBase =
             function != nullptr && function->derivative.find("%B") != std::string_view::npos;
         const auto [first, base] =

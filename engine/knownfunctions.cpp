@@ -1,67 +1,31 @@
 #include "engine/knownfunctions.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-// The known functions with their derivatives.
-constexpr std::array<KnownFunction, 42> kKnownFunctions = {{
-    {"sin", "cos%r"},
-    {"cos", "-sin%r"},
-    {"tan", "sec%r^2"},
-    {"cot", "-csc%r^2"},
-    {"sec", "sec%r*tan%r"},
-    {"csc", "-csc%r*cot%r"},
-    {"cosec", "-cosec%r*cot%r"},
-    {"asin", "1/sqr(1-%U^2)"},
-    {"acos", "-1/sqr(1-%U^2)"},
-    {"atan", "1/(1+%U^2)"},
-    {"asec", "1/(abs%r*sqr(%U^2-1))"},
-    {"acsc", "-1/(abs%r*sqr(%U^2-1))"},
-    {"acosec", "-1/(abs%r*sqr(%U^2-1))"},
-    {"acot", "-1/(1+%U^2)"},
-    {"sinh", "cosh%r"},
-    {"cosh", "sinh%r"},
-    {"tanh", "1/cosh%r^2"},
-    {"sech", "-sech%r*tanh%r"},
-    {"csch", "-csch%r*coth%r"},
-    {"cosech", "-cosech%r*coth%r"},
-    {"coth", "-csch%r^2"},
-    {"asinh", "1/sqr(%U^2+1)"},
-    {"acosh", "1/sqr(%U^2-1)"},
-    {"atanh", "1/(1-%U^2)"},
-    {"asech", "-1/(abs%r*sqr(1-%U^2))"},
-    {"acsch", "-1/(abs%r*sqr(1+%U^2))"},
-    {"acosech", "-1/(abs%r*sqr(1+%U^2))"},
-    {"acoth", "1/(1-%U^2)"},
-    {"log", "1/(%U*ln(10))"},
-    {"ln", "1/%U"},
-    {"lg", "1/(%U*ln(10))"},
-    {"log10", "1/(%U*ln(10))"},
-    {"loga", "1/(%U*ln(10))"},
-    {"xlog", "1/(%U*ln(%B))"},  // two arguments: %U the first, %B the base
-    {"nlog", "1/(%U*ln(%B))"},
-    {"exp", "exp%r"},
-    {"deg", "0.0174532925199433"},  // pi/180
-    {"abs", "sgn%r"},
-    {"sgn", "0"},
-    {"int", "0"},
-    {"sqrt", "1/(2*sqrt%r)"},
-    {"sqr", "0.5*%r^(-0.5)"},
-}};
+constexpr std::pair<std::size_t, std::size_t> KnownNameLengths() {
+    std::size_t shortest = std::string_view::npos;
+    std::size_t longest = 0;
+    for (const FunctionName& row : kFunctionRegistry) {
+        if (row.derivative.empty()) continue;
+        shortest = std::min(shortest, row.name.size());
+        longest = std::max(longest, row.name.size());
+    }
+    return {shortest, longest};
+}
 
-constexpr std::size_t kShortest = 2;
-constexpr std::size_t kLongest = 7;
+constexpr std::size_t kShortest = KnownNameLengths().first;
+constexpr std::size_t kLongest = KnownNameLengths().second;
 
 }  // namespace
 
-const KnownFunction* FindKnownFunction(std::string_view name) {
-    const auto found = std::find_if(kKnownFunctions.begin(), kKnownFunctions.end(),
-                                    [name](const KnownFunction& function) { return function.name == name; });
-    return found == kKnownFunctions.end() ? nullptr : &*found;
+const FunctionName* FindKnownFunction(std::string_view name) {
+    const FunctionName* row = FindFunctionName(name);
+    return row != nullptr && !row->derivative.empty() ? row : nullptr;
 }
 
 bool IsKnownFunction(std::string_view name) {

@@ -3,17 +3,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/functionregistry.h"
+
 namespace engine {
 
-// A function the derivative rules and the validator know, with the text of its derivative: %r stands for
-// the bracketed argument as written, %U for the (first) argument bracketed where needed, %B for the second
-// argument of a function of two (a logarithm's base); the chain factor is appended by the rule.
-struct KnownFunction {
-    std::string_view name;
-    std::string_view derivative;
-};
-
-const KnownFunction* FindKnownFunction(std::string_view name);
+// The functions the derivative rules and the validator know: the registry's rows with a derivative
+// (FunctionName::derivative; the chain factor is appended by the rule).
+const FunctionName* FindKnownFunction(std::string_view name);
 bool IsKnownFunction(std::string_view name);
 
 // The length of the longest known function name that `text` starts with, 0 when there is none.

@@ -1,23 +1,53 @@
 #include "engine/namemasks.h"
 
-#include "engine/functionnames.h"
+#include <algorithm>
+
+#include "engine/functionregistry.h"
 #include "engine/textreplace.h"
 
 namespace engine {
 
+namespace {
+
+bool Contains(const MaskedName& longer, const MaskedName& shorter) {
+    return longer.name.size() > shorter.name.size() &&
+           longer.name.find(shorter.name) != std::string_view::npos;
+}
+
+// Each name goes before the first name already placed that it contains, else last. The placed names
+// keep the rule among themselves, so every name that contains the new one stands before that place.
+std::vector<MaskedName> MaskingOrder(std::span<const MaskedName> names) {
+    std::vector<MaskedName> order;
+    order.reserve(names.size());
+    for (const MaskedName& name : names) {
+        const auto contained = std::find_if(order.begin(), order.end(),
+                                            [&](const MaskedName& placed) { return Contains(name, placed); });
+        order.insert(contained, name);
+    }
+    return order;
+}
+
+}  // namespace
+
+NameMaskProfile::NameMaskProfile(std::span<const MaskedName> names, std::string_view lead)
+    : maskOrder_(MaskingOrder(names)), numberOrder_(names.begin(), names.end()), lead_(lead) {
+    std::stable_sort(numberOrder_.begin(), numberOrder_.end(),
+                     [](const MaskedName& a, const MaskedName& b) { return a.number < b.number; });
+}
+
 const NameMaskProfile& EngineNameMasks() {
-    static const NameMaskProfile profile{kFunctionNames, "_"};
+    static const NameMaskProfile profile{EngineMaskedNames(kFunctionRegistry), "_"};
     return profile;
 }
 
-std::string BareMaskToken(const NameMaskProfile& profile, int slot) {
-    return std::string(profile.lead) + std::to_string(slot) + "_";
+std::string BareMaskToken(const NameMaskProfile& profile, int number) {
+    return std::string(profile.Lead()) + std::to_string(number) + "_";
 }
 
 std::string MaskNames(std::string_view text, const NameMaskProfile& profile) {
     std::string result(text);
-    for (std::size_t slot = 0; slot < profile.names.size(); ++slot)
-        result = ReplaceAll(result, profile.names[slot], "*" + BareMaskToken(profile, int(slot)));
+    for (const MaskedName& name : profile.MaskOrder())
+        result = ReplaceAll(result, name.name, "*" + BareMaskToken(profile, name.number));
     return result;
 }
 
@@ -25,10 +55,9 @@ std::string UnmaskNames(std::string_view text, const NameMaskProfile& profile, b
     std::string result(text);
     for (const bool starLed : {true, false}) {
         if (starLed && trailedOnly) continue;
-        for (std::size_t slot = 0; slot < profile.names.size(); ++slot) {
-            if (profile.names[slot].empty()) continue;
-            const std::string bare = BareMaskToken(profile, int(slot));
-            result = ReplaceAll(result, starLed ? "*" + bare : bare + "*", profile.names[slot]);
+        for (const MaskedName& name : profile.NumberOrder()) {
+            const std::string bare = BareMaskToken(profile, name.number);
+            result = ReplaceAll(result, starLed ? "*" + bare : bare + "*", name.name);
         }
     }
     return result;

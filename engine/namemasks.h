@@ -3,27 +3,45 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
-// How a program hides its function names while it rewrites formula text, so that replacing a
-// variable never touches a name (substituting t leaves tan alone). Each name is masked by a token
-// of its slot n: the core `lead` n "_", led by a star ("*_n_" for the engine). A rewrite that moves
-// the star behind the core gives the trailed form "_n_*"; a core without a star is a bare token.
-struct NameMaskProfile {
-    // In slot order; a name stands before every shorter name that it contains, so masking in slot
-    // order never splits a longer name. Empty slots mask nothing.
-    std::span<const std::string_view> names;
-    std::string_view lead;
+// A name a program masks, with the number its token carries.
+struct MaskedName {
+    std::string_view name;
+    int number = 0;
 };
 
-// The engine's pre-processing: engine::kFunctionNames, tokens "*_n_".
+// How a program hides its function names while it rewrites formula text, so that replacing a
+// variable never touches a name (substituting t leaves tan alone). Each name is masked by a token
+// of its number n: the core `lead` n "_", led by a star ("*_n_" for the engine). A rewrite that moves
+// the star behind the core gives the trailed form "_n_*"; a core without a star is a bare token.
+class NameMaskProfile {
+  public:
+    // Names in the order given, except that a name goes before every shorter name it contains, so
+    // that masking never splits a longer name ("sinh" before "sin", whatever their numbers).
+    NameMaskProfile(std::span<const MaskedName> names, std::string_view lead);
+
+    // The order in which names are masked.
+    const std::vector<MaskedName>& MaskOrder() const { return maskOrder_; }
+    // The names by rising number, the order in which tokens are put back.
+    const std::vector<MaskedName>& NumberOrder() const { return numberOrder_; }
+    std::string_view Lead() const { return lead_; }
+
+  private:
+    std::vector<MaskedName> maskOrder_;
+    std::vector<MaskedName> numberOrder_;
+    std::string_view lead_;
+};
+
+// The engine's pre-processing: the registry's engine numbers (engine/functionregistry.h), tokens "*_n_".
 const NameMaskProfile& EngineNameMasks();
 
-// The token core of a slot: lead, slot number, "_".
-std::string BareMaskToken(const NameMaskProfile& profile, int slot);
+// The token core of a number: lead, number, "_".
+std::string BareMaskToken(const NameMaskProfile& profile, int number);
 
-// Replaces every name, slot by slot, by its star-led token.
+// Replaces every name, in the profile's masking order, by its star-led token.
 std::string MaskNames(std::string_view text, const NameMaskProfile& profile);
 
 // Puts the names back: unless trailedOnly, first every star-led token (star and all), then every

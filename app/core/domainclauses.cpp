@@ -1,22 +1,30 @@
 #include "app/core/domainclauses.h"
 
+#include "app/core/namemasking.h"
 #include "app/core/plaintext.h"
 #include "engine/textreplace.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
+#include <string>
 
 namespace core {
 namespace {
 
 // Greek names as the editor writes them; theta and rho may also come as the bare tokens that
 // implicit multiplication leaves of them.
-constexpr engine::Replacement kGreekToSymbols[] = {
-    {"theta", "q..symb"}, {"_ 44_", "q..symb"}, {"alpha", "a..symb"}, {"beta", "b..symb"},
-    {"phi", "f..symb"},   {"tau", "t..symb"},   {"meu", "m..symb"},   {"lambda", "l..symb"},
-    {"lamda", "l..symb"}, {"rho", "r..symb"},   {"_ 36_", "r..symb"},
-};
+std::span<const engine::Replacement> GreekToSymbols() {
+    static const std::string theta = BareNameTokenOf("theta");
+    static const std::string rho = BareNameTokenOf("rho");
+    static const engine::Replacement chain[] = {
+        {"theta", "q..symb"}, {theta, "q..symb"}, {"alpha", "a..symb"}, {"beta", "b..symb"},
+        {"phi", "f..symb"},   {"tau", "t..symb"}, {"meu", "m..symb"},   {"lambda", "l..symb"},
+        {"lamda", "l..symb"}, {"rho", "r..symb"}, {rho, "r..symb"},
+    };
+    return chain;
+}
 
 struct ChainSigns {
     std::string_view low;
@@ -120,7 +128,7 @@ std::string InequalityToDomain(std::string_view text) {
 }
 
 std::string InequalityToDeclare(std::string_view text) {
-    const std::string whole = engine::ApplyReplacements(std::string(text), kGreekToSymbols);
+    const std::string whole = engine::ApplyReplacements(std::string(text), GreekToSymbols());
     if (whole.starts_with("command")) return whole;
     const std::string typed = engine::ReplaceAll(WithoutOuterBrackets(whole), "=<", "<=");
     const std::size_t separator = typed.find(';');

@@ -1,7 +1,6 @@
 #include "app/core/drawableinputs.h"
 
-#include "engine/functionnames.h"
-#include "engine/knownfunctions.h"
+#include "engine/functionregistry.h"
 
 #include <algorithm>
 
@@ -13,11 +12,10 @@ bool IsNameLetter(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
+// A name with a derivative rule or one the engine masks.
 bool IsFunctionName(const QString& name) {
-    const std::string text = name.toStdString();
-    return engine::IsKnownFunction(text) ||
-           std::find(engine::kFunctionNames.begin(), engine::kFunctionNames.end(), text) !=
-               engine::kFunctionNames.end();
+    const engine::FunctionName* row = engine::FindFunctionName(name.toStdString());
+    return row != nullptr && (!row->derivative.empty() || row->engineMask != engine::kNoMask);
 }
 
 // The text after "=" when it starts with one of the prefixes ("z=" and the like), or nothing.

@@ -2,7 +2,6 @@
 
 #include "app/core/domainclauses.h"
 #include "app/core/implicitmultiplication.h"
-#include "app/core/keywordtables.h"
 #include "app/core/namemasking.h"
 #include "engine/textreplace.h"
 
@@ -12,24 +11,15 @@ namespace core {
 
 namespace {
 
-// A function name without a bracket after it, at an end of a stretch or after "=", comes out of
-// the chain still masked: it gets its name back.
-std::string WithNamesBack(std::string text) {
-    for (int slot = 0; slot < static_cast<int>(FunctionKeywords.size()); ++slot) {
-        if (!FunctionKeywords[static_cast<size_t>(slot)].empty())
-            text = engine::ReplaceAll(text, BareNameToken(slot), FunctionKeywords[static_cast<size_t>(slot)]);
-    }
-    return text;
-}
-
 // Products inserted between the typed product signs, each stretch on its own: the chain may take
 // a star next to a function name for its own mark and drop it ("rnd*x" would read "rndx"), so the
-// user's signs never go through it.
+// user's signs never go through it. A function name without a bracket after it, at an end of a
+// stretch or after "=", comes out of the chain still masked: it gets its name back.
 std::string WithTypedProductsKept(std::string_view linear) {
     std::string result;
     for (size_t start = 0;;) {
         const size_t star = linear.find('*', start);
-        result += WithNamesBack(InsertImplicitMultiplication(linear.substr(start, star - start)));
+        result += RestoreBareNameTokens(InsertImplicitMultiplication(linear.substr(start, star - start)));
         if (star == std::string_view::npos) return result;
         result += '*';
         start = star + 1;

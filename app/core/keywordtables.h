@@ -5,15 +5,6 @@
 
 namespace core {
 
-// Function names that replacements must never touch. A name comes before every shorter name
-// that it contains, so masking in slot order never splits a longer name. The slot numbers are
-// part of the name tokens (see namemasking.h) and must not change.
-inline constexpr std::array<std::string_view, 45> FunctionKeywords = {
-    "asinh", "acosh", "atanh", "acsch", "asech", "acoth", "asin", "acos",  "atan", "acsc", "asec", "acot",
-    "sinh",  "cosh",  "tanh",  "csch",  "sech",  "coth",  "sin",  "cos",   "tan",  "csc",  "sec",  "cot",
-    "rnd",   "abs",   "xlog",  "sqrt",  "sqr",   "log10", "ln",   "loga",  "deg",  "log",  "exp",  "int",
-    "rho",   "fact",  "fix",   "lg",    "sgn",   "xroot", "",     "const", "theta"};
-
 // The names a parameter row such as a=2 may define, spelt as the markup translation writes
 // them. e, i, p, r, t, x, y and z are no parameters; slots 7 and 14 are empty.
 inline constexpr std::array<std::string_view, 28> ParamLetters = {

@@ -1,10 +1,8 @@
 #include "app/core/namemasking.h"
 
-#include "app/core/keywordtables.h"
+#include "engine/functionregistry.h"
 #include "engine/namemasks.h"
 #include "engine/textreplace.h"
-
-#include <algorithm>
 
 namespace core {
 
@@ -12,31 +10,35 @@ namespace {
 
 // The main program's tokens have a blank after the underscore: "*_ n_".
 const engine::NameMaskProfile& MainProgramNameMasks() {
-    static const engine::NameMaskProfile profile{FunctionKeywords, "_ "};
+    static const engine::NameMaskProfile profile{engine::ProgramMaskedNames(engine::kFunctionRegistry), "_ "};
     return profile;
 }
 
 }  // namespace
 
-std::string BareNameToken(int slot) {
-    return engine::BareMaskToken(MainProgramNameMasks(), slot);
+std::string BareNameToken(int number) {
+    return engine::BareMaskToken(MainProgramNameMasks(), number);
 }
-std::string NameToken(int slot) {
-    return "*" + BareNameToken(slot);
+std::string BareNameTokenOf(std::string_view name) {
+    const engine::FunctionName* row = engine::FindFunctionName(name);
+    return row != nullptr && row->programMask != engine::kNoMask ? BareNameToken(row->programMask)
+                                                                 : std::string();
 }
-std::string TrailedNameToken(int slot) {
-    return BareNameToken(slot) + "*";
+std::string NameToken(int number) {
+    return "*" + BareNameToken(number);
+}
+std::string TrailedNameToken(int number) {
+    return BareNameToken(number) + "*";
 }
 
 std::string MaskFunctionNames(std::string_view text) {
-    // theta, the polar curves' variable, is often typed straight before a function name
-    // ("thetasin(theta)"): it is masked first, so that no function name takes its last letter and
-    // leaves "thet" open to the parameter letters.
-    const auto& names = MainProgramNameMasks().names;
-    const auto theta = std::find(names.begin(), names.end(), std::string_view("theta"));
-    const std::string thetaMasked =
-        engine::ReplaceAll(text, "theta", NameToken(static_cast<int>(theta - names.begin())));
-    return engine::MaskNames(thetaMasked, MainProgramNameMasks());
+    return engine::MaskNames(text, MainProgramNameMasks());
+}
+
+std::string RestoreBareNameTokens(std::string text) {
+    for (const engine::MaskedName& name : MainProgramNameMasks().NumberOrder())
+        text = engine::ReplaceAll(text, BareNameToken(name.number), name.name);
+    return text;
 }
 
 std::string UnmaskFunctionNames(std::string_view text, bool keepStars) {

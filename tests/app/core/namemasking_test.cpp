@@ -1,27 +1,70 @@
 #include "app/core/namemasking.h"
 
 #include "app/core/keywordtables.h"
+#include "engine/functionregistry.h"
+#include "engine/textreplace.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace core {
 namespace {
 
-TEST(KeywordTables, LongerNamesComeBeforeTheNamesTheyContain) {
-    for (std::size_t later = 0; later < FunctionKeywords.size(); ++later) {
-        for (std::size_t earlier = 0; earlier < later; ++earlier) {
-            if (FunctionKeywords[earlier].empty()) continue;
-            EXPECT_EQ(FunctionKeywords[later].find(FunctionKeywords[earlier]), std::string_view::npos)
-                << FunctionKeywords[earlier] << " would be split by the later " << FunctionKeywords[later];
+// The main program's names by the number their token has carried in every masked text so far;
+// 42 is free.
+constexpr std::array<std::string_view, 45> kProgramNumbers = {
+    "asinh", "acosh", "atanh", "acsch", "asech", "acoth", "asin", "acos",  "atan", "acsc", "asec", "acot",
+    "sinh",  "cosh",  "tanh",  "csch",  "sech",  "coth",  "sin",  "cos",   "tan",  "csc",  "sec",  "cot",
+    "rnd",   "abs",   "xlog",  "sqrt",  "sqr",   "log10", "ln",   "loga",  "deg",  "log",  "exp",  "int",
+    "rho",   "fact",  "fix",   "lg",    "sgn",   "xroot", "",     "const", "theta"};
+
+TEST(NameMasking, EveryNameKeepsItsNumber) {
+    std::set<int> numbers;
+    for (const engine::FunctionName& row : engine::kFunctionRegistry) {
+        if (row.programMask == engine::kNoMask) continue;
+        EXPECT_TRUE(numbers.insert(row.programMask).second) << row.name << " shares " << row.programMask;
+        if (row.programMask < int(kProgramNumbers.size()))
+            EXPECT_EQ(kProgramNumbers[std::size_t(row.programMask)], row.name);
+        else
+            EXPECT_GE(row.programMask, int(kProgramNumbers.size())) << row.name << " took a free number";
+    }
+    for (std::size_t number = 0; number < kProgramNumbers.size(); ++number) {
+        if (!kProgramNumbers[number].empty())
+            EXPECT_EQ(BareNameTokenOf(kProgramNumbers[number]), BareNameToken(int(number)));
+    }
+    EXPECT_EQ(BareNameTokenOf("theta"), "_ 44_");
+    EXPECT_EQ(BareNameTokenOf("alpha"), "");
+}
+
+// theta first (so "thetasin" keeps its theta), then by number: how every masked text so far was made.
+std::string MaskedAsBefore(std::string text) {
+    text = engine::ReplaceAll(text, "theta", NameToken(44));
+    for (std::size_t number = 0; number < kProgramNumbers.size(); ++number)
+        text = engine::ReplaceAll(text, kProgramNumbers[number], NameToken(int(number)));
+    return text;
+}
+
+TEST(NameMasking, MasksEveryPairOfTodaysNamesAsBefore) {
+    for (const std::string_view a : kProgramNumbers) {
+        for (const std::string_view b : kProgramNumbers) {
+            std::vector<std::string> texts = {std::string(a) + std::string(b),
+                                              std::string(a) + "(" + std::string(b) + "(x))"};
+            for (std::size_t shared = 1; shared < std::min(a.size(), b.size()); ++shared) {
+                if (a.ends_with(b.substr(0, shared)))
+                    texts.push_back(std::string(a) + std::string(b.substr(shared)));
+            }
+            for (const std::string& text : texts) {
+                ASSERT_EQ(MaskFunctionNames(text), MaskedAsBefore(text)) << text;
+                ASSERT_EQ(UnmaskFunctionNames(MaskFunctionNames(text), false), text) << text;
+            }
         }
     }
-    EXPECT_EQ(FunctionKeywords[18], "sin");
-    EXPECT_EQ(FunctionKeywords[44], "theta");
-    EXPECT_EQ(FunctionKeywords[31], "loga");
-    EXPECT_EQ(FunctionKeywords[39], "lg");
-    EXPECT_TRUE(FunctionKeywords[42].empty());
 }
 
 TEST(NameTokens, HaveTheSlotBetweenBlankAndUnderscore) {
@@ -47,6 +90,7 @@ TEST(NameMasking, GoldenTable) {
         {"sqrt(x)+sqr(x)", "*_ 27_(x)+*_ 28_(x)"},
         {"xlog(x,2)+log10(x)+log(x)", "*_ 26_(x,2)+*_ 29_(x)+*_ 33_(x)"},
         {"2theta+rho", "2*_ 44_+*_ 36_"},
+        {"thetasin(theta)", "*_ 44_*_ 18_(*_ 44_)"},
         {"a+b", "a+b"},
     };
     for (const Case& c : cases) {

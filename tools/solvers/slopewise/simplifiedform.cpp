@@ -10,6 +10,7 @@
 #include <numeric>
 #include <optional>
 
+#include "engine/functionregistry.h"
 #include "engine/numbertext.h"
 
 namespace slopewise {
@@ -332,8 +333,9 @@ class Reader {
         return GiNaC::log(a);
     }
 
-    static std::optional<ex> Known(const std::string& name, const ex& u) {
-        static const std::map<std::string, std::function<ex(const ex&)>, std::less<>> kFunctions = {
+    // GiNaC's own functions, by the names the registry's simplified forms use.
+    static ex Primitive(std::string_view name, const ex& u) {
+        static const std::map<std::string, std::function<ex(const ex&)>, std::less<>> kPrimitives = {
             {"sin", [](const ex& a) { return GiNaC::sin(a); }},
             {"cos", [](const ex& a) { return GiNaC::cos(a); }},
             {"tan", [](const ex& a) { return GiNaC::tan(a); }},
@@ -345,20 +347,22 @@ class Reader {
             {"tanh", [](const ex& a) { return GiNaC::tanh(a); }},
             {"exp", [](const ex& a) { return GiNaC::exp(a); }},
             {"ln", [](const ex& a) { return Logarithm(a); }},
-            {"sqr", [](const ex& a) { return GiNaC::sqrt(a); }},
             {"sqrt", [](const ex& a) { return GiNaC::sqrt(a); }},
-            {"sec", [](const ex& a) { return ExactPower(GiNaC::cos(a), -1); }},
-            {"csc", [](const ex& a) { return ExactPower(GiNaC::sin(a), -1); }},
-            {"cosec", [](const ex& a) { return ExactPower(GiNaC::sin(a), -1); }},
-            {"cot", [](const ex& a) { return GiNaC::cos(a) * ExactPower(GiNaC::sin(a), -1); }},
-            {"sech", [](const ex& a) { return ExactPower(GiNaC::cosh(a), -1); }},
-            {"csch", [](const ex& a) { return ExactPower(GiNaC::sinh(a), -1); }},
-            {"cosech", [](const ex& a) { return ExactPower(GiNaC::sinh(a), -1); }},
-            {"coth", [](const ex& a) { return GiNaC::cosh(a) * ExactPower(GiNaC::sinh(a), -1); }},
         };
-        const auto found = kFunctions.find(name);
-        if (found == kFunctions.end()) return std::nullopt;
+        const auto found = kPrimitives.find(name);
+        if (found == kPrimitives.end()) throw Unreadable{};
         return found->second(u);
+    }
+
+    // A registered function's call by its simplified form: "f", "1/f" or "f/g" of the argument.
+    static std::optional<ex> Known(const std::string& name, const ex& u) {
+        const engine::FunctionName* row = engine::FindFunctionName(name);
+        if (row == nullptr || row->simplified.empty()) return std::nullopt;
+        const std::string_view form = row->simplified;
+        const std::size_t slash = form.find('/');
+        if (slash == std::string_view::npos) return Primitive(form, u);
+        const ex below = ExactPower(Primitive(form.substr(slash + 1), u), -1);
+        return form.substr(0, slash) == "1" ? below : Primitive(form.substr(0, slash), u) * below;
     }
 
     // A name or call that stays as written: one symbol per distinct text.
