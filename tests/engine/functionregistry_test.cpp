@@ -31,14 +31,17 @@ TEST(FunctionRegistry, EveryEngineNameKeepsItsNumberAndNewNamesTakeTheNextFree) 
     for (const FunctionName& row : kFunctionRegistry) {
         if (row.engineMask == kNoMask) continue;
         EXPECT_TRUE(numbers.insert(row.engineMask).second) << row.name << " shares " << row.engineMask;
-        if (row.engineMask < int(kEngineNumbers.size()))
+        if (row.engineMask < int(kEngineNumbers.size())) {
             EXPECT_EQ(kEngineNumbers[std::size_t(row.engineMask)], row.name);
+        }
     }
     for (std::size_t number = 0; number < kEngineNumbers.size(); ++number)
         EXPECT_EQ(FindFunctionName(kEngineNumbers[number])->engineMask, int(number))
             << kEngineNumbers[number];
-    // Numbers beyond today's run on without a gap.
-    EXPECT_EQ(*numbers.rbegin() + 1, int(numbers.size()));
+    // Numbers beyond today's run on from its end without a gap.
+    const int today = int(kEngineNumbers.size());
+    const auto beyond = std::ranges::count_if(numbers, [today](int number) { return number >= today; });
+    EXPECT_EQ(std::max(*numbers.rbegin() + 1, today), today + int(beyond));
 }
 
 // Masking in the order of the numbers, the way every masked text so far was made.

@@ -24,16 +24,19 @@ constexpr std::array<std::string_view, 45> kProgramNumbers = {
     "rnd",   "abs",   "xlog",  "sqrt",  "sqr",   "log10", "ln",   "loga",  "deg",  "log",  "exp",  "int",
     "rho",   "fact",  "fix",   "lg",    "sgn",   "xroot", "",     "const", "theta"};
 
-TEST(NameMasking, EveryNameKeepsItsNumber) {
+TEST(NameMasking, EveryNameKeepsItsNumberAndNewNamesTakeTheNextFree) {
     std::set<int> numbers;
     for (const engine::FunctionName& row : engine::kFunctionRegistry) {
         if (row.programMask == engine::kNoMask) continue;
         EXPECT_TRUE(numbers.insert(row.programMask).second) << row.name << " shares " << row.programMask;
-        if (row.programMask < int(kProgramNumbers.size()))
+        if (row.programMask < int(kProgramNumbers.size())) {
             EXPECT_EQ(kProgramNumbers[std::size_t(row.programMask)], row.name);
-        else
-            EXPECT_GE(row.programMask, int(kProgramNumbers.size())) << row.name << " took a free number";
+        }
     }
+    // Numbers beyond today's run on from its end without a gap (42 stays free).
+    const int today = int(kProgramNumbers.size());
+    const auto beyond = std::ranges::count_if(numbers, [today](int number) { return number >= today; });
+    EXPECT_EQ(std::max(*numbers.rbegin() + 1, today), today + int(beyond));
     for (std::size_t number = 0; number < kProgramNumbers.size(); ++number) {
         if (!kProgramNumbers[number].empty())
             EXPECT_EQ(BareNameTokenOf(kProgramNumbers[number]), BareNameToken(int(number)));
