@@ -39,8 +39,8 @@ TEST(FunctionRegistry, EveryEngineNameKeepsItsNumberAndNewNamesTakeTheNextFree) 
         EXPECT_EQ(FindFunctionName(kEngineNumbers[number])->engineMask, int(number))
             << kEngineNumbers[number];
     // Numbers beyond today's run on from its end without a gap.
-    const int today = int(kEngineNumbers.size());
-    const auto beyond = std::ranges::count_if(numbers, [today](int number) { return number >= today; });
+    constexpr int today = int(kEngineNumbers.size());
+    const auto beyond = std::ranges::count_if(numbers, [](int number) { return number >= today; });
     EXPECT_EQ(std::max(*numbers.rbegin() + 1, today), today + int(beyond));
 }
 

@@ -34,8 +34,8 @@ TEST(NameMasking, EveryNameKeepsItsNumberAndNewNamesTakeTheNextFree) {
         }
     }
     // Numbers beyond today's run on from its end without a gap (42 stays free).
-    const int today = int(kProgramNumbers.size());
-    const auto beyond = std::ranges::count_if(numbers, [today](int number) { return number >= today; });
+    constexpr int today = int(kProgramNumbers.size());
+    const auto beyond = std::ranges::count_if(numbers, [](int number) { return number >= today; });
     EXPECT_EQ(std::max(*numbers.rbegin() + 1, today), today + int(beyond));
     for (std::size_t number = 0; number < kProgramNumbers.size(); ++number) {
         if (!kProgramNumbers[number].empty())
