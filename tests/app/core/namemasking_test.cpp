@@ -38,8 +38,9 @@ TEST(NameMasking, EveryNameKeepsItsNumberAndNewNamesTakeTheNextFree) {
     const auto beyond = std::ranges::count_if(numbers, [](int number) { return number >= today; });
     EXPECT_EQ(std::max(*numbers.rbegin() + 1, today), today + int(beyond));
     for (std::size_t number = 0; number < kProgramNumbers.size(); ++number) {
-        if (!kProgramNumbers[number].empty())
+        if (!kProgramNumbers[number].empty()) {
             EXPECT_EQ(BareNameTokenOf(kProgramNumbers[number]), BareNameToken(int(number)));
+        }
     }
     EXPECT_EQ(BareNameTokenOf("theta"), "_ 44_");
     EXPECT_EQ(BareNameTokenOf("alpha"), "");
