@@ -13,6 +13,11 @@ constexpr int kMaxHalvings = 48;
 // of itself from one halving to the next has settled: a step's riser, which halving leaves as it is.
 constexpr double kSliverPixels = 1.0 / 64.0;
 constexpr double kSettledShare = 0.99;
+// How far a segment's step may differ from the mean of its neighbours' steps, and how far these from
+// each other, for it to run on as they do. The difference of the neighbours' steps is 16 times the
+// curve's distance from the segment's chord at its middle.
+constexpr double kStepMismatch = kJoinedPixels / 4.0;
+constexpr double kNeighbourBend = 2.0 * kJoinedPixels;
 
 double SquaredDistance(QPointF p, QPointF q) {
     const QPointF d = q - p;
@@ -34,18 +39,8 @@ double JumpPixels(QPointF p, QPointF q, JumpAxis axis) {
 
 }  // namespace
 
-bool WithinPixels(QPointF p, QPointF q, double pixels) {
-    return SquaredDistance(p, q) <= pixels * pixels;
-}
-
 bool CloseEnough(QPointF p, QPointF q, JumpAxis axis) {
     return JumpPixels(p, q, axis) < kJoinedPixels && WithinPixels(p, q, kShortSegment);
-}
-
-bool CrossesPicture(double row1, double row2, double height) {
-    const double top = height / 8.0;
-    const double bottom = 7.0 * height / 8.0;
-    return (row1 <= top && row2 >= bottom) || (row2 <= top && row1 >= bottom);
 }
 
 bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view, JumpAxis axis) {
@@ -87,6 +82,11 @@ bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double 
         }
     }
     return false;
+}
+
+bool RunsOnAsNeighbours(QPointF pa, QPointF pb, const NeighbourSteps& around) {
+    return WithinPixels(pb - pa, (around.before + around.after) / 2.0, kStepMismatch) &&
+           WithinPixels(around.before, around.after, kNeighbourBend);
 }
 
 }  // namespace plot

@@ -22,11 +22,18 @@ enum class JumpAxis { Both, Rows, Columns };
 bool CloseEnough(QPointF p, QPointF q, JumpAxis axis);
 
 // Whether p and q lie at most `pixels` apart.
-bool WithinPixels(QPointF p, QPointF q, double pixels);
+inline bool WithinPixels(QPointF p, QPointF q, double pixels) {
+    const QPointF d = q - p;
+    return QPointF::dotProduct(d, d) <= pixels * pixels;
+}
 
 // The old rule against jumps: one point in the top eighth of a picture `height` pixels high and the
 // other in the bottom eighth are never joined.
-bool CrossesPicture(double row1, double row2, double height);
+inline bool CrossesPicture(double row1, double row2, double height) {
+    const double top = height / 8.0;
+    const double bottom = 7.0 * height / 8.0;
+    return (row1 <= top && row2 >= bottom) || (row2 <= top && row1 >= bottom);
+}
 
 // Whether a segment is worth the continuity test: its ends lie a pixel apart or more, so that a jump
 // may hide between them, and at least part of it may be visible (both ends beyond the same edge of the view
@@ -45,5 +52,18 @@ bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 // (b - a) / 2, goes to `middle` when asked for.
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
                        std::optional<QPointF>* middle = nullptr, JumpAxis axis = JumpAxis::Both);
+
+// The steps, in pixels, of the segments on either side of one between regular samples.
+struct NeighbourSteps {
+    QPointF before;
+    QPointF after;
+};
+
+// Whether the segment from pa to pb runs on as its neighbours do: its step lies within a quarter of a
+// pixel of the mean of theirs, so that a jump of a pixel in it would show unless they jumped as well,
+// and their steps differ by at most two pixels, so that the curve bends away from the chord by an
+// eighth of a pixel at most. On a curve known to be continuous next to it this stands in for the
+// bisection.
+bool RunsOnAsNeighbours(QPointF pa, QPointF pb, const NeighbourSteps& around);
 
 }  // namespace plot

@@ -41,6 +41,10 @@ constexpr OleColor kGrey = 0x808080;
 constexpr int kBreakHalvings = 48;
 // Splits of one segment at bends and between breaks.
 constexpr int kSegmentSplits = 16;
+// Segments between regular samples taken as continuous without a bisection, after one that was found
+// continuous to the pixel, while each runs on as its neighbours do. A staircase is found at its first
+// segment; one that goes on as steeply as the curve before it is found by the next bisection.
+constexpr int kTrustedSegments = 8;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
 
@@ -197,19 +201,41 @@ class CurveDrawing {
         OleColor color;
     };
 
+    // One regular sample: where it was taken, and the curve's pixel there unless the formula failed.
+    struct Sample {
+        double at;
+        std::optional<QPointF> pixel;
+    };
+
+    // Each segment is drawn once the sample after it is known: the steps on either side of it tell how
+    // the curve runs around it.
     bool Sweep(double from, double to, double step) {
-        double previousAt = from;
-        std::optional<QPointF> previous;
-        const bool going = SampleEach(render_, from, to, step, to - from, true, [&](long k, double v) {
-            const std::optional<QPointF> current = sample_(v);
-            if (k > 0) Step(previousAt, previous, v, current);
-            previousAt = v;
-            previous = current;
-        });
+        std::optional<Sample> before;
+        std::optional<Sample> start;
+        std::optional<Sample> end;
+        const auto take = [&](double v) {
+            const Sample next{v, sample_(v)};
+            if (start && end) Step(*start, *end, Around(before, *start, *end, next));
+            before = start;
+            start = end;
+            end = next;
+        };
+        const bool going =
+            SampleEach(render_, from, to, step, to - from, true, [&](long, double v) { take(v); });
+        if (!going) return false;
         // The last sample falls short of the end by up to a step: the curve runs on to it.
-        if (going && previousAt < to) Step(previousAt, previous, to, sample_(to));
+        if (end && end->at < to) take(to);
+        if (start && end) Step(*start, *end, std::nullopt);
         Flush();
-        return going;
+        return true;
+    }
+
+    // The steps of the segments before and after the one from `start` to `end`, where all four samples
+    // are valid.
+    static std::optional<NeighbourSteps> Around(const std::optional<Sample>& before, const Sample& start,
+                                                const Sample& end, const Sample& after) {
+        if (!before || !before->pixel || !start.pixel || !end.pixel || !after.pixel) return std::nullopt;
+        return NeighbourSteps{*start.pixel - *before->pixel, *after.pixel - *end.pixel};
     }
 
     // The curve through `samples` evenly spread samples, with no refinement: the work a curve that
@@ -259,12 +285,19 @@ class CurveDrawing {
         return std::hypot(off.x(), off.y()) <= tolerance;
     }
 
-    // From the sample at a to the one at b: joined when both are valid, and up to the edge of the
-    // domain when only one is.
-    void Step(double a, std::optional<QPointF> pa, double b, std::optional<QPointF> pb) {
+    // From one regular sample to the next: joined when both are valid, and up to the edge of the domain
+    // when only one is.
+    void Step(const Sample& start, const Sample& end, const std::optional<NeighbourSteps>& around) {
+        const double a = start.at;
+        const double b = end.at;
+        const std::optional<QPointF>& pa = start.pixel;
+        const std::optional<QPointF>& pb = end.pixel;
         if (pa && pb) {
-            Segment({a, *pa}, {b, *pb});
-        } else if (pa) {
+            Joined({a, *pa}, {b, *pb}, around);
+            return;
+        }
+        trusted_ = 0;  // a domain edge: the curve is found anew beyond it
+        if (pa) {
             if (const std::optional<CurvePoint> edge = FindDomainEdge(refine_, {a, *pa}, b)) {
                 Segment({a, *pa}, *edge);
             }
@@ -275,26 +308,40 @@ class CurveDrawing {
         }
     }
 
-    // A segment is drawn straight only when short, and otherwise only where the curve is known to run
-    // on without a break; once the budget is spent a long segment is left out rather than risk
-    // joining a jump. `depth` bounds the splits of one segment.
-    void Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits) {
-        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height())) {
-            ReachBreak(from, to, depth);
-            return;
-        }
-        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_, jumpAxis_)) {
+    // A segment between two valid regular samples. A curve of x or y found continuous to the pixel
+    // just before is taken on trust where it runs on as its neighbours do, for a few segments.
+    void Joined(CurvePoint from, CurvePoint to, const std::optional<NeighbourSteps>& around) {
+        if (trusted_ > 0 && around && jumpAxis_ != JumpAxis::Both &&
+            !CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height()) &&
+            RunsOnAsNeighbours(from.pixel, to.pixel, *around)) {
+            --trusted_;
             Piece(from, to);
             return;
         }
+        trusted_ = Segment(from, to) ? kTrustedSegments : 0;
+    }
+
+    // A segment is drawn straight only when short, and otherwise only where the curve is known to run
+    // on without a break; once the budget is spent a long segment is left out rather than risk
+    // joining a jump. `depth` bounds the splits of one segment. True where the curve was found to run
+    // on without a break to the pixel.
+    bool Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits) {
+        if (CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height())) {
+            ReachBreak(from, to, depth);
+            return false;
+        }
+        if (!NeedsContinuityCheck(from.pixel, to.pixel, view_, jumpAxis_)) {
+            Piece(from, to);
+            return CloseEnough(from.pixel, to.pixel, jumpAxis_);
+        }
         if (budget_.Spent()) {
             Flush();
-            return;
+            return false;
         }
         std::optional<QPointF> pm;
         if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_)) {
             ReachBreak(from, to, depth);
-            return;
+            return false;
         }
         // Continuous: split at the middle (the check's first sample) where the curve bends away from
         // the chord, or a polar curve turns, each half checked anew (a bend can be a jump the check
@@ -304,10 +351,11 @@ class CurveDrawing {
         if (!pm || (WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels) &&
                     (kind_ != zSolvedFor::SolvedPolar || TurnsGently(from.pixel, *pm, to.pixel)))) {
             Piece(from, to);
-            return;
+            return true;
         }
-        Segment(from, {m, *pm}, depth - 1);
-        Segment({m, *pm}, to, depth - 1);
+        const bool first = Segment(from, {m, *pm}, depth - 1);
+        const bool second = Segment({m, *pm}, to, depth - 1);
+        return first && second;
     }
 
     // A segment broken by a pole, a step or a jump across the picture: each side is drawn on toward
@@ -412,7 +460,7 @@ class CurveDrawing {
 
     // A straight piece added to the run of pieces that join end to end in one colour.
     void Add(QPointF from, QPointF to, OleColor color) {
-        if (!run_.isEmpty() && (run_.back() != from || runColor_ != color)) Flush();
+        if (!run_.isEmpty() && (run_.constLast() != from || runColor_ != color)) Flush();
         if (run_.isEmpty()) run_ << from;
         run_ << to;
         runColor_ = color;
@@ -436,6 +484,8 @@ class CurveDrawing {
     QPolygonF run_;
     OleColor runColor_ = 0;
     bool holding_ = false;
+    // Segments that may yet be taken as continuous without a bisection.
+    int trusted_ = 0;
     std::vector<HeldStroke> held_;
     std::string formula_;
     const std::optional<DomainCondition>& condition_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace plot {
@@ -43,6 +44,7 @@ ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const Samp
 void ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
     Cell(a, b);
     // Only strokes ending on b can go on.
+    StrokePassed();
     const double edge = render_.ToScreenX(b.x);
     for (auto it = ends_.begin(); it != ends_.end();) {
         if (it->first.first == edge) {
@@ -56,6 +58,7 @@ void ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
 }
 
 void ImplicitCells::Finish() {
+    StrokePassed();
     for (const auto& [end, chain] : ends_)
         Stroke(chain);
     ends_.clear();
@@ -66,6 +69,7 @@ void ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
     if (PairsInOrder(a, b)) {
         for (std::size_t k = 0; k < a.roots.size(); ++k)
             Line(a.x, a.roots[k], b.x, b.roots[k]);
+        SetAsidePassed(render_.ToScreenX(b.x));
         return;
     }
     const double middle = a.x + (b.x - a.x) / 2.0;
@@ -73,6 +77,7 @@ void ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
     // (a cell of a power of two of finest cells ends at the finest width, whatever rounding does)
     if (!(width > kFinestCellPixels * 1.001) || middle == a.x || middle == b.x) {
         Finest(a, b);
+        SetAsidePassed(render_.ToScreenX(b.x));
         return;
     }
     const ImplicitColumn m = scan_(middle);
@@ -340,6 +345,21 @@ void ImplicitCells::Line(double x0, double y0, double x1, double y1) {
     }
     chains_.push_back(QPolygonF{QPointF(p0.x, p0.y), QPointF(p1.x, p1.y)});
     ends_.insert({{p1.x, p1.y}, chains_.size() - 1});
+}
+
+// Every segment of a later cell starts at or right of `edge`, the column the cells drawn so far
+// end on: the strokes that end left of it are set aside. Their order among themselves stays: by
+// where they end, and in the order they came to end there.
+void ImplicitCells::SetAsidePassed(double edge) {
+    const auto open = ends_.lower_bound({edge, -std::numeric_limits<double>::infinity()});
+    while (ends_.begin() != open)
+        passed_.insert(passed_.end(), ends_.extract(ends_.begin()));
+}
+
+void ImplicitCells::StrokePassed() {
+    for (const auto& [end, chain] : passed_)
+        Stroke(chain);
+    passed_.clear();
 }
 
 void ImplicitCells::Stroke(std::size_t chain) {

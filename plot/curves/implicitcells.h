@@ -71,6 +71,8 @@ class ImplicitCells {
     std::optional<double> Crossing(double y, double from, double to);
     void Line(double x0, double y0, double x1, double y1);
     void Stroke(std::size_t chain);
+    void SetAsidePassed(double edge);
+    void StrokePassed();
     Pixel ToPixel(double x, double y) const;
 
     PlotRender& render_;
@@ -91,6 +93,10 @@ class ImplicitCells {
     // with it, so joints have no seams.
     std::vector<QPolygonF> chains_;
     std::multimap<std::pair<double, double>, std::size_t> ends_;
+    // Strokes that end left of the column last drawn to, which nothing can go on any more: kept apart
+    // so that the search for a stroke to go on with looks among the open ones only, and stroked, in
+    // the order of their ends, when the cell between two columns of the drawing is done.
+    std::multimap<std::pair<double, double>, std::size_t> passed_;
 };
 
 }  // namespace plot

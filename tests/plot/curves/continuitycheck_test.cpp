@@ -150,6 +150,39 @@ TEST(ContinuityCheck, OnlyVisibleLongSegmentsAreTested) {
     EXPECT_TRUE(plot::NeedsContinuityCheck({10, -700}, {12, 3000}, view));
 }
 
+TEST(ContinuityCheck, ASegmentRunsOnAsItsNeighboursOnlyWithoutJumpOrBend) {
+    // The segment from x=1 to x=1.05 (two pixels, Quality 98) and its neighbours on either side.
+    const double step = 0.05;
+    const double a = 1;
+    const auto jump = [](double size) {  // in units of 1/30: pixels
+        return [size](double x) { return 10 * std::sin(x) + (x > 1.02 ? size / 30 : 0.0); };
+    };
+    struct Case {
+        std::string name;
+        std::function<double(double)> f;
+        bool runsOn;
+    };
+    const Case cases[] = {
+        {"10*sin(x), steep", [](double x) { return 10 * std::sin(x); }, true},
+        {"a line 75 pixels a step", [](double x) { return 50 * x; }, true},
+        {"a jump of 1.2 pixels with the slope", jump(1.2), false},
+        {"a jump of 1.2 pixels against it", jump(-1.2), false},
+        {"a jump of 40 pixels", jump(40), false},
+        {"a jump in the next segment", [](double x) { return 10 * std::sin(x) + (x > 1.07 ? 0.05 : 0.0); },
+         false},
+        {"a tight bend", [](double x) { return 20 * std::sin(5 * x + 3.5); }, false},
+        {"a pole between the neighbours", [](double x) { return 0.01 / ((x - 1.025) * (x - 1.025)); }, false},
+    };
+    for (const Case& c : cases) {
+        const plot::CurveSampler sample = Explicit(c.f);
+        const QPointF before = *sample(a - step);
+        const QPointF pa = *sample(a);
+        const QPointF pb = *sample(a + step);
+        const QPointF after = *sample(a + 2 * step);
+        EXPECT_EQ(plot::RunsOnAsNeighbours(pa, pb, {pa - before, after - pb}), c.runsOn) << c.name;
+    }
+}
+
 TEST(DomainEdge, SquareRootStartsAtTheOrigin) {
     const plot::CurveSampler sample = Explicit([](double x) { return x < 0 ? NAN : std::sqrt(x); });
     const double step = 6.0 / 40.0;  // quality 90
