@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -133,8 +134,10 @@ QPointF MathEdit::contentOrigin() const {
     return {double(kMargin), top};
 }
 
-void MathEdit::paintEvent(QPaintEvent*) {
+void MathEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Only the exposed part is drawn: a long formula is mostly out of sight.
+    painter.setClipRect(event->rect());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QPointF origin = contentOrigin();

@@ -20,33 +20,32 @@ namespace {
 constexpr double kScriptScale = 0.7;
 constexpr double kSmallestScale = 0.45;
 
-// A laid-out piece with its baseline at y = 0: ascent above it, descent below.
+// A laid-out piece with its baseline at y = 0: ascent above it, descent below. Its atoms and
+// strokes are the ranges [firstAtom, endAtom) and [firstStroke, endStroke) of the typesetter's
+// output, laid out in markup order, so that placing a piece moves it where it stands.
 struct Box {
     double width = 0;
     double ascent = 0;
     double descent = 0;
-    std::vector<MathAtom> atoms;
-    std::vector<QPolygonF> strokes;
-
-    void place(Box&& other, double x, double y) {
-        for (auto& atom : other.atoms) {
-            atom.rect.translate(x, y);
-            atom.baseline += y;
-            atoms.push_back(std::move(atom));
-        }
-        for (auto& stroke : other.strokes) {
-            stroke.translate(x, y);
-            strokes.push_back(std::move(stroke));
-        }
-    }
+    std::size_t firstAtom = 0;
+    std::size_t endAtom = 0;
+    std::size_t firstStroke = 0;
+    std::size_t endStroke = 0;
 };
 
-// Whether the rightmost drawn piece of the box is set in italics.
-bool endsInItalic(const Box& box) {
+std::size_t leafCount(const MathNode& node) {
+    std::size_t count = node.kind == MathNode::Kind::Leaf ? 1 : 0;
+    for (const auto& child : node.children)
+        count += leafCount(child);
+    return count;
+}
+
+// Whether the rightmost drawn piece among the atoms is set in italics.
+bool endsInItalic(const MathAtom* first, const MathAtom* end) {
     const MathAtom* last = nullptr;
-    for (const auto& atom : box.atoms) {
-        if (atom.visible && !atom.text.isEmpty() && (!last || atom.rect.right() >= last->rect.right()))
-            last = &atom;
+    for (const MathAtom* atom = first; atom != end; ++atom) {
+        if (atom->visible && !atom->text.isEmpty() && (!last || atom->rect.right() >= last->rect.right()))
+            last = atom;
     }
     return last && last->font.italic();
 }
@@ -66,12 +65,18 @@ struct Face {
     QHash<QString, double> advances;
 };
 
+// Lays a tree out into one list of atoms and one of strokes, each piece placed once it is built.
 class Typesetter {
   public:
     explicit Typesetter(const QFont& font) : base_(font) {}
 
     Box layout(const MathNode& node, int level);
+    // Moves the atoms and strokes of a laid-out piece by (x, y).
+    void place(const Box& box, double x, double y);
     double strokeWidth() { return std::max(1.0, em(0) * 0.06); }
+
+    std::vector<MathAtom> atoms;
+    std::vector<QPolygonF> strokes;
 
   private:
     QFont fontFor(MathStyle style, int level) const;
@@ -92,6 +97,15 @@ Face& Typesetter::face(MathStyle style, int level) {
     return *known;
 }
 
+void Typesetter::place(const Box& box, double x, double y) {
+    for (std::size_t i = box.firstAtom; i < box.endAtom; ++i) {
+        atoms[i].rect.translate(x, y);
+        atoms[i].baseline += y;
+    }
+    for (std::size_t i = box.firstStroke; i < box.endStroke; ++i)
+        strokes[i].translate(x, y);
+}
+
 QFont Typesetter::fontFor(MathStyle style, int level) const {
     QFont font = base_;
     const double scale = std::max(kSmallestScale, std::pow(kScriptScale, level));
@@ -106,17 +120,28 @@ QFont Typesetter::fontFor(MathStyle style, int level) const {
 }
 
 Box Typesetter::layout(const MathNode& node, int level) {
+    const std::size_t firstAtom = atoms.size();
+    const std::size_t firstStroke = strokes.size();
+    Box box;
     switch (node.kind) {
         case MathNode::Kind::Leaf:
-            return leaf(node, level);
+            box = leaf(node, level);
+            break;
         case MathNode::Kind::Row:
-            return row(node, level);
+            box = row(node, level);
+            break;
         case MathNode::Kind::Superscript:
-            return superscript(node, level);
+            box = superscript(node, level);
+            break;
         case MathNode::Kind::Radical:
-            return radical(node, level);
+            box = radical(node, level);
+            break;
     }
-    return {};
+    box.firstAtom = firstAtom;
+    box.endAtom = atoms.size();
+    box.firstStroke = firstStroke;
+    box.endStroke = strokes.size();
+    return box;
 }
 
 Box Typesetter::leaf(const MathNode& node, int level) {
@@ -151,7 +176,7 @@ Box Typesetter::leaf(const MathNode& node, int level) {
     atom.begin = node.begin;
     atom.end = node.end;
     atom.visible = visible;
-    box.atoms.push_back(std::move(atom));
+    atoms.push_back(std::move(atom));
     return box;
 }
 
@@ -164,9 +189,8 @@ Box Typesetter::row(const MathNode& node, int level) {
         Box part = layout(child, level);
         box.ascent = std::max(box.ascent, part.ascent);
         box.descent = std::max(box.descent, part.descent);
-        const double width = part.width;
-        box.place(std::move(part), box.width, 0);
-        box.width += width;
+        place(part, box.width, 0);
+        box.width += part.width;
     }
     return box;
 }
@@ -184,30 +208,32 @@ Box Typesetter::superscript(const MathNode& node, int level) {
     box.descent = std::max(base.descent, exponent.descent - shift);
     const double baseWidth = base.width;
     // An italic letter leans into the space of its exponent: the exponent moves out of its way.
-    const double gap = em(level) * (endsInItalic(base) ? 0.1 : 0.04);
+    const bool italic = endsInItalic(atoms.data() + base.firstAtom, atoms.data() + base.endAtom);
+    const double gap = em(level) * (italic ? 0.1 : 0.04);
     box.width = baseWidth + gap + exponent.width;
-    box.place(std::move(base), 0, 0);
-    box.place(std::move(exponent), baseWidth + gap, -shift);
+    place(exponent, baseWidth + gap, -shift);
     return box;
 }
 
 Box Typesetter::radical(const MathNode& node, int level) {
+    // The sign's stroke goes before those of its content.
+    const std::size_t sign = strokes.size();
+    strokes.emplace_back();
     Box content = layout(node.children.at(0), level);
     const double size = em(level);
     const double gap = size * 0.12;
-    const double sign = size * 0.6;
+    const double signWidth = size * 0.6;
     const double top = -(content.ascent + gap);
     const double bottom = content.descent;
     Box box;
     box.ascent = content.ascent + gap + strokeWidth();
     box.descent = content.descent;
-    box.width = sign + content.width + size * 0.1;
-    QPolygonF stroke;
-    stroke << QPointF(size * 0.05, top + 0.62 * (bottom - top))
-           << QPointF(sign * 0.3, top + 0.55 * (bottom - top)) << QPointF(sign * 0.45, bottom)
-           << QPointF(sign * 0.85, top) << QPointF(box.width, top);
-    box.strokes.push_back(stroke);
-    box.place(std::move(content), sign, 0);
+    box.width = signWidth + content.width + size * 0.1;
+    strokes[sign] << QPointF(size * 0.05, top + 0.62 * (bottom - top))
+                  << QPointF(signWidth * 0.3, top + 0.55 * (bottom - top))
+                  << QPointF(signWidth * 0.45, bottom) << QPointF(signWidth * 0.85, top)
+                  << QPointF(box.width, top);
+    place(content, signWidth, 0);
     return box;
 }
 
@@ -217,25 +243,27 @@ MathLayout::MathLayout(QStringView markup, const QFont& font) {
     const MathNode tree = parseMarkup(markup);
     reading_ = mathReading(tree);
     Typesetter typesetter(font);
-    Box box = typesetter.layout(tree, 0);
+    typesetter.atoms.reserve(leafCount(tree));  // one atom a leaf
+    const Box box = typesetter.layout(tree, 0);
     strokeWidth_ = typesetter.strokeWidth();
-    const double ascent = box.ascent;
     size_ = QSizeF(box.width, box.ascent + box.descent);
-    Box placed;
-    placed.place(std::move(box), 0, ascent);
-    atoms_ = std::move(placed.atoms);
-    strokes_ = std::move(placed.strokes);
+    typesetter.place(box, 0, box.ascent);
+    atoms_ = std::move(typesetter.atoms);
+    strokes_ = std::move(typesetter.strokes);
 }
 
 void MathLayout::paint(QPainter& painter, const QPointF& topLeft, const QColor& color) const {
     painter.save();
     painter.translate(topLeft);
     painter.setPen(color);
-    // A long formula is mostly outside the part being painted.
+    // A long formula is mostly outside the part being painted. A glyph may reach beyond its
+    // advance (an italic f), never by a whole line's height.
     const QRectF painted = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
     for (const auto& atom : atoms_) {
         if (!atom.visible || atom.text.isEmpty()) continue;
-        if (!painted.isNull() && !painted.intersects(atom.rect)) continue;
+        const double reach = atom.rect.height();
+        if (!painted.isNull() && !painted.intersects(atom.rect.adjusted(-reach, -reach, reach, reach)))
+            continue;
         painter.setFont(atom.font);
         painter.drawText(QPointF(atom.rect.left(), atom.baseline), atom.text);
     }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -28,6 +30,7 @@ bool isDigit(QChar c) {
 
 std::vector<Token> tokenize(QStringView markup) {
     std::vector<Token> tokens;
+    tokens.reserve(std::size_t(markup.size()));  // one token at most per character
     const int n = int(markup.size());
     int i = 0;
     const auto push = [&tokens, markup](Token::Type type, int begin, int end, QString shown) {
@@ -197,6 +200,9 @@ void markUnarySign(const MathNode& row, MathNode& item) {
 
 MathNode Parser::parseRow(int limit) {
     MathNode row = MathNode::row();
+    // Rows outside every bracket hold most items of a long formula; their token ranges do not
+    // overlap, so room for one item a token stays within the formula's length.
+    if (depth_ == 0) row.children.reserve(std::size_t(std::max(0, limit - pos_)));
     while (pos_ < limit) {
         MathNode item = parsePostfix(limit);
         markUnarySign(row, item);

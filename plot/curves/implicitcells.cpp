@@ -41,8 +41,8 @@ ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const Samp
       xVariable_(engine::SCForm::Instance().SC().VariableIndex("x")),
       yVariable_(engine::SCForm::Instance().SC().VariableIndex("y")) {}
 
-void ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
-    Cell(a, b);
+bool ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
+    if (!Cell(a, b) || !render_.Yield()) return false;
     // Only strokes ending on b can go on.
     StrokePassed();
     const double edge = render_.ToScreenX(b.x);
@@ -55,6 +55,7 @@ void ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
         it = ends_.erase(it);
     }
     if (ends_.empty()) chains_.clear();
+    return true;
 }
 
 void ImplicitCells::Finish() {
@@ -65,24 +66,27 @@ void ImplicitCells::Finish() {
     chains_.clear();
 }
 
-void ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
+bool ImplicitCells::Cell(const ImplicitColumn& a, const ImplicitColumn& b) {
+    // The window answers between the pieces of work of a cell (its test, a scan of the column
+    // half-way, the finest cell's drawing): a winding curve splits a wide cell many times over.
+    if (!render_.Yield()) return false;
     if (PairsInOrder(a, b)) {
         for (std::size_t k = 0; k < a.roots.size(); ++k)
             Line(a.x, a.roots[k], b.x, b.roots[k]);
         SetAsidePassed(render_.ToScreenX(b.x));
-        return;
+        return true;
     }
+    if (!render_.Yield()) return false;
     const double middle = a.x + (b.x - a.x) / 2.0;
     const double width = std::abs(render_.ToScreenX(b.x) - render_.ToScreenX(a.x));
     // (a cell of a power of two of finest cells ends at the finest width, whatever rounding does)
     if (!(width > kFinestCellPixels * 1.001) || middle == a.x || middle == b.x) {
-        Finest(a, b);
+        if (!Finest(a, b)) return false;
         SetAsidePassed(render_.ToScreenX(b.x));
-        return;
+        return true;
     }
     const ImplicitColumn m = scan_(middle);
-    Cell(a, m);
-    Cell(m, b);
+    return Cell(a, m) && Cell(m, b);
 }
 
 // The cell is plain: as many roots on either side, paired in order by segments the curve runs
@@ -98,7 +102,8 @@ bool ImplicitCells::PairsInOrder(const ImplicitColumn& a, const ImplicitColumn& 
         return false;
     if (SignAt(a.x, yFrom_) != SignAt(b.x, yFrom_) || SignAt(a.x, yTo_) != SignAt(b.x, yTo_)) return false;
     for (std::size_t k = 0; k < n; ++k) {
-        if (!Along(a.x, a.roots[k], b.x, b.roots[k])) return false;
+        // (a superseded render reads as a cell to split, and the split stops at its first yield)
+        if (!render_.Yield() || !Along(a.x, a.roots[k], b.x, b.roots[k])) return false;
     }
     for (std::size_t k = 0; k <= n; ++k) {
         const double aLow = k == 0 ? yFrom_ : a.roots[k - 1];
@@ -113,19 +118,24 @@ bool ImplicitCells::PairsInOrder(const ImplicitColumn& a, const ImplicitColumn& 
 
 // Half a pixel wide, the cell draws only what lies on the curve: each root joined to the nearest
 // roots of the other column that the curve runs to, then tips, ends at the edge rows and vertical
-// runs.
-void ImplicitCells::Finest(const ImplicitColumn& a, const ImplicitColumn& b) {
+// runs. The window answers between these steps; false when the render was superseded meanwhile.
+bool ImplicitCells::Finest(const ImplicitColumn& a, const ImplicitColumn& b) {
     std::vector<bool> aJoined(a.roots.size(), false);
     std::vector<bool> bJoined(b.roots.size(), false);
     JoinNearest(a, aJoined, b, bJoined, true);
+    if (!render_.Yield()) return false;
     JoinNearest(b, bJoined, a, aJoined, false);
+    if (!render_.Yield()) return false;
     CloseTips(a, aJoined, b.x);
     CloseTips(b, bJoined, a.x);
     for (const double edge : {yFrom_, yTo_})
         CloseAtEdge(edge, a, aJoined, b, bJoined);
+    if (!render_.Yield()) return false;
     ExtendAlongTangents(a, aJoined, b.x);
     ExtendAlongTangents(b, bJoined, a.x);
+    if (!render_.Yield()) return false;
     VerticalRuns(a, b);
+    return true;
 }
 
 // Each root of `from` not yet joined goes to the nearer of its two neighbours in `to` (the roots

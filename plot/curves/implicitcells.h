@@ -43,8 +43,9 @@ class ImplicitCells {
                   OleColor color, double thickness);
 
     // Draws the cell between two columns, a left of b. What continues past b is drawn with the next
-    // cell, as one stroke.
-    void Join(const ImplicitColumn& a, const ImplicitColumn& b);
+    // cell, as one stroke. The cell yields to the event loop while it splits; false when the render
+    // is no longer current after a yield, and nothing more should be drawn.
+    bool Join(const ImplicitColumn& a, const ImplicitColumn& b);
     // Draws what is still open.
     void Finish();
 
@@ -53,9 +54,9 @@ class ImplicitCells {
         double x, y;
     };
 
-    void Cell(const ImplicitColumn& a, const ImplicitColumn& b);
+    bool Cell(const ImplicitColumn& a, const ImplicitColumn& b);
     bool PairsInOrder(const ImplicitColumn& a, const ImplicitColumn& b);
-    void Finest(const ImplicitColumn& a, const ImplicitColumn& b);
+    bool Finest(const ImplicitColumn& a, const ImplicitColumn& b);
     void JoinNearest(const ImplicitColumn& from, std::vector<bool>& fromJoined, const ImplicitColumn& to,
                      std::vector<bool>& toJoined, bool fromLeft);
     void CloseTips(const ImplicitColumn& column, std::vector<bool>& joined, double otherX);

@@ -80,13 +80,14 @@ bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& eq
     ImplicitCells cells(render, canvas, inY, inX, scan, holds, color, thickness);
 
     std::optional<ImplicitColumn> previous;
-    const bool going = SampleEach(render, from, to, step, to - from, true, [&](long, double x) {
+    // (a cell that stops after a yield leaves the render superseded: the loop's next yield ends it)
+    bool going = SampleEach(render, from, to, step, to - from, true, [&](long, double x) {
         ImplicitColumn current = scan(x);
         if (previous) cells.Join(*previous, current);
         previous = std::move(current);
     });
     // The last column falls short of the end by up to a step: the curve runs on to it.
-    if (going && !f.empty() && previous && previous->x < to) cells.Join(*previous, scan(to));
+    if (going && !f.empty() && previous && previous->x < to) going = cells.Join(*previous, scan(to));
     if (going) cells.Finish();
     return going;
 }

@@ -1,0 +1,114 @@
+// How long the main window leaves input unanswered while it draws heavy implicit curves: from the
+// moment it is shown, through opening the project as start-up does, a resize, and until the drawing
+// is done. A timer asks to run every millisecond; the longest wait between its runs is the longest
+// time a key or a close would have waited, reported as the counter "longest_gap_ms". On a loaded
+// machine that wait includes time the program was not running at all: "longest_gap_cpu_ms" is the
+// most processor time the program itself spent between two runs.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/core/programstate.h"
+#include "app/core/projectwriter.h"
+#include "app/mainwindow/mainwindow.h"
+
+namespace {
+
+// Rows of implicit curves that take the longest to draw of the usual ones.
+core::ProjectData ImplicitRows(int count) {
+    core::ProjectData project;
+    project.rows.clear();
+    for (int row = 0; row < count; ++row) {
+        core::ProjectRow content;
+        content.markup = QStringLiteral("sin(x*y)+cos(%1*x*y)=sin(x)*cos(y)").arg(row + 3);
+        content.options = QStringLiteral("False,False,False,True,True,0");
+        project.rows.push_back(content);
+    }
+    return project;
+}
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The longest wait between two runs of the event loop since Start, in time and in processor time.
+class AnswerGaps {
+  public:
+    AnswerGaps() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Lap(); });
+    }
+    void Start() {
+        clock_.start();
+        cpuAtLap_ = ThreadCpuMilliseconds();
+        timer_.start();
+    }
+    void Stop() {
+        Lap();
+        timer_.stop();
+    }
+    double longest = 0;
+    double longestCpu = 0;
+
+  private:
+    void Lap() {
+        const double cpu = ThreadCpuMilliseconds();
+        longest = std::max(longest, double(clock_.nsecsElapsed()) / 1e6);
+        longestCpu = std::max(longestCpu, cpu - cpuAtLap_);
+        clock_.start();
+        cpuAtLap_ = cpu;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double cpuAtLap_ = 0;
+};
+
+// Runs the event loop until it has nothing left to do but wait: no drawing is under way then.
+void RunUntilIdle() {
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+}
+
+void BM_AnswerWhileDrawing(benchmark::State& state) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(core::WriteProject(ImplicitRows(int(state.range(0)))));
+    }
+    AnswerGaps gaps;
+    for (auto _ : state) {
+        core::ProgramState program;
+        mainwindow::MainWindow window(program);
+        window.resize(900, 700);
+        window.show();
+        gaps.Start();
+        if (!window.LoadProject(path)) state.SkipWithError("the project did not load");
+        RunUntilIdle();
+        window.resize(1100, 800);
+        RunUntilIdle();
+        gaps.Stop();
+    }
+    state.counters["longest_gap_ms"] = gaps.longest;
+    state.counters["longest_gap_cpu_ms"] = gaps.longestCpu;
+}
+BENCHMARK(BM_AnswerWhileDrawing)->Arg(8)->Arg(110)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
