@@ -26,12 +26,13 @@ class FakeHost : public core::PlotAllHost {
     int tab = 0;
     QString integralMin = QStringLiteral("0");
     QString integralMax = QStringLiteral("1");
-    std::map<int, bool> switches{{core::CommandOf(plot::ViewSwitch::Axes).command, true},
-                                 {core::CommandOf(plot::ViewSwitch::Grid).command, true},
-                                 {core::CommandOf(plot::ViewSwitch::Numbers).command, true},
-                                 {core::CommandOf(plot::ViewSwitch::Frame).command, false},
-                                 {core::CommandOf(plot::ViewSwitch::Ticks).command, true},
-                                 {core::kSwitchTransparentBackground, false}};
+    // The ribbon's switches: all on but the outer frame and the transparent background.
+    std::map<int, bool> switches = [] {
+        std::map<int, bool> checked{{core::kSwitchTransparentBackground, false}};
+        for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands)
+            checked[entry.command] = entry.which != plot::ViewSwitch::Frame;
+        return checked;
+    }();
     core::ProjectInequality inequality{0, ">", ">", "x", "x", 255, 16711680};
     core::ProjectParametric parametric{"Cartesian", 32768, "t", "t", "-pi", "pi"};
     core::ProjectSurface surface{0,
