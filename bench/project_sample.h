@@ -9,8 +9,8 @@ inline core::ProjectData Project110() {
     core::ProjectData project;
     project.quality = 100;
     project.thickness = 3;
-    project.integralMin = QStringLiteral("-1");
-    project.integralMax = QStringLiteral("1");
+    project.integral.min = QStringLiteral("-1");
+    project.integral.max = QStringLiteral("1");
     project.range.xMin = -6.5;
     project.range.xMax = 6.5;
     project.range.yMin = -4.25;

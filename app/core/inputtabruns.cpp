@@ -31,7 +31,7 @@ std::array<double, 4> EvaluateInOrder(WindowEvaluator& evaluator,
 
 // The function page: a "z=", "y=" or "x=" prefix names the kind; any other text is an implicit
 // equation. Both are built on the grid the box shows.
-void FunctionPage(const SurfaceInput& input, SurfaceTarget& surface) {
+void FunctionPage(const ProjectSurface& input, SurfaceTarget& surface) {
     static constexpr struct {
         const char* prefix;
         int kind;
@@ -45,13 +45,13 @@ void FunctionPage(const SurfaceInput& input, SurfaceTarget& surface) {
             break;
         }
     }
-    surface.SetGridSize(input.gridIndex + 1);
+    surface.SetGridSize(SurfaceGridIndex(input.grid) + 1);
     surface.SetEquation(f);
     surface.SetSurfaceKind(kind);
 }
 
-void PolarPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
-    surface.SetGridSize(input.gridIndex + 1);
+void PolarPage(const ProjectSurface& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
+    surface.SetGridSize(SurfaceGridIndex(input.grid) + 1);
     QString f = input.polar;
     if (f.startsWith(QLatin1String("r="))) f.remove(0, 2);
     f.replace(QLatin1String("q..symb"), QLatin1String("theta"));
@@ -63,9 +63,9 @@ void PolarPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTar
     surface.SetSpherical({thetaMin, thetaMax, phiMin, phiMax});
 }
 
-void ParametricPage(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
+void ParametricPage(const ProjectSurface& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
     surface.SetGridSize(1);
-    surface.SetEquation(input.parametric[0] + ':' + input.parametric[1] + ':' + input.parametric[2]);
+    surface.SetEquation(input.paraX + ':' + input.paraY + ':' + input.paraZ);
     surface.SetSurfaceKind(6);
     const auto [vMin, vMax, uMin, uMax] =
         EvaluateInOrder(evaluator, {&input.vMin, &input.vMax, &input.uMin, &input.uMax});
@@ -74,15 +74,19 @@ void ParametricPage(const SurfaceInput& input, WindowEvaluator& evaluator, Surfa
 
 }  // namespace
 
-void PlotInequality(const InequalityInput& input, PlotTarget& plot) {
-    const auto relation = [&](int i) { return QLatin1String("y") + input.relation[i] + input.markup[i]; };
+void PlotInequality(const ProjectInequality& input, PlotTarget& plot) {
+    const auto relation = [](const QString& op, const QString& markup) {
+        return QLatin1String("y") + op + markup;
+    };
     plot.SetShowIntegral(false);
-    plot.AddInequalityEquation(relation(0), engine::OleColorFromDouble(input.lineColor),
-                               engine::OleColorFromDouble(input.shadeColor), input.twoRelations, relation(1));
+    plot.AddInequalityEquation(relation(input.operator1, input.equation1),
+                               engine::OleColorFromDouble(input.lineColor),
+                               engine::OleColorFromDouble(input.color), input.twoEquations != 0,
+                               relation(input.operator2, input.equation2));
     plot.RePlot();
 }
 
-void PlotParametric(const ParametricInput& input, WindowEvaluator& evaluator, PlotTarget& plot) {
+void PlotParametric(const ProjectParametric& input, WindowEvaluator& evaluator, PlotTarget& plot) {
     plot.SetShowIntegral(false);
     const double tMin = Evaluate(evaluator, input.tMin);
     const double tMax = Evaluate(evaluator, input.tMax);
@@ -92,8 +96,8 @@ void PlotParametric(const ParametricInput& input, WindowEvaluator& evaluator, Pl
     plot.RePlot();
 }
 
-void PlotSurfaceInput(const SurfaceInput& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
-    switch (input.page) {
+void PlotSurfaceInput(const ProjectSurface& input, WindowEvaluator& evaluator, SurfaceTarget& surface) {
+    switch (input.tab) {
         case 0:
             FunctionPage(input, surface);
             break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/inputvalues.h"
+#include "app/core/projectdata.h"
 
 #include <QString>
 
@@ -34,9 +34,9 @@ class PlotAllHost {
     virtual std::vector<DriverRow> FunctionRows() const = 0;
     virtual QString IntegralMinText() const = 0;
     virtual QString IntegralMaxText() const = 0;
-    virtual InequalityInput Inequality() const = 0;
-    virtual ParametricInput Parametric() const = 0;
-    virtual SurfaceInput Surface() const = 0;
+    virtual ProjectInequality Inequality() const = 0;
+    virtual ProjectParametric Parametric() const = 0;
+    virtual ProjectSurface Surface() const = 0;
     virtual bool ViewSwitchChecked(int commandId) const = 0;
     virtual void SetStatusText(const QString& text) = 0;
     virtual void SetInputTabsEnabled(bool enabled) = 0;

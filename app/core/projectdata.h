@@ -5,6 +5,7 @@
 #include "surface3d/box3.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -29,40 +30,67 @@ struct ProjectRow {
     bool operator==(const ProjectRow&) const = default;
 };
 
+// Each input tab keeps its inputs in one record: the project file reads and writes it, and so does
+// the tab's panel.
+
+// The function tab's bounds of the definite integral, formula text.
+struct ProjectIntegral {
+    QString min;
+    QString max;
+
+    bool operator==(const ProjectIntegral&) const = default;
+};
+
+// The inequality tab: one relation, or two when the second is switched on.
 struct ProjectInequality {
-    std::int32_t twoEquations = 0;  // check box value: 0 one inequality, 1 two
-    QString operator1 = QStringLiteral(">");
+    std::int32_t twoEquations = 0;            // check box value: 0 one inequality, 1 two
+    QString operator1 = QStringLiteral(">");  // ">", "<", ">=" or "<="
     QString operator2 = QStringLiteral(">");
-    QString equation1;
+    QString equation1;  // the right-hand sides, editor markup
     QString equation2;
-    std::int32_t lineColor = 0;
-    std::int32_t color = 0;
+    std::int32_t lineColor = 0;  // OLE colours
+    std::int32_t color = 0;      // the shaded region's
 
     bool operator==(const ProjectInequality&) const = default;
 };
 
+// The parametric tab: a curve in t, Cartesian or polar.
 struct ProjectParametric {
-    QString type = QStringLiteral("Cartesian");
-    std::int32_t color = 0;
-    QString x;
+    QString type = QStringLiteral("Cartesian");  // or "Polar"
+    std::int32_t color = 0;                      // OLE colour
+    QString x;                                   // editor markup
     QString y;
-    QString tMin;
+    QString tMin;  // formula text
     QString tMax;
 
     bool operator==(const ProjectParametric&) const = default;
 };
 
+// The 3D tab's grid sizes as its list shows them.
+inline const QStringList& SurfaceGridTexts() {
+    static const QStringList texts{"Grid: 50x50",   "Grid: 75x75",   "Grid: 100x100",
+                                   "Grid: 125x125", "Grid: 150x150", "Grid: 200x200"};
+    return texts;
+}
+
+// The list position of a 3D grid text such as "Grid: 75x75"; the middle size for any other text.
+inline int SurfaceGridIndex(const QString& gridText) {
+    const int index = static_cast<int>(SurfaceGridTexts().indexOf(gridText));
+    return index < 0 ? 2 : index;
+}
+
+// The 3D tab, on all three of its pages, and the 3D view's box, which the view keeps, not the tab.
 struct ProjectSurface {
-    std::int32_t tab = 0;  // 0 function, 1 polar, 2 parametric
-    QString zoom;
-    QString grid;
-    QString function;
+    std::int32_t tab = 0;  // the page: 0 function, 1 polar, 2 parametric
+    QString zoom;          // a plain number
+    QString grid;          // one of SurfaceGridTexts()
+    QString function;      // editor markup
     QString polar;
-    QString paraX;
+    QString paraX;  // x, y and z in u and v
     QString paraY;
     QString paraZ;
     surface3d::Box3 box{{-10, -10, -10}, {10, 10, 10}};
-    QString thetaMin;
+    QString thetaMin;  // formula text
     QString thetaMax;
     QString phiMin;
     QString phiMax;
@@ -79,8 +107,7 @@ struct ProjectSurface {
 struct ProjectData {
     std::int16_t quality = 90;
     std::int16_t thickness = 2;
-    QString integralMin;
-    QString integralMax;
+    ProjectIntegral integral;
 
     plot::ViewRange range;
     std::int32_t axisColor = 0xFF0000;

@@ -31,8 +31,8 @@ void VisitProjectFormat(Project& p, Visitor&& v) {
     v.Section("[Setting]");
     v.Key(ProjectKey{"[Quality]", Integer16}, p.quality);
     v.Key(ProjectKey{"[Thickness]", Integer16}, p.thickness);
-    v.Key(ProjectKey{"[IntMin]", Text}, p.integralMin);
-    v.Key(ProjectKey{"[IntMax]", Text}, p.integralMax);
+    v.Key(ProjectKey{"[IntMin]", Text}, p.integral.min);
+    v.Key(ProjectKey{"[IntMax]", Text}, p.integral.max);
 
     v.Section("[Plot]");
     v.Key(ProjectKey{"[Plot][xMin]", Number}, p.range.xMin);

@@ -1,7 +1,5 @@
 #include "app/core/projectplothost.h"
 
-#include "app/core/projectinputs.h"
-
 #include <utility>
 
 namespace core {
@@ -22,33 +20,28 @@ std::vector<DriverRow> ProjectPlotHost::FunctionRows() const {
 }
 
 QString ProjectPlotHost::IntegralMinText() const {
-    return project_.integralMin;
+    return project_.integral.min;
 }
 
 QString ProjectPlotHost::IntegralMaxText() const {
-    return project_.integralMax;
+    return project_.integral.max;
 }
 
-InequalityInput ProjectPlotHost::Inequality() const {
-    return InequalityInputOf(project_.inequality);
+ProjectInequality ProjectPlotHost::Inequality() const {
+    return project_.inequality;
 }
 
-ParametricInput ProjectPlotHost::Parametric() const {
-    return ParametricInputOf(project_.parametric);
+ProjectParametric ProjectPlotHost::Parametric() const {
+    return project_.parametric;
 }
 
-SurfaceInput ProjectPlotHost::Surface() const {
-    return SurfaceInputOf(project_.surface, SurfaceGridIndex(project_.surface.grid));
+ProjectSurface ProjectPlotHost::Surface() const {
+    return project_.surface;
 }
 
 bool ProjectPlotHost::ViewSwitchChecked(int commandId) const {
     const auto found = viewSwitches_.find(commandId);
     return found != viewSwitches_.end() && found->second;
-}
-
-int SurfaceGridIndex(const QString& gridText) {
-    const int index = static_cast<int>(SurfaceGridTexts().indexOf(gridText));
-    return index < 0 ? 2 : index;
 }
 
 }  // namespace core

@@ -19,9 +19,9 @@ class ProjectPlotHost : public PlotAllHost {
     std::vector<DriverRow> FunctionRows() const override;
     QString IntegralMinText() const override;
     QString IntegralMaxText() const override;
-    InequalityInput Inequality() const override;
-    ParametricInput Parametric() const override;
-    SurfaceInput Surface() const override;
+    ProjectInequality Inequality() const override;
+    ProjectParametric Parametric() const override;
+    ProjectSurface Surface() const override;
     bool ViewSwitchChecked(int commandId) const override;
     void SetStatusText(const QString&) override {}
     void SetInputTabsEnabled(bool) override {}
@@ -31,8 +31,5 @@ class ProjectPlotHost : public PlotAllHost {
     const ProjectData& project_;
     std::map<int, bool> viewSwitches_;
 };
-
-// The list position of a 3D grid text such as "Grid: 75x75"; the middle size for any other text.
-int SurfaceGridIndex(const QString& gridText);
 
 }  // namespace core

@@ -14,14 +14,10 @@ enum InsertCommandId {
     kPointsThetaR = 1031,
     kInsertCommand = 1032,
     kDerivativeCommand = 1044,
-    kViewAxis = 1046,
-    kViewGrid = 1049,
-    kViewNumbers = 1050,
-    kViewOuterFrame = 1051,
     kViewBackground = 1053,
     kViewFullScreen = 1055,
-    kViewTips = 1056,
 };
+// The view switches' show/hide commands take their ids from core::kViewSwitchCommands.
 
 // What a command does.
 enum class InsertAction {
@@ -34,7 +30,8 @@ enum class InsertAction {
 };
 
 // One command of the bar. Commands with a menuOf sit in the menu of that command's button; the
-// view commands form one group of which at most one is checked.
+// view commands (the view switches' in the order of the switches, then the background and full
+// screen) form one group of which at most one is checked.
 struct InsertCommand {
     int id;
     const char* caption;

@@ -133,6 +133,7 @@ void InsertDialog::BuildBar() {
     bar_->setObjectName(QStringLiteral("CommandBars"));
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bool inViewGroup = false;
     for (const InsertCommand& command : InsertCommands()) {
         auto* action = new QAction(platform::CommandIcons::icon(QLatin1String(command.icon)),
                                    QString::fromUtf8(command.caption), this);
@@ -145,7 +146,10 @@ void InsertDialog::BuildBar() {
             owner->menu()->addAction(action);
             continue;
         }
-        if (command.id == kDerivativeCommand || command.id == kViewAxis || command.id == kInsertCommand)
+        // The separators open the derivative, the view group and the Insert button.
+        const bool opensViewGroup = InViewGroup(command.action) && !inViewGroup;
+        inViewGroup = InViewGroup(command.action);
+        if (command.id == kDerivativeCommand || opensViewGroup || command.id == kInsertCommand)
             bar_->addSeparator();
         bar_->addAction(action);
     }

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace dialogs {
@@ -75,28 +76,42 @@ struct DisplayOption {
     std::function<void(Plot&, bool)> set;
 };
 
-constexpr auto kOfferedSwitches = std::ranges::count_if(
-    core::kViewSwitchCommands,
-    [](const core::ViewSwitchCommand& entry) { return entry.pictureOption.name != nullptr; });
-static_assert(kOfferedSwitches + 1 == PictureExportPage::kOptionCount,
-              "the switches offered and the background");
+// The transparent background's box stands before the tick marks' box.
+constexpr plot::ViewSwitch kBackgroundBefore = plot::ViewSwitch::Ticks;
 
-// Top down: the transparent background and the view switches the page offers.
+// Top down: the view switches the page offers, in the order of the switches, and the transparent
+// background.
 const std::vector<DisplayOption>& DisplayOptions() {
     static const std::vector<DisplayOption> options = [] {
-        std::vector<DisplayOption> built{{{"chkTransparent", "&Transparent Background", 1920},
-                                          [](const Plot& plot) { return plot.TransparentBackground(); },
-                                          [](Plot& plot, bool on) { plot.setTransparentBackground(on); }}};
-        for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands) {
-            if (!entry.pictureOption.name) continue;
-            built.push_back({entry.pictureOption,
-                             [which = entry.which](const Plot& plot) { return plot.Shows(which); },
+        std::vector<DisplayOption> built;
+        for (const plot::ViewSwitchEntry& entry : plot::kViewSwitchTable) {
+            if (entry.which == kBackgroundBefore) {
+                built.push_back({{"chkTransparent", "&Transparent Background"},
+                                 [](const Plot& plot) { return plot.TransparentBackground(); },
+                                 [](Plot& plot, bool on) { plot.setTransparentBackground(on); }});
+            }
+            const core::PictureOption& box = core::CommandOf(entry.which).pictureOption;
+            if (!box.name) continue;
+            built.push_back({box, [which = entry.which](const Plot& plot) { return plot.Shows(which); },
                              [which = entry.which](Plot& plot, bool on) { plot.setShows(which, on); }});
         }
-        std::ranges::sort(built, {}, [](const DisplayOption& option) { return option.box.top; });
         return built;
     }();
     return options;
+}
+
+// The option boxes' tops in the group, in twips, as the page has always placed the first six;
+// further boxes follow at the usual step. The thickness row comes below the last box.
+constexpr double kOptionTops[] = {210, 630, 1050, 1500, 1920, 2310};
+constexpr double kOptionStep = 420;
+constexpr double kThicknessBelowOption = 450;
+constexpr double kRowHeight = 435;
+
+constexpr double OptionTop(std::size_t index) {
+    constexpr std::size_t kPlaced = std::size(kOptionTops);
+    return index < kPlaced
+               ? kOptionTops[index]
+               : kOptionTops[kPlaced - 1] + static_cast<double>(index - kPlaced + 1) * kOptionStep;
 }
 
 constexpr double kThinnest = 1;
@@ -213,30 +228,31 @@ void PictureExportPage::buildOptions(QWidget& content) {
     Separator(content, QFrame::HLine, {60, 5790, 4275, 165});
     grpOptions_ = new QGroupBox(&content);
     grpOptions_->setObjectName(QStringLiteral("grpOptions"));
-    Place(grpOptions_, {60, 5970, 4305, 3195});
+    const double thicknessTop = OptionTop(std::size_t{kOptionCount} - 1) + kThicknessBelowOption;
+    Place(grpOptions_, {60, 5970, 4305, thicknessTop + kRowHeight});
     for (int i = 0; i < kOptionCount; ++i) {
         const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
         auto* box = new QCheckBox(QLatin1String(option.box.caption), grpOptions_);
         box->setObjectName(QLatin1String(option.box.name));
-        Place(box, {120, option.box.top, 4125, 435});
+        Place(box, {120, OptionTop(static_cast<std::size_t>(i)), 4125, kRowHeight});
         connect(box, &QCheckBox::toggled, this, [this, &option](bool on) {
             option.set(*plot_, on);
             plot_->RePlot();
         });
         options_[static_cast<std::size_t>(i)] = box;
     }
-    Label(*grpOptions_, QStringLiteral("Line Thickness:"), 120, 2760);
+    Label(*grpOptions_, QStringLiteral("Line Thickness:"), 120, thicknessTop);
     txtThick_ = new QLineEdit(grpOptions_);
     txtThick_->setObjectName(QStringLiteral("txtThick"));
-    Place(txtThick_, {1710, 2760, 405, 375});
+    Place(txtThick_, {1710, thicknessTop, 405, 375});
     btnUp_ = new QToolButton(grpOptions_);
     btnUp_->setObjectName(QStringLiteral("updownTickUp"));
     btnUp_->setArrowType(Qt::UpArrow);
-    Place(btnUp_, {2085, 2760, 270, 188});
+    Place(btnUp_, {2085, thicknessTop, 270, 188});
     btnDown_ = new QToolButton(grpOptions_);
     btnDown_->setObjectName(QStringLiteral("updownTickDown"));
     btnDown_->setArrowType(Qt::DownArrow);
-    Place(btnDown_, {2085, 2948, 270, 187});
+    Place(btnDown_, {2085, thicknessTop + 188, 270, 187});
     connect(btnUp_, &QToolButton::clicked, this, [this] { stepThickness(1); });
     connect(btnDown_, &QToolButton::clicked, this, [this] { stepThickness(-1); });
     connect(txtThick_, &QLineEdit::editingFinished, this, &PictureExportPage::onThicknessLeft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/viewswitchcommands.h"
 #include "plot/plotenums.h"
 
 #include <QWidget>
@@ -63,8 +64,10 @@ class PictureExportPage : public QWidget {
     QGroupBox* previewGroup() const { return grpPreview_; }
     QProgressBar* progressBar() const { return pb_; }
 
-    // The display options, in the order: axis, grid, numbers, outer frame, transparent background, tips.
-    static constexpr int kOptionCount = 6;
+    // The display options: the view switches the page offers, in the order of the switches, with the
+    // transparent background before the tips (axis, grid, numbers, outer frame, transparent
+    // background, tips).
+    static constexpr int kOptionCount = core::kPictureOptionCount + 1;
     QCheckBox* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
 
   private:

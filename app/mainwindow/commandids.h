@@ -1,6 +1,12 @@
 #pragma once
 
 #include "app/core/plotalldriver.h"
+#include "app/core/viewswitchcommands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 namespace mainwindow {
 
@@ -98,6 +104,37 @@ inline constexpr int NoteSizeMenu = 1163;  // the sub-menu of the sizes; it runs
 inline constexpr int NoteCopy = 1164;
 inline constexpr int NotePaste = 1165;
 inline constexpr int NoteCut = 1166;
+
+// Every id above; with the view switches' ids they are all different.
+// clang-format off
+inline constexpr int kCommandIds[] = {
+    New, Open, Exit, Save, SaveAs,
+    Replot, SavePicture, SavePng, SaveJpg, SaveBmp, FullScreen, DefaultRange, Range, BackColor, AxisColor,
+    Abacist, Vertexa, Areamark, Slopewise, Nestwork, Pointwell,
+    PanRight, PanLeft, PanUp, PanDown, ZoomIn, ZoomOut, ResetRange, ZoomAxis, ZoomX, ZoomY, ZoomXY,
+    Help, Tutorial, Contact,
+    TransparentBackground,
+    QualitySlider, QualityText, ThicknessText, ThicknessSlider,
+    TabInfo, TabSavePicture, TabSamples, TabWhatIsNew, TabSupportUs,
+    PaneStatus, PaneReplot, PaneThickness, PaneThicknessSlider, PaneQuality, PaneQualitySlider,
+    Furniture1, Furniture2, Furniture3,
+    RowRemove, RowMoveUp, RowMoveDown, RowMoveTo, RowDerivative, RowIntegral, RowAsymptote, RowShowPoints,
+    RowPlotted, RowFirstDerivativeSign, RowSecondDerivativeSign, RowNote, RowPoints,
+    NoteFont, NoteFontToo, NoteColor, NoteSizeFirst, NoteSizeLast, NoteSizeMenu, NoteCopy, NotePaste, NoteCut,
+};
+// clang-format on
 }  // namespace cmd
+
+static_assert(
+    [] {
+        constexpr std::size_t kOwn = std::size(cmd::kCommandIds);
+        std::array<int, kOwn + plot::kViewSwitchCount> ids{};
+        std::ranges::copy(cmd::kCommandIds, ids.begin());
+        for (std::size_t i = 0; i < plot::kViewSwitchCount; ++i)
+            ids[kOwn + i] = core::kViewSwitchCommands[i].command;
+        std::ranges::sort(ids);
+        return std::ranges::adjacent_find(ids) == ids.end();
+    }(),
+    "no two commands of the bars share an id");
 
 }  // namespace mainwindow

@@ -78,7 +78,8 @@ void InputFieldsAdapter::SetRowText(int row, const QString& markup) {
 }
 
 QString InputFieldsAdapter::InequalityOperator(int relation) const {
-    return panels_.inequality().read().relation.at(static_cast<size_t>(relation));
+    const core::ProjectInequality tab = panels_.inequality().read();
+    return relation == 0 ? tab.operator1 : tab.operator2;
 }
 
 QString InputFieldsAdapter::InequalityText(int relation) const {

@@ -68,12 +68,13 @@ void FunctionPanel::buildIntegralGroup(QWidget& page) {
     }
 }
 
-core::IntegralInput FunctionPanel::read() const {
+core::ProjectIntegral FunctionPanel::read() const {
     return {integralMin_->text(), integralMax_->text()};
 }
 
-void FunctionPanel::write(const core::IntegralInput& input) {
-    for (const auto& [box, text] : {std::pair{integralMin_, input.min}, std::pair{integralMax_, input.max}}) {
+void FunctionPanel::write(const core::ProjectIntegral& bounds) {
+    for (const auto& [box, text] :
+         {std::pair{integralMin_, bounds.min}, std::pair{integralMax_, bounds.max}}) {
         const QSignalBlocker quiet(box);
         box->setText(text);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/inputvalues.h"
+#include "app/core/projectdata.h"
 
 #include <QObject>
 #include <QPoint>
@@ -27,9 +27,9 @@ class FunctionPanel : public QObject {
     FunctionPanel(QWidget& page, InputPanelsHost& host);
 
     FunctionRowList& rows() const { return *rows_; }
-    core::IntegralInput read() const;
+    core::ProjectIntegral read() const;
     // Writes the bounds as the program: their change handling does not run.
-    void write(const core::IntegralInput& input);
+    void write(const core::ProjectIntegral& bounds);
     // Places the groups as the layout says; page is where the page lies in the tab control.
     void place(const WindowLayout& layout, QPoint page);
     void focusAddButton();

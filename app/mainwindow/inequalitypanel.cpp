@@ -62,27 +62,27 @@ InequalityPanel::InequalityPanel(QWidget& page, InputPanelsHost& host) : QObject
     applyTwoRelations();  // the second relation starts switched off
 }
 
-core::InequalityInput InequalityPanel::read() const {
-    core::InequalityInput input;
-    for (int i = 0; i < 2; ++i) {
-        input.relation[i] = operators_[i]->currentText();
-        input.markup[i] = fields_[i]->text();
-    }
-    input.twoRelations = twoRelations_->isChecked();
-    input.lineColor = lineColor_->color();
-    input.shadeColor = shadeColor_->color();
-    return input;
+core::ProjectInequality InequalityPanel::read() const {
+    core::ProjectInequality tab;
+    tab.twoEquations = twoRelations_->isChecked() ? 1 : 0;
+    tab.operator1 = operators_[0]->currentText();
+    tab.operator2 = operators_[1]->currentText();
+    tab.equation1 = fields_[0]->text();
+    tab.equation2 = fields_[1]->text();
+    tab.lineColor = lineColor_->color();
+    tab.color = shadeColor_->color();
+    return tab;
 }
 
-void InequalityPanel::write(const core::InequalityInput& input) {
+void InequalityPanel::write(const core::ProjectInequality& tab) {
     writing_ = true;
-    for (int i = 0; i < 2; ++i) {
-        operators_[i]->setCurrentText(input.relation[i]);
-        WriteGuarded(fields_[i], input.markup[i]);
-    }
-    twoRelations_->setChecked(input.twoRelations);
-    lineColor_->setColor(static_cast<qint32>(input.lineColor));
-    shadeColor_->setColor(static_cast<qint32>(input.shadeColor));
+    operators_[0]->setCurrentText(tab.operator1);
+    operators_[1]->setCurrentText(tab.operator2);
+    WriteGuarded(fields_[0], tab.equation1);
+    WriteGuarded(fields_[1], tab.equation2);
+    twoRelations_->setChecked(tab.twoEquations != 0);
+    lineColor_->setColor(tab.lineColor);
+    shadeColor_->setColor(tab.color);
     writing_ = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/inputvalues.h"
+#include "app/core/projectdata.h"
 
 #include <QObject>
 
@@ -27,9 +27,9 @@ class InequalityPanel : public QObject {
     // Fills the page.
     InequalityPanel(QWidget& page, InputPanelsHost& host);
 
-    core::InequalityInput read() const;
-    // Writes the input as the program: nothing redraws and nothing opens.
-    void write(const core::InequalityInput& input);
+    core::ProjectInequality read() const;
+    // Writes the tab as the program: nothing redraws and nothing opens.
+    void write(const core::ProjectInequality& tab);
     // Puts one relation as the user would: the graph follows.
     void enter(int relation, const QString& op, const QString& markup);
 

@@ -53,19 +53,18 @@ ParametricPanel::ParametricPanel(QWidget& page, InputPanelsHost& host) : QObject
     connect(kind_, &QComboBox::currentIndexChanged, this, &ParametricPanel::onKind);
 }
 
-core::ParametricInput ParametricPanel::read() const {
-    return {x_->text(),    y_->text(),    kind_->currentText(),
-            tMin_->text(), tMax_->text(), static_cast<double>(color_->color())};
+core::ProjectParametric ParametricPanel::read() const {
+    return {kind_->currentText(), color_->color(), x_->text(), y_->text(), tMin_->text(), tMax_->text()};
 }
 
-void ParametricPanel::write(const core::ParametricInput& input) {
+void ParametricPanel::write(const core::ProjectParametric& tab) {
     writing_ = true;
-    WriteGuarded(x_, input.x);
-    WriteGuarded(y_, input.y);
-    kind_->setCurrentText(input.type);
-    tMin_->setText(input.tMin);
-    tMax_->setText(input.tMax);
-    color_->setColor(static_cast<qint32>(input.color));
+    WriteGuarded(x_, tab.x);
+    WriteGuarded(y_, tab.y);
+    kind_->setCurrentText(tab.type);
+    tMin_->setText(tab.tMin);
+    tMax_->setText(tab.tMax);
+    color_->setColor(tab.color);
     writing_ = false;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/inputvalues.h"
+#include "app/core/projectdata.h"
 
 #include <QObject>
 
@@ -26,9 +26,9 @@ class ParametricPanel : public QObject {
     // Fills the page.
     ParametricPanel(QWidget& page, InputPanelsHost& host);
 
-    core::ParametricInput read() const;
-    // Writes the input as the program: nothing redraws and nothing opens.
-    void write(const core::ParametricInput& input);
+    core::ProjectParametric read() const;
+    // Writes the tab as the program: nothing redraws and nothing opens.
+    void write(const core::ProjectParametric& tab);
     // Puts a formula as the user would: the graph follows.
     void enter(bool x, const QString& markup);
 

@@ -150,51 +150,46 @@ void SurfacePanel::buildCommon(QWidget& page) {
     connect(zoomOk_, &QPushButton::clicked, this, &SurfacePanel::onZoomOk);
 }
 
-core::SurfaceInput SurfacePanel::read() const {
-    core::SurfaceInput input;
-    input.page = pages_->currentIndex();
-    input.function = function_->text();
-    input.polar = polar_->text();
-    input.parametric = {parametric_[0]->text(), parametric_[1]->text(), parametric_[2]->text()};
-    input.gridIndex = grid_->currentIndex();
-    input.thetaMin = thetaMin_->text();
-    input.thetaMax = thetaMax_->text();
-    input.phiMin = phiMin_->text();
-    input.phiMax = phiMax_->text();
-    input.uMin = uMin_->text();
-    input.uMax = uMax_->text();
-    input.vMin = vMin_->text();
-    input.vMax = vMax_->text();
-    input.zoom = zoom_->text();
-    return input;
+core::ProjectSurface SurfacePanel::read() const {
+    core::ProjectSurface tab;
+    tab.tab = pages_->currentIndex();
+    tab.zoom = zoom_->text();
+    tab.grid = grid_->currentText();
+    tab.function = function_->text();
+    tab.polar = polar_->text();
+    tab.paraX = parametric_[0]->text();
+    tab.paraY = parametric_[1]->text();
+    tab.paraZ = parametric_[2]->text();
+    tab.thetaMin = thetaMin_->text();
+    tab.thetaMax = thetaMax_->text();
+    tab.phiMin = phiMin_->text();
+    tab.phiMax = phiMax_->text();
+    tab.uMin = uMin_->text();
+    tab.uMax = uMax_->text();
+    tab.vMin = vMin_->text();
+    tab.vMax = vMax_->text();
+    return tab;
 }
 
-void SurfacePanel::write(const core::SurfaceInput& input) {
+void SurfacePanel::write(const core::ProjectSurface& tab) {
     writing_ = true;
-    WriteGuarded(function_, input.function);
-    WriteGuarded(polar_, input.polar);
-    for (size_t i = 0; i < 3; ++i)
-        WriteGuarded(parametric_[i], input.parametric[i]);
-    grid_->setCurrentIndex(input.gridIndex);
-    thetaMin_->setText(input.thetaMin);
-    thetaMax_->setText(input.thetaMax);
-    phiMin_->setText(input.phiMin);
-    phiMax_->setText(input.phiMax);
-    uMin_->setText(input.uMin);
-    uMax_->setText(input.uMax);
-    vMin_->setText(input.vMin);
-    vMax_->setText(input.vMax);
-    zoom_->setText(input.zoom);
-    if (input.page >= 0 && input.page < pages_->count()) pages_->setCurrentIndex(input.page);
+    WriteGuarded(function_, tab.function);
+    WriteGuarded(polar_, tab.polar);
+    WriteGuarded(parametric_[0], tab.paraX);
+    WriteGuarded(parametric_[1], tab.paraY);
+    WriteGuarded(parametric_[2], tab.paraZ);
+    if (const int grid = grid_->findText(tab.grid); grid >= 0) grid_->setCurrentIndex(grid);
+    thetaMin_->setText(tab.thetaMin);
+    thetaMax_->setText(tab.thetaMax);
+    phiMin_->setText(tab.phiMin);
+    phiMax_->setText(tab.phiMax);
+    uMin_->setText(tab.uMin);
+    uMax_->setText(tab.uMax);
+    vMin_->setText(tab.vMin);
+    vMax_->setText(tab.vMax);
+    zoom_->setText(tab.zoom);
+    if (tab.tab >= 0 && tab.tab < pages_->count()) pages_->setCurrentIndex(tab.tab);
     writing_ = false;
-}
-
-QString SurfacePanel::gridText() const {
-    return grid_->currentText();
-}
-
-int SurfacePanel::gridIndexOf(const QString& text) const {
-    return grid_->findText(text);
 }
 
 void SurfacePanel::hideZoomOk() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/inputvalues.h"
+#include "app/core/projectdata.h"
 
 #include <QObject>
 
@@ -30,13 +30,11 @@ class SurfacePanel : public QObject {
     // Fills the page.
     SurfacePanel(QWidget& page, InputPanelsHost& host);
 
-    core::SurfaceInput read() const;
-    // Writes the input as the program: nothing redraws and nothing opens.
-    void write(const core::SurfaceInput& input);
-    // The grid as the project file names it ("Grid: 100x100"), and the list position of such a
-    // name (-1 for a name the list lacks).
-    QString gridText() const;
-    int gridIndexOf(const QString& text) const;
+    // The tab's inputs; the box is the 3D view's and stays as a record starts.
+    core::ProjectSurface read() const;
+    // Writes the tab as the program: nothing redraws and nothing opens. A grid text the list lacks
+    // leaves the grid as it is; the box is not the tab's.
+    void write(const core::ProjectSurface& tab);
 
     // The formula field by its number: 1 function, 2 polar, 3 to 5 parametric x, y and z; nothing
     // for another number.

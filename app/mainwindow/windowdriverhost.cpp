@@ -49,13 +49,13 @@ QString WindowDriverHost::IntegralMaxText() const {
     return panels_.function().read().max;
 }
 
-core::InequalityInput WindowDriverHost::Inequality() const {
+core::ProjectInequality WindowDriverHost::Inequality() const {
     return panels_.inequality().read();
 }
-core::ParametricInput WindowDriverHost::Parametric() const {
+core::ProjectParametric WindowDriverHost::Parametric() const {
     return panels_.parametric().read();
 }
-core::SurfaceInput WindowDriverHost::Surface() const {
+core::ProjectSurface WindowDriverHost::Surface() const {
     return panels_.surface().read();
 }
 

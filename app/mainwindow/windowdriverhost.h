@@ -25,9 +25,9 @@ class WindowDriverHost : public core::PlotAllHost {
     std::vector<core::DriverRow> FunctionRows() const override;
     QString IntegralMinText() const override;
     QString IntegralMaxText() const override;
-    core::InequalityInput Inequality() const override;
-    core::ParametricInput Parametric() const override;
-    core::SurfaceInput Surface() const override;
+    core::ProjectInequality Inequality() const override;
+    core::ProjectParametric Parametric() const override;
+    core::ProjectSurface Surface() const override;
     bool ViewSwitchChecked(int commandId) const override;
     void SetStatusText(const QString& text) override;
     void SetInputTabsEnabled(bool enabled) override;

@@ -2,7 +2,6 @@
 // graphs and panels.
 #include "app/mainwindow/windowproject.h"
 
-#include "app/core/projectinputs.h"
 #include "app/graphs/applyprojectview.h"
 #include "app/graphs/grapharea.h"
 #include "app/mainwindow/functionpanel.h"
@@ -27,33 +26,27 @@ core::ProjectData WindowProject::CollectProject() const {
     core::ProjectData project;
     project.quality = plot.Quality();
     project.thickness = plot.PlotThickness();
-    const core::IntegralInput integral = panels_.function().read();
-    project.integralMin = integral.min;
-    project.integralMax = integral.max;
+    project.integral = panels_.function().read();
     project.range = plot.Range();
     project.axisColor = static_cast<std::int32_t>(plot.AxisColor());
     project.backColor = static_cast<std::int32_t>(plot.BackgroundColor());
     project.locked = graphs_.locked();
     project.tab = tabs_.currentIndex();
     project.rows = panels_.function().rows().Rows();
-    const SurfacePanel& surface = panels_.surface();
-    project.inequality = core::ProjectInequalityOf(panels_.inequality().read());
-    project.parametric = core::ProjectParametricOf(panels_.parametric().read());
-    project.surface = core::ProjectSurfaceOf(surface.read(), surface.gridText());
-    const Terrain& terrain = graphs_.terrain();
-    project.surface.box = terrain.Box();
+    project.inequality = panels_.inequality().read();
+    project.parametric = panels_.parametric().read();
+    project.surface = panels_.surface().read();
+    project.surface.box = graphs_.terrain().Box();
     return project;
 }
 
 void WindowProject::ApplyProject(const core::ProjectData& project) {
     graphs::ApplyProjectView(project, graphs_.plot(), &graphs_.terrain());
     graphs_.setLocked(project.locked);
-    panels_.function().write({project.integralMin, project.integralMax});
-    panels_.inequality().write(core::InequalityInputOf(project.inequality));
-    panels_.parametric().write(core::ParametricInputOf(project.parametric));
-    SurfacePanel& surface = panels_.surface();
-    const int grid = surface.gridIndexOf(project.surface.grid);
-    surface.write(core::SurfaceInputOf(project.surface, grid >= 0 ? grid : surface.read().gridIndex));
+    panels_.function().write(project.integral);
+    panels_.inequality().write(project.inequality);
+    panels_.parametric().write(project.parametric);
+    panels_.surface().write(project.surface);
     // Selected as the program selects a tab: the view follows (the 3D view started on the 3D tab) and
     // the one redraw comes at the finish.
     steps_.selectTab(project.tab);

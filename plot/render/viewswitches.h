@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 namespace plot {
 
@@ -11,35 +12,26 @@ namespace plot {
 // extends it by this enumeration.
 enum class ViewSwitch { Axes, Grid, Numbers, Frame, Ticks, Coordinates };
 
-inline constexpr std::size_t kViewSwitchCount = 6;
-
-// The state of every switch, all on at first.
-class ViewSwitches {
-  public:
-    bool operator[](ViewSwitch which) const { return on_[static_cast<std::size_t>(which)]; }
-    bool& operator[](ViewSwitch which) { return on_[static_cast<std::size_t>(which)]; }
-    bool operator==(const ViewSwitches&) const = default;
-
-  private:
-    std::array<bool, kViewSwitchCount> on_{true, true, true, true, true, true};
-};
-
 // One switch as the graph keeps it.
 struct ViewSwitchEntry {
     ViewSwitch which;
     const char* propertyKey;  // its key in the property bag
     bool drawn;               // part of the picture; the coordinates are a label over the graph
+    bool initial;             // on in a new graph
 };
 
 // In the order of the enumeration, which is the order hosts copy the drawn switches in.
-inline constexpr std::array<ViewSwitchEntry, kViewSwitchCount> kViewSwitchTable{{
-    {ViewSwitch::Axes, "ShowAxis", true},
-    {ViewSwitch::Grid, "ShowGrid", true},
-    {ViewSwitch::Numbers, "ShowNumbers", true},
-    {ViewSwitch::Frame, "ShowOuterFrame", true},
-    {ViewSwitch::Ticks, "ShowTips", true},
-    {ViewSwitch::Coordinates, "ShowMouseCordinate", false},
-}};
+inline constexpr ViewSwitchEntry kViewSwitchTable[] = {
+    {ViewSwitch::Axes, "ShowAxis", true, true},
+    {ViewSwitch::Grid, "ShowGrid", true, true},
+    {ViewSwitch::Numbers, "ShowNumbers", true, true},
+    {ViewSwitch::Frame, "ShowOuterFrame", true, true},
+    {ViewSwitch::Ticks, "ShowTips", true, true},
+    {ViewSwitch::Coordinates, "ShowMouseCordinate", false, true},
+};
+
+inline constexpr std::size_t kViewSwitchCount = std::size(kViewSwitchTable);
+
 static_assert(
     [] {
         for (std::size_t i = 0; i < kViewSwitchCount; ++i) {
@@ -56,5 +48,23 @@ constexpr const ViewSwitchEntry& EntryOf(ViewSwitch which) {
 inline QString PropertyKey(ViewSwitch which) {
     return QString::fromLatin1(EntryOf(which).propertyKey);
 }
+
+// The state of every switch, each as the table starts it.
+class ViewSwitches {
+  public:
+    bool operator[](ViewSwitch which) const { return on_[static_cast<std::size_t>(which)]; }
+    bool& operator[](ViewSwitch which) { return on_[static_cast<std::size_t>(which)]; }
+    bool operator==(const ViewSwitches&) const = default;
+
+  private:
+    static constexpr std::array<bool, kViewSwitchCount> Initial() {
+        std::array<bool, kViewSwitchCount> on{};
+        for (std::size_t i = 0; i < kViewSwitchCount; ++i)
+            on[i] = kViewSwitchTable[i].initial;
+        return on;
+    }
+
+    std::array<bool, kViewSwitchCount> on_ = Initial();
+};
 
 }  // namespace plot

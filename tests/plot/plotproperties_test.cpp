@@ -137,6 +137,20 @@ TEST(PlotProperties, EachViewSwitchHasItsOwnKeyAndProperty) {
     }
 }
 
+// A new graph, and a bag without the switch's key, start each switch as its table row says.
+TEST(PlotProperties, EachViewSwitchStartsAsItsTableRowSays) {
+    const plot::ViewSwitches fresh;
+    Plot plot;
+    Plot read;
+    read.ReadProperties({});
+    for (const plot::ViewSwitchEntry& entry : plot::kViewSwitchTable) {
+        SCOPED_TRACE(entry.propertyKey);
+        EXPECT_EQ(fresh[entry.which], entry.initial);
+        EXPECT_EQ(plot.Shows(entry.which), entry.initial);
+        EXPECT_EQ(read.Shows(entry.which), entry.initial);
+    }
+}
+
 TEST(PlotProperties, UnreadableValuesReadAsTheirDefaults) {
     Plot plot;
     plot.ReadProperties({{"Quality", 100000}, {"Xmin", "left"}, {"Xmax", "5.5"}});

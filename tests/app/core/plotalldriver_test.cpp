@@ -26,28 +26,32 @@ class FakeHost : public core::PlotAllHost {
     int tab = 0;
     QString integralMin = QStringLiteral("0");
     QString integralMax = QStringLiteral("1");
-    std::map<int, bool> switches{{core::CommandOf(plot::ViewSwitch::Axes).command, true},
-                                 {core::CommandOf(plot::ViewSwitch::Grid).command, true},
-                                 {core::CommandOf(plot::ViewSwitch::Numbers).command, true},
-                                 {core::CommandOf(plot::ViewSwitch::Frame).command, false},
-                                 {core::CommandOf(plot::ViewSwitch::Ticks).command, true},
-                                 {core::kSwitchTransparentBackground, false}};
-    core::InequalityInput inequality{{">", ">"}, {"x", "x"}, false, 255, 16711680};
-    core::ParametricInput parametric{"t", "t", "Cartesian", "-pi", "pi", 32768};
-    core::SurfaceInput surface{0,
-                               "z=x+y",
-                               "2*f..var..symb+q..symb",
-                               {"u", "u*v", "u+v"},
-                               2,
-                               "-2*pi",
-                               "2*pi",
-                               "0",
-                               "pi",
-                               "0",
-                               "2",
-                               "0",
-                               "2",
-                               "1"};
+    // The ribbon's switches: all on but the outer frame and the transparent background.
+    std::map<int, bool> switches = [] {
+        std::map<int, bool> checked{{core::kSwitchTransparentBackground, false}};
+        for (const core::ViewSwitchCommand& entry : core::kViewSwitchCommands)
+            checked[entry.command] = entry.which != plot::ViewSwitch::Frame;
+        return checked;
+    }();
+    core::ProjectInequality inequality{0, ">", ">", "x", "x", 255, 16711680};
+    core::ProjectParametric parametric{"Cartesian", 32768, "t", "t", "-pi", "pi"};
+    core::ProjectSurface surface{0,
+                                 "1",
+                                 "Grid: 100x100",
+                                 "z=x+y",
+                                 "2*f..var..symb+q..symb",
+                                 "u",
+                                 "u*v",
+                                 "u+v",
+                                 {},
+                                 "-2*pi",
+                                 "2*pi",
+                                 "0",
+                                 "pi",
+                                 "0",
+                                 "2",
+                                 "0",
+                                 "2"};
     QStringList told;
     int fullScreens = 0;
 
@@ -59,9 +63,9 @@ class FakeHost : public core::PlotAllHost {
     std::vector<DriverRow> FunctionRows() const override { return rows; }
     QString IntegralMinText() const override { return integralMin; }
     QString IntegralMaxText() const override { return integralMax; }
-    core::InequalityInput Inequality() const override { return inequality; }
-    core::ParametricInput Parametric() const override { return parametric; }
-    core::SurfaceInput Surface() const override { return surface; }
+    core::ProjectInequality Inequality() const override { return inequality; }
+    core::ProjectParametric Parametric() const override { return parametric; }
+    core::ProjectSurface Surface() const override { return surface; }
     bool ViewSwitchChecked(int id) const override { return switches.at(id); }
     void SetStatusText(const QString& text) override { told << "status " + text; }
     void SetInputTabsEnabled(bool enabled) override { told << (enabled ? "tabs on" : "tabs off"); }
@@ -183,10 +187,17 @@ TEST_F(PlotAllTest, RowAndTabColoursReachTheGraphAsOleColours) {
         host.Add("y=x", kDefaultTag, c.given);
         Run();
         EXPECT_EQ(Sent(), QStringList{QStringLiteral("AddEquation 1|y=x|%1|0|1|0|1|0|2").arg(c.sent)});
-
+    }
+    // The other tabs keep the signed 32-bit value of a project file.
+    const struct {
+        std::int32_t given;
+        const char* sent;
+    } tabCases[] = {{65280, "65280"}, {16777215, "16777215"}, {-16777216, "0"}, {-1, "0"}};
+    for (const auto& c : tabCases) {
+        SCOPED_TRACE(c.given);
         host.tab = 1;
         host.inequality.lineColor = c.given;
-        host.inequality.shadeColor = c.given;
+        host.inequality.color = c.given;
         Run();
         EXPECT_EQ(plot.Only("AddInequalityEquation"),
                   QStringList{QStringLiteral("AddInequalityEquation y>x|%1|%1|0|y>x").arg(c.sent)});
@@ -389,13 +400,13 @@ TEST_F(PlotAllTest, AFailingDrawingStillEndsTheRunReady) {
 TEST_F(PlotAllTest, InequalityTabSendsTheRelationsAsTyped) {
     host.tab = 1;
     const struct {
-        core::InequalityInput input;
+        core::ProjectInequality input;
         const char* sent;
     } cases[] = {
-        {{{">", "<"}, {"x", "x^2"}, false, 255, 65280}, "AddInequalityEquation y>x|255|65280|0|y<x^2"},
-        {{{"<=", ">="}, {"2*x", "a"}, true, 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=a"},
+        {{0, ">", "<", "x", "x^2", 255, 65280}, "AddInequalityEquation y>x|255|65280|0|y<x^2"},
+        {{1, "<=", ">=", "2*x", "a", 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=a"},
         // Symbol names and parameters are handed over untranslated and unsubstituted.
-        {{{">", ">"}, {"sin(q..symb)", ""}, false, 1, 2}, "AddInequalityEquation y>sin(q..symb)|1|2|0|y>"},
+        {{0, ">", ">", "sin(q..symb)", "", 1, 2}, "AddInequalityEquation y>sin(q..symb)|1|2|0|y>"},
     };
     host.Add("a=3");
     for (const auto& c : cases) {
@@ -413,14 +424,14 @@ TEST_F(PlotAllTest, ParametricTabTranslatesTheCurveAndEvaluatesItsBounds) {
     Run();
     host.tab = 2;
     const struct {
-        core::ParametricInput input;
+        core::ProjectParametric input;
         const char* sent;
     } cases[] = {
-        {{"t", "t", "Cartesian", "-pi", "pi", 32768},
+        {{"Cartesian", 32768, "t", "t", "-pi", "pi"},
          "AddParametric t|t|-3.14159265358979|3.14159265358979|1|32768"},
-        {{"x=cos(q..symb)", "y=a*t", "Cartesian", "0", "a", 1}, "AddParametric cos(x)|a*t|0|2|1|1"},
-        {{"r=2", "q..symb", "Polar", "sqrt(-1)", "1+", 5}, "AddParametric 2|x|0|0|2|5"},
-        {{"t", "t", "cartesian", "0", "1", 0}, "AddParametric t|t|0|1|2|0"},
+        {{"Cartesian", 1, "x=cos(q..symb)", "y=a*t", "0", "a"}, "AddParametric cos(x)|a*t|0|2|1|1"},
+        {{"Polar", 5, "r=2", "q..symb", "sqrt(-1)", "1+"}, "AddParametric 2|x|0|0|2|5"},
+        {{"cartesian", 0, "t", "t", "0", "1"}, "AddParametric t|t|0|1|2|0"},
     };
     for (const auto& c : cases) {
         host.parametric = c.input;
@@ -457,10 +468,10 @@ TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
         {7, "", 2, {"GridSize 1", "Equation u:u*v:u+v", "SurfaceKind 6", "Parametric 0|2|0|2"}},
     };
     for (const auto& c : cases) {
-        host.surface.page = c.page;
+        host.surface.tab = c.page;
         host.surface.function = c.text;
         host.surface.polar = c.text;
-        host.surface.gridIndex = c.grid;
+        host.surface.grid = core::SurfaceGridTexts()[c.grid];
         Run();
         EXPECT_EQ(surface.calls, c.set + QStringList({"Zoom 1", "PlotSurface"})) << c.text;
         EXPECT_EQ(AfterStart(), QStringList{}) << "nothing more on the graph";
@@ -469,7 +480,7 @@ TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
 
 TEST_F(PlotAllTest, ThreeDZoomIsTheLeadingNumberAndBadBoundsCountAsZero) {
     host.tab = 3;
-    host.surface.page = 1;
+    host.surface.tab = 1;
     host.surface.thetaMin = "1/0";
     host.surface.phiMax = "nonsense(";
     const struct {

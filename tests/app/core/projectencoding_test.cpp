@@ -30,7 +30,7 @@ TEST(ProjectEncoding, OlderFilesInWindows1252LoadTheirText) {
     const ProjectParse parse =
         ParseProject(DecodeProjectBytes("[IntMin]=\x80\r\n[Function](0)=[255:y=\xB2:a:False]\r\n"), {});
     ASSERT_TRUE(parse.project);
-    EXPECT_EQ(parse.project->integralMin, QStringLiteral("\u20ac"));
+    EXPECT_EQ(parse.project->integral.min, QStringLiteral("\u20ac"));
     EXPECT_EQ(parse.project->rows.front().markup, QStringLiteral("y=\u00b2"));
 }
 

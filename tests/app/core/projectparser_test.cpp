@@ -44,7 +44,7 @@ TEST(ProjectParser, ReadsBackWhatTheWriterWrote) {
          [](ProjectData& p) {
              p.rows.front().markup = QStringLiteral("y=\u03b8\u00b2+\u20ac");
              p.rows.front().noteRtf = QStringLiteral("{\\rtf1 caf\u00e9 \u4e2d}");
-             p.integralMin = QStringLiteral("\u00bd");
+             p.integral.min = QStringLiteral("\u00bd");
          }},
         {"values with separators of the format",
          [](ProjectData& p) {
@@ -104,7 +104,7 @@ TEST(ProjectParser, KeysMatchExactlyAndOnlyWhatTheFileHoldsChanges) {
     const ProjectData current = SampleProject();
     ProjectData expected = current;
     expected.rows = {ProjectRow{}};
-    expected.integralMin = QStringLiteral("a=b");
+    expected.integral.min = QStringLiteral("a=b");
     expected.quality = 12;  // the number the value begins with, halves to even
     expected.thickness = 0;
     expected.range.xMin = -2.5;

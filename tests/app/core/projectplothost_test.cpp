@@ -32,19 +32,9 @@ TEST(ProjectPlotHost, HandsTheProjectsInputsToTheDriver) {
     EXPECT_TRUE(rows[1].noteVisible);
     EXPECT_EQ(host.IntegralMaxText(), "2.5");
 
-    const InequalityInput inequality = host.Inequality();
-    EXPECT_TRUE(inequality.twoRelations);
-    EXPECT_EQ(inequality.relation[1], "<");
-    EXPECT_EQ(inequality.markup[0], "y=x");
-    EXPECT_EQ(inequality.shadeColor, 65280);
-    const ParametricInput parametric = host.Parametric();
-    EXPECT_EQ(parametric.type, "Polar");
-    EXPECT_EQ(parametric.tMax, "2*pi");
-    const SurfaceInput surface = host.Surface();
-    EXPECT_EQ(surface.page, 1);
-    EXPECT_EQ(surface.gridIndex, 1);
-    EXPECT_EQ(surface.parametric[2], "u*v");
-    EXPECT_EQ(surface.phiMin, "-pi");
+    EXPECT_TRUE(host.Inequality() == project.inequality);
+    EXPECT_TRUE(host.Parametric() == project.parametric);
+    EXPECT_TRUE(host.Surface() == project.surface);
 
     EXPECT_TRUE(host.ViewSwitchChecked(core::CommandOf(plot::ViewSwitch::Grid).command));
     EXPECT_FALSE(host.ViewSwitchChecked(core::CommandOf(plot::ViewSwitch::Axes).command));

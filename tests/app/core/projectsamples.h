@@ -10,8 +10,8 @@ inline ProjectData SampleProject() {
     ProjectData project;
     project.quality = 100;
     project.thickness = 3;
-    project.integralMin = QStringLiteral("-1");
-    project.integralMax = QStringLiteral("2.5");
+    project.integral.min = QStringLiteral("-1");
+    project.integral.max = QStringLiteral("2.5");
     project.range.xMin = -6.25;
     project.range.xMax = 1e20;
     project.range.yMin = -0.00001;

@@ -107,7 +107,7 @@ TEST(ProjectWriter, WritesTheFileLineByLine) {
 
 TEST(ProjectWriter, KeepsEveryValueOnItsLineAndWritesUtf8WithoutMark) {
     ProjectData project;
-    project.integralMin = QStringLiteral("1\r\n2");
+    project.integral.min = QStringLiteral("1\r\n2");
     project.parametric.x = QStringLiteral("a\nb\rc");
     project.rows.front().markup = QStringLiteral("y=\u03b8\r\n");
     project.rows.front().noteRtf = QStringLiteral("{\\rtf1\rx\ny}");  // lone breaks become CR LF

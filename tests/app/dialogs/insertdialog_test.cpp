@@ -1,5 +1,6 @@
 #include "app/dialogs/insertdialog.h"
 
+#include "app/core/viewswitchcommands.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/inserttarget.h"
 #include "app/dialogs/invalidbox.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -360,27 +362,51 @@ TEST_F(InsertDialogTest, DerivativeReplacesTheRightSideWithRootsRenamedOrTellsIt
     }
 }
 
+// The bar: the point lists, the derivative, the view group (the switches' commands in the order of
+// the switches, then background and full screen) and Insert, each group after a separator.
+TEST_F(InsertDialogTest, TheBarShowsItsCommandsInGroups) {
+    QPointer<InsertDialog> dialog = OpenActive(0, 0);
+    const auto* bar = dialog->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList shown;
+    for (const QAction* action : bar->actions())
+        shown << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    EXPECT_EQ(shown,
+              (QStringList{"Points", "Polar Points", "|", "Derivative", "|", "Axis", "Grid", "Numbers",
+                           "Outer Frame", "Tips", "Transparent Background", "Full Screen", "|", "Insert"}));
+    delete dialog;
+}
+
+// The show/hide command of a view switch.
+int ShowHide(plot::ViewSwitch which) {
+    return core::CommandOf(which).insertOption.id;
+}
+
 TEST_F(InsertDialogTest, TheViewGroupFlipsTheExecutedCommandAndUnchecksTheRest) {
     QPointer<InsertDialog> dialog = OpenActive(0, 0);
+    const int axis = ShowHide(plot::ViewSwitch::Axes);
+    const int grid = ShowHide(plot::ViewSwitch::Grid);
+    const int numbers = ShowHide(plot::ViewSwitch::Numbers);
+    const int frame = ShowHide(plot::ViewSwitch::Frame);
+    const int tips = ShowHide(plot::ViewSwitch::Ticks);
     struct Step {
         int id;
         const char* row;
     };
     const Step steps[] = {
-        {dialogs::kViewGrid, "command==>[showgrid]"},
-        {dialogs::kViewGrid, "command==>[hidegrid]"},
-        {dialogs::kViewAxis, "command==>[showaxis]"},
-        {dialogs::kViewTips, "command==>[showtips]"},  // the axis is unchecked
-        {dialogs::kViewOuterFrame, "command==>[showouterframe]"},
-        {dialogs::kViewNumbers, "command==>[shownumbers]"},
+        {grid, "command==>[showgrid]"},
+        {grid, "command==>[hidegrid]"},
+        {axis, "command==>[showaxis]"},
+        {tips, "command==>[showtips]"},  // the axis is unchecked
+        {frame, "command==>[showouterframe]"},
+        {numbers, "command==>[shownumbers]"},
         {dialogs::kViewBackground, "command==>[transparentbackground]"},
         {dialogs::kViewBackground, "command==>[opaquebackground]"},
         {dialogs::kViewFullScreen, "command==>[enterfullscreen]"},
         {dialogs::kViewFullScreen, ""},
     };
-    const int group[] = {dialogs::kViewAxis,       dialogs::kViewGrid,       dialogs::kViewNumbers,
-                         dialogs::kViewOuterFrame, dialogs::kViewBackground, dialogs::kViewFullScreen,
-                         dialogs::kViewTips};
+    const int group[] = {axis, grid, numbers, frame, dialogs::kViewBackground, dialogs::kViewFullScreen,
+                         tips};
     for (const Step& step : steps) {
         const bool wasChecked = dialog->command(step.id)->isChecked();
         dialog->Execute(step.id);

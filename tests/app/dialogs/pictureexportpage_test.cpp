@@ -120,6 +120,33 @@ TEST_F(PictureExportPageTest, OpensAtTheGraphsSizeInPixelsWithItsOptions) {
     EXPECT_EQ(page->preview()->width(), 215);
 }
 
+// The boxes stand in a column in the order of the switches, the background before the tips, at the
+// places the page has always had; the thickness row comes below the last and the group holds it.
+TEST_F(PictureExportPageTest, OptionBoxesStandInTheSwitchesOrderAboveTheThicknessRow) {
+    const struct {
+        const char* name;
+        const char* caption;
+        int top;  // pixels in the group
+    } expected[] = {
+        {"chkShowAxis", "Show &Axis", 14},
+        {"chkShowGrid", "Show &Gridlines", 42},
+        {"chkShowNumbers", "Show &Numbers", 70},
+        {"chkOuterFrame", "Show &Outerframe", 100},
+        {"chkTransparent", "&Transparent Background", 128},
+        {"btnShowTips", "Show Ti&ps", 154},
+    };
+    ASSERT_EQ(std::size(expected), static_cast<std::size_t>(PictureExportPage::kOptionCount));
+    for (int i = 0; i < PictureExportPage::kOptionCount; ++i) {
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(page->option(i)->objectName(), QLatin1String(e.name));
+        EXPECT_EQ(page->option(i)->text(), QLatin1String(e.caption));
+        EXPECT_EQ(page->option(i)->geometry(), QRect(8, e.top, 275, 29));
+    }
+    EXPECT_EQ(page->thicknessBox()->geometry(), QRect(114, 184, 27, 25));
+    EXPECT_EQ(page->optionsGroup()->geometry(), QRect(4, 398, 287, 213));
+}
+
 TEST_F(PictureExportPageTest, SizesUpTo50CmApplyAndLargerOnesBecome20Cm) {
     struct Case {
         const char* text;

@@ -1,4 +1,5 @@
 #include "app/mainwindow/inputpanels.h"
+#include "app/mainwindow/functionpanel.h"
 #include "app/mainwindow/inequalitypanel.h"
 #include "app/mainwindow/parametricpanel.h"
 #include "app/mainwindow/surfacepanel.h"
@@ -130,16 +131,16 @@ TEST_F(InputPanelsTest, FieldsStartWithTheirDefaults) {
     EXPECT_FALSE(Find<QComboBox>("cmbInequality1")->isEnabled());
 
     // What the driver reads is what the fields show.
-    const core::SurfaceInput surface = panels->surface().read();
-    EXPECT_EQ(surface.page, 0);
-    EXPECT_EQ(surface.gridIndex, 2);
+    const core::ProjectSurface surface = panels->surface().read();
+    EXPECT_EQ(surface.tab, 0);
+    EXPECT_EQ(surface.grid, "Grid: 100x100");
     EXPECT_EQ(surface.polar, "2*f..var..symb+q..symb");
     EXPECT_EQ(surface.zoom, "1");
-    const core::ParametricInput parametric = panels->parametric().read();
+    const core::ProjectParametric parametric = panels->parametric().read();
     EXPECT_EQ(parametric.type, "Cartesian");
     EXPECT_EQ(parametric.tMin, "-pi");
-    EXPECT_EQ(panels->inequality().read().relation[0], ">");
-    EXPECT_FALSE(panels->inequality().read().twoRelations);
+    EXPECT_EQ(panels->inequality().read().operator1, ">");
+    EXPECT_EQ(panels->inequality().read().twoEquations, 0);
 }
 
 TEST_F(InputPanelsTest, EditsMarkTheProjectAndTheCurveAnd3DFieldsRedraw) {
@@ -190,7 +191,7 @@ TEST_F(InputPanelsTest, ChangingTheThreeDPageAlwaysRedrawsWithTheView) {
     Find<QTabWidget>("Tab_3D")->setCurrentIndex(1);
     Find<QTabWidget>("Tab_3D")->setCurrentIndex(2);
     EXPECT_EQ(host.allReplots, 2);
-    EXPECT_EQ(panels->surface().read().page, 2);
+    EXPECT_EQ(panels->surface().read().tab, 2);
 }
 
 TEST_F(InputPanelsTest, SecondRelationIsSwitchedOnAndOffAndEachClickRedraws) {
@@ -199,7 +200,7 @@ TEST_F(InputPanelsTest, SecondRelationIsSwitchedOnAndOffAndEachClickRedraws) {
     EXPECT_TRUE(Find<platform::MathEdit>("mthInequality1")->isEnabled());
     EXPECT_FALSE(Find<platform::MathEdit>("mthInequality1")->isReadOnly());
     EXPECT_EQ(Find<platform::MathEdit>("mthInequality1")->foreColor(), QColor(0, 0, 255));
-    EXPECT_TRUE(panels->inequality().read().twoRelations);
+    EXPECT_EQ(panels->inequality().read().twoEquations, 1);
     Find<QCheckBox>("chkInequalityTwoEquation")->click();
     EXPECT_FALSE(Find<QComboBox>("cmbInequality1")->isEnabled());
     EXPECT_TRUE(Find<platform::MathEdit>("mthInequality1")->isReadOnly());
@@ -219,27 +220,43 @@ TEST_F(InputPanelsTest, ParametricKindSetsTheLabelsAndRedrawsUnlessTheProgramWri
 
     // Opening a project: the labels follow the kind, nothing is marked or drawn.
     host.Clear();
-    panels->parametric().write(core::ParametricInput{"cos(t)", "2", "Polar", "0", "pi", 255});
+    panels->parametric().write(core::ProjectParametric{"Polar", 255, "cos(t)", "2", "0", "pi"});
     EXPECT_EQ(Find<QLabel>("lbl_Parametric_X")->text(), "r=");
     EXPECT_EQ(host.graphReplots, 0);
     EXPECT_EQ(panels->parametric().read().x, "cos(t)");
     EXPECT_EQ(panels->parametric().read().color, 255);
 }
 
-TEST_F(InputPanelsTest, ProgramWritesReplotNothing) {
-    panels->inequality().write(core::InequalityInput{{"<", ">="}, {"sin(x)", "x-1"}, true, 1, 2});
-    panels->surface().write(
-        core::SurfaceInput{1, "x=y", "1", {"a", "b", "c"}, 4, "0", "1", "2", "3", "4", "5", "6", "7", "2"});
-    EXPECT_EQ(host.graphReplots, 0);
-    EXPECT_EQ(panels->inequality().read().markup[1], "x-1");
+// Each panel shows the record of its tab and reads back the same record, every field; nothing
+// redraws while the program writes.
+TEST_F(InputPanelsTest, EachPanelWritesAndReadsItsTabsRecordWithoutRedrawing) {
+    const core::ProjectIntegral integral{"-2", "pi"};
+    const core::ProjectInequality inequality{1, "<", ">=", "sin(x)", "x-1", 1, 2};
+    const core::ProjectParametric parametric{"Polar", 255, "cos(t)", "2", "0", "pi"};
+    core::ProjectSurface surface{1,     "2", "Grid: 150x150",
+                                 "x=y", "1", "a",
+                                 "b",   "c", core::ProjectSurface{}.box,
+                                 "0",   "1", "2",
+                                 "3",   "4", "5",
+                                 "6",   "7"};
+    panels->function().write(integral);
+    panels->inequality().write(inequality);
+    panels->parametric().write(parametric);
+    panels->surface().write(surface);
+    EXPECT_TRUE(panels->function().read() == integral);
+    EXPECT_TRUE(panels->inequality().read() == inequality);
+    EXPECT_TRUE(panels->parametric().read() == parametric);
+    EXPECT_TRUE(panels->surface().read() == surface);
     EXPECT_TRUE(Find<QComboBox>("cmbInequality1")->isEnabled());
-    const core::SurfaceInput surface = panels->surface().read();
-    EXPECT_EQ(surface.page, 1);
-    EXPECT_EQ(surface.gridIndex, 4);
-    EXPECT_EQ(surface.parametric[2], "c");
-    EXPECT_EQ(surface.vMax, "7");
+    EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->currentIndex(), 4);
     // The 3D page shown is the program's choice too, and redraws nothing either.
+    EXPECT_EQ(host.graphReplots, 0);
     EXPECT_EQ(host.allReplots, 0);
+
+    // A grid the list lacks leaves the grid as it was.
+    surface.grid = QStringLiteral("Grid: 60x60");
+    panels->surface().write(surface);
+    EXPECT_EQ(panels->surface().read().grid, "Grid: 150x150");
 }
 
 TEST_F(InputPanelsTest, ZoomRule) {
