@@ -353,10 +353,6 @@ class Differentiator {
 
 }  // namespace
 
-std::string Derivative(std::string_view text) {
-    return DerivativeOf(text, SCForm::Instance());
-}
-
 std::string Derivative(std::string_view text, SCForm& host, const DerivativeOptions& options) {
     return DerivativeOf(text, host, options);
 }

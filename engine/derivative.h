@@ -25,8 +25,6 @@ struct DerivativeOptions {
 std::string DerivativeOf(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
 
 std::string Derivative(std::string_view text, SCForm& host, const DerivativeOptions& options = {});
-// On the process's host with the engine's options, as the plot library uses it.
-std::string Derivative(std::string_view text);
 
 // Why a derivative failed: no rule reads the text or a part of it, the
 // result (or all the parts built on the way, at twice the budget) passed the length budget, or the

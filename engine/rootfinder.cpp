@@ -254,11 +254,10 @@ std::string FindRoots(std::string_view text, double xFrom, double xTo, double st
     return {};
 }
 
-const RootFinder& EngineRootFinder() {
-    static const RootFinder finder = [](std::string_view text, double xFrom, double xTo, double step) {
-        return FindRoots(text, xFrom, xTo, step, SCForm::Instance());
+RootFinder EngineRootFinder(SCForm& host) {
+    return [&host](std::string_view text, double xFrom, double xTo, double step) {
+        return FindRoots(text, xFrom, xTo, step, host);
     };
-    return finder;
 }
 
 std::string SolveEquation(std::string_view equation, double xFrom, double xTo, double step,

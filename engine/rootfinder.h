@@ -72,12 +72,12 @@ std::string FindRoots(std::string_view text, double xFrom, double xTo, double st
 
 using RootFinder = std::function<std::string(std::string_view text, double xFrom, double xTo, double step)>;
 
-// FindRoots with the engine's options on the process's host.
-const RootFinder& EngineRootFinder();
+// FindRoots with the engine's options on the host, which must outlive the finder.
+RootFinder EngineRootFinder(SCForm& host);
 
 // The roots of an equation lhs=rhs: the root finder's result for lhs-(rhs); the empty text unless the
 // equation holds exactly one "=".
 std::string SolveEquation(std::string_view equation, double xFrom, double xTo, double step,
-                          const RootFinder& finder = EngineRootFinder());
+                          const RootFinder& finder);
 
 }  // namespace engine

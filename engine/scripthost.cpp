@@ -138,11 +138,6 @@ SCForm::SCForm(MathFunctions::MemberSet members, std::vector<MathFunctions::Extr
     SetUpFormulaEngine(sc_, std::make_shared<MathFunctions>(&evalErrorFlag_, members_, extra_));
 }
 
-SCForm& SCForm::Instance() {
-    static SCForm form;
-    return form;
-}
-
 std::shared_ptr<ScriptSlot> SCForm::Init(std::string_view eq, std::uint8_t index) {
     if (index >= kSlotCount) return nullptr;
     slots_[index] = std::make_shared<ScriptSlot>(eq, members_, extra_);
@@ -221,22 +216,6 @@ double SCForm::EvaluateConstant(std::string_view text) {
     prepared = ReplaceAll(prepared, "pi", kPiText);
     Value value;
     return sc_.Eval(prepared, value) ? value.ToDouble() : 0.0;
-}
-
-double EvaluateAt(std::string_view formula, std::string_view variable, double value) {
-    return SCForm::Instance().EvaluateAt(formula, variable, value);
-}
-
-double EvaluateConstant(std::string_view text) {
-    return SCForm::Instance().EvaluateConstant(text);
-}
-
-bool& EvalErrorFlag() {
-    return SCForm::Instance().EvalErrorFlag();
-}
-
-MathFunctions& SolverMath() {
-    return SCForm::Instance().SolverMath();
 }
 
 }  // namespace engine

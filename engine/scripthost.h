@@ -51,8 +51,8 @@ class ScriptSlot {
 };
 
 // The script host: the engine SC for formulas evaluated at a variable value, five numbered slots, the
-// evaluation-error flag and the solver's MathFunctions. The plot library uses one per process
-// (Instance); a program with an engine of its own creates its own, with its own copy of the library.
+// evaluation-error flag and the solver's MathFunctions. Each graph widget, tool and 3D view owns one (or
+// is handed one), with its own copy of the library.
 class SCForm {
   public:
     static constexpr int kSlotCount = 5;
@@ -60,7 +60,6 @@ class SCForm {
     // Sets SC up: "Math" with the given members global, pi and e. Every slot publishes the same members.
     explicit SCForm(MathFunctions::MemberSet members = MathFunctions::MemberSet::Library,
                     std::vector<MathFunctions::ExtraMember> extra = {});
-    static SCForm& Instance();
 
     ScriptEngine& SC() { return sc_; }
     // Loads formula eq into slot index (0 to 4); nullptr for another index.
@@ -95,11 +94,5 @@ class SCForm {
     std::shared_ptr<const CompiledExpression> lastProgram_;
     bool evaluating_ = false;
 };
-
-// The process's host (SCForm::Instance()), as the plot library uses it.
-double EvaluateAt(std::string_view formula, std::string_view variable, double value);
-double EvaluateConstant(std::string_view text);
-bool& EvalErrorFlag();
-MathFunctions& SolverMath();
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "plot/plot.h"
 
 #include "engine/derivative.h"
+#include "engine/scripthost.h"
 #include "platform/prompt/prompt.h"
 #include "plot/curves/equationdrawing.h"
 #include "plot/curves/inequalitydrawing.h"
@@ -21,7 +22,10 @@
 #include <algorithm>
 #include <cmath>
 
-Plot::Plot(QWidget* parent) : QWidget(parent) {
+Plot::Plot(QWidget* parent) : Plot(nullptr, parent) {}
+
+Plot::Plot(std::shared_ptr<engine::SCForm> engine, QWidget* parent)
+    : QWidget(parent), engine_(engine ? std::move(engine) : std::make_shared<engine::SCForm>()) {
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("PB"));
     progressBar_->setTextVisible(false);
@@ -80,7 +84,7 @@ void Plot::AddEquation(int EquationID, const QString& Equation, double Color, bo
         return;
     }
     currentPlotType_ = LastType::yFunction;
-    const OleColor color = plot::OleColorFromDouble(Color);
+    const engine::OleColor color = plot::OleColorFromDouble(Color);
     storage_.Equation(EquationID) =
         plot::EquationRecord{Equation, color, AsymptoteFunction, SolvedFor, PlotDerivative, ShowPoint,
                              Evaluate, Type,  EvaluateTolerance};
@@ -295,5 +299,5 @@ void Plot::ResetRangeToDefault() {
 }
 
 QString Plot::GetDerivative(const QString& Equation) const {
-    return QString::fromStdString(engine::Derivative(Equation.toStdString()));
+    return QString::fromStdString(engine::Derivative(Equation.toStdString(), *engine_));
 }

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,18 +31,18 @@ namespace plot {
 class PlotContextMenu;
 }
 
-// The colour type of the widget's interface.
-using OleColor = plot::OleColor;
-
 // The two-dimensional graphing widget. A host stores equations, points, an inequality, a
 // parametric curve and an integral, sets the view properties, and calls RePlot; nothing stored
 // redraws by itself (except ClearEquations). Every picture is drawn from scratch on an image of its
-// own and replaces the widget's picture when it is complete.
+// own and replaces the widget's picture when it is complete. Every formula is evaluated on the
+// widget's engine: one of its own, or one it is handed.
 class Plot : public QWidget, private plot::RenderHost {
     Q_OBJECT
 
   public:
     explicit Plot(QWidget* parent = nullptr);
+    // A widget that evaluates on `engine` (a null one gives it an engine of its own).
+    explicit Plot(std::shared_ptr<engine::SCForm> engine, QWidget* parent = nullptr);
     ~Plot() override;
 
     // --- Storing ---
@@ -135,10 +136,10 @@ class Plot : public QWidget, private plot::RenderHost {
     void setYMax(double value);
     std::int16_t Quality() const { return props_.Quality; }
     void setQuality(std::int16_t value);
-    OleColor AxisColor() const { return props_.AxisColor; }
-    void setAxisColor(OleColor value);
-    OleColor BackgroundColor() const { return props_.BackgroundColor; }
-    void setBackgroundColor(OleColor value);
+    engine::OleColor AxisColor() const { return props_.AxisColor; }
+    void setAxisColor(engine::OleColor value);
+    engine::OleColor BackgroundColor() const { return props_.BackgroundColor; }
+    void setBackgroundColor(engine::OleColor value);
     bool ShowIntegral() const { return props_.ShowIntegral; }
     void setShowIntegral(bool value);
     bool ShowPopUpMenu() const { return props_.ShowPopUpMenu; }
@@ -246,6 +247,7 @@ class Plot : public QWidget, private plot::RenderHost {
     void KeepShown(QImage picture) override { ShowOnScreen(std::move(picture)); }
     plot::DecorationLayers& Decorations() override { return decorations_; }
     QImage TakeSpareImage() override { return std::exchange(spare_, QImage()); }
+    std::shared_ptr<engine::SCForm> Engine() override { return engine_; }
     // One zoom step about the centre along the axes of zoom: in or out by the square root of 2.
     void Zoom(bool in);
     void Changed(const QString& key) { emit PropertyChanged(key); }
@@ -258,10 +260,11 @@ class Plot : public QWidget, private plot::RenderHost {
     // nothing has been drawn yet. False when the range cannot be mapped.
     bool PointerScales();
     void ShowZoomChoice(ZoomAxis axis);
-    std::optional<OleColor> PickColor(OleColor current);
+    std::optional<engine::OleColor> PickColor(engine::OleColor current);
     void SaveDialog();
     void CopyToClipboard();
 
+    std::shared_ptr<engine::SCForm> engine_;
     plot::PlotStorage storage_;
     plot::PlotProperties props_;
     LastType currentPlotType_ = LastType::yFunction;

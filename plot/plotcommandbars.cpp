@@ -122,7 +122,7 @@ void Plot::ContextMenu_Execute(int id, const QString& caption) {
     emit PopUpClick(caption);
 }
 
-std::optional<OleColor> Plot::PickColor(OleColor current) {
+std::optional<engine::OleColor> Plot::PickColor(engine::OleColor current) {
     const std::optional<QColor> picked = platform::prompt().color(this, plot::ToQColor(current), QString());
     if (!picked || !picked->isValid()) return std::nullopt;
     return plot::ToOleColor(*picked);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/colors.h"
 #include "plot/plotenums.h"
-#include "plot/render/olecolor.h"
 #include "plot/render/viewrange.h"
 #include "plot/render/viewswitches.h"
 
@@ -17,8 +17,8 @@ namespace plot {
 struct PlotProperties {
     ViewRange range;  // the keys "Xmin", "Xmax", "yMin", "yMax"
     std::int16_t Quality = 98;
-    OleColor AxisColor = 0xFF0000;
-    OleColor BackgroundColor = 0xFFFFFF;
+    engine::OleColor AxisColor = 0xFF0000;
+    engine::OleColor BackgroundColor = 0xFFFFFF;
     std::int16_t PlotThickness = 1;
     ZoomAxis zoom = ZoomAxis::ZoomXandY;
     ViewSwitches view;  // each under the key of its entry in kViewSwitchTable

@@ -9,8 +9,8 @@ void ApplyProjectView(const core::ProjectData& project, Plot& plot, Terrain* sur
     plot.setQuality(project.quality);
     plot.setPlotThickness(project.thickness);
     plot.SetRange(project.range);
-    plot.setAxisColor(static_cast<OleColor>(project.axisColor));
-    plot.setBackgroundColor(static_cast<OleColor>(project.backColor));
+    plot.setAxisColor(static_cast<engine::OleColor>(project.axisColor));
+    plot.setBackgroundColor(static_cast<engine::OleColor>(project.backColor));
     if (!surface) return;
     surface->setBox(project.surface.box);
 }

@@ -187,8 +187,8 @@ void MainWindow::buildClientArea() {
 void MainWindow::applySettings() {
     const auto settings = core::OpenAppSettings();
     const WindowSettings values = ReadWindowSettings(*settings);
-    if (values.backColor) plot_->setBackgroundColor(static_cast<OleColor>(*values.backColor));
-    if (values.axisColor) plot_->setAxisColor(static_cast<OleColor>(*values.axisColor));
+    if (values.backColor) plot_->setBackgroundColor(static_cast<engine::OleColor>(*values.backColor));
+    if (values.axisColor) plot_->setAxisColor(static_cast<engine::OleColor>(*values.axisColor));
     if (values.thickness) plot_->setPlotThickness(*values.thickness);
     if (values.quality) plot_->setQuality(*values.quality);
 }

@@ -125,10 +125,10 @@ void OpenRangeDialog(const CommandContext& c, platform::CommandControl& control,
 }
 
 void SetColor(const CommandContext& c, platform::CommandControl& control, const char* key,
-              void (Plot::*setter)(OleColor)) {
+              void (Plot::*setter)(engine::OleColor)) {
     const qint32 ole = platform::colorToOle(control.color());
     WriteSetting(key, QString::number(ole));
-    (c.plot.*setter)(static_cast<OleColor>(ole));
+    (c.plot.*setter)(static_cast<engine::OleColor>(ole));
     c.document.SetFileModified(true);
     Redraw(c.plot);
 }

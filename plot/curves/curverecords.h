@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/colors.h"
 #include "plot/plotenums.h"
-#include "plot/render/olecolor.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace plot {
 
 struct EquationRecord {
     QString EqText;  // empty: the slot is unused
-    OleColor EqColor = 0;
+    engine::OleColor EqColor = 0;
     bool EqAsymptote = false;
     zSolvedFor EqSolvedFor = zSolvedFor{0};
     bool EqDerivative = false;
@@ -25,7 +25,7 @@ struct EquationRecord {
 struct PointRecord {
     double PointX = 0;
     double PointY = 0;
-    OleColor PointColor = 255;
+    engine::OleColor PointColor = 255;
     bool PointFilled = false;
     bool PointUsed = false;
 };
@@ -33,8 +33,8 @@ struct PointRecord {
 struct InequalityRecord {
     QString InqEquation;
     QString InqEquation2;
-    OleColor InqColorLine = 0;
-    OleColor InqColorInq = 0;
+    engine::OleColor InqColorLine = 0;
+    engine::OleColor InqColorInq = 0;
     bool InqDouble = false;
 };
 
@@ -43,7 +43,7 @@ struct ParametricRecord {
     QString ParaY;
     double ParaTMin = 0;
     double ParaTMax = 0;
-    OleColor ParaColor = 0;
+    engine::OleColor ParaColor = 0;
     ParaType ParaMode = ParaType::Cartesian;
 };
 
@@ -52,7 +52,7 @@ struct IntegralRecord {
     QString IntegEquation2;
     double IntegMin = 0;
     double IntegMax = 0;
-    OleColor IntegColor = 255;
+    engine::OleColor IntegColor = 255;
     bool IntegTwo = false;
 };
 

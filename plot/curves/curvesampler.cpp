@@ -13,13 +13,12 @@ std::optional<QPointF> UsablePixel(double x, double y) {
     return QPointF(x, y);
 }
 
-SampleFormula::SampleFormula(std::string_view formula, std::string_view variable)
-    : program_(engine::SCForm::Instance().SC().Compile(formula)),
-      variable_(engine::SCForm::Instance().SC().VariableIndex(variable)) {}
+SampleFormula::SampleFormula(engine::SCForm& host, std::string_view formula, std::string_view variable)
+    : host_(&host), program_(host.SC().Compile(formula)), variable_(host.SC().VariableIndex(variable)) {}
 
 std::optional<double> SampleFormula::Evaluate(double value) const {
     if (program_ == nullptr || variable_ < 0) return std::nullopt;
-    engine::SCForm& host = engine::SCForm::Instance();
+    engine::SCForm& host = *host_;
     engine::ScriptEngine& sc = host.SC();
     host.EvalErrorFlag() = false;
     // The variable takes the value its 15-digit text reads back as, as an assignment of that text
@@ -40,7 +39,7 @@ std::optional<double> SampleFormula::Evaluate(double value) const {
 
 std::optional<double> SampleFormula::At(double value) const {
     const std::optional<double> result = Evaluate(value);
-    bool& failed = engine::SCForm::Instance().EvalErrorFlag();
+    bool& failed = host_->EvalErrorFlag();
     if (result && (failed || !std::isfinite(*result))) {
         failed = true;
         return std::nullopt;

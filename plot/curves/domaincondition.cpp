@@ -143,8 +143,9 @@ void NarrowToDomain(const DomainCondition& condition, bool polar, double& from, 
     if (condition.lo && from < *condition.lo) from = *condition.lo;
 }
 
-bool DomainHolds(const DomainCondition& condition, std::string_view formula, zSolvedFor kind, double v) {
-    engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+bool DomainHolds(engine::SCForm& host, const DomainCondition& condition, std::string_view formula,
+                 zSolvedFor kind, double v) {
+    engine::ScriptEngine& sc = host.SC();
     const bool ofY = kind == zSolvedFor::SolvedForX;
     sc.SetNumber(ofY ? "y" : "x", v);
     if (kind != zSolvedFor::SolvedImplicit) {

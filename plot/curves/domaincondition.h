@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class SCForm;
+}
+
 namespace plot {
 
 // The condition written after ";" in an equation (y=x^2;-2<x<=3), as the equation drawing uses it:
@@ -49,10 +53,11 @@ SeparatedEquation SeparateDomainCondition(std::string_view equation, bool solved
 // range, any other curve over the part of the view inside it.
 void NarrowToDomain(const DomainCondition& condition, bool polar, double& from, double& to);
 
-// Whether the condition holds at the sample v of a curve of the given kind, tested on the shared
+// Whether the condition holds at the sample v of a curve of the given kind, tested on the host's
 // script engine: the sampled variable (y for x = f(y), else x) is assigned v and the other one the
 // formula's value (one assignment, nothing else runs), then the condition is evaluated. An implicit
 // curve assigns only x. A condition that fails to evaluate does not hold.
-bool DomainHolds(const DomainCondition& condition, std::string_view formula, zSolvedFor kind, double v);
+bool DomainHolds(engine::SCForm& host, const DomainCondition& condition, std::string_view formula,
+                 zSolvedFor kind, double v);
 
 }  // namespace plot

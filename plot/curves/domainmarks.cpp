@@ -35,9 +35,9 @@ std::vector<double> RootsOf(const std::string& list) {
     return roots;
 }
 
-std::vector<double> Solve(const std::string& lhs, const std::string& rhs, double from, double to,
-                          double step) {
-    return RootsOf(engine::SolveEquation(lhs + "=" + rhs, from, to, step));
+std::vector<double> Solve(engine::SCForm& host, const std::string& lhs, const std::string& rhs, double from,
+                          double to, double step) {
+    return RootsOf(engine::SolveEquation(lhs + "=" + rhs, from, to, step, engine::EngineRootFinder(host)));
 }
 
 // A part of a condition read along the curve: x becomes the curve's text for a curve x = f(y);
@@ -54,13 +54,14 @@ std::string AlongCurve(const std::string& part, const std::string& formula, zSol
 }  // namespace
 
 void DrawDomainMarks(PlotRender& render, CurveCanvas& canvas, const DomainCondition& condition,
-                     const std::string& formula, zSolvedFor kind, double from, double to, OleColor color) {
+                     const std::string& formula, zSolvedFor kind, double from, double to,
+                     engine::OleColor color) {
     const bool ofX = kind == zSolvedFor::SolvedForY;
     const bool ofY = kind == zSolvedFor::SolvedForX;
     if (!ofX && !ofY) return;
     // The curve evaluated with the variable x: for x = f(y), y read as x.
     const std::string curve = ofY ? engine::SubstituteVariable(formula, "y", "x") : formula;
-    const SampleFormula atX(curve, "x");
+    const SampleFormula atX(render.Engine(), curve, "x");
     const auto mark = [&](double along, bool filled) {
         const std::optional<double> value = atX.At(along);
         if (!value) return;
@@ -77,14 +78,16 @@ void DrawDomainMarks(PlotRender& render, CurveCanvas& canvas, const DomainCondit
         if (condition.hi) mark(*condition.hi, condition.upperInclusive);
     } else if (chain && ofY && condition.middle != "x") {
         const std::string middle = AlongCurve(condition.middle, formula, kind);
-        for (double r : Solve(AlongCurve(condition.lower, formula, kind), middle, from, to, step)) {
+        for (double r :
+             Solve(render.Engine(), AlongCurve(condition.lower, formula, kind), middle, from, to, step)) {
             mark(r, condition.lowerInclusive);
         }
-        for (double r : Solve(AlongCurve(condition.upper, formula, kind), middle, from, to, step)) {
+        for (double r :
+             Solve(render.Engine(), AlongCurve(condition.upper, formula, kind), middle, from, to, step)) {
             mark(r, condition.upperInclusive);
         }
     } else if (single && !condition.constantRange) {
-        for (double r : Solve(AlongCurve(condition.left, formula, kind),
+        for (double r : Solve(render.Engine(), AlongCurve(condition.left, formula, kind),
                               AlongCurve(condition.right, formula, kind), from, to, step)) {
             mark(r, condition.lowerInclusive);
         }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/colors.h"
 #include "plot/curves/domaincondition.h"
 #include "plot/plotenums.h"
-#include "plot/render/olecolor.h"
 
 #include <string>
 
@@ -17,6 +17,7 @@ class PlotRender;
 // where the curve meets the condition's boundary (found by the root finder between from and to).
 // Several conditions, polar and implicit curves get no marks. `formula` is the curve's own text.
 void DrawDomainMarks(PlotRender& render, CurveCanvas& canvas, const DomainCondition& condition,
-                     const std::string& formula, zSolvedFor kind, double from, double to, OleColor color);
+                     const std::string& formula, zSolvedFor kind, double from, double to,
+                     engine::OleColor color);
 
 }  // namespace plot

@@ -33,10 +33,10 @@ namespace plot {
 
 namespace {
 
-constexpr OleColor kPositive = 0xFF00;  // green
-constexpr OleColor kZero = 0;           // black
-constexpr OleColor kNegative = 0xFF;    // red
-constexpr OleColor kGrey = 0x808080;
+constexpr engine::OleColor kPositive = 0xFF00;  // green
+constexpr engine::OleColor kZero = 0;           // black
+constexpr engine::OleColor kNegative = 0xFF;    // red
+constexpr engine::OleColor kGrey = 0x808080;
 // Halvings toward a break.
 constexpr int kBreakHalvings = 48;
 // Splits of one segment at bends and between breaks.
@@ -70,15 +70,15 @@ std::string_view SampledVariable(zSolvedFor kind) {
 }
 
 // The derivative of a formula in its own variable (y for x = f(y), theta for polar curves).
-std::string DerivativeIn(const std::string& formula, std::string_view variable) {
-    if (variable == "x") return engine::Derivative(formula);
+std::string DerivativeIn(engine::SCForm& host, const std::string& formula, std::string_view variable) {
+    if (variable == "x") return engine::Derivative(formula, host);
     const std::string inX = engine::SubstituteVariable(formula, variable, "x");
-    return engine::SubstituteVariable(engine::Derivative(inX), "x", variable);
+    return engine::SubstituteVariable(engine::Derivative(inX, host), "x", variable);
 }
 
 // The derivative curve's colour: the curve's colour darkened, or for a black curve one that shows
 // on the background (white on a dark one, grey on a light one).
-OleColor DerivativeColor(OleColor curve, OleColor background) {
+engine::OleColor DerivativeColor(engine::OleColor curve, engine::OleColor background) {
     if (curve != 0) return engine::DarkenColor(curve, 0.5F);
     return engine::RGBToHSL(background).Luminance >= kLightBackground ? kGrey : 0xFFFFFF;
 }
@@ -92,8 +92,8 @@ QRectF SeenRect(QSizeF view, double thickness) {
 // The variables the drawings assign; a curve starts with none of them set.
 constexpr std::array<std::string_view, 3> kDrawingVariables = {"x", "y", "theta"};
 
-void ForgetDrawingVariables() {
-    engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+void ForgetDrawingVariables(engine::SCForm& host) {
+    engine::ScriptEngine& sc = host.SC();
     for (const std::string_view name : kDrawingVariables)
         sc.SetVariable(name, engine::Value());
 }
@@ -109,25 +109,26 @@ bool ReadsUnsetVariable(const std::string& formula, std::string_view sampled) {
     return false;
 }
 
-CurveSampler MakeSampler(const PlotTransform& t, const std::string& formula, zSolvedFor kind) {
+CurveSampler MakeSampler(engine::SCForm& host, const PlotTransform& t, const std::string& formula,
+                         zSolvedFor kind) {
     if (ReadsUnsetVariable(formula, SampledVariable(kind))) {
         return [](double) -> std::optional<QPointF> { return std::nullopt; };
     }
     switch (kind) {
         case zSolvedFor::SolvedForY:
-            return [t, f = SampleFormula(formula, "x")](double v) -> std::optional<QPointF> {
+            return [t, f = SampleFormula(host, formula, "x")](double v) -> std::optional<QPointF> {
                 const std::optional<double> y = f.At(v);
                 if (!y) return std::nullopt;
                 return UsablePixel(t.ToScreenX(v), t.ToScreenY(*y));
             };
         case zSolvedFor::SolvedForX:
-            return [t, f = SampleFormula(formula, "y")](double v) -> std::optional<QPointF> {
+            return [t, f = SampleFormula(host, formula, "y")](double v) -> std::optional<QPointF> {
                 const std::optional<double> x = f.At(v);
                 if (!x) return std::nullopt;
                 return UsablePixel(t.OriginX + *x * t.xScale, t.OriginY - v * t.yScale);
             };
         case zSolvedFor::SolvedPolar:
-            return [t, f = SampleFormula(formula, "theta")](double v) -> std::optional<QPointF> {
+            return [t, f = SampleFormula(host, formula, "theta")](double v) -> std::optional<QPointF> {
                 const std::optional<double> r = f.At(v);
                 if (!r) return std::nullopt;
                 return UsablePixel(t.ToScreenX(*r * std::cos(v)), t.ToScreenY(*r * std::sin(v)));
@@ -153,7 +154,7 @@ JumpAxis JumpAxisOf(zSolvedFor kind) {
 class CurveDrawing {
   public:
     struct Style {
-        OleColor color;
+        engine::OleColor color;
         double thickness;
         bool dashed;
         bool evaluate;
@@ -171,7 +172,7 @@ class CurveDrawing {
           kind_(kind),
           jumpAxis_(JumpAxisOf(kind)),
           style_(std::move(style)),
-          sample_(MakeSampler(render.transform(), formula_, kind)),
+          sample_(MakeSampler(render.Engine(), render.transform(), formula_, kind)),
           budget_(render.ScaleWidth()),
           refine_(budget_.Counting(sample_)),
           dashes_(SeenRect(view_, style_.thickness)) {}
@@ -198,7 +199,7 @@ class CurveDrawing {
   private:
     struct HeldStroke {
         QPolygonF points;
-        OleColor color;
+        engine::OleColor color;
     };
 
     // One regular sample: where it was taken, and the curve's pixel there unless the formula failed.
@@ -426,12 +427,12 @@ class CurveDrawing {
     // The curve's colour on the piece, or nothing where the condition fails. Both are read half-way,
     // so that a curve reaches the bounds of its domain even where the condition leaves them out, and
     // a piece that runs up to a hole in the domain takes the colour of the curve it belongs to.
-    std::optional<OleColor> PieceColor(CurvePoint from, CurvePoint to) const {
+    std::optional<engine::OleColor> PieceColor(CurvePoint from, CurvePoint to) const {
         const double middle = from.at + (to.at - from.at) / 2.0;
         if (condition_) {
-            if (!DomainHolds(*condition_, formula_, kind_, middle)) return std::nullopt;
+            if (!DomainHolds(render_.Engine(), *condition_, formula_, kind_, middle)) return std::nullopt;
         } else if (style_.evaluate) {
-            const double d = engine::EvaluateAt(style_.derivText, SampledVariable(kind_), middle);
+            const double d = render_.Engine().EvaluateAt(style_.derivText, SampledVariable(kind_), middle);
             return d > style_.zeroTolerance ? kPositive : (d < -style_.zeroTolerance ? kNegative : kZero);
         }
         return style_.color;
@@ -440,7 +441,7 @@ class CurveDrawing {
     // One straight piece of the curve, or nothing where the condition fails. A dashed curve goes
     // on and off along its length on screen; its gaps leave the picture under them as it is.
     void Piece(CurvePoint from, CurvePoint to) {
-        const std::optional<OleColor> color = PieceColor(from, to);
+        const std::optional<engine::OleColor> color = PieceColor(from, to);
         if (!color) {
             Flush();
             return;
@@ -459,7 +460,7 @@ class CurveDrawing {
     }
 
     // A straight piece added to the run of pieces that join end to end in one colour.
-    void Add(QPointF from, QPointF to, OleColor color) {
+    void Add(QPointF from, QPointF to, engine::OleColor color) {
         if (!run_.isEmpty() && (run_.constLast() != from || runColor_ != color)) Flush();
         if (run_.isEmpty()) run_ << from;
         run_ << to;
@@ -482,7 +483,7 @@ class CurveDrawing {
     CurveCanvas& canvas_;
     QSizeF view_;
     QPolygonF run_;
-    OleColor runColor_ = 0;
+    engine::OleColor runColor_ = 0;
     bool holding_ = false;
     // Segments that may yet be taken as continuous without a bisection.
     int trusted_ = 0;
@@ -507,7 +508,7 @@ void DrawEquation(PlotRender& render, const EquationRecord& record) {
 
 void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas& canvas) {
     if (!render.IsCurrent()) return;
-    ForgetDrawingVariables();  // nothing of the curves drawn before leaks into this one
+    ForgetDrawingVariables(render.Engine());  // nothing of the curves drawn before leaks into this one
     const RenderSettings& settings = render.Settings();
     const PlotTransform& t = render.transform();
     const zSolvedFor SolvedFor = record.EqSolvedFor;
@@ -535,9 +536,9 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
         default:
             break;
     }
-    SeparatedEquation separated =
-        SeparateDomainCondition(text, SolvedFor == zSolvedFor::SolvedForX,
-                                [](std::string_view bound) { return engine::EvaluateConstant(bound); });
+    SeparatedEquation separated = SeparateDomainCondition(
+        text, SolvedFor == zSolvedFor::SolvedForX,
+        [&render](std::string_view bound) { return render.Engine().EvaluateConstant(bound); });
     std::string& formula = separated.formula;
     const std::optional<DomainCondition>& condition = separated.condition;
     // Products typed without a sign (2x, 2y, 5cos(4theta)) get their "*".
@@ -546,15 +547,15 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
     if (Evaluate) {
         // in the curve's own variable: dx/dy for x = f(y), dr/dtheta for polar curves
         const std::string_view variable = SampledVariable(SolvedFor);
-        derivText = DerivativeIn(formula, variable);
+        derivText = DerivativeIn(render.Engine(), formula, variable);
         if (record.EqEvaluateType == EvaluateType::SecondDerivative)
-            derivText = DerivativeIn(derivText, variable);
+            derivText = DerivativeIn(render.Engine(), derivText, variable);
     }
     if (condition) NarrowToDomain(*condition, SolvedFor == zSolvedFor::SolvedPolar, from, to);
     const double step =
         BoundedStep(StepPixels(quality) / t.xScale, to - from, static_cast<int>(render.ScaleWidth()));
 
-    const OleColor color = record.EqColor;
+    const engine::OleColor color = record.EqColor;
     const double thickness = settings.thickness;
     if (SolvedFor == zSolvedFor::SolvedImplicit) {
         if (!DrawImplicit(render, canvas, formula, condition, color, thickness, from, to, step)) return;
@@ -569,7 +570,7 @@ void DrawEquation(PlotRender& render, const EquationRecord& record, CurveCanvas&
         DrawDomainMarks(render, canvas, *condition, formula, SolvedFor, from, to, record.EqColor);
     if (!render.CurveFinished()) return;
     const std::string derivative = record.EqDerivative && SolvedFor != zSolvedFor::SolvedImplicit
-                                       ? DerivativeIn(formula, SampledVariable(SolvedFor))
+                                       ? DerivativeIn(render.Engine(), formula, SampledVariable(SolvedFor))
                                        : std::string();
     // A derivative that could not be formed (too long, say) is skipped like a formula that does not
     // compile.

@@ -26,7 +26,8 @@ constexpr int kCrossingHalvings = 10;
 
 ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const SampleFormula& inY,
                              const SampleFormula& inX, std::function<ImplicitColumn(double)> scan,
-                             std::function<bool(double, double)> holds, OleColor color, double thickness)
+                             std::function<bool(double, double)> holds, engine::OleColor color,
+                             double thickness)
     : render_(render),
       canvas_(canvas),
       inY_(inY),
@@ -38,8 +39,8 @@ ImplicitCells::ImplicitCells(PlotRender& render, CurveCanvas& canvas, const Samp
       yFrom_(render.Settings().range.yMin),
       yTo_(render.Settings().range.yMax),
       rows_(ColumnRows(render.ScaleHeight())),
-      xVariable_(engine::SCForm::Instance().SC().VariableIndex("x")),
-      yVariable_(engine::SCForm::Instance().SC().VariableIndex("y")) {}
+      xVariable_(render.Engine().SC().VariableIndex("x")),
+      yVariable_(render.Engine().SC().VariableIndex("y")) {}
 
 bool ImplicitCells::Join(const ImplicitColumn& a, const ImplicitColumn& b) {
     if (!Cell(a, b) || !render_.Yield()) return false;
@@ -264,7 +265,7 @@ void ImplicitCells::VerticalRuns(const ImplicitColumn& a, const ImplicitColumn& 
 }
 
 std::optional<double> ImplicitCells::Value(double x, double y) {
-    engine::SCForm::Instance().SC().SetNumberAt(xVariable_, x);
+    render_.Engine().SC().SetNumberAt(xVariable_, x);
     return inY_.At(y);
 }
 
@@ -316,7 +317,7 @@ bool ImplicitCells::LineIfAlong(double x0, double y0, double x1, double y1) {
 
 // Where the curve crosses the row y between the columns at `from` and `to`.
 std::optional<double> ImplicitCells::Crossing(double y, double from, double to) {
-    engine::SCForm::Instance().SC().SetNumberAt(yVariable_, y);
+    render_.Engine().SC().SetNumberAt(yVariable_, y);
     const auto at = [this](double x) { return inX_.At(x); };
     std::optional<double> a = at(from);
     const std::optional<double> b = at(to);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/colors.h"
 #include "plot/curves/implicitscan.h"
-#include "plot/render/olecolor.h"
 
 #include <QPolygonF>
 
@@ -40,7 +40,7 @@ class ImplicitCells {
     // scan: the column at a value of x; holds: whether the curve's condition holds at (x, y).
     ImplicitCells(PlotRender& render, CurveCanvas& canvas, const SampleFormula& inY, const SampleFormula& inX,
                   std::function<ImplicitColumn(double)> scan, std::function<bool(double, double)> holds,
-                  OleColor color, double thickness);
+                  engine::OleColor color, double thickness);
 
     // Draws the cell between two columns, a left of b. What continues past b is drawn with the next
     // cell, as one stroke. The cell yields to the event loop while it splits; false when the render
@@ -82,7 +82,7 @@ class ImplicitCells {
     const SampleFormula& inX_;
     std::function<ImplicitColumn(double)> scan_;
     std::function<bool(double, double)> holds_;
-    OleColor color_;
+    engine::OleColor color_;
     double thickness_;
     double yFrom_;
     double yTo_;

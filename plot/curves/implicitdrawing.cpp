@@ -48,14 +48,15 @@ double AlignedColumnStep(double step, double xScale) {
 }  // namespace
 
 bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& equation,
-                  const std::optional<DomainCondition>& condition, OleColor color, double thickness,
+                  const std::optional<DomainCondition>& condition, engine::OleColor color, double thickness,
                   double from, double to, double step) {
     const ProgressShown progressBar(render);
     step = AlignedColumnStep(step, render.transform().xScale);
     const std::string f = Difference(equation);
-    engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
-    const SampleFormula inY(f, "y");
-    const SampleFormula inX(f, "x");
+    engine::SCForm& host = render.Engine();
+    engine::ScriptEngine& sc = host.SC();
+    const SampleFormula inY(host, f, "y");
+    const SampleFormula inX(host, f, "x");
     const ColumnFunction column = [&inY](double y) { return inY.At(y); };
     const double yFrom = render.Settings().range.yMin;
     const double yTo = render.Settings().range.yMax;
@@ -65,7 +66,7 @@ bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& eq
     const auto holds = [&](double x, double y) {
         if (!condition) return true;
         sc.SetNumber("y", y);
-        return DomainHolds(*condition, f, zSolvedFor::SolvedImplicit, x);
+        return DomainHolds(host, *condition, f, zSolvedFor::SolvedImplicit, x);
     };
     const auto scan = [&](double x) {
         ImplicitColumn found{x, {}, {}};

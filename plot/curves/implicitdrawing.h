@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/colors.h"
 #include "plot/curves/domaincondition.h"
-#include "plot/render/olecolor.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +17,7 @@ class PlotRender;
 // cells that hold more (crossings, tips, edges) split between the columns. Shows the progress bar
 // meanwhile. Returns false when the render must stop.
 bool DrawImplicit(PlotRender& render, CurveCanvas& canvas, const std::string& equation,
-                  const std::optional<DomainCondition>& condition, OleColor color, double thickness,
+                  const std::optional<DomainCondition>& condition, engine::OleColor color, double thickness,
                   double from, double to, double step);
 
 }  // namespace plot

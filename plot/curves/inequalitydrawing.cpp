@@ -36,7 +36,7 @@ class ColumnTint {
         run.end = std::min(height_, static_cast<int>(std::ceil(Clamped(bottom) - 0.5)));
     }
 
-    void Fill(CurveCanvas& canvas, OleColor color) const { canvas.Tint(runs_, color, kTintOpacity); }
+    void Fill(CurveCanvas& canvas, engine::OleColor color) const { canvas.Tint(runs_, color, kTintOpacity); }
 
   private:
     // A row beyond the picture stands for any row beyond it.
@@ -67,7 +67,8 @@ Inequality Read(const QString& input) {
 }
 
 // The boundary, drawn by the equation drawing, dashed where the inequality is strict.
-void DrawBoundary(PlotRender& render, CurveCanvas& canvas, const Inequality& inequality, OleColor color) {
+void DrawBoundary(PlotRender& render, CurveCanvas& canvas, const Inequality& inequality,
+                  engine::OleColor color) {
     EquationRecord boundary;
     boundary.EqText = QString::fromStdString(inequality.function);
     boundary.EqColor = color;
@@ -81,11 +82,11 @@ void DrawBoundary(PlotRender& render, CurveCanvas& canvas, const Inequality& ine
 // samples of x every `step` give the progress and the yields; each fills the columns up to the next.
 // A failed evaluation counts as 0. Returns false when the render must stop.
 bool Shade(PlotRender& render, CurveCanvas& canvas, const std::vector<Inequality>& inequalities,
-           OleColor color, double step) {
+           engine::OleColor color, double step) {
     std::vector<SampleFormula> formulas;
     bool shades = true;
     for (const Inequality& inequality : inequalities) {
-        formulas.emplace_back(inequality.function, "x");
+        formulas.emplace_back(render.Engine(), inequality.function, "x");
         shades = shades && (inequality.direction == '>' || inequality.direction == '<');
     }
     const RenderSettings& settings = render.Settings();
@@ -138,8 +139,8 @@ void DrawInequality(PlotRender& render, const InequalityRecord& record, CurveCan
     const int quality = render.WorkingQuality();
     const double pixels = quality >= 95 ? (100.0 - quality) / 2.0 + 1.0 : 4.0;
     const double step = pixels / render.transform().xScale;
-    const OleColor line = record.InqColorLine;
-    const OleColor shade = record.InqColorInq;
+    const engine::OleColor line = record.InqColorLine;
+    const engine::OleColor shade = record.InqColorInq;
     const Inequality first = Read(record.InqEquation);
     if (record.InqDouble) {
         const Inequality second = Read(record.InqEquation2);

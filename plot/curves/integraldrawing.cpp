@@ -23,7 +23,7 @@ std::string Function(const QString& text) {
 }
 
 // The integral's curve, drawn by the equation drawing in the darkened colour.
-void DrawCurve(PlotRender& render, CurveCanvas& canvas, const std::string& text, OleColor darkened) {
+void DrawCurve(PlotRender& render, CurveCanvas& canvas, const std::string& text, engine::OleColor darkened) {
     EquationRecord curve;
     curve.EqText = QString::fromStdString(text);
     curve.EqColor = darkened;
@@ -49,11 +49,11 @@ void DrawIntegral(PlotRender& render, const IntegralRecord& record, CurveCanvas&
     const double step = 1.0 / render.transform().xScale;
     const std::string text = Function(record.IntegEquation);
     const std::string text2 = Function(record.IntegEquation2);
-    const OleColor color = record.IntegColor;
-    const OleColor darkened = engine::DarkenColor(color, 0.5F);
-    const SampleFormula curve(text, "x");
+    const engine::OleColor color = record.IntegColor;
+    const engine::OleColor darkened = engine::DarkenColor(color, 0.5F);
+    const SampleFormula curve(render.Engine(), text, "x");
     std::optional<SampleFormula> curve2;
-    if (record.IntegTwo) curve2.emplace(text2, "x");
+    if (record.IntegTwo) curve2.emplace(render.Engine(), text2, "x");
 
     // The samples run from the lower bound (or the view's left edge) to the view's right edge, or
     // to the upper bound when that lies left of the view.

@@ -41,9 +41,9 @@ void DrawParametric(PlotRender& render, const ParametricRecord& record, CurveCan
     const double quality = StepPixels(render.Settings().quality) / render.transform().xScale;
     const double step =
         BoundedStep(cartesian ? quality : quality / 2.0, tMax - tMin, static_cast<int>(render.ScaleWidth()));
-    const SampleFormula xFormula(InX(record.ParaX), "x");
-    const SampleFormula yFormula(InX(record.ParaY), "x");
-    const OleColor color = record.ParaColor;
+    const SampleFormula xFormula(render.Engine(), InX(record.ParaX), "x");
+    const SampleFormula yFormula(render.Engine(), InX(record.ParaY), "x");
+    const engine::OleColor color = record.ParaColor;
     const double thickness = render.Settings().thickness;
     const QSizeF view(render.ScaleWidth(), render.ScaleHeight());
 

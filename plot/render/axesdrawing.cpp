@@ -13,8 +13,8 @@ namespace plot {
 
 namespace {
 
-constexpr OleColor kGridColor = 0xE0E0E0;
-constexpr OleColor kCheckerColor = 0xE8E8E8;
+constexpr engine::OleColor kGridColor = 0xE0E0E0;
+constexpr engine::OleColor kCheckerColor = 0xE8E8E8;
 constexpr int kTile = 20;
 const QString kAxisFont = QStringLiteral("Times New Roman");
 
@@ -32,7 +32,8 @@ SizeFactors AxisScale(double width, double height) {
     return {width >= 512 ? 1.0 : width / 512, height >= 512 ? 1.0 : height / 512};
 }
 
-void Line(PlotSurface& surface, double x1, double y1, double x2, double y2, double width, OleColor color) {
+void Line(PlotSurface& surface, double x1, double y1, double x2, double y2, double width,
+          engine::OleColor color) {
     surface.DrawLine(x1, y1, x2, y2, width, color, 1.0);
 }
 
@@ -135,7 +136,7 @@ void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
     const double W = render.ScaleWidth();
     const double H = render.ScaleHeight();
     const PlotTransform& t = render.transform();
-    const OleColor color = settings.axisColor;
+    const engine::OleColor color = settings.axisColor;
     const SizeFactors scale = AxisScale(W, H);
     if (settings.view[ViewSwitch::Axes]) {
         Line(surface, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
@@ -236,7 +237,7 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
     const double W = render.ScaleWidth();
     const double H = render.ScaleHeight();
     const PlotTransform& t = render.transform();
-    const OleColor color = settings.axisColor;
+    const engine::OleColor color = settings.axisColor;
     const SizeFactors scale = AxisScale(W, H);
     if (settings.view[ViewSwitch::Ticks]) {
         for (int i = 0; i < 8; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/render/olecolor.h"
+#include "engine/colors.h"
 #include "plot/render/pixelruns.h"
 #include "plot/render/plottransform.h"
 #include "plot/render/viewswitches.h"
@@ -24,7 +24,7 @@ class DecorationLayers {
         int height = 0;
         PlotTransform transform;
         ViewSwitches view;
-        OleColor axisColor = 0;
+        engine::OleColor axisColor = 0;
         std::vector<QRectF> covered;
         bool forFile = false;
 

@@ -5,7 +5,7 @@
 
 namespace plot {
 
-QColor ToQColor(OleColor color, double opacity) {
+QColor ToQColor(engine::OleColor color, double opacity) {
     const double alpha = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 1.0) : 1.0;
     QColor result(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
                   static_cast<int>((color >> 16) & 0xFFu));
@@ -13,9 +13,9 @@ QColor ToQColor(OleColor color, double opacity) {
     return result;
 }
 
-OleColor ToOleColor(const QColor& color) {
-    return static_cast<OleColor>(color.red()) | static_cast<OleColor>(color.green()) << 8 |
-           static_cast<OleColor>(color.blue()) << 16;
+engine::OleColor ToOleColor(const QColor& color) {
+    return static_cast<engine::OleColor>(color.red()) | static_cast<engine::OleColor>(color.green()) << 8 |
+           static_cast<engine::OleColor>(color.blue()) << 16;
 }
 
 }  // namespace plot

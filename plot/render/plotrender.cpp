@@ -1,5 +1,7 @@
 #include "plot/render/plotrender.h"
 
+#include "plot/render/olecolor.h"
+
 #include <algorithm>
 
 namespace plot {
@@ -9,6 +11,7 @@ PlotRender::PlotRender(RenderHost& host, const RenderSettings& settings, int wid
     : host_(&host),
       owner_(&host.Owner()),
       settings_(settings),
+      engine_(host.Engine()),
       transparent_(transparent),
       mayYield_(mayYield),
       guard_(&host.Owner(), host.Serial(), mayYield),

@@ -10,13 +10,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 namespace plot {
 
 // One drawing for a host: the settings it draws with, the picture it draws on (its own, published
 // by the host only when the drawing is complete), its transform, and the guard that tells a drawing
 // routine whether to go on. A render is superseded when its host starts a newer render or axes-only
 // drawing, and dead when the host is destroyed; a routine yields through Yield() and returns at
-// once when it (or IsCurrent()) is false. A render reaches its host only while the host exists.
+// once when it (or IsCurrent()) is false. A render reaches its host only while the host exists; the
+// host's engine, which every formula of the drawing is evaluated on, stays with the render to its end.
 class PlotRender {
   public:
     // Starting a render supersedes every earlier one of the same host. An axes-only drawing never
@@ -35,6 +38,7 @@ class PlotRender {
     bool Yield();
     const RenderSettings& Settings() const { return settings_; }
     bool Transparent() const { return transparent_; }
+    engine::SCForm& Engine() const { return *engine_; }
 
     PlotSurface& surface() { return surface_; }
     const PlotTransform& transform() const { return transform_; }
@@ -71,6 +75,7 @@ class PlotRender {
     RenderHost* host_;
     QPointer<QObject> owner_;
     RenderSettings settings_;
+    std::shared_ptr<engine::SCForm> engine_;
     bool transparent_;
     bool mayYield_;
     bool showDue_ = false;

@@ -1,5 +1,6 @@
 #include "plot/render/plotsurface.h"
 
+#include "plot/render/olecolor.h"
 #include "plot/render/pixelblend.h"
 
 #include <QFontMetricsF>
@@ -59,7 +60,7 @@ QPainter& PlotSurface::Active() {
     return groupPainter_ ? *groupPainter_ : painter_;
 }
 
-void PlotSurface::SetSourceColor(OleColor color, double opacity) {
+void PlotSurface::SetSourceColor(engine::OleColor color, double opacity) {
     source_ = QBrush(ToQColor(color, opacity));
 }
 
@@ -103,7 +104,7 @@ void PlotSurface::Fill() {
     path_.clear();
 }
 
-void PlotSurface::TintColumns(const std::vector<ColumnRun>& runs, OleColor color, double opacity) {
+void PlotSurface::TintColumns(const std::vector<ColumnRun>& runs, engine::OleColor color, double opacity) {
     if (!OwnBuffer()) return;
     const int width = std::min(Width(), static_cast<int>(runs.size()));
     const std::vector<QRgb> tint(static_cast<std::size_t>(std::max(width, 0)),
@@ -172,7 +173,7 @@ bool PlotSurface::LineInView(double& x1, double& y1, double& x2, double& y2, dou
     return Finite(x1, y1) && Finite(x2, y2);
 }
 
-void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color,
+void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double width, engine::OleColor color,
                            double opacity) {
     if (!Finite(x1, y1) || !Finite(x2, y2) || !std::isfinite(width) || width <= 0) return;
     QPainter& painter = Active();
@@ -183,7 +184,7 @@ void PlotSurface::DrawLine(double x1, double y1, double x2, double y2, double wi
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-void PlotSurface::UsePen(QPainter& painter, OleColor color, double opacity, double width,
+void PlotSurface::UsePen(QPainter& painter, engine::OleColor color, double opacity, double width,
                          Qt::PenJoinStyle join) {
     if (penOwner_ == &painter && color == penColor_ && opacity == penOpacity_ && width == penWidth_ &&
         join == penJoin_) {
@@ -197,7 +198,8 @@ void PlotSurface::UsePen(QPainter& painter, OleColor color, double opacity, doub
     penJoin_ = join;
 }
 
-void PlotSurface::DrawPolyline(const QPolygonF& points, double width, OleColor color, double opacity) {
+void PlotSurface::DrawPolyline(const QPolygonF& points, double width, engine::OleColor color,
+                               double opacity) {
     if (!std::isfinite(width) || width <= 0 || points.size() < 2) return;
     QPainter& painter = Active();
     if (!painter.isActive()) return;
@@ -234,7 +236,7 @@ void PlotSurface::DrawPolyline(const QPolygonF& points, double width, OleColor c
     flush();
 }
 
-void PlotSurface::SelectFont(const QString& face, double size, OleColor color) {
+void PlotSurface::SelectFont(const QString& face, double size, engine::OleColor color) {
     fontColor_ = ToQColor(color, 1.0);
     const double pixels = std::isfinite(size) ? std::clamp(size, 1.0, 1000.0) : 1.0;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(pixels)));

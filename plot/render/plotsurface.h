@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/render/olecolor.h"
+#include "engine/colors.h"
 #include "plot/render/pixelruns.h"
 
 #include <QBrush>
@@ -34,7 +34,7 @@ class PlotSurface {
     int Height() const { return image_.height(); }
 
     // The source for Paint and Fill: a colour, or a repeating pattern made by PopGroup.
-    void SetSourceColor(OleColor color, double opacity);
+    void SetSourceColor(engine::OleColor color, double opacity);
     void SetSourcePattern(const QBrush& pattern);
     // Covers the whole surface, or the open group, with the source.
     void Paint();
@@ -50,14 +50,15 @@ class PlotSurface {
     };
     // Blends the colour at the opacity once over the run of each column (column c has runs[c]), on
     // the picture itself and without antialiasing: one uniform tint.
-    void TintColumns(const std::vector<ColumnRun>& runs, OleColor color, double opacity);
+    void TintColumns(const std::vector<ColumnRun>& runs, engine::OleColor color, double opacity);
     // One straight segment with flat ends.
-    void DrawLine(double x1, double y1, double x2, double y2, double width, OleColor color, double opacity);
+    void DrawLine(double x1, double y1, double x2, double y2, double width, engine::OleColor color,
+                  double opacity);
     // A run of segments as one stroke with round joins and flat ends: thick runs show no seams at
     // their joints. Parts far outside the picture are cut off, which may split the stroke.
-    void DrawPolyline(const QPolygonF& points, double width, OleColor color, double opacity);
+    void DrawPolyline(const QPolygonF& points, double width, engine::OleColor color, double opacity);
     // Text: the face falls back to a metric-compatible serif; one size unit is one pixel.
-    void SelectFont(const QString& face, double size, OleColor color);
+    void SelectFont(const QString& face, double size, engine::OleColor color);
     // The text with its top left corner at (x, y).
     void DrawText(double x, double y, const QString& text);
     // The box DrawText at (x, y) takes with the selected font: the text's advance wide, the font's
@@ -89,7 +90,8 @@ class PlotSurface {
     void ForgetPenAndFont();
     bool LineInView(double& x1, double& y1, double& x2, double& y2, double margin) const;
     // Sets the pen unless the painter holds it already.
-    void UsePen(QPainter& painter, OleColor color, double opacity, double width, Qt::PenJoinStyle join);
+    void UsePen(QPainter& painter, engine::OleColor color, double opacity, double width,
+                Qt::PenJoinStyle join);
 
     QImage image_;
     QPainter painter_;
@@ -102,7 +104,7 @@ class PlotSurface {
     double fontAscent_ = 0;
     double fontDescent_ = 0;
     const QPainter* penOwner_ = nullptr;  // the painter holding the pen below, if any
-    OleColor penColor_ = 0;
+    engine::OleColor penColor_ = 0;
     double penOpacity_ = 0;
     double penWidth_ = 0;
     Qt::PenJoinStyle penJoin_ = Qt::BevelJoin;

@@ -6,7 +6,13 @@
 
 #include <QImage>
 
+#include <memory>
+
 class QObject;
+
+namespace engine {
+class SCForm;
+}
 
 namespace plot {
 
@@ -40,6 +46,9 @@ class RenderHost {
     virtual DecorationLayers& Decorations() = 0;
     // The pixel buffer of a replaced picture, to draw the next one on; a null image when there is none.
     virtual QImage TakeSpareImage() = 0;
+    // The engine the drawings evaluate their formulas on, never null. A render holds it until it
+    // ends, so it outlives a host destroyed meanwhile.
+    virtual std::shared_ptr<engine::SCForm> Engine() = 0;
 
   protected:
     ~RenderHost() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/render/olecolor.h"
+#include "engine/colors.h"
 #include "plot/render/viewrange.h"
 #include "plot/render/viewswitches.h"
 
@@ -16,8 +16,8 @@ struct RenderSettings {
     ViewRange range;
     int quality = 98;  // as the host holds it; a render works with it clamped to 1..100
     double thickness = 1;
-    OleColor axisColor = 0xFF0000;
-    OleColor backgroundColor = 0xFFFFFF;
+    engine::OleColor axisColor = 0xFF0000;
+    engine::OleColor backgroundColor = 0xFFFFFF;
     ViewSwitches view;
     bool transparentBackground = false;  // the checkerboard shows through the background
     bool showLive = true;                // the window shows the picture while it is drawn

@@ -10,6 +10,12 @@
 namespace engine {
 namespace {
 
+// The engine these cases evaluate on, kept from case to case as a program keeps its own.
+SCForm& Host() {
+    static SCForm host;
+    return host;
+}
+
 struct DerivativeCase {
     const char* formula;
     const char* expected;
@@ -17,7 +23,7 @@ struct DerivativeCase {
 
 void ExpectDerivatives(const std::vector<DerivativeCase>& cases) {
     for (const DerivativeCase& c : cases)
-        EXPECT_EQ(DerivativeOf(c.formula, SCForm::Instance()), c.expected) << c.formula;
+        EXPECT_EQ(DerivativeOf(c.formula, Host()), c.expected) << c.formula;
 }
 
 TEST(Derivative, TextsOfTheRules) {
@@ -92,8 +98,8 @@ TEST(Derivative, RulesForExpLogDegAndTheCosecFamily) {
 }
 
 TEST(Derivative, ExponentNumbersStayNumbers) {
-    EXPECT_EQ(DerivativeOf("1.8E-15*x", SCForm::Instance()), "1.8E-15");
-    EXPECT_EQ(DerivativeOf("x^2+1e-5*x", SCForm::Instance()), "2*x+1E-05");
+    EXPECT_EQ(DerivativeOf("1.8E-15*x", Host()), "1.8E-15");
+    EXPECT_EQ(DerivativeOf("x^2+1e-5*x", Host()), "2*x+1E-05");
 }
 
 TEST(Derivative, LongTextsAreDifferentiatedWhole) {
@@ -104,9 +110,9 @@ TEST(Derivative, LongTextsAreDifferentiatedWhole) {
         expected += "+2*x";
     }
     ASSERT_GT(formula.size(), 256u);
-    EXPECT_EQ(DerivativeOf(formula, SCForm::Instance()), expected);
+    EXPECT_EQ(DerivativeOf(formula, Host()), expected);
     const std::string nested = "(" + formula + ")";
-    EXPECT_EQ(DerivativeOf("sin" + nested, SCForm::Instance()), "cos" + nested + "*(" + expected + ")");
+    EXPECT_EQ(DerivativeOf("sin" + nested, Host()), "cos" + nested + "*(" + expected + ")");
 }
 
 std::string Repeated(std::string_view part, int times) {
@@ -331,11 +337,11 @@ TEST(Derivative, AgreesWithCentralDifferences) {
         {"exp(sin(2*x))", general},
         {"sin(x)^2*exp(-x/3)+x^3/(1+x^2)", general},
     };
-    SCForm& host = SCForm::Instance();
+    SCForm& host = Host();
     constexpr double kH = 1e-5;
     for (const CrossCheck& c : cases) {
         const std::string function = NormalizeExpression(c.formula, false);
-        const std::string derivative = DerivativeOf(c.formula, SCForm::Instance());
+        const std::string derivative = DerivativeOf(c.formula, Host());
         for (const double x : c.points) {
             const double slope = host.EvaluateAt(derivative, "x", x);
             ASSERT_FALSE(host.EvalErrorFlag()) << c.formula << " -> " << derivative << " at " << x;
@@ -348,8 +354,8 @@ TEST(Derivative, AgreesWithCentralDifferences) {
 }
 
 TEST(Derivative, ToolProfileNormalisesLikeTheTools) {
-    EXPECT_EQ(DerivativeOf("sqrt(x)", SCForm::Instance(), {&ToolNormalizer()}), "0.5*(x)^(-0.5)");
-    EXPECT_EQ(DerivativeOf("sqrt(x)", SCForm::Instance()), "1/(2*sqrt(x))");
+    EXPECT_EQ(DerivativeOf("sqrt(x)", Host(), {&ToolNormalizer()}), "0.5*(x)^(-0.5)");
+    EXPECT_EQ(DerivativeOf("sqrt(x)", Host()), "1/(2*sqrt(x))");
 }
 
 // A name the rules have no rule for fails the whole derivative, wherever it stands: never a text with

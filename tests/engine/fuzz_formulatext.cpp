@@ -40,12 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::NormalizeExpression(text, false);
     engine::NormalizeExpression(text, true, engine::ToolNormalizer());
-    engine::Derivative(text);
-    engine::Derivative(text, engine::SCForm::Instance(), {&engine::ToolNormalizer()});
+    // One engine for every input, as a long-running program keeps one.
+    static engine::SCForm host;
+    engine::Derivative(text, host);
+    engine::Derivative(text, host, {&engine::ToolNormalizer()});
 
     const std::string equation = text.find('=') == std::string::npos ? text + "=0" : text;
-    engine::SolveEquation(equation, low, high, width / kRootSteps);
-    engine::FindRoots(text, low, high, width / kRootSteps, engine::SCForm::Instance(),
-                      engine::ToolRootScan({}));
+    engine::SolveEquation(equation, low, high, width / kRootSteps, engine::EngineRootFinder(host));
+    engine::FindRoots(text, low, high, width / kRootSteps, host, engine::ToolRootScan({}));
     return 0;
 }

@@ -9,6 +9,12 @@
 namespace engine {
 namespace {
 
+// The engine these cases evaluate on, kept from case to case as a program keeps its own.
+SCForm& Host() {
+    static SCForm host;
+    return host;
+}
+
 struct SolveCase {
     const char* equation;
     double xFrom;
@@ -31,40 +37,44 @@ TEST(SolveEquation, RootLists) {
         {"x+1", -10, 10, 0.1, ""},
     };
     for (const SolveCase& c : cases) {
-        EXPECT_EQ(SolveEquation(c.equation, c.xFrom, c.xTo, c.step), c.roots) << c.equation;
+        EXPECT_EQ(SolveEquation(c.equation, c.xFrom, c.xTo, c.step, EngineRootFinder(Host())), c.roots)
+            << c.equation;
     }
 }
 
 // Failed samples long before a root (the square root of negative x) do not reject it, and a flag left
 // set by an earlier caller does not leak into the scan.
 TEST(SolveEquation, FailureFlagsAreClearedPerScanAndCandidate) {
-    EXPECT_EQ(SolveEquation("x^0.5=2", -10, 10, 0.1), "4");
-    SolverMath().Error = true;
-    EXPECT_EQ(SolveEquation("x^2=2", -10, 10, 0.1), "-1.414214,1.414214");
+    EXPECT_EQ(SolveEquation("x^0.5=2", -10, 10, 0.1, EngineRootFinder(Host())), "4");
+    Host().SolverMath().Error = true;
+    EXPECT_EQ(SolveEquation("x^2=2", -10, 10, 0.1, EngineRootFinder(Host())), "-1.414214,1.414214");
 }
 
 // A pole whose bisection gives up at 0 is not listed again where the function happens to be 0.
 TEST(SolveEquation, PoleIsNotListed) {
-    EXPECT_EQ(SolveEquation("x/(x-3)=0", -10, 10, 0.1), "0");
-    EXPECT_EQ(SolveEquation("tan(x)=0", -2, 2, 0.1), "0");
+    EXPECT_EQ(SolveEquation("x/(x-3)=0", -10, 10, 0.1, EngineRootFinder(Host())), "0");
+    EXPECT_EQ(SolveEquation("tan(x)=0", -2, 2, 0.1, EngineRootFinder(Host())), "0");
 }
 
 // An implicit curve's column near x = 0 puts an exponent number into the text; it must stay a number.
 TEST(SolveEquation, ExponentNumberInTheTextStaysANumber) {
-    EXPECT_EQ(SolveEquation("(1.8E-15)^2+(x)^2=1", -10, 10, 0.1), "-1,1");
-    EXPECT_EQ(SolveEquation("(x)^2=2.5e-1", -10, 10, 0.1), "-0.5,0.5");
+    EXPECT_EQ(SolveEquation("(1.8E-15)^2+(x)^2=1", -10, 10, 0.1, EngineRootFinder(Host())), "-1,1");
+    EXPECT_EQ(SolveEquation("(x)^2=2.5e-1", -10, 10, 0.1, EngineRootFinder(Host())), "-0.5,0.5");
 }
 
 TEST(SolveEquation, RootsRoundingToMinusZeroPrintAsZero) {
-    EXPECT_EQ(SolveEquation("x^3-x=0", -2, 2, 0.1), "-1,0,1");
-    EXPECT_EQ(SolveEquation("x+0.0000001=0", -1, 1, 0.1), "0");
+    EXPECT_EQ(SolveEquation("x^3-x=0", -2, 2, 0.1, EngineRootFinder(Host())), "-1,0,1");
+    EXPECT_EQ(SolveEquation("x+0.0000001=0", -1, 1, 0.1, EngineRootFinder(Host())), "0");
 }
 
 TEST(SolveEquation, FailuresBecomeTheirDescription) {
-    EXPECT_EQ(SolveEquation("x+)=0", -10, 10, 0.1), "Type mismatch");  // does not compile
-    EXPECT_EQ(SolveEquation("1.7e308*sgn(x)=0", -1, 1, 0.1), "Overflow");
+    EXPECT_EQ(SolveEquation("x+)=0", -10, 10, 0.1, EngineRootFinder(Host())),
+              "Type mismatch");  // does not compile
+    EXPECT_EQ(SolveEquation("1.7e308*sgn(x)=0", -1, 1, 0.1, EngineRootFinder(Host())), "Overflow");
     for (const double step : {0.0, -0.1, 1e-50, 1e39}) {
-        EXPECT_EQ(SolveEquation("x=0", -1, 1, step), "Invalid procedure call or argument") << step;
+        EXPECT_EQ(SolveEquation("x=0", -1, 1, step, EngineRootFinder(Host())),
+                  "Invalid procedure call or argument")
+            << step;
     }
 }
 
@@ -74,15 +84,15 @@ TEST(FindRoots, ToolScanListsWithBlanksAndYields) {
         ++samples;
         return true;
     });
-    EXPECT_EQ(FindRoots("x^2-1", -10, 10, 0.01, SCForm::Instance(), tool), "-1, 1");
+    EXPECT_EQ(FindRoots("x^2-1", -10, 10, 0.01, Host(), tool), "-1, 1");
     EXPECT_EQ(samples, 2003);  // one sample past the end of the range
-    EXPECT_EQ(FindRoots("1/x", -10, 10, 0.01, SCForm::Instance(), tool), "No sollution found!");
-    EXPECT_EQ(FindRoots("x^2+1", -10, 10, 0.01, SCForm::Instance(), tool), "No sollution found!");
-    EXPECT_EQ(FindRoots("x^2", -10, 10, 0.01, SCForm::Instance(), tool), " 0");
-    EXPECT_EQ(FindRoots("x-2", 2, 5, 0.01, SCForm::Instance(), tool), " 2");  // a root at xFrom
-    EXPECT_EQ(FindRoots("", -10, 10, 0.01, SCForm::Instance(), tool), "");
-    EXPECT_EQ(FindRoots("=x", -10, 10, 0.01, SCForm::Instance(), tool), "");
-    EXPECT_EQ(FindRoots("sin(x)", -10, 10, 0.01, SCForm::Instance(), tool),
+    EXPECT_EQ(FindRoots("1/x", -10, 10, 0.01, Host(), tool), "No sollution found!");
+    EXPECT_EQ(FindRoots("x^2+1", -10, 10, 0.01, Host(), tool), "No sollution found!");
+    EXPECT_EQ(FindRoots("x^2", -10, 10, 0.01, Host(), tool), " 0");
+    EXPECT_EQ(FindRoots("x-2", 2, 5, 0.01, Host(), tool), " 2");  // a root at xFrom
+    EXPECT_EQ(FindRoots("", -10, 10, 0.01, Host(), tool), "");
+    EXPECT_EQ(FindRoots("=x", -10, 10, 0.01, Host(), tool), "");
+    EXPECT_EQ(FindRoots("sin(x)", -10, 10, 0.01, Host(), tool),
               "-9.424778,-6.283185,-3.141593, 0, 3.141593, 6.283185, 9.424778");
 }
 
@@ -91,10 +101,10 @@ TEST(FindRoots, NestedScanFromTheHookDoesNotDisturbTheOuterOne) {
     std::string inner;
     RootScanOptions options;
     options.afterSample = [&inner] {
-        if (inner.empty()) inner = FindRoots("x-5", -10, 10, 0.1, SCForm::Instance());
+        if (inner.empty()) inner = FindRoots("x-5", -10, 10, 0.1, Host());
         return true;
     };
-    EXPECT_EQ(FindRoots("x^2-2", -10, 10, 0.1, SCForm::Instance(), options), "-1.414214,1.414214");
+    EXPECT_EQ(FindRoots("x^2-2", -10, 10, 0.1, Host(), options), "-1.414214,1.414214");
     EXPECT_EQ(inner, "5");
 }
 
@@ -125,13 +135,13 @@ TEST(NumericValue, ValidatedTextsRunOnTheEngine) {
         {"1.5e-3*2", 0.003},
     };
     for (const ValueCase& c : cases)
-        EXPECT_DOUBLE_EQ(NumericValue(c.text, SCForm::Instance()), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(NumericValue(c.text, Host()), c.value) << c.text;
 
-    SolverMath().Error = false;
-    EXPECT_EQ(NumericValue("1/0", SCForm::Instance()), 0);
-    EXPECT_TRUE(SolverMath().Error);
-    SolverMath().Error = false;
-    EXPECT_EQ(NumericValue("sqrt(4)", SCForm::Instance(), ToolNormalizer()), 2);
+    Host().SolverMath().Error = false;
+    EXPECT_EQ(NumericValue("1/0", Host()), 0);
+    EXPECT_TRUE(Host().SolverMath().Error);
+    Host().SolverMath().Error = false;
+    EXPECT_EQ(NumericValue("sqrt(4)", Host(), ToolNormalizer()), 2);
 }
 
 }  // namespace
@@ -173,7 +183,7 @@ TEST(ScanRoots, ToolScanKeepsSteepRootsAndCoversTheClosedRange) {
         EXPECT_EQ(result.status, c.roots.empty() ? RootScanStatus::NoRoots : RootScanStatus::Roots) << c.text;
     }
     // The engine's own scan keeps its rules.
-    EXPECT_EQ(FindRoots("x-5", 0, 5, 0.01, SCForm::Instance()), "no roots found");
+    EXPECT_EQ(FindRoots("x-5", 0, 5, 0.01, Host()), "no roots found");
 }
 
 TEST(ScanRoots, SineGivesTheMultiplesOfPi) {

@@ -159,15 +159,19 @@ TEST(SCFormTest, EvaluateConstant) {
     EXPECT_EQ(form.EvaluateConstant(""), 0);
 }
 
-TEST(SCFormTest, ProcessInstanceIsShared) {
-    EXPECT_EQ(&SCForm::Instance(), &SCForm::Instance());
-    EXPECT_EQ(&EvalErrorFlag(), &SCForm::Instance().EvalErrorFlag());
-    EXPECT_EQ(&SolverMath(), &SCForm::Instance().SolverMath());
-    EXPECT_EQ(EvaluateAt("x*2", "x", 4), 8);
-    EXPECT_FALSE(EvalErrorFlag());
-    EvaluateAt("sqrt(x)", "x", -4);
-    EXPECT_TRUE(EvalErrorFlag());
-    EXPECT_DOUBLE_EQ(EvaluateConstant("pi/2"), 3.14159265358979 / 2);
+// Hosts share nothing: each has its own variables, flag and solver state.
+TEST(SCFormTest, HostsAreIndependent) {
+    SCForm first;
+    SCForm second;
+    ASSERT_TRUE(first.SC().ExecuteStatement("k=2"));
+    ASSERT_TRUE(second.SC().ExecuteStatement("k=-3"));
+    EXPECT_EQ(first.EvaluateAt("k*x", "x", 4), 8);
+    EXPECT_EQ(second.EvaluateAt("k*x", "x", 4), -12);
+    first.EvaluateAt("sqrt(x)", "x", -4);
+    EXPECT_TRUE(first.EvalErrorFlag());
+    EXPECT_FALSE(second.EvalErrorFlag());
+    first.SolverMath().Error = true;
+    EXPECT_FALSE(second.SolverMath().Error);
 }
 
 }  // namespace

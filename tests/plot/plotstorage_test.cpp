@@ -1,4 +1,5 @@
 #include "engine/derivative.h"
+#include "engine/scripthost.h"
 #include "plot/plot.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -129,7 +130,7 @@ TEST_F(PlotStorageTest, RecordsStoreTheirArgumentsFieldByField) {
 TEST_F(PlotStorageTest, AddersStoreEveryColourAsTheOleColourItDraws) {
     const struct {
         double given;
-        plot::OleColor stored;
+        engine::OleColor stored;
     } cases[] = {
         {65280, 65280},
         {2.5, 2},
@@ -231,8 +232,9 @@ namespace {
 
 TEST(PlotDerivative, GetDerivativeIsTheEnginesDerivativeAndStoresNothing) {
     Plot plot;
+    engine::SCForm host;
     for (const char* text : {"x", "x^2", "sin(x)", "3"}) {
-        EXPECT_EQ(plot.GetDerivative(text).toStdString(), engine::Derivative(text)) << text;
+        EXPECT_EQ(plot.GetDerivative(text).toStdString(), engine::Derivative(text, host)) << text;
     }
     EXPECT_EQ(plot.GetDerivative("x"), "1");
     EXPECT_TRUE(plot.Storage().Equation(1).EqText.isEmpty());

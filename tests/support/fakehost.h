@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/scripthost.h"
 #include "plot/render/plotrender.h"
 #include "plot/render/renderhost.h"
 
 #include <QObject>
 
+#include <memory>
 #include <vector>
 
 // A render host that records what renders tell it, for drawing without a widget.
@@ -29,8 +31,10 @@ class FakeHost final : public plot::RenderHost {
     }
     plot::DecorationLayers& Decorations() override { return layers; }
     QImage TakeSpareImage() override { return {}; }
+    std::shared_ptr<engine::SCForm> Engine() override { return engine; }
 
     QObject owner;
+    std::shared_ptr<engine::SCForm> engine = std::make_shared<engine::SCForm>();
     plot::RenderSerial serial;
     plot::RenderNesting nesting;
     plot::DecorationLayers layers;

@@ -30,8 +30,8 @@ TEST(ApplyProjectView, PutsEveryViewValueIntoItsPlace) {
     EXPECT_EQ(plot.Quality(), 37);
     EXPECT_EQ(plot.PlotThickness(), 5);
     EXPECT_EQ(plot.Range(), (plot::ViewRange{-3, 7, -2, 4}));
-    EXPECT_EQ(plot.AxisColor(), OleColor{0x123456});
-    EXPECT_EQ(plot.BackgroundColor(), OleColor{0x654321});
+    EXPECT_EQ(plot.AxisColor(), engine::OleColor{0x123456});
+    EXPECT_EQ(plot.BackgroundColor(), engine::OleColor{0x654321});
     EXPECT_EQ(terrain.Box(), (surface3d::Box3{{-1.5, -3.5, -5.5}, {2.5, 4.5, 6.5}}));
 }
 

@@ -139,12 +139,12 @@ TEST_F(DrawingTest, InequalityShadingLiesOverTheAxes) {
 namespace {
 
 // A red lightened.
-bool IsPinkInk(plot::OleColor c) {
+bool IsPinkInk(engine::OleColor c) {
     const int green = static_cast<int>((c >> 8) & 0xFF);
     const int blue = static_cast<int>((c >> 16) & 0xFF);
     return (c & 0xFF) > 200 && green > 60 && green < 200 && blue > 60;
 }
-bool AnyPink(const std::set<plot::OleColor>& colours) {
+bool AnyPink(const std::set<engine::OleColor>& colours) {
     return std::any_of(colours.begin(), colours.end(), IsPinkInk);
 }
 
@@ -259,8 +259,8 @@ TEST(Inequalities, Pairs) {
     EXPECT_TRUE(Shaded(canvas, 0, 0));
     EXPECT_FALSE(Shaded(canvas, 0, 6));
     EXPECT_FALSE(Shaded(canvas, 3, 0));  // the upper parabola is below there
-    EXPECT_EQ(canvas.ColoursNear(At(3.5, 8.25), 2), std::set<plot::OleColor>{kRedInk});  // first boundary
-    EXPECT_TRUE(AnyPink(canvas.ColoursNear(At(3.5, -8.25), 2)));                         // second, lightened
+    EXPECT_EQ(canvas.ColoursNear(At(3.5, 8.25), 2), std::set<engine::OleColor>{kRedInk});  // first boundary
+    EXPECT_TRUE(AnyPink(canvas.ColoursNear(At(3.5, -8.25), 2)));  // second, lightened
     EXPECT_EQ(rig.finished, 3);
 
     canvas = rig.Inequality("y<x", "y<-x");

@@ -14,7 +14,8 @@ namespace {
 using Kind = plot::DomainCondition::Kind;
 
 double Constant(std::string_view text) {
-    return engine::EvaluateConstant(text);
+    engine::SCForm host;
+    return host.EvaluateConstant(text);
 }
 
 TEST(DomainCondition, ConditionsAreReadAsTheirKind) {
@@ -114,22 +115,23 @@ TEST(DomainCondition, NarrowingToTheRange) {
 }
 
 TEST(DomainCondition, TheDomainStatementRunsOneAssignmentOnly) {
-    engine::ScriptEngine& sc = engine::SCForm::Instance().SC();
+    engine::SCForm host;
+    engine::ScriptEngine& sc = host.SC();
     const plot::DomainCondition condition =
         *plot::SeparateDomainCondition("x;x<3", false, Constant).condition;
     // a formula from a file that tries to run a second statement: nothing of it runs
-    EXPECT_TRUE(plot::DomainHolds(condition, "1:x=5", zSolvedFor::SolvedForY, 1.0));
+    EXPECT_TRUE(plot::DomainHolds(host, condition, "1:x=5", zSolvedFor::SolvedForY, 1.0));
     EXPECT_EQ(sc.GetVariable("x").ToDouble(), 1.0);
-    EXPECT_FALSE(plot::DomainHolds(condition, "1:x=5", zSolvedFor::SolvedForY, 4.0));
+    EXPECT_FALSE(plot::DomainHolds(host, condition, "1:x=5", zSolvedFor::SolvedForY, 4.0));
     // y takes the formula's value; for x = f(y) the roles change
     const plot::DomainCondition onY = *plot::SeparateDomainCondition("x;y>2", false, Constant).condition;
-    EXPECT_TRUE(plot::DomainHolds(onY, "x*2", zSolvedFor::SolvedForY, 1.5));
-    EXPECT_FALSE(plot::DomainHolds(onY, "x*2", zSolvedFor::SolvedForY, 0.5));
+    EXPECT_TRUE(plot::DomainHolds(host, onY, "x*2", zSolvedFor::SolvedForY, 1.5));
+    EXPECT_FALSE(plot::DomainHolds(host, onY, "x*2", zSolvedFor::SolvedForY, 0.5));
     const plot::DomainCondition onX = *plot::SeparateDomainCondition("y;x>2", true, Constant).condition;
-    EXPECT_TRUE(plot::DomainHolds(onX, "y*2", zSolvedFor::SolvedForX, 1.5));
+    EXPECT_TRUE(plot::DomainHolds(host, onX, "y*2", zSolvedFor::SolvedForX, 1.5));
     // a condition that cannot be evaluated does not hold
     const plot::DomainCondition broken = *plot::SeparateDomainCondition("x;x<)", false, Constant).condition;
-    EXPECT_FALSE(plot::DomainHolds(broken, "x", zSolvedFor::SolvedForY, 1.0));
+    EXPECT_FALSE(plot::DomainHolds(host, broken, "x", zSolvedFor::SolvedForY, 1.0));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(EquationTest, ImplicitCurvesShowTheProgressBarWhileTheyAreDrawn) {
 // The geometry of the curves, on the recording canvas.
 namespace {
 
-using Marks = std::vector<std::pair<double, plot::OleColor>>;
+using Marks = std::vector<std::pair<double, engine::OleColor>>;
 const Marks kFilledMark = {{6, kRedInk}};
 const Marks kRingMark = {{6, kRedInk}, {4.5, kWhiteInk}};
 
@@ -292,11 +292,11 @@ TEST(ExplicitCurves, EvaluationColoursBySignOfTheDerivative) {
     record.EqEvaluateType = EvaluateType::FirstDerivative;
     const WidgetView rig;
     RecordingCanvas canvas = rig.Equation(record);
-    EXPECT_EQ(canvas.ColoursNear(At(-2, 4), 3), std::set<plot::OleColor>{kRedInk});
-    EXPECT_EQ(canvas.ColoursNear(At(2, 4), 3), std::set<plot::OleColor>{kGreenInk});
+    EXPECT_EQ(canvas.ColoursNear(At(-2, 4), 3), std::set<engine::OleColor>{kRedInk});
+    EXPECT_EQ(canvas.ColoursNear(At(2, 4), 3), std::set<engine::OleColor>{kGreenInk});
     record.EqEvaluateType = EvaluateType::SecondDerivative;
     canvas = rig.Equation(record);
-    EXPECT_EQ(canvas.ColoursIn(QRectF(0, 0, 512, 512)), std::set<plot::OleColor>{kGreenInk});
+    EXPECT_EQ(canvas.ColoursIn(QRectF(0, 0, 512, 512)), std::set<engine::OleColor>{kGreenInk});
 }
 
 TEST(ExplicitCurves, EvaluationOfCurvesInYTakesTheDerivativeInY) {
@@ -314,7 +314,7 @@ TEST(ExplicitCurves, EvaluationOfCurvesInYTakesTheDerivativeInY) {
         record.EqColor = 0;
         record.EqEvaluate = true;
         EXPECT_EQ(WidgetView().Equation(record).ColoursIn(above),
-                  std::set<plot::OleColor>{c.rising ? kGreenInk : kRedInk})
+                  std::set<engine::OleColor>{c.rising ? kGreenInk : kRedInk})
             << c.text;
     }
 }
@@ -325,9 +325,9 @@ TEST(ExplicitCurves, DerivativeCurveOfABlackCurveShows) {
     record.EqColor = 0;
     record.EqDerivative = true;
     WidgetView rig;
-    EXPECT_EQ(rig.Equation(record).ColoursNear(At(-1, -2), 3), std::set<plot::OleColor>{0x808080});
+    EXPECT_EQ(rig.Equation(record).ColoursNear(At(-1, -2), 3), std::set<engine::OleColor>{0x808080});
     rig.settings.backgroundColor = 0;  // black: the derivative is white
-    EXPECT_EQ(rig.Equation(record).ColoursNear(At(-1, -2), 3), std::set<plot::OleColor>{kWhiteInk});
+    EXPECT_EQ(rig.Equation(record).ColoursNear(At(-1, -2), 3), std::set<engine::OleColor>{kWhiteInk});
     // a coloured curve's derivative is its colour darkened
     rig.settings.backgroundColor = kWhiteInk;
     record.EqColor = 255;

@@ -9,12 +9,12 @@
 
 namespace {
 
-using Discs = std::vector<std::pair<double, plot::OleColor>>;
+using Discs = std::vector<std::pair<double, engine::OleColor>>;
 
 TEST(Points, AreFilledDiscsOrRingsWithTheBackgroundInside) {
     struct Case {
         bool filled;
-        plot::OleColor background;
+        engine::OleColor background;
         Discs discs;  // drawn at the point, in order
     };
     const Case cases[] = {

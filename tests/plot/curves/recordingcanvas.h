@@ -14,16 +14,16 @@
 #include <vector>
 
 // The colours strokes are recorded in (OLE colours).
-constexpr plot::OleColor kRedInk = 0xFF;
-constexpr plot::OleColor kGreenInk = 0xFF00;
-constexpr plot::OleColor kWhiteInk = 0xFFFFFF;
+constexpr engine::OleColor kRedInk = 0xFF;
+constexpr engine::OleColor kGreenInk = 0xFF00;
+constexpr engine::OleColor kWhiteInk = 0xFFFFFF;
 
 // Whether a colour is a red darkened: a dark red.
-inline bool IsDarkRedInk(plot::OleColor c) {
+inline bool IsDarkRedInk(engine::OleColor c) {
     const int red = static_cast<int>(c & 0xFF);
     return red > 70 && red < 200 && ((c >> 8) & 0xFF) < 40 && ((c >> 16) & 0xFF) < 40;
 }
-inline bool AnyDarkRed(const std::set<plot::OleColor>& colours) {
+inline bool AnyDarkRed(const std::set<engine::OleColor>& colours) {
     return std::any_of(colours.begin(), colours.end(), IsDarkRedInk);
 }
 
@@ -31,7 +31,7 @@ inline bool AnyDarkRed(const std::set<plot::OleColor>& colours) {
 struct RecordedStroke {
     QPolygonF points;
     double width = 0;
-    plot::OleColor color = 0;
+    engine::OleColor color = 0;
 
     double Length() const {
         double length = 0;
@@ -46,13 +46,13 @@ struct RecordedStroke {
 struct RecordedDisc {
     QPointF centre;
     double radius = 0;
-    plot::OleColor color = 0;
+    engine::OleColor color = 0;
 };
 
 // A tinted region a curve drawing asked for.
 struct RecordedTint {
     std::vector<plot::CurveCanvas::ColumnRun> runs;
-    plot::OleColor color = 0;
+    engine::OleColor color = 0;
     double opacity = 0;
 };
 
@@ -86,16 +86,16 @@ inline double DistanceTo(const QLineF& piece, QPointF p) {
 // about the strokes (polylines) and the single lines.
 class RecordingCanvas final : public plot::CurveCanvas {
   public:
-    void Polyline(const QPolygonF& points, double width, plot::OleColor color) override {
+    void Polyline(const QPolygonF& points, double width, engine::OleColor color) override {
         strokes.push_back({points, width, color});
     }
-    void Line(QPointF from, QPointF to, double width, plot::OleColor color) override {
+    void Line(QPointF from, QPointF to, double width, engine::OleColor color) override {
         lines.push_back({QPolygonF({from, to}), width, color});
     }
-    void Disc(QPointF centre, double radius, plot::OleColor color) override {
+    void Disc(QPointF centre, double radius, engine::OleColor color) override {
         discs.push_back({centre, radius, color});
     }
-    void Tint(const std::vector<ColumnRun>& runs, plot::OleColor color, double opacity) override {
+    void Tint(const std::vector<ColumnRun>& runs, engine::OleColor color, double opacity) override {
         tints.push_back({runs, color, opacity});
     }
     std::vector<RecordedStroke> strokes;  // polylines
@@ -119,7 +119,7 @@ class RecordingCanvas final : public plot::CurveCanvas {
         return count;
     }
     // The strokes of one colour alone.
-    RecordingCanvas Only(plot::OleColor color) const {
+    RecordingCanvas Only(engine::OleColor color) const {
         RecordingCanvas only;
         std::copy_if(strokes.begin(), strokes.end(), std::back_inserter(only.strokes),
                      [color](const RecordedStroke& s) { return s.color == color; });
@@ -149,14 +149,14 @@ class RecordingCanvas final : public plot::CurveCanvas {
         return true;
     }
     // The colours of the strokes within `radius` pixels of p, or running through the rectangle.
-    std::set<plot::OleColor> ColoursNear(QPointF p, double radius) const {
+    std::set<engine::OleColor> ColoursNear(QPointF p, double radius) const {
         return ColoursWhere([&](const QLineF& piece) { return DistanceTo(piece, p) <= radius; });
     }
-    std::set<plot::OleColor> ColoursIn(const QRectF& area) const {
+    std::set<engine::OleColor> ColoursIn(const QRectF& area) const {
         return ColoursWhere([&](const QLineF& piece) { return Meets(piece, area); });
     }
-    std::set<plot::OleColor> ColoursWhere(const std::function<bool(const QLineF&)>& where) const {
-        std::set<plot::OleColor> colours;
+    std::set<engine::OleColor> ColoursWhere(const std::function<bool(const QLineF&)>& where) const {
+        std::set<engine::OleColor> colours;
         for (const RecordedStroke& stroke : strokes) {
             for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i) {
                 if (where({stroke.points[i], stroke.points[i + 1]})) colours.insert(stroke.color);
@@ -165,8 +165,8 @@ class RecordingCanvas final : public plot::CurveCanvas {
         return colours;
     }
     // The discs centred within half a pixel of p, as (radius, colour), in the order drawn.
-    std::vector<std::pair<double, plot::OleColor>> DiscsAt(QPointF p) const {
-        std::vector<std::pair<double, plot::OleColor>> at;
+    std::vector<std::pair<double, engine::OleColor>> DiscsAt(QPointF p) const {
+        std::vector<std::pair<double, engine::OleColor>> at;
         for (const RecordedDisc& disc : discs) {
             if (std::hypot(disc.centre.x() - p.x(), disc.centre.y() - p.y()) <= 0.5)
                 at.emplace_back(disc.radius, disc.color);

@@ -17,7 +17,7 @@ namespace {
 struct ListedInterval {
     double from = 0;
     double to = 0;
-    plot::OleColor colour = 0;
+    engine::OleColor colour = 0;
 };
 
 std::vector<ListedInterval> IntervalsListed(const RecordingList& list) {
@@ -115,7 +115,7 @@ TEST(ListAndGraph, TheListAgreesWithTheColouring) {
                     const double b = drawn.transform.ToWorldX(stroke.points[i + 1].x());
                     if (nearBoundary(std::min(a, b), std::max(a, b))) continue;
                     const double middle = (a + b) / 2;
-                    plot::OleColor expected = 0;
+                    engine::OleColor expected = 0;
                     for (std::size_t k = 0; k < intervals.size(); ++k) {
                         if (middle > intervals[k].from && middle < intervals[k].to) {
                             expected = intervals[k].colour;
