@@ -1,5 +1,6 @@
 # curvetta_add_test(<name> SOURCES ... [LIBS ...] [DEFINITIONS ...] [DEPENDS ...] [QT])
-# One test executable, one CTest test. QT tests get a QApplication on the offscreen platform.
+# One test executable, one CTest test. QT tests get a QApplication on the offscreen platform; every
+# test prints a QString as text (tests/support/qtprint.h).
 # DEFINITIONS are compile definitions of the test; DEPENDS are targets built before it.
 function(curvetta_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
@@ -7,7 +8,7 @@ function(curvetta_add_test name)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock curvetta_test_print)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
     if(ARG_DEPENDS)
         add_dependencies(${name} ${ARG_DEPENDS})

@@ -2,15 +2,9 @@
 
 #include <QColor>
 #include <QImage>
-#include <QString>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // Pixel probes for rendered pictures. Antialiased lines of odd width on whole coordinates cover two
 // pixel rows by half, so probes compare with a tolerance or with the half blend.

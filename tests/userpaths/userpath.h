@@ -11,13 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 // The user-path tests drive the real windows on a real X server as a user does: the window shown
 // and active, keys to the widget that has the keyboard, clicks at a place on the screen, and
 // assertions about what the user sees. These helpers keep each case to a few lines.

@@ -54,6 +54,72 @@ int NextPointId(int row, int& lastId) {
 
 }  // namespace
 
+// The increase and decrease analysis reads the sign of f', the concavity analysis that of f''; one
+// procedure runs both, and this is all that sets them apart.
+struct SignAnalysis {
+    // A row: its icon and the caption its numbers follow; no caption, no row.
+    struct Row {
+        RowIcon icon = RowIcon::None;
+        const char* caption = nullptr;
+    };
+
+    int order;  // of the derivative whose sign is read
+    CurveColouring colouring;
+    // The interval rows where the derivative is positive, negative and 0.
+    Row positive, negative, zero;
+    // Whether f gets a point at a boundary, and the row that follows the point.
+    bool (*marked)(const ProbedBoundary& probed);
+    Row (*pointRow)(const ProbedBoundary& probed);
+    int pointIdShift;       // a point's id is the index of the row it comes before, plus this
+    const char* noneFound;  // the summary without points
+    const char* found;      // the summary after their count
+    bool writesRange;       // whether the graph's range goes back into the boxes when there are points
+};
+
+namespace {
+
+constexpr SignAnalysis kIncreaseDecrease{
+    1,
+    CurveColouring::ByFirstDerivative,
+    {RowIcon::Increasing, "increasing at: ]"},
+    {RowIcon::Decreasing, "decreasing at: ]"},
+    {RowIcon::None, "contstant at: ]"},
+    // A root of f' is a critical point; so is a corner where f' changes sign.
+    [](const ProbedBoundary& probed) {
+        const BoundaryKind kind = probed.boundary.kind;
+        return kind == BoundaryKind::Root || (kind == BoundaryKind::Step && SignChanges(probed));
+    },
+    [](const ProbedBoundary& probed) {
+        if (!SignChanges(probed)) return SignAnalysis::Row{};
+        return probed.right > 0 ? SignAnalysis::Row{RowIcon::LocalMinimum, "min local at: ("}
+                                : SignAnalysis::Row{RowIcon::LocalMaximum, "max local at: ("};
+    },
+    0,
+    "No critical points were found!",
+    " critical point(s) were found.",
+    true,
+};
+
+constexpr SignAnalysis kConcavity{
+    2,
+    CurveColouring::BySecondDerivative,
+    {RowIcon::Concave, "concave at: ]"},
+    {RowIcon::Convex, "convex at: ]"},
+    {},  // where f'' is 0 f bends neither way, and no row says so
+    [](const ProbedBoundary& probed) {
+        return probed.boundary.kind == BoundaryKind::Root && SignChanges(probed);
+    },
+    [](const ProbedBoundary&) {
+        return SignAnalysis::Row{RowIcon::Inflection, "infliction at: ("};
+    },
+    1,
+    "No infliction points were found!",
+    " infliction point(s) were found.",
+    false,
+};
+
+}  // namespace
+
 FunctionAnalysis::FunctionAnalysis(AnalysisGraph& graph, ResultList& list, RangeTexts& range,
                                    engine::SCForm& host, std::function<bool()> goOn)
     : graph_(graph), list_(list), range_(range), host_(host), goOn_(std::move(goOn)) {}
@@ -107,111 +173,65 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
 }
 
 AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
-    const std::string normalized = Normalized(input.formula);
-    if (!Start(normalized)) return AnalysisOutcome::Finished;
-    const std::string slope = DerivativeOf(normalized);
-    const engine::RootScanResult scan = Scan(slope);
-    if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, slope, 1);
-    if (!signs) return AnalysisOutcome::Cancelled;
-    surveyed_->slopePoles = scan.rejectedPoles;
-    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::ByFirstDerivative,
-                    Tolerance(1));
-    AddDerivativeCurves(input, normalized);
-
-    const plot::ViewRange range = graph_.Range();
-    int row = 0;
-    const auto addInterval = [&](double slope, double from, double to) {
-        if (slope > 0) {
-            list_.AddRow(RowIcon::Increasing, IntervalText("increasing at: ]", from, to));
-        } else if (slope < 0) {
-            list_.AddRow(RowIcon::Decreasing, IntervalText("decreasing at: ]", from, to));
-        } else {
-            list_.AddRow(RowIcon::None, IntervalText("contstant at: ]", from, to));
-        }
-        ++row;
-    };
-    if (DefinedAt(normalized, signs->firstProbe)) addInterval(signs->first, range.xMin, signs->firstEnd);
-
-    int criticalPoints = 0;
-    int lastPointId = 0;
-    for (const ProbedBoundary& probed : signs->boundaries) {
-        if (!goOn_()) return AnalysisOutcome::Cancelled;
-        const double x = probed.boundary.x;
-        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
-        // A root of f' is a critical point; so is a corner where f' changes sign.
-        const BoundaryKind kind = probed.boundary.kind;
-        if (kind != BoundaryKind::Root && !(kind == BoundaryKind::Step && SignChanges(probed))) continue;
-        const std::optional<double> y = ValueWhereDefined(normalized, x);
-        if (!y) continue;
-        ++criticalPoints;
-        GrowRangeFor(*y);
-        graph_.AddPoint(NextPointId(row, lastPointId), x, *y, kCriticalPointColor);
-        if (SignChanges(probed)) {
-            const bool minimum = probed.right > 0;
-            list_.AddRow(minimum ? RowIcon::LocalMinimum : RowIcon::LocalMaximum,
-                         PointText(minimum ? "min local at: (" : "max local at: (", x, *y));
-            ++row;
-        }
-    }
-
-    if (criticalPoints == 0) {
-        list_.SetSummary("No critical points were found!", FailureText(scan));
-    } else {
-        list_.SetSummary(std::to_string(criticalPoints) + " critical point(s) were found.", {});
-        range_ = RangeTextsOf(graph_.Range());
-    }
-    graph_.RePlot();
-    return AnalysisOutcome::Finished;
+    return SignIntervals(input, kIncreaseDecrease);
 }
 
 AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
     if (IncreaseDecrease(input) == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
+    return SignIntervals(input, kConcavity);
+}
+
+AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis) {
     const std::string normalized = Normalized(input.formula);
     if (!Start(normalized)) return AnalysisOutcome::Finished;
-    const std::string bend = DerivativeOf(DerivativeOf(normalized));
-    const engine::RootScanResult scan = Scan(bend);
+    std::string derivative = normalized;
+    for (int order = 0; order < analysis.order; ++order)
+        derivative = DerivativeOf(derivative);
+    const engine::RootScanResult scan = Scan(derivative);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, bend, 2);
+    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, derivative, analysis.order);
     if (!signs) return AnalysisOutcome::Cancelled;
-    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, CurveColouring::BySecondDerivative,
-                    Tolerance(2));
+    // The poles of f' are breaks of f that the concavity analysis counts too.
+    if (analysis.order == 1) surveyed_->slopePoles = scan.rejectedPoles;
+    graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, analysis.colouring,
+                    Tolerance(analysis.order));
     AddDerivativeCurves(input, normalized);
 
     const plot::ViewRange range = graph_.Range();
     int row = 0;
-    // Where f'' is 0 f bends neither way, and no row says so.
-    const auto addInterval = [&](double bend, double from, double to) {
-        if (bend > 0) {
-            list_.AddRow(RowIcon::Concave, IntervalText("concave at: ]", from, to));
-            ++row;
-        } else if (bend < 0) {
-            list_.AddRow(RowIcon::Convex, IntervalText("convex at: ]", from, to));
-            ++row;
-        }
+    const auto addInterval = [&](double sign, double from, double to) {
+        const SignAnalysis::Row& words = sign > 0   ? analysis.positive
+                                         : sign < 0 ? analysis.negative
+                                                    : analysis.zero;
+        if (words.caption == nullptr) return;
+        list_.AddRow(words.icon, IntervalText(words.caption, from, to));
+        ++row;
     };
     if (DefinedAt(normalized, signs->firstProbe)) addInterval(signs->first, range.xMin, signs->firstEnd);
 
-    int inflections = 0;
+    int points = 0;
     int lastPointId = 0;
     for (const ProbedBoundary& probed : signs->boundaries) {
         if (!goOn_()) return AnalysisOutcome::Cancelled;
         const double x = probed.boundary.x;
         if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
-        if (probed.boundary.kind != BoundaryKind::Root || !SignChanges(probed)) continue;
+        if (!analysis.marked(probed)) continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
+        ++points;
         GrowRangeFor(*y);
-        graph_.AddPoint(NextPointId(row + 1, lastPointId), x, *y, kCriticalPointColor);
-        list_.AddRow(RowIcon::Inflection, PointText("infliction at: (", x, *y));
+        graph_.AddPoint(NextPointId(row + analysis.pointIdShift, lastPointId), x, *y, kCriticalPointColor);
+        const SignAnalysis::Row words = analysis.pointRow(probed);
+        if (words.caption == nullptr) continue;
+        list_.AddRow(words.icon, PointText(words.caption, x, *y));
         ++row;
-        ++inflections;
     }
 
-    if (inflections == 0) {
-        list_.SetSummary("No infliction points were found!", FailureText(scan));
+    if (points == 0) {
+        list_.SetSummary(analysis.noneFound, FailureText(scan));
     } else {
-        list_.SetSummary(std::to_string(inflections) + " infliction point(s) were found.", {});
+        list_.SetSummary(std::to_string(points) + analysis.found, {});
+        if (analysis.writesRange) range_ = RangeTextsOf(graph_.Range());
     }
     graph_.RePlot();
     return AnalysisOutcome::Finished;

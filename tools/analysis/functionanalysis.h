@@ -15,6 +15,9 @@
 
 namespace analysis {
 
+// What sets the increase and decrease analysis and the concavity analysis apart.
+struct SignAnalysis;
+
 // What the window hands to an analysis: the formula editor's text as it stands and the derivative check
 // boxes.
 struct AnalysisInput {
@@ -60,6 +63,9 @@ class FunctionAnalysis {
     // with the reason in the summary, when the boxes give no range to analyse over or the formula cannot
     // be read: the graph then keeps its range and shows no curve.
     bool Start(const std::string& normalized);
+    // The intervals where the derivative of the analysis' order is positive, negative or 0 and the points
+    // it marks between them, as rows, points and a summary: the procedure of both interval analyses.
+    AnalysisOutcome SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis);
     // Whether the formula compiles to something that can have a value.
     bool Readable(const std::string& normalized);
     void AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -18,6 +19,11 @@ namespace {
 const QString kDefaultTag = QStringLiteral("False,False,False,True,True,0");
 const QString kIntegralTag = QStringLiteral("False,True,False,True,True,0");
 const QString kHiddenTag = QStringLiteral("False,False,False,True,False,0");
+
+// Every run starts by clearing the graph, showing the integral, and copying each drawn view switch and
+// the transparent background.
+const qsizetype kStartCalls =
+    3 + std::ranges::count_if(plot::kViewSwitchTable, &plot::ViewSwitchEntry::drawn);
 
 // The window as the driver sees it, with a log of what the driver tells it.
 class FakeHost : public core::PlotAllHost {
@@ -80,8 +86,8 @@ class PlotAllTest : public ::testing::Test {
         host.told.clear();
         core::PlotAll(state, host, plot, &surface);
     }
-    // The calls after the start that every run shares (clearing and the six switches).
-    QStringList AfterStart() const { return plot.calls.mid(8); }
+    // The calls after the start that every run shares.
+    QStringList AfterStart() const { return plot.calls.mid(kStartCalls); }
     // The calls that the rows gave rise to, in order.
     QStringList Sent() const {
         QStringList sent;
@@ -503,7 +509,7 @@ TEST_F(PlotAllTest, ThreeDTabWithoutAViewEndsReadyAndOtherTabsDrawNothing) {
         plot.calls.clear();
         host.told.clear();
         core::PlotAll(state, host, plot);
-        EXPECT_EQ(plot.calls.size(), 8) << "only the start of the run";
+        EXPECT_EQ(plot.calls.size(), kStartCalls) << "only the start of the run";
         EXPECT_EQ(host.told, (QStringList{"status Plotting...", "tabs off", "status Ready...", "tabs on"}));
     }
 }

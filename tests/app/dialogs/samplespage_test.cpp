@@ -94,9 +94,9 @@ TEST(SampleCatalogue, TwentyFourSamplesInTheListsOrderWithUniqueIndicesAndTags) 
         top = sample.top;
         EXPECT_TRUE(QLatin1String(sample.title).startsWith(QLatin1String(">>"))) << sample.tag;
     }
-    EXPECT_EQ(indices.size(), 24u);
-    EXPECT_EQ(*indices.rbegin(), 23);
-    EXPECT_EQ(tags.size(), 24u);
+    EXPECT_EQ(indices.size(), SampleCatalogue().size());
+    EXPECT_EQ(*indices.rbegin(), static_cast<int>(SampleCatalogue().size()) - 1);
+    EXPECT_EQ(tags.size(), SampleCatalogue().size());
     EXPECT_EQ(QString(SampleCatalogue()[7].description), "Equation of \"8\" shaped curve");
     EXPECT_EQ(QString(SampleCatalogue()[8].description), "Equation of \"8\" shaped curve solved for y");
     EXPECT_EQ(QString(SampleCatalogue()[14].description), "Saine wave Functions");

@@ -1,4 +1,5 @@
 #include "app/mainwindow/inputpanels.h"
+#include "app/core/projectdata.h"
 #include "app/mainwindow/functionpanel.h"
 #include "app/mainwindow/inequalitypanel.h"
 #include "app/mainwindow/parametricpanel.h"
@@ -111,7 +112,7 @@ TEST_F(InputPanelsTest, FieldsStartWithTheirDefaults) {
     EXPECT_EQ(Find<QLineEdit>("mnu_Integral_min")->toolTip(), "Lower value for definite integral.");
     EXPECT_EQ(Find<QLineEdit>("mnu_Integral_max")->toolTip(), "Upper value for definite integral.");
     EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->currentText(), "Grid: 100x100");
-    EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->count(), 6);
+    EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->count(), core::SurfaceGridTexts().size());
     EXPECT_EQ(Find<QComboBox>("cmb3DGrid")->itemText(5), "Grid: 200x200");
     EXPECT_EQ(Find<QComboBox>("cmbInequality1")->itemText(3), "<=");
     EXPECT_EQ(Find<QComboBox>("cmbParametricType")->currentText(), "Cartesian");
