@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace plot {
 
@@ -95,50 +94,31 @@ struct Bisection {
     std::optional<QPointF>* middle;
     int sideBranches = kSideBranches;
 
-    // A smaller half left to follow once the larger halves have joined.
-    struct Side {
-        double a;
-        QPointF pa;
-        double b;
-        QPointF pb;
-        QPointF beforeA;
-        QPointF beforeB;
-        int halvings;
-    };
-
     // Whether the curve joins pa at a to pb at b, the interval reached after `halvings` halvings from
-    // the ends beforeA and beforeB. `evenAbove` tells that the halving that gave the interval found its
-    // halves even, so that ends closer than a pixel hide no jump.
-    bool Joins(double a, QPointF pa, double b, QPointF pb, QPointF beforeA, QPointF beforeB, int halvings,
-               bool evenAbove) {
-        std::vector<Side> sides;
-        for (;; ++halvings) {
-            if (halvings >= kMaxHalvings) return false;
+    // the ends beforeA and beforeB.
+    bool Joins(double a, QPointF pa, double b, QPointF pb, QPointF beforeA, QPointF beforeB, int halvings) {
+        for (; halvings < kMaxHalvings; ++halvings) {
             const bool close = CloseEnough(pa, pb, axis);
-            if (close && evenAbove) break;
             if (!close && halvings > 0 && JumpSettled(pa, pb, beforeA, beforeB)) return false;
             beforeA = pa;
             beforeB = pb;
             const double m = a + (b - a) / 2.0;
-            if (m == a || m == b) {  // no room left to shrink the jump
-                if (close) break;
-                return false;
-            }
+            if (m == a || m == b) return close;  // no room left to shrink the jump
             const std::optional<QPointF> pm = sample(m);
             if (halvings == 0 && middle != nullptr) *middle = pm;
             if (!pm) return false;
-            const bool even = Unevenness(pa, *pm, pb, axis) <= kUnevenPixels;
-            if (close && even) break;
             const double left = JumpPixels(pa, *pm, axis);
             const double right = JumpPixels(*pm, pb, axis);
             const bool leftLarger = left >= right;
-            const bool branch = !even && sideBranches > 0 && std::min(left, right) <= kSideBranchPixels;
-            if (branch) {
+            const bool uneven = Unevenness(pa, *pm, pb, axis) > kUnevenPixels && sideBranches > 0 &&
+                                std::min(left, right) <= kSideBranchPixels;
+            if (close && !uneven) return true;
+            if (uneven) {
                 --sideBranches;
-                sides.push_back(leftLarger ? Side{m, *pm, b, pb, beforeA, beforeB, halvings + 1}
-                                           : Side{a, pa, m, *pm, beforeA, beforeB, halvings + 1});
+                const bool smallerJoins = leftLarger ? Joins(m, *pm, b, pb, beforeA, beforeB, halvings + 1)
+                                                     : Joins(a, pa, m, *pm, beforeA, beforeB, halvings + 1);
+                if (!smallerJoins) return false;
             }
-            evenAbove = even || sideBranches == 0;
             if (leftLarger) {
                 b = m;
                 pb = *pm;
@@ -147,11 +127,7 @@ struct Bisection {
                 pa = *pm;
             }
         }
-        for (const Side& side : sides) {
-            if (!Joins(side.a, side.pa, side.b, side.pb, side.beforeA, side.beforeB, side.halvings, false))
-                return false;
-        }
-        return true;
+        return false;
     }
 };
 
@@ -160,7 +136,7 @@ struct Bisection {
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
                        std::optional<QPointF>* middle, JumpAxis axis) {
     Bisection bisection{sample, axis, middle};
-    return bisection.Joins(a, pa, b, pb, pa, pb, 0, true);
+    return bisection.Joins(a, pa, b, pb, pa, pb, 0);
 }
 
 bool RunsOnAsNeighbours(QPointF pa, QPointF pb, const NeighbourSteps& around) {
