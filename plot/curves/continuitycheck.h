@@ -47,11 +47,9 @@ bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 // Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
 // follows the half with the larger jump until its ends lie closer than a pixel along the axis, so that a jump
 // is judged at its own scale, however small: on a smooth curve the jump halves with each step, while at a
-// pole or a step it never shrinks, or the formula fails inside. Where the two halves' jumps differ by half a
-// pixel or more, the smaller half is followed as well: a jump against the way a steep curve goes leaves
-// its half the smaller one. Nothing short of that settles it: a middle sample on the chord is no proof (a
-// staircase of two treads puts it there). The first middle sample, at a + (b - a) / 2, goes to `middle`
-// when asked for.
+// pole or a step it never shrinks, or the formula fails inside. Nothing short of that settles it: a middle
+// sample on the chord is no proof (a staircase of two treads puts it there). The first middle sample, at a +
+// (b - a) / 2, goes to `middle` when asked for.
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
                        std::optional<QPointF>* middle = nullptr, JumpAxis axis = JumpAxis::Both);
 

@@ -131,34 +131,6 @@ TEST(ContinuityCheck, StepsOfTheIntegerPartAreBroken) {
     }
 }
 
-TEST(ContinuityCheck, SmallJumpsEitherWayOnASteepCurveAreBroken) {
-    // Steep lines and a steep sine, 15 to 75 pixels a sample at Quality 90, with a riser of 1.2 to 3
-    // pixels at x = 0.3 going with them or against them; the segment over the riser is never joined.
-    struct Case {
-        std::string name;
-        std::function<double(double)> smooth;
-    };
-    const Case cases[] = {
-        {"20x", [](double x) { return 20 * x; }},
-        {"-20x", [](double x) { return -20 * x; }},
-        {"100x", [](double x) { return 100 * x; }},
-        {"10*sin(2x)", [](double x) { return 10 * std::sin(2 * x); }},
-    };
-    const double step = plot::StepPixels(90) / 40.0;
-    const double a = 0.3 - step / 3;
-    const double b = a + step;
-    for (const Case& c : cases) {
-        for (double riser : {1.2, -1.2, 3.0, -3.0}) {  // pixels
-            const auto f = [&c, riser](double x) { return c.smooth(x) + (x > 0.3 ? riser / 30 : 0.0); };
-            const plot::CurveSampler sample = Explicit(f);
-            EXPECT_FALSE(plot::JoinsContinuously(sample, a, *sample(a), b, *sample(b)))
-                << c.name << " with a riser of " << riser;
-        }
-        const plot::CurveSampler smooth = Explicit(c.smooth);
-        EXPECT_TRUE(plot::JoinsContinuously(smooth, a, *smooth(a), b, *smooth(b))) << c.name;
-    }
-}
-
 TEST(ContinuityCheck, FailureInsideBreaks) {
     // Valid at both ends but undefined in between: never joined.
     const plot::CurveSampler sample = [](double x) -> std::optional<QPointF> {
