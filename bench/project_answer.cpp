@@ -38,6 +38,15 @@ core::ProjectData ImplicitRows(int count) {
     return project;
 }
 
+// Writes a project of `rows` implicit rows into `dir`, which also takes the settings; gives its path.
+QString WriteImplicitProject(const QTemporaryDir& dir, int rows) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(core::WriteProject(ImplicitRows(rows)));
+    return path;
+}
+
 double ThreadCpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -87,13 +96,7 @@ void RunUntilIdle() {
 
 void BM_AnswerWhileDrawing(benchmark::State& state) {
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(core::WriteProject(ImplicitRows(int(state.range(0)))));
-    }
+    const QString path = WriteImplicitProject(dir, int(state.range(0)));
     AnswerGaps gaps;
     for (auto _ : state) {
         core::ProgramState program;
@@ -117,13 +120,7 @@ BENCHMARK(BM_AnswerWhileDrawing)->Arg(8)->Arg(110)->Iterations(1)->Unit(benchmar
 // longest waits of the event loop until the close are counted as above.
 void BM_CloseWhileDrawing(benchmark::State& state) {
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(core::WriteProject(ImplicitRows(int(state.range(0)))));
-    }
+    const QString path = WriteImplicitProject(dir, int(state.range(0)));
     double closeToReturn = 0;
     double teardown = 0;
     AnswerGaps gaps;
