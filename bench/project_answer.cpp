@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 #include "app/core/programstate.h"
 #include "app/core/projectwriter.h"
@@ -35,6 +36,15 @@ core::ProjectData ImplicitRows(int count) {
         project.rows.push_back(content);
     }
     return project;
+}
+
+// Writes a project of `rows` implicit rows into `dir`, which also takes the settings; gives its path.
+QString WriteImplicitProject(const QTemporaryDir& dir, int rows) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(core::WriteProject(ImplicitRows(rows)));
+    return path;
 }
 
 double ThreadCpuMilliseconds() {
@@ -86,13 +96,7 @@ void RunUntilIdle() {
 
 void BM_AnswerWhileDrawing(benchmark::State& state) {
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
-    {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(core::WriteProject(ImplicitRows(int(state.range(0)))));
-    }
+    const QString path = WriteImplicitProject(dir, int(state.range(0)));
     AnswerGaps gaps;
     for (auto _ : state) {
         core::ProgramState program;
@@ -110,5 +114,40 @@ void BM_AnswerWhileDrawing(benchmark::State& state) {
     state.counters["longest_gap_cpu_ms"] = gaps.longestCpu;
 }
 BENCHMARK(BM_AnswerWhileDrawing)->Arg(8)->Arg(110)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// How long a close during the start-up drawing keeps the program busy: from the close until the
+// opening returns ("close_to_return_ms"), and then until the window is gone ("teardown_ms"). The
+// longest waits of the event loop until the close are counted as above.
+void BM_CloseWhileDrawing(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = WriteImplicitProject(dir, int(state.range(0)));
+    double closeToReturn = 0;
+    double teardown = 0;
+    AnswerGaps gaps;
+    for (auto _ : state) {
+        core::ProgramState program;
+        auto window = std::make_unique<mainwindow::MainWindow>(program);
+        window->resize(900, 700);
+        window->show();
+        QElapsedTimer sinceClose;
+        gaps.Start();
+        QTimer::singleShot(1000, window.get(), [&] {
+            gaps.Stop();
+            program.document.SetFileModified(false);  // nothing to save: the close asks nothing
+            sinceClose.start();
+            window->close();
+        });
+        window->LoadProject(path);
+        if (!sinceClose.isValid()) state.SkipWithError("the drawing ended before the close");
+        closeToReturn = double(sinceClose.nsecsElapsed()) / 1e6;
+        window.reset();
+        teardown = double(sinceClose.nsecsElapsed()) / 1e6 - closeToReturn;
+    }
+    state.counters["close_to_return_ms"] = closeToReturn;
+    state.counters["teardown_ms"] = teardown;
+    state.counters["longest_gap_ms"] = gaps.longest;
+    state.counters["longest_gap_cpu_ms"] = gaps.longestCpu;
+}
+BENCHMARK(BM_CloseWhileDrawing)->Arg(110)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

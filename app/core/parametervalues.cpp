@@ -24,10 +24,18 @@ bool ParameterValues::HasValue(std::string_view name) const {
 
 std::string ParameterValues::SubstituteParameters(std::string_view text) const {
     std::string result = engine::ReplaceAll(text, "pi", "##");
+    // A name absent from the masked text leaves it as it is, unless the text already holds a mask
+    // token ("_"), which unmasking would turn into a name: only then is every name replaced anew.
+    bool mayHoldTokens = result.find('_') != std::string::npos;
+    std::string masked = MaskFunctionNames(result);
     for (std::size_t slot = ParamLetters.size(); slot-- > 0;) {
+        const std::string_view name = ParamLetters[slot];
+        if (!mayHoldTokens && (name.empty() || masked.find(name) == std::string::npos)) continue;
         // In brackets, so that a value keeps its own precedence: with a=1+1, 2*a is 2*(1+1).
         const std::string& value = values_[slot];
-        result = ReplaceVariable(result, ParamLetters[slot], value.empty() ? value : "(" + value + ")");
+        result = ReplaceVariable(result, name, value.empty() ? value : "(" + value + ")");
+        mayHoldTokens = result.find('_') != std::string::npos;
+        masked = MaskFunctionNames(result);
     }
     return engine::ReplaceAll(result, "##", "pi");
 }

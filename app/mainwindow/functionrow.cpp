@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -92,9 +93,13 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
     statusIcon_->setIconSize(QSize(16, 16));
     statusIcon_->setGeometry(TwipsToRect(kIconLeft, kIconTop, kIconWidth, kIconHeight));
     statusIcon_->hide();
+    // A palette, not a style sheet: a style sheet of its own makes each of the many lines slow to build.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     for (QFrame*& line : lines_) {
         line = new QFrame(this);
-        line->setStyleSheet(QStringLiteral("background-color: #808080;"));
+        line->setPalette(grey);
+        line->setAutoFillBackground(true);
         line->hide();
     }
     connect(color_, &platform::ColorPicker::focusReceived, this, [this] { emit selected(index_); });
