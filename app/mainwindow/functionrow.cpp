@@ -8,6 +8,7 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -70,8 +71,9 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
       color_(new platform::ColorPicker(this)),
       editor_(new platform::MathEdit(this)),
       more_(new QToolButton(this)),
-      note_(new platform::RichTextBox(this)),
-      statusIcon_(new QToolButton(this)) {
+      noteRtf_(QString::fromLatin1(core::kResetNote)),
+      statusIcon_(new QToolButton(this)),
+      lineBottom_(platform::PixelsFromTwips(kEditorTop + kMinEditorHeight)) {
     setObjectName(QStringLiteral("grpFunction"));
     setFrameShape(QFrame::NoFrame);
     color_->setText(QString::number(index + 1));
@@ -85,26 +87,50 @@ FunctionRow::FunctionRow(int index, QWidget* parent)
     more_->setToolTip(tr("Options of this row"));
     more_->setAutoRaise(true);
     more_->setGeometry(TwipsToRect(kMoreLeft, kMoreTop, kMoreWidth + 60, kMoreHeight + 60));
-    note_->setFont(QFont(QStringLiteral("Times New Roman"), 12));
-    note_->setTextRTF(QString::fromLatin1(core::kResetNote));
-    note_->hide();
     statusIcon_->setObjectName(QStringLiteral("imgInvisible"));
     statusIcon_->setAutoRaise(true);
     statusIcon_->setIconSize(QSize(16, 16));
     statusIcon_->setGeometry(TwipsToRect(kIconLeft, kIconTop, kIconWidth, kIconHeight));
     statusIcon_->hide();
-    // A palette, not a style sheet: a style sheet of its own makes each of the many lines slow to build.
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    for (QFrame*& line : lines_) {
-        line = new QFrame(this);
-        line->setPalette(grey);
-        line->setAutoFillBackground(true);
-        line->hide();
-    }
     connect(color_, &platform::ColorPicker::focusReceived, this, [this] { emit selected(index_); });
-    connect(note_, &platform::RichTextBox::focusReceived, this, [this] { emit selected(index_); });
     connect(editor_, &platform::MathEdit::focusReceived, this, [this] { emit selected(index_); });
+}
+
+platform::RichTextBox* FunctionRow::note() {
+    if (note_) return note_;
+    note_ = new platform::RichTextBox(this);
+    note_->hide();
+    note_->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    note_->setTextRTF(noteRtf_);
+    note_->setGeometry(editor_->geometry());
+    note_->moveCursor(QTextCursor::End);
+    setTabOrder(more_, note_);
+    connect(note_, &platform::RichTextBox::focusReceived, this, [this] { emit selected(index_); });
+    connect(note_, &QTextEdit::textChanged, this, &FunctionRow::noteEdited);
+    connect(note_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &FunctionRow::noteResized);
+    connect(note_, &platform::RichTextBox::contextClicked, this, &FunctionRow::noteContextClicked);
+    return note_;
+}
+
+bool FunctionRow::noteShown() const {
+    return note_ && !note_->isHidden();
+}
+
+QString FunctionRow::noteRtf() const {
+    return note_ ? note_->textRTF() : noteRtf_;
+}
+
+void FunctionRow::writeNote(const QString& rtf, bool shown) {
+    if (!note_ && !shown) {
+        noteRtf_ = rtf;
+        return;
+    }
+    {
+        const QSignalBlocker quiet(note());
+        note_->setTextRTF(rtf);
+    }
+    note_->setVisible(shown);
 }
 
 void FunctionRow::writeFormula(const QString& markup) {
@@ -114,7 +140,7 @@ void FunctionRow::writeFormula(const QString& markup) {
 }
 
 double FunctionRow::editorHeight() const {
-    if (!note_->isHidden()) {
+    if (noteShown()) {
         const double text = note_->document()->size().height() + 2 * note_->frameWidth();
         return std::clamp(platform::TwipsFromPixels(static_cast<int>(std::ceil(text))), kMinEditorHeight,
                           kMaxNoteHeight);
@@ -122,8 +148,12 @@ double FunctionRow::editorHeight() const {
     return std::max(platform::TwipsFromPixels(editor_->sizeHint().height()), kMinEditorHeight);
 }
 
+bool FunctionRow::noteOutgrown() const {
+    return noteShown() && platform::PixelsFromTwips(editorHeight()) != note_->height();
+}
+
 RowLayoutInput FunctionRow::layoutInput() const {
-    return {editorHeight(), !note_->isHidden(), editor_->text(), tag_};
+    return {editorHeight(), noteShown(), editor_->text(), tag_};
 }
 
 void FunctionRow::apply(const RowLayout& layout) {
@@ -131,18 +161,14 @@ void FunctionRow::apply(const RowLayout& layout) {
     setGeometry(TwipsToRect(kFrameLeft, layout.frameTop, kFrameWidth, layout.frameHeight));
     editor_->setVisible(layout.editorVisible);
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, editorH));
-    note_->setGeometry(editor_->geometry());
-    // A note being written in keeps its caret; the others are laid out unselected, the caret at the end.
-    if (!note_->hasFocus()) note_->moveCursor(QTextCursor::End);
+    if (note_) {
+        note_->setGeometry(editor_->geometry());
+        // A note being written in keeps its caret; the others are laid out unselected, the caret at the end.
+        if (!note_->hasFocus()) note_->moveCursor(QTextCursor::End);
+    }
 
-    const int lineX0 = platform::PixelsFromTwips(kLineLeft);
-    const int lineX1 = platform::PixelsFromTwips(kLineRight);
-    const int lineY0 = platform::PixelsFromTwips(kLineTop);
-    const int lineY1 = platform::PixelsFromTwips(layout.bottomLineY);
-    lines_[0]->setGeometry(lineX0, lineY0, lineX1 - lineX0 + 1, 1);
-    lines_[1]->setGeometry(lineX0, lineY1, lineX1 - lineX0 + 1, 1);
-    lines_[2]->setGeometry(lineX0, lineY0, 1, lineY1 - lineY0 + 1);
-    lines_[3]->setGeometry(lineX1, lineY0, 1, lineY1 - lineY0 + 1);
+    lineBottom_ = platform::PixelsFromTwips(layout.bottomLineY);
+    placeLines();
     setHighlighted(layout.highlighted);
 
     if (layout.icon) statusIcon_->setIcon(RowIconImage(*layout.icon));
@@ -151,12 +177,38 @@ void FunctionRow::apply(const RowLayout& layout) {
 }
 
 bool FunctionRow::highlighted() const {
-    return !lines_[0]->isHidden();
+    return lines_[0] && !lines_[0]->isHidden();
 }
 
 void FunctionRow::setHighlighted(bool on) {
+    if (on && !lines_[0]) makeLines();
     for (QFrame* line : lines_)
-        line->setVisible(on);
+        if (line) line->setVisible(on);
+}
+
+// Only the selected row shows its lines: they are made the first time a row is selected.
+void FunctionRow::makeLines() {
+    // A palette, not a style sheet: a style sheet of its own makes each line slow to build.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    for (QFrame*& line : lines_) {
+        line = new QFrame(this);
+        line->setPalette(grey);
+        line->setAutoFillBackground(true);
+        line->hide();
+    }
+    placeLines();
+}
+
+void FunctionRow::placeLines() {
+    if (!lines_[0]) return;
+    const int lineX0 = platform::PixelsFromTwips(kLineLeft);
+    const int lineX1 = platform::PixelsFromTwips(kLineRight);
+    const int lineY0 = platform::PixelsFromTwips(kLineTop);
+    lines_[0]->setGeometry(lineX0, lineY0, lineX1 - lineX0 + 1, 1);
+    lines_[1]->setGeometry(lineX0, lineBottom_, lineX1 - lineX0 + 1, 1);
+    lines_[2]->setGeometry(lineX0, lineY0, 1, lineBottom_ - lineY0 + 1);
+    lines_[3]->setGeometry(lineX1, lineY0, 1, lineBottom_ - lineY0 + 1);
 }
 
 void FunctionRow::mousePressEvent(QMouseEvent* event) {

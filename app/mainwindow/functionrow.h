@@ -31,7 +31,12 @@ class FunctionRow : public QFrame {
 
     platform::ColorPicker* colorPicker() const { return color_; }
     platform::MathEdit* editor() const { return editor_; }
-    platform::RichTextBox* note() const { return note_; }
+    // The note box, made the first time it is asked for: most rows never show theirs.
+    platform::RichTextBox* note();
+    bool noteShown() const;
+    QString noteRtf() const;
+    // Writes the note as the program: no change is reported.
+    void writeNote(const QString& rtf, bool shown);
     QToolButton* moreButton() const { return more_; }
 
     // Writes the formula as the program: the editor's guard keeps its change handling quiet.
@@ -41,6 +46,8 @@ class FunctionRow : public QFrame {
     // note takes the editor's place and its height: its text's, up to the note's limit.
     double editorHeight() const;
     RowLayoutInput layoutInput() const;
+    // Whether the shown note's box is no longer as tall as its text wants.
+    bool noteOutgrown() const;
     // Puts the controls where the list's layout says; the frame's top is relative to the list.
     void apply(const RowLayout& layout);
     bool highlighted() const;
@@ -48,19 +55,28 @@ class FunctionRow : public QFrame {
 
   signals:
     void selected(int index);
+    // What the note box reports, once it exists.
+    void noteEdited();
+    void noteResized();
+    void noteContextClicked(const QPoint& globalPos);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    void makeLines();
+    void placeLines();
+
     const int index_;
     QString tag_;
     platform::ColorPicker* color_;
     platform::MathEdit* editor_;
     QToolButton* more_;
-    platform::RichTextBox* note_;
+    platform::RichTextBox* note_ = nullptr;
+    QString noteRtf_;  // the note's text while it has no box
     QToolButton* statusIcon_;
-    std::array<QFrame*, 4> lines_{};  // top, bottom, left, right
+    std::array<QFrame*, 4> lines_{};  // top, bottom, left, right; none until the row is first selected
+    int lineBottom_;                  // pixels
 };
 
 // The guard of a control that the program itself is changing.

@@ -10,10 +10,8 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/twips.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,8 +25,7 @@ namespace {
 // What removing, moving and loading carry from one position to another is a project's row; the
 // caption and the base colour stay with the position.
 core::ProjectRow ReadContent(const FunctionRow& row) {
-    return {row.colorPicker()->color(), row.editor()->text(), row.tag(), !row.note()->isHidden(),
-            row.note()->textRTF()};
+    return {row.colorPicker()->color(), row.editor()->text(), row.tag(), row.noteShown(), row.noteRtf()};
 }
 
 // A program write: the editor's guard and blocked signals keep the change handlers quiet.
@@ -39,11 +36,7 @@ void WriteContent(FunctionRow& row, const core::ProjectRow& content) {
         row.colorPicker()->setColor(content.color);
     }
     row.setTag(content.options);
-    {
-        const QSignalBlocker quiet(row.note());
-        row.note()->setTextRTF(content.noteRtf);
-    }
-    row.note()->setVisible(content.noteShown);
+    row.writeNote(content.noteRtf, content.noteShown);
 }
 
 }  // namespace
@@ -70,18 +63,17 @@ FunctionRow* FunctionRowList::createRow(int index) {
     auto* row = new FunctionRow(index, picFunction_);
     connect(row, &FunctionRow::selected, this, &FunctionRowList::setActiveFunctionIndex);
     connect(row->editor(), &platform::MathEdit::textChanged, this, [this, row] { onFormulaChanged(row); });
-    connect(row->note(), &QTextEdit::textChanged, this, [this, index] { emit noteEdited(index); });
+    connect(row, &FunctionRow::noteEdited, this, [this, index] { emit noteEdited(index); });
     // A note grows (or shrinks) with its text: the rows below move once its height changes. The size
     // changes in the middle of the note's own edits (a whole note is emptied before it is filled),
     // so the rows are laid out once control is back in the event loop, never from inside the edit.
-    connect(row->note()->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-            this, &FunctionRowList::fitNotesLater);
+    connect(row, &FunctionRow::noteResized, this, &FunctionRowList::fitNotesLater);
     connect(row->colorPicker(), &platform::ColorPicker::colorChanged, this,
             [this, index] { emit rowColorChanged(index); });
     connect(row->colorPicker(), &platform::ColorPicker::colorChosen, this,
             [this, index] { emit rowColorChosen(index); });
     WatchUserEntry(row->editor(), [this, index] { emit editorEntered(index); });
-    connect(row->note(), &platform::RichTextBox::contextClicked, this,
+    connect(row, &FunctionRow::noteContextClicked, this,
             [this, index](const QPoint& pos) { emit noteMenuRequested(index, pos); });
     connect(row->moreButton(), &QToolButton::clicked, this, [this, index] {
         setActiveFunctionIndex(index);
@@ -104,7 +96,7 @@ void FunctionRowList::AddFunction(bool noteVisible) {
     }
     FunctionRow* row = appendRow();
     row->writeFormula(QString());
-    row->note()->setVisible(noteVisible);
+    if (noteVisible) row->note()->show();
     Refresh_mth_Height(true);
 }
 
@@ -166,8 +158,7 @@ void FunctionRowList::dropLastRow() {
     FunctionRow* row = rows_.back();
     rows_.pop_back();
     row->editor()->setTag(QString::fromLatin1(kProgramChangeTag));
-    for (QObject* sender :
-         std::initializer_list<QObject*>{row, row->editor(), row->note(), row->moreButton()})
+    for (QObject* sender : std::initializer_list<QObject*>{row, row->editor(), row->moreButton()})
         disconnect(sender, nullptr, this, nullptr);
     row->hide();
     row->deleteLater();
@@ -220,10 +211,8 @@ void FunctionRowList::fitNotesLater() {
 
 void FunctionRowList::fitNotes() {
     noteFitPending_ = false;
-    const bool outgrown = std::any_of(rows_.begin(), rows_.end(), [](const FunctionRow* row) {
-        return !row->note()->isHidden() &&
-               platform::PixelsFromTwips(row->editorHeight()) != row->note()->height();
-    });
+    const bool outgrown =
+        std::any_of(rows_.begin(), rows_.end(), [](const FunctionRow* row) { return row->noteOutgrown(); });
     if (outgrown) Refresh_mth_Height(false);
 }
 

@@ -363,7 +363,7 @@ void MainWindow::openRowMenu(int menuIndex, int row, const QPoint& globalPos) {
     const FunctionRow* clicked = rows_->row(row);
     if (!menu || !clicked) return;
     if (menuIndex == 0) {
-        ApplyRowMenuDress(*menu, DressRowMenu({clicked->editor()->text(), !clicked->note()->isHidden(),
+        ApplyRowMenuDress(*menu, DressRowMenu({clicked->editor()->text(), clicked->noteShown(),
                                                clicked->tag(), row, rows_->count()}));
     }
     menu->popup(globalPos);

@@ -68,7 +68,7 @@ void SetOption(const CommandContext& c, platform::CommandControl& control) {
 
 void SwitchNote(const CommandContext& c, platform::CommandControl& control) {
     FunctionRow& row = MenuRow(c, control);
-    if (row.note()->isHidden()) {
+    if (!row.noteShown()) {
         row.note()->show();
         row.editor()->hide();
     } else {
@@ -80,7 +80,7 @@ void SwitchNote(const CommandContext& c, platform::CommandControl& control) {
         row.editor()->setTag(QString());
     }
     c.rows.Refresh_mth_Height(false);
-    if (!row.note()->isHidden()) {
+    if (row.noteShown()) {
         // The user switched the note on to write in it: typing goes there, after its text.
         row.note()->setFocus(Qt::OtherFocusReason);
         row.note()->moveCursor(QTextCursor::End);

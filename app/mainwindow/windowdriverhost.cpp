@@ -37,7 +37,7 @@ std::vector<core::DriverRow> WindowDriverHost::FunctionRows() const {
     for (int i = 0; i < rows.count(); ++i) {
         const FunctionRow* row = rows.row(i);
         result.push_back({row->editor()->text(), row->tag(), static_cast<double>(row->colorPicker()->color()),
-                          !row->note()->isHidden()});
+                          row->noteShown()});
     }
     return result;
 }

@@ -57,7 +57,7 @@ class FunctionRowListTest : public ::testing::Test {
             bases.push_back(rows->row(i)->colorPicker()->baseColor());
     }
     Seen At(int i) const {
-        const FunctionRow& row = *rows->row(i);
+        FunctionRow& row = *rows->row(i);
         return {row.colorPicker()->text(),
                 row.colorPicker()->baseColor(),
                 row.editor()->text(),
