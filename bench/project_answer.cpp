@@ -1,4 +1,4 @@
-// How long the main window leaves input unanswered while it draws heavy implicit curves: from the
+// How long the main window leaves input unanswered while it draws heavy curves: from the
 // moment it is shown, through opening the project as start-up does, a resize, and until the drawing
 // is done. A timer asks to run every millisecond; the longest wait between its runs is the longest
 // time a key or a close would have waited, reported as the counter "longest_gap_ms". On a loaded
@@ -25,25 +25,38 @@
 
 namespace {
 
-// Rows of implicit curves that take the longest to draw of the usual ones.
-core::ProjectData ImplicitRows(int count) {
+// What the rows draw: implicit curves, the slowest of the usual kinds, or curves of x that jump and
+// wiggle, so that most of their segments are bisected.
+enum class RowKind { Implicit, Curves };
+
+QString RowFormula(RowKind kind, int row) {
+    switch (kind) {
+        case RowKind::Implicit:
+            return QStringLiteral("sin(x*y)+cos(%1*x*y)=sin(x)*cos(y)").arg(row + 3);
+        case RowKind::Curves:
+            return QStringLiteral("tan(%1*x)+int(%1*x)*sin(1/x)").arg(row + 3);
+    }
+    return {};
+}
+
+core::ProjectData ProjectRows(RowKind kind, int count) {
     core::ProjectData project;
     project.rows.clear();
     for (int row = 0; row < count; ++row) {
         core::ProjectRow content;
-        content.markup = QStringLiteral("sin(x*y)+cos(%1*x*y)=sin(x)*cos(y)").arg(row + 3);
+        content.markup = RowFormula(kind, row);
         content.options = QStringLiteral("False,False,False,True,True,0");
         project.rows.push_back(content);
     }
     return project;
 }
 
-// Writes a project of `rows` implicit rows into `dir`, which also takes the settings; gives its path.
-QString WriteImplicitProject(const QTemporaryDir& dir, int rows) {
+// Writes a project of `rows` rows of `kind` into `dir`, which also takes the settings; gives its path.
+QString WriteProject(const QTemporaryDir& dir, RowKind kind, int rows) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    const QString path = dir.filePath(QStringLiteral("implicit.cvp"));
+    const QString path = dir.filePath(QStringLiteral("rows.cvp"));
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(core::WriteProject(ImplicitRows(rows)));
+    if (file.open(QIODevice::WriteOnly)) file.write(core::WriteProject(ProjectRows(kind, rows)));
     return path;
 }
 
@@ -96,7 +109,7 @@ void RunUntilIdle() {
 
 void BM_AnswerWhileDrawing(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = WriteImplicitProject(dir, int(state.range(0)));
+    const QString path = WriteProject(dir, RowKind(state.range(1)), int(state.range(0)));
     AnswerGaps gaps;
     for (auto _ : state) {
         core::ProgramState program;
@@ -113,14 +126,20 @@ void BM_AnswerWhileDrawing(benchmark::State& state) {
     state.counters["longest_gap_ms"] = gaps.longest;
     state.counters["longest_gap_cpu_ms"] = gaps.longestCpu;
 }
-BENCHMARK(BM_AnswerWhileDrawing)->Arg(8)->Arg(110)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Arguments: the number of rows, and their kind (0 implicit, 1 curves of x).
+BENCHMARK(BM_AnswerWhileDrawing)
+    ->Args({8, 0})
+    ->Args({110, 0})
+    ->Args({110, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // How long a close during the start-up drawing keeps the program busy: from the close until the
 // opening returns ("close_to_return_ms"), and then until the window is gone ("teardown_ms"). The
 // longest waits of the event loop until the close are counted as above.
 void BM_CloseWhileDrawing(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = WriteImplicitProject(dir, int(state.range(0)));
+    const QString path = WriteProject(dir, RowKind::Implicit, int(state.range(0)));
     double closeToReturn = 0;
     double teardown = 0;
     AnswerGaps gaps;
