@@ -35,8 +35,8 @@ class WindowProjectTest : public TempSettings {
     core::ProgramState& State() { return state; }
     static QString Pane(MainWindow& w, int id) { return Bars(w)->statusBar()->pane(id)->text(); }
 
-    // A window with three rows, a formatted note, an eight-field options tag, a formula holding
-    // ":" and non-ASCII text, and every setting away from its default.
+    // A window with three rows, a formatted note, a hidden note of its own, an eight-field options
+    // tag, a formula holding ":" and non-ASCII text, and every setting away from its default.
     static void Fill(MainWindow& w) {
         w.AddFunction(false);
         w.AddFunction(false);
@@ -49,6 +49,7 @@ class WindowProjectTest : public TempSettings {
         rows.row(1)->note()->show();
         rows.row(2)->writeFormula(QStringLiteral("f(x)=a:\u03b8\u00b2"));
         rows.row(2)->colorPicker()->setColor(0x123456);
+        rows.row(2)->note()->setTextRTF(QStringLiteral("kept while hidden"));
         Named<QLineEdit>(w, "mnu_Integral_min")->setText(QStringLiteral("-1"));
         Named<QLineEdit>(w, "mnu_Integral_max")->setText(QStringLiteral("\u03c0"));
         MainPlot(w)->setQuality(40);
