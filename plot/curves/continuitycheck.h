@@ -48,10 +48,17 @@ bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 // follows the half with the larger jump until its ends lie closer than a pixel along the axis, so that a jump
 // is judged at its own scale, however small: on a smooth curve the jump halves with each step, while at a
 // pole or a step it never shrinks, or the formula fails inside. Nothing short of that settles it: a middle
-// sample on the chord is no proof (a staircase of two treads puts it there). The first middle sample, at a +
-// (b - a) / 2, goes to `middle` when asked for.
+// sample on the chord is no proof (a staircase of two treads puts it there). A half set aside whose halving
+// was more uneven than the curve's bend explains is followed as well, toward the jump it hints at: a jump
+// against the way a steep curve goes leaves its half the one with the smaller step. The first middle
+// sample, at a + (b - a) / 2, goes to `middle` when asked for.
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
                        std::optional<QPointF>* middle = nullptr, JumpAxis axis = JumpAxis::Both);
+
+// Whether the curve runs without a break from a to b where a break is known to lie close by, as
+// JoinsContinuously tells, except that ends closer than a pixel settle nothing: a bisection must show
+// the gap closing, as a jump against the way a steep curve goes leaves them close.
+bool JoinsNearBreak(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb, JumpAxis axis);
 
 // The steps, in pixels, of the segments on either side of one between regular samples.
 struct NeighbourSteps {

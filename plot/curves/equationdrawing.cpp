@@ -324,9 +324,9 @@ class CurveDrawing {
 
     // A segment is drawn straight only when short, and otherwise only where the curve is known to run
     // on without a break; once the budget is spent a long segment is left out rather than risk
-    // joining a jump. `depth` bounds the splits of one segment. True where the curve was found to run
-    // on without a break to the pixel.
-    bool Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits) {
+    // joining a jump. `depth` bounds the splits of one segment; a `checked` one is a half of a segment
+    // found continuous. True where the curve was found to run on without a break to the pixel.
+    bool Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits, bool checked = false) {
         if (CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height())) {
             ReachBreak(from, to, depth);
             return false;
@@ -339,23 +339,26 @@ class CurveDrawing {
             Flush();
             return false;
         }
+        const double m = from.at + (to.at - from.at) / 2.0;
         std::optional<QPointF> pm;
-        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_)) {
+        if (checked && depth > 0) pm = refine_(m);
+        const bool continuous =
+            checked ? depth <= 0 || pm.has_value()
+                    : JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_);
+        if (!continuous) {
             ReachBreak(from, to, depth);
             return false;
         }
         // Continuous: split at the middle (the check's first sample) where the curve bends away from
-        // the chord, or a polar curve turns, each half checked anew (a bend can be a jump the check
-        // above did not follow).
-        const double m = from.at + (to.at - from.at) / 2.0;
+        // the chord, or a polar curve turns; the check covered both halves.
         if (depth <= 0 || m == from.at || m == to.at) pm.reset();
         if (!pm || (WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels) &&
                     (kind_ != zSolvedFor::SolvedPolar || TurnsGently(from.pixel, *pm, to.pixel)))) {
             Piece(from, to);
             return true;
         }
-        const bool first = Segment(from, {m, *pm}, depth - 1);
-        const bool second = Segment({m, *pm}, to, depth - 1);
+        const bool first = Segment(from, {m, *pm}, depth - 1, true);
+        const bool second = Segment({m, *pm}, to, depth - 1, true);
         return first && second;
     }
 
@@ -374,7 +377,9 @@ class CurveDrawing {
             const CurvePoint near = left.back();
             const CurvePoint far = right.back();
             if (OutsidePicture(near.pixel) && OutsidePicture(far.pixel)) break;
-            if (WithinPixels(near.pixel, far.pixel, kJoinedPixels)) break;  // no break after all
+            if (WithinPixels(near.pixel, far.pixel, kJoinedPixels) &&
+                JoinsNearBreak(refine_, near.at, near.pixel, far.at, far.pixel, jumpAxis_))
+                break;  // no break after all
             if (i > 0 && JumpSettled(near.pixel, far.pixel, beforeNear.pixel, beforeFar.pixel))
                 break;  // a step
             beforeNear = near;
@@ -391,9 +396,9 @@ class CurveDrawing {
                 break;
             }
             const CurvePoint middle{m, *pm};
-            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm, nullptr, jumpAxis_)) {
+            if (JoinsNearBreak(refine_, near.at, near.pixel, m, *pm, jumpAxis_)) {
                 left.push_back(middle);
-            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel, nullptr, jumpAxis_)) {
+            } else if (JoinsNearBreak(refine_, m, *pm, far.at, far.pixel, jumpAxis_)) {
                 right.push_back(middle);
             } else {
                 between = middle;
