@@ -123,16 +123,16 @@ class Bisection {
     Bisection(const CurveSampler& sample, JumpAxis axis) : sample_(sample), axis_(axis) {}
 
     // Whether the stretch, and every half set aside on suspicion on the way, run without a break.
-    // The first middle sample goes to `middle` when asked for.
-    bool Joins(const Stretch& first, std::optional<QPointF>* middle) {
+    // The first halving goes to `halving` when asked for.
+    bool Joins(const Stretch& first, FirstHalving* halving) {
         std::vector<Stretch> left{first};
-        middle_ = middle;
+        halving_ = halving;
         while (!left.empty()) {
             const Stretch next = left.back();
             left.pop_back();
             if (next.suspect && suspicionLeft_ <= 0) continue;
             if (!Follow(next, left)) return false;
-            middle_ = nullptr;
+            halving_ = nullptr;
         }
         return true;
     }
@@ -162,7 +162,6 @@ class Bisection {
             const double m = s.a + (s.b - s.a) / 2.0;
             if (m == s.a || m == s.b) return close;  // no room left to shrink the jump
             const std::optional<QPointF> pm = Sample(m, s.suspect);
-            if (i == 0 && middle_ != nullptr) *middle_ = pm;
             if (!pm) return false;
             const QPointF uneven = s.pa + s.pb - 2.0 * *pm;
             if (last) last->residue = last->uneven - 4.0 * uneven;
@@ -173,7 +172,9 @@ class Bisection {
                     Suspect(older->Suspected(excess), left);
             }
             older = last;
-            if (FollowFirst(s, *pm, uneven)) {
+            const bool followFirst = FollowFirst(s, *pm, uneven);
+            if (i == 0 && halving_ != nullptr) *halving_ = {pm, followFirst};
+            if (followFirst) {
                 last = Halving{{m, *pm, s.b, s.pb, true, {}}, true, uneven, std::nullopt};
                 s.b = m;
                 s.pb = *pm;
@@ -190,7 +191,7 @@ class Bisection {
     // that holds the jump expected in it, or else the one with the larger step.
     bool FollowFirst(const Stretch& s, QPointF middle, QPointF uneven) const {
         if (s.jump != QPointF()) return Dot(uneven, s.jump) < 0;
-        return JumpPixels(s.pa, middle, axis_) >= JumpPixels(middle, s.pb, axis_);
+        return FollowsFirstHalf(s.pa, middle, s.pb, axis_);
     }
 
     // The dot product of u and v along the axis.
@@ -218,15 +219,19 @@ class Bisection {
     const CurveSampler& sample_;
     JumpAxis axis_;
     int suspicionLeft_ = kSuspicionSamples;
-    std::optional<QPointF>* middle_ = nullptr;
+    FirstHalving* halving_ = nullptr;
 };
 
 }  // namespace
 
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
-                       std::optional<QPointF>* middle, JumpAxis axis) {
+                       FirstHalving* first, JumpAxis axis) {
     Bisection bisection(sample, axis);
-    return bisection.Joins({a, pa, b, pb, false, {}}, middle);
+    return bisection.Joins({a, pa, b, pb, false, {}}, first);
+}
+
+bool FollowsFirstHalf(QPointF pa, QPointF pm, QPointF pb, JumpAxis axis) {
+    return JumpPixels(pa, pm, axis) >= JumpPixels(pm, pb, axis);
 }
 
 bool JoinsNearBreak(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb, JumpAxis axis) {

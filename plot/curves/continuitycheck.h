@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <optional>
+
 namespace plot {
 
 // Ends closer than this along the curve's jump axis, in pixels, and no further apart than a short
@@ -44,16 +46,27 @@ bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view, JumpAxis axis = J
 // within a sliver of a pixel across and it no longer shrinks (a step), so halving on is no use.
 bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 
+// The first halving of a continuity check: its middle sample, at a + (b - a) / 2, and whether the
+// check followed the first half (the other half it only checked where it hinted at a jump).
+struct FirstHalving {
+    std::optional<QPointF> middle;
+    bool firstFollowed = false;
+};
+
 // Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
 // follows the half with the larger jump until its ends lie closer than a pixel along the axis, so that a jump
 // is judged at its own scale, however small: on a smooth curve the jump halves with each step, while at a
 // pole or a step it never shrinks, or the formula fails inside. Nothing short of that settles it: a middle
 // sample on the chord is no proof (a staircase of two treads puts it there). A half set aside whose halving
 // was more uneven than the curve's bend explains is followed as well, toward the jump it hints at: a jump
-// against the way a steep curve goes leaves its half the one with the smaller step. The first middle
-// sample, at a + (b - a) / 2, goes to `middle` when asked for.
+// against the way a steep curve goes leaves its half the one with the smaller step. The first halving goes
+// to `first` when asked for.
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
-                       std::optional<QPointF>* middle = nullptr, JumpAxis axis = JumpAxis::Both);
+                       FirstHalving* first = nullptr, JumpAxis axis = JumpAxis::Both);
+
+// Whether the continuity check of a stretch from pa to pb with its middle at pm follows the first half:
+// the one with the larger step along the axis.
+bool FollowsFirstHalf(QPointF pa, QPointF pm, QPointF pb, JumpAxis axis);
 
 // Whether the curve runs without a break from a to b where a break is known to lie close by, as
 // JoinsContinuously tells, except that ends closer than a pixel settle nothing: a bisection must show

@@ -324,8 +324,9 @@ class CurveDrawing {
 
     // A segment is drawn straight only when short, and otherwise only where the curve is known to run
     // on without a break; once the budget is spent a long segment is left out rather than risk
-    // joining a jump. `depth` bounds the splits of one segment; a `checked` one is a half of a segment
-    // found continuous. True where the curve was found to run on without a break to the pixel.
+    // joining a jump. `depth` bounds the splits of one segment; a `checked` one is the half of a
+    // segment found continuous that the check followed. True where the curve was found to run on
+    // without a break to the pixel.
     bool Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits, bool checked = false) {
         if (CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height())) {
             ReachBreak(from, to, depth);
@@ -340,25 +341,31 @@ class CurveDrawing {
             return false;
         }
         const double m = from.at + (to.at - from.at) / 2.0;
-        std::optional<QPointF> pm;
-        if (checked && depth > 0) pm = refine_(m);
+        FirstHalving halving;
+        if (checked && depth > 0) {
+            halving.middle = refine_(m);
+            if (halving.middle)
+                halving.firstFollowed = FollowsFirstHalf(from.pixel, *halving.middle, to.pixel, jumpAxis_);
+        }
         const bool continuous =
-            checked ? depth <= 0 || pm.has_value()
-                    : JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_);
+            checked ? depth <= 0 || halving.middle.has_value()
+                    : JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &halving, jumpAxis_);
         if (!continuous) {
             ReachBreak(from, to, depth);
             return false;
         }
         // Continuous: split at the middle (the check's first sample) where the curve bends away from
-        // the chord, or a polar curve turns; the check covered both halves.
+        // the chord, or a polar curve turns. The half the check followed is known to run on; the
+        // other is checked anew (a bend can be a jump the check did not follow).
+        std::optional<QPointF>& pm = halving.middle;
         if (depth <= 0 || m == from.at || m == to.at) pm.reset();
         if (!pm || (WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels) &&
                     (kind_ != zSolvedFor::SolvedPolar || TurnsGently(from.pixel, *pm, to.pixel)))) {
             Piece(from, to);
             return true;
         }
-        const bool first = Segment(from, {m, *pm}, depth - 1, true);
-        const bool second = Segment({m, *pm}, to, depth - 1, true);
+        const bool first = Segment(from, {m, *pm}, depth - 1, halving.firstFollowed);
+        const bool second = Segment({m, *pm}, to, depth - 1, !halving.firstFollowed);
         return first && second;
     }
 
