@@ -240,8 +240,12 @@ bool JoinsNearBreak(const CurveSampler& sample, double a, QPointF pa, double b, 
 }
 
 bool RunsOnAsNeighbours(QPointF pa, QPointF pb, const NeighbourSteps& around) {
-    return WithinPixels(pb - pa, (around.before + around.after) / 2.0, kStepMismatch) &&
-           WithinPixels(around.before, around.after, kNeighbourBend);
+    const QPointF step = pb - pa;
+    // the step between `before` and `after` of the cubic through the steps around it
+    const auto foretold = [&](QPointF earlier) { return around.before + (around.after - earlier) / 3.0; };
+    return WithinPixels(step, (around.before + around.after) / 2.0, kStepMismatch) &&
+           WithinPixels(around.before, around.after, kNeighbourBend) &&
+           (!around.earlier || WithinPixels(step, foretold(*around.earlier), kStepMismatch));
 }
 
 }  // namespace plot

@@ -73,17 +73,21 @@ bool FollowsFirstHalf(QPointF pa, QPointF pm, QPointF pb, JumpAxis axis);
 // the gap closing, as a jump against the way a steep curve goes leaves them close.
 bool JoinsNearBreak(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb, JumpAxis axis);
 
-// The steps, in pixels, of the segments on either side of one between regular samples.
+// The steps, in pixels, of the segments on either side of one between regular samples, and of the
+// one before that when known.
 struct NeighbourSteps {
     QPointF before;
     QPointF after;
+    std::optional<QPointF> earlier = std::nullopt;
 };
 
 // Whether the segment from pa to pb runs on as its neighbours do: its step lies within a quarter of a
 // pixel of the mean of theirs, so that a jump of a pixel in it would show unless they jumped as well,
 // and their steps differ by at most two pixels, so that the curve bends away from the chord by an
-// eighth of a pixel at most. On a curve known to be continuous next to it this stands in for the
-// bisection.
+// eighth of a pixel at most. With the earlier step known, the step also lies within a quarter of a
+// pixel of the one the three others foretell for a curve whose bend changes evenly: where the bend
+// changes fast, a jump of the right size would otherwise pass for the step the mean foretells. On a
+// curve known to be continuous next to it this stands in for the bisection.
 bool RunsOnAsNeighbours(QPointF pa, QPointF pb, const NeighbourSteps& around);
 
 }  // namespace plot

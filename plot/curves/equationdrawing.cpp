@@ -211,12 +211,14 @@ class CurveDrawing {
     // Each segment is drawn once the sample after it is known: the steps on either side of it tell how
     // the curve runs around it.
     bool Sweep(double from, double to, double step) {
+        std::optional<Sample> earlier;
         std::optional<Sample> before;
         std::optional<Sample> start;
         std::optional<Sample> end;
         const auto take = [&](double v) {
             const Sample next{v, sample_(v)};
-            if (start && end) Step(*start, *end, Around(before, *start, *end, next));
+            if (start && end) Step(*start, *end, Around(earlier, before, *start, *end, next));
+            earlier = before;
             before = start;
             start = end;
             end = next;
@@ -232,11 +234,14 @@ class CurveDrawing {
     }
 
     // The steps of the segments before and after the one from `start` to `end`, where all four samples
-    // are valid.
-    static std::optional<NeighbourSteps> Around(const std::optional<Sample>& before, const Sample& start,
+    // are valid, and the step before those when `earlier` is valid as well.
+    static std::optional<NeighbourSteps> Around(const std::optional<Sample>& earlier,
+                                                const std::optional<Sample>& before, const Sample& start,
                                                 const Sample& end, const Sample& after) {
         if (!before || !before->pixel || !start.pixel || !end.pixel || !after.pixel) return std::nullopt;
-        return NeighbourSteps{*start.pixel - *before->pixel, *after.pixel - *end.pixel};
+        NeighbourSteps around{*start.pixel - *before->pixel, *after.pixel - *end.pixel, std::nullopt};
+        if (earlier && earlier->pixel) around.earlier = *before->pixel - *earlier->pixel;
+        return around;
     }
 
     // The curve through `samples` evenly spread samples, with no refinement: the work a curve that

@@ -131,6 +131,29 @@ TEST(CurveJumps, AreNeverJoinedAtAnyQualityOrZoom) {
     }
 }
 
+// A riser of one to four pixels, either way, on curves whose bend changes within a few sampling steps:
+// no piece joins across the riser but where its ends lie within a pixel of each other. Near the
+// inflection of x^3 a riser can make a segment run on as its neighbours do.
+TEST(CurveJumps, SmallOnesWhereTheBendChangesAreNotJoined) {
+    const CurveRig rig(-10, 10, -10, 10, 90);
+    for (const char* curve : {"x^3", "exp(x)", "3*x^2"}) {
+        for (double at = -2.93; at < 3; at += 0.317) {
+            for (const double riser : {1.2, -1.2, 1.5, -1.5, 4.0, -4.0}) {  // pixels
+                const QString text =
+                    QString("y=%1+%2*sgn(x-%3)").arg(curve).arg(Number(riser / 30)).arg(Number(at));
+                const double column = rig.ToPixel(at, 0).x();
+                for (const QLineF& piece : rig.Equation(text).Pieces()) {
+                    const bool across = std::min(piece.x1(), piece.x2()) < column - 1e-6 &&
+                                        std::max(piece.x1(), piece.x2()) > column + 1e-6;
+                    EXPECT_FALSE(across && !Unseen(piece, rig) && std::abs(piece.dy()) >= 1.0)
+                        << text.toStdString() << ": joined from (" << piece.x1() << ", " << piece.y1()
+                        << ") to (" << piece.x2() << ", " << piece.y2() << ")";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
