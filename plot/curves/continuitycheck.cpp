@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,8 @@ namespace {
 // never the halves even.
 constexpr double kResiduePixels = kJoinedPixels / 2.0;
 constexpr double kResidueFall = 8.0;
+// The fall of a residue from one halving to the next, at least, that shows a smooth curve.
+constexpr double kSmoothFall = 6.0;
 // Samples the checks on suspicion may take. Past them the halves set aside are taken as the bisection
 // found them.
 constexpr int kSuspicionSamples = 32;
@@ -107,6 +110,9 @@ struct Halving {
     bool second;
     QPointF uneven;
     std::optional<QPointF> residue;
+    // What the next residue leaves unexplained of this one, where it goes against it: a jump, or a
+    // residue that falls more slowly than a smooth curve's.
+    std::optional<QPointF> excess;
 
     // The half set aside, checked for a jump the size of `hint` (the residue, or the unevenness).
     Stretch Suspected(QPointF hint) const {
@@ -141,17 +147,17 @@ class Bisection {
     bool Follow(Stretch s, std::vector<Stretch>& left) {
         QPointF beforeA = s.pa;
         QPointF beforeB = s.pb;
-        // the last two halvings, the later one last
-        std::optional<Halving> older;
-        std::optional<Halving> last;
+        // the last three halvings, the latest last
+        std::deque<Halving> recent;
         for (int i = 0; i < kMaxHalvings; ++i) {
             const bool close = CloseEnough(s.pa, s.pb, axis_);
-            if (close && (!s.suspect || (last && Along(last->uneven, axis_) < kResiduePixels))) {
+            if (close &&
+                (!s.suspect || (!recent.empty() && Along(recent.back().uneven, axis_) < kResiduePixels))) {
                 // the last halvings have none after them to compare with
-                if (older && Along(*older->residue, axis_) >= kResiduePixels)
-                    Suspect(older->Suspected(*older->residue), left);
-                if (last && Along(last->uneven, axis_) >= kResiduePixels)
-                    Suspect(last->Suspected(last->uneven), left);
+                if (recent.size() >= 2 && Along(*recent[recent.size() - 2].residue, axis_) >= kResiduePixels)
+                    Suspect(recent[recent.size() - 2].Suspected(*recent[recent.size() - 2].residue), left);
+                if (!recent.empty() && Along(recent.back().uneven, axis_) >= kResiduePixels)
+                    Suspect(recent.back().Suspected(recent.back().uneven), left);
                 return true;
             }
             if (i > 0 && JumpSettled(s.pa, s.pb, beforeA, beforeB)) return false;
@@ -162,27 +168,42 @@ class Bisection {
             const std::optional<QPointF> pm = Sample(m, s.suspect);
             if (!pm) return false;
             const QPointF uneven = s.pa + s.pb - 2.0 * *pm;
-            if (last) last->residue = last->uneven - 4.0 * uneven;
-            if (older) {
-                // what the next residue leaves unexplained of this one
-                const QPointF excess = *older->residue - kResidueFall * *last->residue;
-                if (Along(excess, axis_) >= kResiduePixels && Dot(excess, *older->residue) > 0)
-                    Suspect(older->Suspected(excess), left);
-            }
-            older = last;
+            if (!recent.empty()) recent.back().residue = recent.back().uneven - 4.0 * uneven;
+            Weigh(recent, left);
             const bool followFirst = FollowFirst(s, *pm, uneven);
             if (i == 0 && halving_ != nullptr) *halving_ = {pm, followFirst};
             if (followFirst) {
-                last = Halving{{m, *pm, s.b, s.pb, true, {}}, true, uneven, std::nullopt};
+                recent.push_back(Halving{{m, *pm, s.b, s.pb, true, {}}, true, uneven, std::nullopt, {}});
                 s.b = m;
                 s.pb = *pm;
             } else {
-                last = Halving{{s.a, s.pa, m, *pm, true, {}}, false, uneven, std::nullopt};
+                recent.push_back(Halving{{s.a, s.pa, m, *pm, true, {}}, false, uneven, std::nullopt, {}});
                 s.a = m;
                 s.pa = *pm;
             }
+            if (recent.size() > 3) recent.pop_front();
         }
         return false;
+    }
+
+    // Weighs the halvings whose residues are known: a halving whose residue the next one does not
+    // explain has its half set aside suspected, at once where the excess goes the residue's way, and
+    // else once the residues after it fall as a smooth curve's do (near a pole they fall more slowly).
+    void Weigh(std::deque<Halving>& recent, std::vector<Stretch>& left) const {
+        const std::size_t n = recent.size();
+        if (n >= 3 && recent[n - 3].excess &&
+            Along(*recent[n - 1].residue, axis_) <= Along(*recent[n - 2].residue, axis_) / kSmoothFall)
+            Suspect(recent[n - 3].Suspected(*recent[n - 3].excess), left);
+        if (n >= 2) {
+            Halving& h = recent[n - 2];
+            const QPointF excess = *h.residue - kResidueFall * *recent[n - 1].residue;
+            if (Along(excess, axis_) < kResiduePixels) return;
+            if (Dot(excess, *h.residue) > 0) {
+                Suspect(h.Suspected(excess), left);
+            } else {
+                h.excess = excess;
+            }
+        }
     }
 
     // Whether the bisection of `s` follows its first half, `middle` being its middle sample: the one

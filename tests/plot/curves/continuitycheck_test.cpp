@@ -144,6 +144,7 @@ TEST(ContinuityCheck, SmallJumpsEitherWayOnASteepCurveAreBroken) {
         {"-20x", [](double x) { return -20 * x; }},
         {"100x", [](double x) { return 100 * x; }},
         {"10*sin(2x)", [](double x) { return 10 * std::sin(2 * x); }},
+        {"5*sin(4x) at its inflection", [](double x) { return 5 * std::sin(4 * x + 2.38); }},
     };
     const double step = plot::StepPixels(90) / 40.0;
     const double riserAt = 0.3;
