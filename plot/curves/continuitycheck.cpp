@@ -1,8 +1,8 @@
 #include "plot/curves/continuitycheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -122,6 +122,29 @@ struct Halving {
     }
 };
 
+// The last few halvings of a bisection, the latest last.
+class Recent {
+  public:
+    static constexpr std::size_t kKept = 3;
+
+    bool Empty() const { return size_ == 0; }
+    std::size_t Size() const { return size_; }
+    Halving& operator[](std::size_t i) { return halvings_[i]; }
+    Halving& Back() { return halvings_[size_ - 1]; }
+    // Adds the latest halving, dropping the oldest one kept.
+    void Add(const Halving& halving) {
+        if (size_ == kKept) {
+            std::move(halvings_.begin() + 1, halvings_.end(), halvings_.begin());
+            --size_;
+        }
+        halvings_[size_++] = halving;
+    }
+
+  private:
+    std::array<Halving, kKept> halvings_{};
+    std::size_t size_ = 0;
+};
+
 class Bisection {
   public:
     Bisection(const CurveSampler& sample, JumpAxis axis) : sample_(sample), axis_(axis) {}
@@ -129,14 +152,15 @@ class Bisection {
     // Whether the stretch, and every half set aside on suspicion on the way, run without a break.
     // The first halving goes to `halving` when asked for.
     bool Joins(const Stretch& first, FirstHalving* halving) {
-        std::vector<Stretch> left{first};
+        std::vector<Stretch> left;
         halving_ = halving;
+        if (!Follow(first, left)) return false;
+        halving_ = nullptr;
         while (!left.empty()) {
             const Stretch next = left.back();
             left.pop_back();
-            if (next.suspect && suspicionLeft_ <= 0) continue;
+            if (suspicionLeft_ <= 0) break;
             if (!Follow(next, left)) return false;
-            halving_ = nullptr;
         }
         return true;
     }
@@ -148,16 +172,16 @@ class Bisection {
         QPointF beforeA = s.pa;
         QPointF beforeB = s.pb;
         // the last three halvings, the latest last
-        std::deque<Halving> recent;
+        Recent recent;
         for (int i = 0; i < kMaxHalvings; ++i) {
             const bool close = CloseEnough(s.pa, s.pb, axis_);
             if (close &&
-                (!s.suspect || (!recent.empty() && Along(recent.back().uneven, axis_) < kResiduePixels))) {
+                (!s.suspect || (!recent.Empty() && Along(recent.Back().uneven, axis_) < kResiduePixels))) {
                 // the last halvings have none after them to compare with
-                if (recent.size() >= 2 && Along(*recent[recent.size() - 2].residue, axis_) >= kResiduePixels)
-                    Suspect(recent[recent.size() - 2].Suspected(*recent[recent.size() - 2].residue), left);
-                if (!recent.empty() && Along(recent.back().uneven, axis_) >= kResiduePixels)
-                    Suspect(recent.back().Suspected(recent.back().uneven), left);
+                if (recent.Size() >= 2 && Along(*recent[recent.Size() - 2].residue, axis_) >= kResiduePixels)
+                    Suspect(recent[recent.Size() - 2].Suspected(*recent[recent.Size() - 2].residue), left);
+                if (!recent.Empty() && Along(recent.Back().uneven, axis_) >= kResiduePixels)
+                    Suspect(recent.Back().Suspected(recent.Back().uneven), left);
                 return true;
             }
             if (i > 0 && JumpSettled(s.pa, s.pb, beforeA, beforeB)) return false;
@@ -168,20 +192,19 @@ class Bisection {
             const std::optional<QPointF> pm = Sample(m, s.suspect);
             if (!pm) return false;
             const QPointF uneven = s.pa + s.pb - 2.0 * *pm;
-            if (!recent.empty()) recent.back().residue = recent.back().uneven - 4.0 * uneven;
+            if (!recent.Empty()) recent.Back().residue = recent.Back().uneven - 4.0 * uneven;
             Weigh(recent, left);
             const bool followFirst = FollowFirst(s, *pm, uneven);
             if (i == 0 && halving_ != nullptr) *halving_ = {pm, followFirst};
             if (followFirst) {
-                recent.push_back(Halving{{m, *pm, s.b, s.pb, true, {}}, true, uneven, std::nullopt, {}});
+                recent.Add(Halving{{m, *pm, s.b, s.pb, true, {}}, true, uneven, std::nullopt, {}});
                 s.b = m;
                 s.pb = *pm;
             } else {
-                recent.push_back(Halving{{s.a, s.pa, m, *pm, true, {}}, false, uneven, std::nullopt, {}});
+                recent.Add(Halving{{s.a, s.pa, m, *pm, true, {}}, false, uneven, std::nullopt, {}});
                 s.a = m;
                 s.pa = *pm;
             }
-            if (recent.size() > 3) recent.pop_front();
         }
         return false;
     }
@@ -189,8 +212,8 @@ class Bisection {
     // Weighs the halvings whose residues are known: a halving whose residue the next one does not
     // explain has its half set aside suspected, at once where the excess goes the residue's way, and
     // else once the residues after it fall as a smooth curve's do (near a pole they fall more slowly).
-    void Weigh(std::deque<Halving>& recent, std::vector<Stretch>& left) const {
-        const std::size_t n = recent.size();
+    void Weigh(Recent& recent, std::vector<Stretch>& left) const {
+        const std::size_t n = recent.Size();
         if (n >= 3 && recent[n - 3].excess &&
             Along(*recent[n - 1].residue, axis_) <= Along(*recent[n - 2].residue, axis_) / kSmoothFall)
             Suspect(recent[n - 3].Suspected(*recent[n - 3].excess), left);
