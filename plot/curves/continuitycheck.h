@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <optional>
+
 namespace plot {
 
 // Ends closer than this along the curve's jump axis, in pixels, and no further apart than a short
@@ -44,26 +46,48 @@ bool NeedsContinuityCheck(QPointF p1, QPointF p2, QSizeF view, JumpAxis axis = J
 // within a sliver of a pixel across and it no longer shrinks (a step), so halving on is no use.
 bool JumpSettled(QPointF p, QPointF q, QPointF beforeP, QPointF beforeQ);
 
+// The first halving of a continuity check: its middle sample, at a + (b - a) / 2, and whether the
+// check followed the first half (the other half it only checked where it hinted at a jump).
+struct FirstHalving {
+    std::optional<QPointF> middle;
+    bool firstFollowed = false;
+};
+
 // Whether the curve runs without a break from parameter a (pixel pa) to b (pixel pb). A bisection
 // follows the half with the larger jump until its ends lie closer than a pixel along the axis, so that a jump
 // is judged at its own scale, however small: on a smooth curve the jump halves with each step, while at a
 // pole or a step it never shrinks, or the formula fails inside. Nothing short of that settles it: a middle
-// sample on the chord is no proof (a staircase of two treads puts it there). The first middle sample, at a +
-// (b - a) / 2, goes to `middle` when asked for.
+// sample on the chord is no proof (a staircase of two treads puts it there). A half set aside whose halving
+// was more uneven than the curve's bend explains is followed as well, toward the jump it hints at: a jump
+// against the way a steep curve goes leaves its half the one with the smaller step. The first halving goes
+// to `first` when asked for.
 bool JoinsContinuously(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb,
-                       std::optional<QPointF>* middle = nullptr, JumpAxis axis = JumpAxis::Both);
+                       FirstHalving* first = nullptr, JumpAxis axis = JumpAxis::Both);
 
-// The steps, in pixels, of the segments on either side of one between regular samples.
+// Whether the continuity check of a stretch from pa to pb with its middle at pm follows the first half:
+// the one with the larger step along the axis.
+bool FollowsFirstHalf(QPointF pa, QPointF pm, QPointF pb, JumpAxis axis);
+
+// Whether the curve runs without a break from a to b where a break is known to lie close by, as
+// JoinsContinuously tells, except that ends closer than a pixel settle nothing: a bisection must show
+// the gap closing, as a jump against the way a steep curve goes leaves them close.
+bool JoinsNearBreak(const CurveSampler& sample, double a, QPointF pa, double b, QPointF pb, JumpAxis axis);
+
+// The steps, in pixels, of the segments on either side of one between regular samples, and of the
+// one before that when known.
 struct NeighbourSteps {
     QPointF before;
     QPointF after;
+    std::optional<QPointF> earlier = std::nullopt;
 };
 
 // Whether the segment from pa to pb runs on as its neighbours do: its step lies within a quarter of a
 // pixel of the mean of theirs, so that a jump of a pixel in it would show unless they jumped as well,
 // and their steps differ by at most two pixels, so that the curve bends away from the chord by an
-// eighth of a pixel at most. On a curve known to be continuous next to it this stands in for the
-// bisection.
+// eighth of a pixel at most. With the earlier step known, the step also lies within a quarter of a
+// pixel of the one the three others foretell for a curve whose bend changes evenly: where the bend
+// changes fast, a jump of the right size would otherwise pass for the step the mean foretells. On a
+// curve known to be continuous next to it this stands in for the bisection.
 bool RunsOnAsNeighbours(QPointF pa, QPointF pb, const NeighbourSteps& around);
 
 }  // namespace plot

@@ -211,12 +211,14 @@ class CurveDrawing {
     // Each segment is drawn once the sample after it is known: the steps on either side of it tell how
     // the curve runs around it.
     bool Sweep(double from, double to, double step) {
+        std::optional<Sample> earlier;
         std::optional<Sample> before;
         std::optional<Sample> start;
         std::optional<Sample> end;
         const auto take = [&](double v) {
             const Sample next{v, sample_(v)};
-            if (start && end) Step(*start, *end, Around(before, *start, *end, next));
+            if (start && end) Step(*start, *end, Around(earlier, before, *start, *end, next));
+            earlier = before;
             before = start;
             start = end;
             end = next;
@@ -232,11 +234,14 @@ class CurveDrawing {
     }
 
     // The steps of the segments before and after the one from `start` to `end`, where all four samples
-    // are valid.
-    static std::optional<NeighbourSteps> Around(const std::optional<Sample>& before, const Sample& start,
+    // are valid, and the step before those when `earlier` is valid as well.
+    static std::optional<NeighbourSteps> Around(const std::optional<Sample>& earlier,
+                                                const std::optional<Sample>& before, const Sample& start,
                                                 const Sample& end, const Sample& after) {
         if (!before || !before->pixel || !start.pixel || !end.pixel || !after.pixel) return std::nullopt;
-        return NeighbourSteps{*start.pixel - *before->pixel, *after.pixel - *end.pixel};
+        NeighbourSteps around{*start.pixel - *before->pixel, *after.pixel - *end.pixel, std::nullopt};
+        if (earlier && earlier->pixel) around.earlier = *before->pixel - *earlier->pixel;
+        return around;
     }
 
     // The curve through `samples` evenly spread samples, with no refinement: the work a curve that
@@ -324,9 +329,10 @@ class CurveDrawing {
 
     // A segment is drawn straight only when short, and otherwise only where the curve is known to run
     // on without a break; once the budget is spent a long segment is left out rather than risk
-    // joining a jump. `depth` bounds the splits of one segment. True where the curve was found to run
-    // on without a break to the pixel.
-    bool Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits) {
+    // joining a jump. `depth` bounds the splits of one segment; a `checked` one is the half of a
+    // segment found continuous that the check followed. True where the curve was found to run on
+    // without a break to the pixel.
+    bool Segment(CurvePoint from, CurvePoint to, int depth = kSegmentSplits, bool checked = false) {
         if (CrossesPicture(from.pixel.y(), to.pixel.y(), view_.height())) {
             ReachBreak(from, to, depth);
             return false;
@@ -339,23 +345,32 @@ class CurveDrawing {
             Flush();
             return false;
         }
-        std::optional<QPointF> pm;
-        if (!JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &pm, jumpAxis_)) {
+        const double m = from.at + (to.at - from.at) / 2.0;
+        FirstHalving halving;
+        if (checked && depth > 0) {
+            halving.middle = refine_(m);
+            if (halving.middle)
+                halving.firstFollowed = FollowsFirstHalf(from.pixel, *halving.middle, to.pixel, jumpAxis_);
+        }
+        const bool continuous =
+            checked ? depth <= 0 || halving.middle.has_value()
+                    : JoinsContinuously(refine_, from.at, from.pixel, to.at, to.pixel, &halving, jumpAxis_);
+        if (!continuous) {
             ReachBreak(from, to, depth);
             return false;
         }
         // Continuous: split at the middle (the check's first sample) where the curve bends away from
-        // the chord, or a polar curve turns, each half checked anew (a bend can be a jump the check
-        // above did not follow).
-        const double m = from.at + (to.at - from.at) / 2.0;
+        // the chord, or a polar curve turns. The half the check followed is known to run on; the
+        // other is checked anew (a bend can be a jump the check did not follow).
+        std::optional<QPointF>& pm = halving.middle;
         if (depth <= 0 || m == from.at || m == to.at) pm.reset();
         if (!pm || (WithinPixels(*pm, (from.pixel + to.pixel) / 2.0, kBendPixels) &&
                     (kind_ != zSolvedFor::SolvedPolar || TurnsGently(from.pixel, *pm, to.pixel)))) {
             Piece(from, to);
             return true;
         }
-        const bool first = Segment(from, {m, *pm}, depth - 1);
-        const bool second = Segment({m, *pm}, to, depth - 1);
+        const bool first = Segment(from, {m, *pm}, depth - 1, halving.firstFollowed);
+        const bool second = Segment({m, *pm}, to, depth - 1, !halving.firstFollowed);
         return first && second;
     }
 
@@ -374,7 +389,9 @@ class CurveDrawing {
             const CurvePoint near = left.back();
             const CurvePoint far = right.back();
             if (OutsidePicture(near.pixel) && OutsidePicture(far.pixel)) break;
-            if (WithinPixels(near.pixel, far.pixel, kJoinedPixels)) break;  // no break after all
+            if (WithinPixels(near.pixel, far.pixel, kJoinedPixels) &&
+                JoinsNearBreak(refine_, near.at, near.pixel, far.at, far.pixel, jumpAxis_))
+                break;  // no break after all
             if (i > 0 && JumpSettled(near.pixel, far.pixel, beforeNear.pixel, beforeFar.pixel))
                 break;  // a step
             beforeNear = near;
@@ -391,9 +408,9 @@ class CurveDrawing {
                 break;
             }
             const CurvePoint middle{m, *pm};
-            if (JoinsContinuously(refine_, near.at, near.pixel, m, *pm, nullptr, jumpAxis_)) {
+            if (JoinsNearBreak(refine_, near.at, near.pixel, m, *pm, jumpAxis_)) {
                 left.push_back(middle);
-            } else if (JoinsContinuously(refine_, m, *pm, far.at, far.pixel, nullptr, jumpAxis_)) {
+            } else if (JoinsNearBreak(refine_, m, *pm, far.at, far.pixel, jumpAxis_)) {
                 right.push_back(middle);
             } else {
                 between = middle;

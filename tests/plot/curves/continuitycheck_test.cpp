@@ -131,6 +131,46 @@ TEST(ContinuityCheck, StepsOfTheIntegerPartAreBroken) {
     }
 }
 
+TEST(ContinuityCheck, SmallJumpsEitherWayOnASteepCurveAreBroken) {
+    // Steep lines and a steep sine, 15 to 90 pixels a sample at Quality 90, with a riser of 1.2 or 3
+    // pixels going with them or against them at several places in the sample: the segment over it is
+    // never joined, and without the riser always is.
+    struct Case {
+        std::string name;
+        std::function<double(double)> smooth;
+    };
+    const Case cases[] = {
+        {"20x", [](double x) { return 20 * x; }},
+        {"-20x", [](double x) { return -20 * x; }},
+        {"100x", [](double x) { return 100 * x; }},
+        {"10*sin(2x)", [](double x) { return 10 * std::sin(2 * x); }},
+        {"5*sin(4x) at its inflection", [](double x) { return 5 * std::sin(4 * x + 2.38); }},
+    };
+    const double step = plot::StepPixels(90) / 40.0;
+    const double riserAt = 0.3;
+    for (const Case& c : cases) {
+        for (const double place : {0.02, 0.1, 1.0 / 3, 0.5, 0.61, 0.77, 0.97}) {
+            const double a = riserAt - place * step;
+            const double b = a + step;
+            for (const double riser : {1.2, -1.2, 3.0, -3.0}) {  // pixels
+                const auto f = [&c, riser, riserAt](double x) {
+                    return c.smooth(x) + (x > riserAt ? riser / 30 : 0.0);
+                };
+                const plot::CurveSampler sample = Explicit(f);
+                EXPECT_FALSE(plot::JoinsContinuously(sample, a, *sample(a), b, *sample(b)))
+                    << c.name << " with a riser of " << riser << " at " << place << " of the sample";
+                EXPECT_FALSE(plot::JoinsContinuously(sample, a, *sample(a), b, *sample(b), nullptr,
+                                                     plot::JumpAxis::Rows))
+                    << c.name << " with a riser of " << riser << " at " << place << ", up and down";
+            }
+            const plot::CurveSampler smooth = Explicit(c.smooth);
+            EXPECT_TRUE(
+                plot::JoinsContinuously(smooth, a, *smooth(a), b, *smooth(b), nullptr, plot::JumpAxis::Rows))
+                << c.name << " at " << place;
+        }
+    }
+}
+
 TEST(ContinuityCheck, FailureInsideBreaks) {
     // Valid at both ends but undefined in between: never joined.
     const plot::CurveSampler sample = [](double x) -> std::optional<QPointF> {

@@ -43,6 +43,10 @@ QString Number(double v) {
     return QString::number(v, 'g', 17);
 }
 
+double Sign(double x) {
+    return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
+
 const std::vector<JumpCase>& JumpCases() {
     static const std::vector<JumpCase> cases = {
         {[](double) { return QStringLiteral("y=int(x)"); }, [](double x, double) { return std::floor(x); },
@@ -74,6 +78,13 @@ const std::vector<JumpCase>& JumpCases() {
          [](double r) { return Multiples(kPi * r / 4, kPi * r / 8, r); }},
         {[](double) { return QStringLiteral("y=tan(x)"); }, [](double x, double) { return std::tan(x); },
          [](double r) { return Multiples(kPi, kPi / 2, r); }, kPi},
+        // a steep line (15 pixels a column) with a riser of a pixel and a half against it and with it
+        {[](double r) { return "y=20*x-" + Number(r / 200) + "*sgn(x-" + Number(r / 70) + ")"; },
+         [](double x, double r) { return 20 * x - r / 200 * Sign(x - r / 70); },
+         [](double r) { return std::vector<double>{r / 70}; }},
+        {[](double r) { return "y=20*x+" + Number(r / 200) + "*sgn(x-" + Number(r / 70) + ")"; },
+         [](double x, double r) { return 20 * x + r / 200 * Sign(x - r / 70); },
+         [](double r) { return std::vector<double>{r / 70}; }},
     };
     return cases;
 }
@@ -114,6 +125,29 @@ TEST(CurveJumps, AreNeverJoinedAtAnyQualityOrZoom) {
                             break;
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+// A riser of one to four pixels, either way, on curves whose bend changes within a few sampling steps:
+// no piece joins across the riser but where its ends lie within a pixel of each other. Near the
+// inflection of x^3 a riser can make a segment run on as its neighbours do.
+TEST(CurveJumps, SmallOnesWhereTheBendChangesAreNotJoined) {
+    const CurveRig rig(-10, 10, -10, 10, 90);
+    for (const char* curve : {"x^3", "exp(x)", "3*x^2"}) {
+        for (double at = -2.93; at < 3; at += 0.317) {
+            for (const double riser : {1.2, -1.2, 1.5, -1.5, 4.0, -4.0}) {  // pixels
+                const QString text =
+                    QString("y=%1+%2*sgn(x-%3)").arg(curve).arg(Number(riser / 30)).arg(Number(at));
+                const double column = rig.ToPixel(at, 0).x();
+                for (const QLineF& piece : rig.Equation(text).Pieces()) {
+                    const bool across = std::min(piece.x1(), piece.x2()) < column - 1e-6 &&
+                                        std::max(piece.x1(), piece.x2()) > column + 1e-6;
+                    EXPECT_FALSE(across && !Unseen(piece, rig) && std::abs(piece.dy()) >= 1.0)
+                        << text.toStdString() << ": joined from (" << piece.x1() << ", " << piece.y1()
+                        << ") to (" << piece.x2() << ", " << piece.y2() << ")";
                 }
             }
         }
@@ -193,6 +227,50 @@ TEST(DashedCurves, DashAlongTheirLengthOnScreen) {
         EXPECT_GT(on + off, 2 * rig.height) << width;
         // nothing is drawn far off the picture
         EXPECT_LT(canvas.PointCount(), 10u * static_cast<unsigned>(width)) << width;
+    }
+}
+
+// Curves that bend without end at their domain's edge or a pole (log, ln and log10 at 0, tan at its
+// poles) and sqrt at its edge are drawn in full at any zoom and quality, within the budget: each
+// branch is one stroke, and reaches the edge of the picture or the origin, or for log a millionth
+// (drawn once the budget is spent, it would end a step away from 0, well above, and take several
+// points a column).
+TEST(CurveBudget, CoversEdgesAndPolesInFull) {
+    for (const double r : {1.0, 2.5, 10.0, 100.0}) {
+        for (const int quality : {1, 50, 90, 98}) {
+            const CurveRig rig(-r, r, -r, r, quality, 640, 480);
+            const auto where = [&](const QString& formula) {
+                return formula.toStdString() + " over -" + std::to_string(r) + ".." + std::to_string(r) +
+                       " at quality " + std::to_string(quality);
+            };
+            // a point of the curve near its end
+            const double low = std::max(1e-6, std::pow(10, -r));
+            const double lowE = std::max(1e-6, std::exp(-r));
+            const std::pair<QString, QPointF> logs[] = {
+                {"y=log(x)", rig.ToPixel(low, std::log10(low))},
+                {"y=log10(x)", rig.ToPixel(low, std::log10(low))},
+                {"y=ln(x)", rig.ToPixel(lowE, std::log(lowE))},
+                {"y=sqrt(x)", rig.ToPixel(0, 0)},
+            };
+            for (const auto& [formula, end] : logs) {
+                const RecordingCanvas canvas = rig.Equation(formula);
+                EXPECT_EQ(canvas.strokes.size(), 1u) << where(formula);
+                EXPECT_TRUE(canvas.Near(end, 1.5)) << where(formula);
+                EXPECT_LT(canvas.PointCount(), static_cast<std::size_t>(rig.width)) << where(formula);
+            }
+            if (r > 10) continue;  // tan's poles closer than a step
+            const RecordingCanvas tangent = rig.Equation("y=tan(x)");
+            const std::size_t poles = Multiples(kPi, kPi / 2, r).size();
+            EXPECT_EQ(tangent.strokes.size(), poles + 1) << where("y=tan(x)");
+            EXPECT_LT(tangent.PointCount(), static_cast<std::size_t>(rig.width)) << where("y=tan(x)");
+            for (const RecordedStroke& branch : tangent.strokes) {
+                const auto [top, bottom] =
+                    std::minmax_element(branch.points.begin(), branch.points.end(),
+                                        [](QPointF p, QPointF q) { return p.y() < q.y(); });
+                const bool outer = branch.points.front().x() <= 0 || branch.points.back().x() >= rig.width;
+                EXPECT_TRUE(outer || (top->y() <= 0 && bottom->y() >= rig.height)) << where("y=tan(x)");
+            }
+        }
     }
 }
 
