@@ -46,6 +46,9 @@ constexpr double kResolution = 1000;
 constexpr double kEdgeRootLimit = 5e-4;
 constexpr double kEdgeRootShare = 1e-3;
 
+// The share of the bracket around a step that lies right of it: not a fraction of a few halvings.
+constexpr double kOffCentre = 0.618034;
+
 // Points are numbered by their rows; where a row was left out the next free number is taken.
 int NextPointId(int row, int& lastId) {
     lastId = std::max(row, lastId + 1);
@@ -70,6 +73,9 @@ struct SignAnalysis {
     // Whether f gets a point at a boundary, and the row that follows the point.
     bool (*marked)(const ProbedBoundary& probed);
     Row (*pointRow)(const ProbedBoundary& probed);
+    // Whether a step of the derivative marks f only where f and its derivatives of lower order join: at a
+    // corner of f the step of f'' is no inflection.
+    bool stepMarksOnlyWhereSmooth;
     int pointIdShift;       // a point's id is the index of the row it comes before, plus this
     const char* noneFound;  // the summary without points
     const char* found;      // the summary after their count
@@ -94,6 +100,7 @@ constexpr SignAnalysis kIncreaseDecrease{
         return probed.right > 0 ? SignAnalysis::Row{RowIcon::LocalMinimum, "min local at: ("}
                                 : SignAnalysis::Row{RowIcon::LocalMaximum, "max local at: ("};
     },
+    false,
     0,
     "No critical points were found!",
     " critical point(s) were found.",
@@ -106,12 +113,15 @@ constexpr SignAnalysis kConcavity{
     {RowIcon::Concave, "concave at: ]"},
     {RowIcon::Convex, "convex at: ]"},
     {},  // where f'' is 0 f bends neither way, and no row says so
+    // f bends the other way where f'' changes sign at a root or in a step across 0.
     [](const ProbedBoundary& probed) {
-        return probed.boundary.kind == BoundaryKind::Root && SignChanges(probed);
+        const BoundaryKind kind = probed.boundary.kind;
+        return (kind == BoundaryKind::Root || kind == BoundaryKind::Step) && SignChanges(probed);
     },
     [](const ProbedBoundary&) {
         return SignAnalysis::Row{RowIcon::Inflection, "infliction at: ("};
     },
+    true,
     1,
     "No infliction points were found!",
     " infliction point(s) were found.",
@@ -184,9 +194,11 @@ AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
 AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis) {
     const std::string normalized = Normalized(input.formula);
     if (!Start(normalized)) return AnalysisOutcome::Finished;
-    std::string derivative = normalized;
-    for (int order = 0; order < analysis.order; ++order)
-        derivative = DerivativeOf(derivative);
+    // f and its derivatives below the analysis' order, each the derivative of the one before.
+    std::vector<std::string> lower{normalized};
+    for (int order = 1; order < analysis.order; ++order)
+        lower.push_back(DerivativeOf(lower.back()));
+    const std::string derivative = DerivativeOf(lower.back());
     const engine::RootScanResult scan = Scan(derivative);
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
     const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, derivative, analysis.order);
@@ -216,6 +228,9 @@ AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, cons
         const double x = probed.boundary.x;
         if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
         if (!analysis.marked(probed)) continue;
+        if (analysis.stepMarksOnlyWhereSmooth && probed.boundary.kind == BoundaryKind::Step &&
+            !JoinAt(lower, x))
+            continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
         ++points;
@@ -350,6 +365,21 @@ std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootSca
     return ProbeSigns(
         BoundariesOf(scan, survey, surveyed->xMin, surveyed->xMax), surveyed->xMin, surveyed->xMax,
         [&](double x) { return ValueAt(derivative, x); }, Tolerance(order), goOn_);
+}
+
+bool FunctionAnalysis::JoinAt(const std::vector<std::string>& texts, double x) {
+    // A step is located to 6 decimals: its true place lies well within this much of x. The bracket is
+    // off centre so that no halving lands on x itself, where the value can lie halfway up a jump (as
+    // sgn(0) does) and hide it.
+    const double a = x - kMergeDistance;
+    const double b = x + kMergeDistance * kOffCentre;
+    for (std::size_t order = 0; order < texts.size(); ++order) {
+        const Values g = [&](double at) { return ValueWhereDefined(texts[order], at); };
+        const std::optional<double> ga = g(a);
+        const std::optional<double> gb = g(b);
+        if (!ga || !gb || BreakBetween(g, a, b, *ga, *gb, Tolerance(static_cast<int>(order)))) return false;
+    }
+    return true;
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {

@@ -94,6 +94,9 @@ class FunctionAnalysis {
     std::optional<SignProbes> ProbeIntervals(const engine::RootScanResult& scan,
                                              const std::string& normalized, const std::string& derivative,
                                              int order);
+    // Whether every text has a value on both sides of x and no break of more than its derivative order's
+    // tolerance there (text k is f's derivative of order k).
+    bool JoinAt(const std::vector<std::string>& texts, double x);
     double ValueAt(const std::string& text, double x);
     // The value of text at x; nothing where it has none (a failed evaluation or one that is not finite).
     std::optional<double> ValueWhereDefined(const std::string& text, double x);

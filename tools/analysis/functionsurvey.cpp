@@ -80,11 +80,11 @@ class BreakSeeker {
     int evaluations_ = 0;
 };
 
+}  // namespace
+
 std::optional<double> BreakBetween(const Values& f, double a, double b, double fa, double fb, double floor) {
     return BreakSeeker(f, fa, fb, floor).Seek(a, b, fa, fb);
 }
-
-}  // namespace
 
 std::optional<Survey> SurveyFunction(const Values& f, double xMin, double xMax, double step, double floor,
                                      const std::function<bool()>& goOn) {

@@ -25,6 +25,10 @@ struct Survey {
 std::optional<Survey> SurveyFunction(const Values& f, double xMin, double xMax, double step, double floor,
                                      const std::function<bool()>& goOn);
 
+// Where f breaks between a and b, where it has the values fa and fb, sought as a survey seeks a break
+// between two samples; nothing when f joins there. Jumps no larger than `floor` count as none.
+std::optional<double> BreakBetween(const Values& f, double a, double b, double fa, double fb, double floor);
+
 // The place where f has a value nearest a domain edge of the survey, located to the precision of
 // doubles; nothing when f has a value on both sides of the edge or on neither.
 std::optional<double> InsideEdge(const Values& f, double edge);

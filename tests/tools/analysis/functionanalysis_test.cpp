@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/tools/analysis/recordinggraph.h"
+#include "tools/analysis/rownumbers.h"
 
 namespace analysis {
 namespace {
@@ -257,6 +259,18 @@ struct RangedCase {
     const char* summary;
 };
 
+// Each inflection row has its point, numbered by the row after it, where the row says; no other point.
+void ExpectInflectionsMarked(const Pointwell& pointwell, const Rows& rows, const char* formula) {
+    std::map<int, std::string> marked;
+    for (const auto& [id, point] : pointwell.graph.points)
+        marked[id] = "infliction at: (" + RowNumber(point.x) + "," + RowNumber(point.y) + ")";
+    std::map<int, std::string> listed;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].first == RowIcon::Inflection) listed[static_cast<int>(k) + 1] = rows[k].second;
+    }
+    EXPECT_EQ(marked, listed) << formula;
+}
+
 // Noise in f' and f'' is 0: a straight line with a hole and a constant written as sin^2+cos^2 have no
 // extremum and no inflection. A corner splits the intervals, and one where f' changes sign is an
 // extremum. f breaks at a pole (tan at +-pi/2 = +-1.5708, 1/x^2 at 0) or a jump (int at each whole
@@ -323,6 +337,13 @@ TEST(Concavity, NoiseCornersAndPoles) {
           {RowIcon::Convex, "convex at: ]-2,2["},
           {RowIcon::Concave, "concave at: ]2,10["}},
          "No infliction points were found!"},
+        // The same corners where f' jumps without changing sign (from 6 to 14 at 2).
+        {"abs(x^2-4)+10*x",
+         {},
+         {{RowIcon::Concave, "concave at: ]-10,-2["},
+          {RowIcon::Convex, "convex at: ]-2,2["},
+          {RowIcon::Concave, "concave at: ]2,10["}},
+         "No infliction points were found!"},
         // f'' = 6/x^4 keeps its sign across the pole, which still ends the interval.
         {"1/x^2",
          {},
@@ -336,7 +357,7 @@ TEST(Concavity, NoiseCornersAndPoles) {
         EXPECT_EQ(pointwell.analysis.Concavity(Input(c.formula)), AnalysisOutcome::Finished);
         EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
         EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
-        EXPECT_TRUE(pointwell.graph.points.empty()) << c.formula;
+        ExpectInflectionsMarked(pointwell, c.rows, c.formula);
     }
 }
 
@@ -442,6 +463,17 @@ TEST(Concavity, RowsAndSummaries) {
           {RowIcon::Concave, "concave at: ]2,10["},
           {RowIcon::Inflection, "infliction at: (2,-1.067)"}},
          "1 infliction point(s) were found."},
+        // f'' = 2*sgn(x) jumps across 0 where f' = 2|x| goes on without a corner: an inflection.
+        {"sgn(x)*x^2",
+         {{RowIcon::Convex, "convex at: ]-10,0["},
+          {RowIcon::Concave, "concave at: ]0,10["},
+          {RowIcon::Inflection, "infliction at: (0,0)"}},
+         "1 infliction point(s) were found."},
+        {"sgn(x-1)*(x-1)^2+x",
+         {{RowIcon::Convex, "convex at: ]-10,1["},
+          {RowIcon::Concave, "concave at: ]1,10["},
+          {RowIcon::Inflection, "infliction at: (1,1)"}},
+         "1 infliction point(s) were found."},
         {"x^2", {{RowIcon::Concave, "concave at: ]-10,10["}}, "No infliction points were found!"},
         {"x", {}, "No infliction points were found!"},
         // A pole of f'' across which it changes sign bounds the intervals.
@@ -456,6 +488,7 @@ TEST(Concavity, RowsAndSummaries) {
         EXPECT_EQ(pointwell.analysis.Concavity(Input(c.formula)), AnalysisOutcome::Finished);
         EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
         EXPECT_EQ(pointwell.list.summary, c.summary) << c.formula;
+        ExpectInflectionsMarked(pointwell, c.rows, c.formula);
     }
 }
 

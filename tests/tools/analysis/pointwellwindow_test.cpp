@@ -126,6 +126,17 @@ TEST_F(PointwellWindowTest, ButtonsFillTheRowsWithIconsAndTheGraph) {
     QTest::mouseClick(window.ConcavityButton(), Qt::LeftButton);
     EXPECT_EQ(Summary(), "1 infliction point(s) were found.");
     EXPECT_EQ(RowText(2), "infliction at: (0,0)");
+    // f'' jumps from -2 to 2 at 0, where f' = 2|x| has no corner.
+    window.FormulaEditor()->setText(QStringLiteral("sgn(x)*x^2"));
+    QTest::mouseClick(window.ConcavityButton(), Qt::LeftButton);
+    EXPECT_EQ(Summary(), "1 infliction point(s) were found.");
+    ASSERT_EQ(window.Results()->RowCount(), 3);
+    EXPECT_EQ(RowText(2), "infliction at: (0,0)");
+    EXPECT_EQ(window.Results()->RowIconOf(2), RowIcon::Inflection);
+    const plot::PointRecord& inflection = window.Graph()->Storage().Point(3);
+    EXPECT_TRUE(inflection.PointUsed);
+    EXPECT_EQ(inflection.PointX, 0);
+    EXPECT_EQ(inflection.PointY, 0);
 
     // A check box shows the intercepts again, with the derivative curve as it now says.
     QTest::mouseClick(window.FirstDerivativeBox(), Qt::LeftButton);
