@@ -45,6 +45,10 @@ constexpr int kSegmentSplits = 16;
 // continuous to the pixel, while each runs on as its neighbours do. A staircase is found at its first
 // segment; one that goes on as steeply as the curve before it is found by the next bisection.
 constexpr int kTrustedSegments = 8;
+// A curve steepens toward a pole when each step along the jump axis outgrows the one before it by at
+// least this factor, and each growth is at most this many times the growth before it.
+constexpr double kSteepening = 1.25;
+constexpr double kSteepeningSpread = 3.0;
 // On a background at least this light (0..240) white would not show.
 constexpr int kLightBackground = 120;
 
@@ -271,7 +275,8 @@ class CurveDrawing {
                 continue;
             }
             if (CloseEnough(points[k - 1].pixel, points[k].pixel, jumpAxis_) ||
-                FollowsOn(*d, delta(k - 1), delta(k + 1))) {
+                FollowsOn(*d, delta(k - 1), delta(k + 1)) || Steepens(*d, delta(k - 1), delta(k - 2)) ||
+                Steepens(*d, delta(k + 1), delta(k + 2))) {
                 Piece(points[k - 1], points[k]);
             } else {
                 Flush();
@@ -289,6 +294,22 @@ class CurveDrawing {
         const QPointF off = d - expected;
         const double tolerance = std::max(kJoinedPixels, 0.5 * std::hypot(d.x(), d.y()));
         return std::hypot(off.x(), off.y()) <= tolerance;
+    }
+
+    // Whether a step `d` grows out of the two steps on one side of it (`next` beside it, `beyond` after
+    // that) as a curve that steepens toward a pole does: all three go the same way along the jump axis,
+    // each clearly larger than the one before, the last growth not out of proportion to the one
+    // before it. A jump on a curve that runs on evenly is no growth of this kind.
+    bool Steepens(QPointF d, std::optional<QPointF> next, std::optional<QPointF> beyond) const {
+        if (jumpAxis_ == JumpAxis::Both || !next || !beyond) return false;
+        const auto along = [this](QPointF step) { return jumpAxis_ == JumpAxis::Rows ? step.y() : step.x(); };
+        const double step = along(d);
+        const double nearer = along(*next);
+        const double farther = along(*beyond);
+        if (!(step * nearer > 0 && nearer * farther > 0)) return false;
+        const double growth = nearer / farther;
+        const double last = step / nearer;
+        return growth >= kSteepening && last >= 1.0 && last <= kSteepeningSpread * growth;
     }
 
     // From one regular sample to the next: joined when both are valid, and up to the edge of the domain

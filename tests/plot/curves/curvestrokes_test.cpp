@@ -406,3 +406,26 @@ TEST(CurveBudget, IsSpreadOverTheWholeRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// tan zoomed out until its poles lie two sampling steps apart spends its budget and is drawn from
+// even samples: each branch still runs toward its poles as far as those samples reach, a third of
+// the way to the edge at least, up and down, and no branch is joined to the next.
+TEST(CurveBudget, BranchesRunOnTowardPolesOnceItIsSpent) {
+    const CurveRig rig(-80, 80, -40, 40, 90, 640, 480);
+    const RecordingCanvas canvas = rig.Equation("y=tan(x)");
+    ASSERT_EQ(canvas.strokes.size(), Multiples(kPi, kPi / 2, 80).size() + 1);
+    const double up = rig.ToPixel(0, 12).y();
+    const double down = rig.ToPixel(0, -12).y();
+    for (const RecordedStroke& branch : canvas.strokes) {
+        const bool outer = branch.points.front().x() <= 0 || branch.points.back().x() >= rig.width;
+        if (outer) continue;
+        const auto [top, bottom] = std::minmax_element(branch.points.begin(), branch.points.end(),
+                                                       [](QPointF p, QPointF q) { return p.y() < q.y(); });
+        EXPECT_LT(top->y(), up) << "branch from x pixel " << branch.points.front().x();
+        EXPECT_GT(bottom->y(), down) << "branch from x pixel " << branch.points.front().x();
+    }
+}
+
+}  // namespace
