@@ -1,0 +1,186 @@
+#include "app/core/preparedformula.h"
+
+#include "app/core/keywordtables.h"
+#include "app/core/mathtexttranslation.h"
+#include "app/core/namemasking.h"
+#include "app/core/parametervalues.h"
+#include "engine/builtins.h"
+#include "engine/functionregistry.h"
+#include "engine/lexer.h"
+#include "engine/preprocess.h"
+#include "engine/textcase.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace core {
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool StartsWithSolved(std::string_view s, std::string_view prefix) {
+    return StartsWith(s, prefix) || (StartsWith(s, "declare(") && StartsWith(s.substr(8), prefix));
+}
+
+// The text before the first "=", or nothing when the text holds none.
+std::optional<std::string_view> LeftSide(std::string_view s) {
+    const size_t equals = s.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return s.substr(0, equals);
+}
+
+bool ContainsXOrY(std::string_view s) {
+    return ContainsVariable(s, "y") || ContainsVariable(s, "x");
+}
+
+// What the graph can draw the row as: y=, x= and r= rows by their start (also inside a declare
+// clause), an equation of x and y whose left side is no parameter, and a formula without "=" as
+// y= it. A parameter row, a point list, a view command, r^2=9 or a text without x, y or r is no
+// curve.
+std::optional<zSolvedFor> CurveKind(std::string_view s, std::string_view translated) {
+    if (StartsWith(s, "command") || StartsWith(s, "[")) return std::nullopt;
+    std::optional<zSolvedFor> kind;
+    if (StartsWithSolved(s, "x=")) {
+        kind = zSolvedFor::SolvedForX;
+    } else if (StartsWithSolved(s, "y=")) {
+        kind = zSolvedFor::SolvedForY;
+    } else if (StartsWithSolved(s, "r=")) {
+        kind = zSolvedFor::SolvedPolar;
+    } else if (const auto left = LeftSide(s); left && !IsParameterLetter(*left) && ContainsXOrY(s)) {
+        kind = zSolvedFor::SolvedImplicit;
+    }
+    if (!(ContainsVariable(s, "r") || ContainsXOrY(s))) return std::nullopt;
+    if (s.find('=') == std::string_view::npos) return zSolvedFor::SolvedForY;
+    // A parameter row shows a parameter name before its "=" once translated; a declare clause
+    // (declare(y=x^2,x>0)) shows its own left side there.
+    const auto translatedLeft = LeftSide(translated);
+    if (translatedLeft && IsParameterLetter(*translatedLeft)) return std::nullopt;
+    return kind;
+}
+
+// A parameter without a value is put in as this name and its slot, so that the name it stood for
+// can be told; no parameter letter occurs in it.
+constexpr std::string_view kNoValueMark = "zzz";
+
+std::optional<std::size_t> NoValueSlot(std::string_view name) {
+    if (!StartsWith(name, kNoValueMark)) return std::nullopt;
+    std::size_t slot = 0;
+    const std::string_view digits = name.substr(kNoValueMark.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
+    if (error != std::errc() || end != digits.data() + digits.size() || slot >= ParamLetters.size())
+        return std::nullopt;
+    return slot;
+}
+
+ParameterValues MarkedNoValues(const ParameterValues& parameters) {
+    ParameterValues marked = parameters;
+    for (std::size_t slot = 0; slot < ParamLetters.size(); ++slot) {
+        if (!ParamLetters[slot].empty() && parameters.Value(slot).empty())
+            marked.Store(ParamLetters[slot], std::string(kNoValueMark) + std::to_string(slot));
+    }
+    return marked;
+}
+
+// The variables of a row's formula: x and y, r and theta of polar curves.
+constexpr std::array<std::string_view, 4> kRowVariables = {"x", "y", "r", "theta"};
+
+// Names called without a bracket that still compute a value (rnd, randomnumber).
+bool ComputedWithoutArguments(std::string_view name) {
+    engine::Builtin builtin{};
+    if (engine::FindBuiltin(name, builtin)) return engine::BuiltinTakes(builtin, 0);
+    const engine::FunctionName* row = engine::FindFunctionName(name);
+    return row != nullptr && row->kind == engine::NameKind::Function && row->arity == 0;
+}
+
+// The names of the text as the engine reads it (products written out), each once.
+std::vector<std::string> NamesOf(std::string_view engineText) {
+    std::vector<std::string> names;
+    engine::Lexer lexer(engineText);
+    for (engine::Token token = lexer.Next(); token.kind != engine::TokenKind::kEnd; token = lexer.Next()) {
+        if (token.kind != engine::TokenKind::kName) continue;
+        std::string name = engine::LowerCase(token.text);
+        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// A name typed with a bracket after it that nothing computes ("floor(x)", "max(x,1)"), found before
+// parameter values go in, which would take its letters apart. A name the engine reads as a product
+// of known names and variables ("xsin(x)") is none; nor is a parameter's name ("a(x+1)").
+std::optional<engine::UnreadName> UnknownCall(std::string_view translated) {
+    engine::Lexer lexer(translated);
+    engine::Token token = lexer.Next();
+    for (engine::Token next = lexer.Next(); token.kind != engine::TokenKind::kEnd; next = lexer.Next()) {
+        if (token.kind == engine::TokenKind::kName && next.kind == engine::TokenKind::kOpen) {
+            const std::string name = engine::LowerCase(token.text);
+            std::vector<std::string_view> readable(kRowVariables.begin(), kRowVariables.end());
+            readable.insert(readable.end(), ParamLetters.begin(), ParamLetters.end());
+            if (!IsParameterLetter(name) &&
+                engine::FirstUnreadName(engine::PrepareFormula(name + "(1)"), readable)) {
+                return engine::UnreadName{
+                    name, static_cast<std::size_t>(token.text.data() - translated.data()), true};
+            }
+        }
+        token = next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PreparedFormula ReadRowFormula(std::string_view markup) {
+    PreparedFormula formula;
+    formula.typed = std::string(markup);
+    formula.translated = TranslateMathText(markup, false);
+    formula.kind = CurveKind(markup, formula.translated);
+    const std::size_t separator = formula.translated.find(';');
+    if (separator != std::string::npos) formula.condition = formula.translated.substr(separator + 1);
+    return formula;
+}
+
+void PutParameters(PreparedFormula& formula, const ParameterValues& parameters) {
+    if (auto call = UnknownCall(formula.translated)) {
+        formula.names = NamesOf(engine::PrepareFormula(formula.translated));
+        formula.problem = engine::UnreadNameMessage(*call);
+        formula.unread = std::move(call);
+        formula.canonical.clear();
+        return;
+    }
+    // A formula that reads no parameter without a value comes out as SubstituteParameters makes it.
+    const std::string substituted = MarkedNoValues(parameters).SubstituteParameters(formula.translated);
+    const std::string engineText = engine::PrepareFormula(substituted);
+    formula.names = NamesOf(engineText);
+    std::vector<std::string_view> known(kRowVariables.begin(), kRowVariables.end());
+    for (const std::string& name : formula.names) {
+        if (ComputedWithoutArguments(name)) known.push_back(name);
+    }
+    formula.unread = engine::FirstUnreadName(engineText, known);
+    if (!formula.unread) {
+        formula.canonical = substituted;
+        formula.problem.clear();
+        return;
+    }
+    engine::UnreadName& unread = *formula.unread;
+    formula.problem = engine::UnreadNameMessage(unread);
+    if (const auto slot = NoValueSlot(unread.name)) {
+        unread.name = std::string(ParamLetters[*slot]);
+        formula.problem = engine::UnreadNameMessage(unread);
+    } else if (!unread.called && parameters.HasValue(unread.name)) {
+        formula.problem = "parameter \"" + unread.name + "\" is defined through a parameter";
+    }
+    for (std::string& name : formula.names) {
+        if (const auto slot = NoValueSlot(name)) name = std::string(ParamLetters[*slot]);
+    }
+}
+
+PreparedFormula PrepareRowFormula(std::string_view markup, const ParameterValues& parameters) {
+    PreparedFormula formula = ReadRowFormula(markup);
+    PutParameters(formula, parameters);
+    return formula;
+}
+
+}  // namespace core
