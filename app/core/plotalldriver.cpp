@@ -34,13 +34,6 @@ bool IsCommandRow(std::string_view s) {
     return StartsWith(s, "command");
 }
 
-// The text before the first "=", or nothing when the text holds none.
-std::optional<std::string> LeftSide(std::string_view s) {
-    const size_t equals = s.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    return std::string(s.substr(0, equals));
-}
-
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -100,11 +93,8 @@ class FunctionTabRun {
         state_.parameters.Clear();
         for (const Row& row : rows_) {
             const std::string& s = row.formula.translated;
-            const auto left = LeftSide(s);
-            if (!left) continue;
-            if (IsParameterLetter(*left)) {
-                state_.parameters.Store(*left, std::string_view(s).substr(left->size() + 1));
-            } else if (IsCommandRow(s) && s.find("==>") != std::string::npos) {
+            if (s.find('=') == std::string::npos || StoreParameter(row.formula, state_.parameters)) continue;
+            if (IsCommandRow(s) && s.find("==>") != std::string::npos) {
                 // A row too short to hold a bracketed word applies nothing, but it is still the
                 // last command row: a full-screen request before it no longer counts.
                 const auto word = ViewCommandWord(Text(s));

@@ -5,6 +5,7 @@
 #include "app/core/namemasking.h"
 #include "app/core/parametervalues.h"
 #include "engine/builtins.h"
+#include "engine/functionnames.h"
 #include "engine/functionregistry.h"
 #include "engine/lexer.h"
 #include "engine/preprocess.h"
@@ -111,13 +112,14 @@ std::vector<std::string> NamesOf(std::string_view engineText) {
 // A name typed with a bracket after it that nothing computes ("floor(x)", "max(x,1)"), found before
 // parameter values go in, which would take its letters apart. A name the engine reads as a product
 // of known names and variables ("xsin(x)") is none; nor is a parameter's name ("a(x+1)").
-std::optional<engine::UnreadName> UnknownCall(std::string_view translated) {
+std::optional<engine::UnreadName> UnknownCall(std::string_view translated,
+                                              std::span<const std::string_view> variables = kRowVariables) {
     engine::Lexer lexer(translated);
     engine::Token token = lexer.Next();
     for (engine::Token next = lexer.Next(); token.kind != engine::TokenKind::kEnd; next = lexer.Next()) {
         if (token.kind == engine::TokenKind::kName && next.kind == engine::TokenKind::kOpen) {
             const std::string name = engine::LowerCase(token.text);
-            std::vector<std::string_view> readable(kRowVariables.begin(), kRowVariables.end());
+            std::vector<std::string_view> readable(variables.begin(), variables.end());
             readable.insert(readable.end(), ParamLetters.begin(), ParamLetters.end());
             if (!IsParameterLetter(name) &&
                 engine::FirstUnreadName(engine::PrepareFormula(name + "(1)"), readable)) {
@@ -181,6 +183,33 @@ PreparedFormula PrepareRowFormula(std::string_view markup, const ParameterValues
     PreparedFormula formula = ReadRowFormula(markup);
     PutParameters(formula, parameters);
     return formula;
+}
+
+bool StoreParameter(const PreparedFormula& formula, ParameterValues& parameters) {
+    const std::string_view s = formula.translated;
+    const auto left = LeftSide(s);
+    if (!left || !IsParameterLetter(*left)) return false;
+    parameters.Store(*left, s.substr(left->size() + 1));
+    return true;
+}
+
+std::string RowFormulaProblem(std::string_view markup, std::string_view linear,
+                              const ParameterValues& parameters) {
+    PreparedFormula formula = ReadRowFormula(markup);
+    if (!formula.kind) return {};
+    if (const auto call = UnknownCall(TranslateMathText(linear, false)))
+        return engine::UnreadNameMessage(*call);
+    PutParameters(formula, parameters);
+    return formula.problem;
+}
+
+std::string ParametricFormulaProblem(std::string_view markup) {
+    const std::string text = TranslateMathText(markup, true);
+    constexpr std::array<std::string_view, 2> kVariables = {"t", "x"};
+    if (const auto call = UnknownCall(text, kVariables)) return engine::UnreadNameMessage(*call);
+    const std::string inX = engine::PrepareFormula(engine::SubstituteVariable(text, "t", "x"));
+    const auto unread = engine::FirstUnreadName(inX, std::span(kVariables).subspan(1));
+    return unread ? engine::UnreadNameMessage(*unread) : std::string();
 }
 
 }  // namespace core

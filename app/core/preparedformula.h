@@ -44,4 +44,17 @@ void PutParameters(PreparedFormula& formula, const ParameterValues& parameters);
 // Both steps: the formula of a row with the parameters of the rows given.
 PreparedFormula PrepareRowFormula(std::string_view markup, const ParameterValues& parameters);
 
+// A parameter row name=value stores its value; whether the formula is one.
+bool StoreParameter(const PreparedFormula& formula, ParameterValues& parameters);
+
+// Why a row's formula cannot be drawn, for the user ("unknown function \"max\""); empty when it
+// reads or is no curve. `linear` is the formula as plain text (the insert dialog's linear box),
+// whose calls are read before implicit products take a name such as max apart.
+std::string RowFormulaProblem(std::string_view markup, std::string_view linear,
+                              const ParameterValues& parameters);
+
+// Why the parametric tab cannot draw a formula of t (markup, theta read as the drawing reads it);
+// empty when it reads.
+std::string ParametricFormulaProblem(std::string_view markup);
+
 }  // namespace core

@@ -81,7 +81,7 @@ class FunctionRow : public QFrame {
     platform::RichTextBox* note_ = nullptr;
     QString noteRtf_;  // the note's text while it has no box
     QToolButton* statusIcon_;
-    QLabel* problem_ = nullptr;  // made the first time a formula is not drawn
+    QLabel* problem_ = nullptr;       // made the first time a formula is not drawn
     std::array<QFrame*, 4> lines_{};  // top, bottom, left, right; none until the row is first selected
     int lineBottom_;                  // pixels
 };

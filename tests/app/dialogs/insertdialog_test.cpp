@@ -287,6 +287,55 @@ TEST_F(InsertDialogTest, WhatCannotBeDrawnIsRefusedAndKeptForEditing) {
     }
 }
 
+// A row or parametric formula that reads a name nothing computes or gives a value to is refused with
+// that name, and kept for editing; every computed function and a parameter of another row are
+// written.
+TEST_F(InsertDialogTest, AFormulaWithAnUnknownNameIsRefusedNamingIt) {
+    struct Case {
+        int kind;
+        int index;
+        const char* typed;
+        const char* problem;  // empty: written
+    };
+    const Case cases[] = {
+        {0, 1, "y=floor(x)", "unknown function \"floor\""},
+        {0, 1, "y=max(x,1)", "unknown function \"max\""},
+        {0, 1, "y=abs(sinx)", "unknown name \"sinx\""},
+        {0, 1, "y=k*x", "unknown name \"k\""},
+        {0, 1, "y=a*x", ""},
+        {0, 1, "y=cosech(x)+acosech(x)+cosec(x)+acosec(x)+atn(x)", ""},
+        {0, 1, "y=nroot(x,3)+xroot(x,3)", ""},
+        {0, 1, "a=w", ""},  // a parameter row is no curve
+        {2, 1, "x=floor(t)", "unknown function \"floor\""},
+        {2, 2, "y=w*t", "unknown name \"w\""},
+        {2, 2, "y=cosech(t)+2tsin(t)", ""},
+    };
+    for (const Case& c : cases) {
+        target.texts = QStringList{"a=2", "y=x"};
+        target.writes.clear();
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(c.kind, c.index);
+        dialog->linearBox()->setFocus();
+        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(c.typed));
+        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
+        if (!*c.problem) {
+            EXPECT_TRUE(prompt.messages.empty()) << c.typed << ": " << prompt.messages[0].text.toStdString();
+            EXPECT_FALSE(target.writes.isEmpty()) << c.typed;
+            Settle();
+            continue;
+        }
+        ASSERT_EQ(prompt.messages.size(), 1u) << c.typed;
+        EXPECT_EQ(prompt.messages[0].title, "Cannot Draw");
+        EXPECT_EQ(prompt.messages[0].text,
+                  QStringLiteral("\"%1\" cannot be drawn: %2.").arg(c.typed, c.problem));
+        EXPECT_TRUE(target.writes.isEmpty()) << target.writes.join(' ').toStdString();
+        EXPECT_EQ(Linear(*dialog), QString::fromUtf8(c.typed));
+        dialog->Close();
+        Settle();
+    }
+}
+
 // Retyping a row's formula from the keyboard alone: Ctrl+A, the new formula, Enter; in either box.
 TEST_F(InsertDialogTest, EnterInsertsWhatCtrlAAndTypingPutInEitherBox) {
     for (const bool linear : {false, true}) {
