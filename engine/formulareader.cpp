@@ -25,7 +25,8 @@ bool IsComputed(std::string_view name, const MathFunctions* library) {
 }  // namespace
 
 std::optional<UnreadName> FirstUnreadName(std::string_view text, std::span<const std::string_view> variables,
-                                          const MathFunctions* library) {
+                                          const MathFunctions* library,
+                                          std::span<const std::string_view> calls) {
     Lexer lexer(text);
     Token token = lexer.Next();
     while (token.kind != TokenKind::kEnd) {
@@ -34,7 +35,7 @@ std::optional<UnreadName> FirstUnreadName(std::string_view text, std::span<const
             const std::string name = LowerCase(std::string(token.text));
             const bool called = next.kind == TokenKind::kOpen;
             const auto is = [&name](std::string_view word) { return word == name; };
-            const bool reads = called ? IsComputed(name, library)
+            const bool reads = called ? IsComputed(name, library) || std::ranges::any_of(calls, is)
                                       : std::ranges::any_of(kWords, is) || std::ranges::any_of(variables, is);
             if (!reads) {
                 const auto position = static_cast<std::size_t>(token.text.data() - text.data());

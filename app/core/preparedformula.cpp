@@ -8,6 +8,7 @@
 #include "engine/functionnames.h"
 #include "engine/functionregistry.h"
 #include "engine/lexer.h"
+#include "engine/normalize.h"
 #include "engine/preprocess.h"
 #include "engine/textcase.h"
 
@@ -109,11 +110,24 @@ std::vector<std::string> NamesOf(std::string_view engineText) {
     return names;
 }
 
+// How a field's drawing writes out the products of a formula before the engine reads it: a row's
+// curve is normalised, a parametric formula prepared.
+using Reading = std::string (*)(std::string_view);
+
+std::string RowReading(std::string_view text) {
+    return engine::NormalizeExpression(text, false);
+}
+
+std::string ParametricReading(std::string_view text) {
+    return engine::PrepareFormula(text);
+}
+
 // A name typed with a bracket after it that nothing computes ("floor(x)", "max(x,1)"), found before
-// parameter values go in, which would take its letters apart. A name the engine reads as a product
-// of known names and variables ("xsin(x)") is none; nor is a parameter's name ("a(x+1)").
-std::optional<engine::UnreadName> UnknownCall(std::string_view translated,
-                                              std::span<const std::string_view> variables = kRowVariables) {
+// parameter values go in, which would take its letters apart. A name the reading takes apart into
+// known names and variables ("xsin(x)", "thetasin(theta)") is none; nor is a parameter's name
+// ("a(x+1)").
+std::optional<engine::UnreadName> UnknownCall(std::string_view translated, Reading reading,
+                                              std::span<const std::string_view> variables) {
     engine::Lexer lexer(translated);
     engine::Token token = lexer.Next();
     for (engine::Token next = lexer.Next(); token.kind != engine::TokenKind::kEnd; next = lexer.Next()) {
@@ -121,8 +135,7 @@ std::optional<engine::UnreadName> UnknownCall(std::string_view translated,
             const std::string name = engine::LowerCase(token.text);
             std::vector<std::string_view> readable(variables.begin(), variables.end());
             readable.insert(readable.end(), ParamLetters.begin(), ParamLetters.end());
-            if (!IsParameterLetter(name) &&
-                engine::FirstUnreadName(engine::PrepareFormula(name + "(1)"), readable)) {
+            if (!IsParameterLetter(name) && engine::FirstUnreadName(reading(name + "(1)"), readable)) {
                 return engine::UnreadName{
                     name, static_cast<std::size_t>(token.text.data() - translated.data()), true};
             }
@@ -145,8 +158,8 @@ PreparedFormula ReadRowFormula(std::string_view markup) {
 }
 
 void PutParameters(PreparedFormula& formula, const ParameterValues& parameters) {
-    if (auto call = UnknownCall(formula.translated)) {
-        formula.names = NamesOf(engine::PrepareFormula(formula.translated));
+    if (auto call = UnknownCall(formula.translated, RowReading, kRowVariables)) {
+        formula.names = NamesOf(RowReading(formula.translated));
         formula.problem = engine::UnreadNameMessage(*call);
         formula.unread = std::move(call);
         formula.canonical.clear();
@@ -154,7 +167,7 @@ void PutParameters(PreparedFormula& formula, const ParameterValues& parameters) 
     }
     // A formula that reads no parameter without a value comes out as SubstituteParameters makes it.
     const std::string substituted = MarkedNoValues(parameters).SubstituteParameters(formula.translated);
-    const std::string engineText = engine::PrepareFormula(substituted);
+    const std::string engineText = RowReading(substituted);
     formula.names = NamesOf(engineText);
     std::vector<std::string_view> known(kRowVariables.begin(), kRowVariables.end());
     for (const std::string& name : formula.names) {
@@ -197,17 +210,18 @@ std::string RowFormulaProblem(std::string_view markup, std::string_view linear,
                               const ParameterValues& parameters) {
     PreparedFormula formula = ReadRowFormula(markup);
     if (!formula.kind) return {};
-    if (const auto call = UnknownCall(TranslateMathText(linear, false)))
+    if (const auto call = UnknownCall(TranslateMathText(linear, false), RowReading, kRowVariables))
         return engine::UnreadNameMessage(*call);
     PutParameters(formula, parameters);
     return formula.problem;
 }
 
-std::string ParametricFormulaProblem(std::string_view markup) {
+std::string ParametricFormulaProblem(std::string_view markup, std::string_view linear) {
     const std::string text = TranslateMathText(markup, true);
     constexpr std::array<std::string_view, 2> kVariables = {"t", "x"};
-    if (const auto call = UnknownCall(text, kVariables)) return engine::UnreadNameMessage(*call);
-    const std::string inX = engine::PrepareFormula(engine::SubstituteVariable(text, "t", "x"));
+    if (const auto call = UnknownCall(TranslateMathText(linear, true), ParametricReading, kVariables))
+        return engine::UnreadNameMessage(*call);
+    const std::string inX = ParametricReading(engine::SubstituteVariable(text, "t", "x"));
     const auto unread = engine::FirstUnreadName(inX, std::span(kVariables).subspan(1));
     return unread ? engine::UnreadNameMessage(*unread) : std::string();
 }

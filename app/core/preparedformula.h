@@ -53,8 +53,8 @@ bool StoreParameter(const PreparedFormula& formula, ParameterValues& parameters)
 std::string RowFormulaProblem(std::string_view markup, std::string_view linear,
                               const ParameterValues& parameters);
 
-// Why the parametric tab cannot draw a formula of t (markup, theta read as the drawing reads it);
-// empty when it reads.
-std::string ParametricFormulaProblem(std::string_view markup);
+// Why the parametric tab cannot draw a formula of t (markup, theta read as the drawing reads it;
+// `linear` as above); empty when it reads.
+std::string ParametricFormulaProblem(std::string_view markup, std::string_view linear);
 
 }  // namespace core

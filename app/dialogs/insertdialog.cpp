@@ -386,7 +386,8 @@ void InsertDialog::Insert() {
         }
         case kParametric:
             if (const std::string problem =
-                    core::ParametricFormulaProblem(core::RightOfEquals(t.toStdString()));
+                    core::ParametricFormulaProblem(core::RightOfEquals(t.toStdString()),
+                                                   core::RightOfEquals(txtLinear_->text().toStdString()));
                 !problem.empty()) {
                 return Refuse(CannotDraw(QString::fromStdString(problem)));
             }

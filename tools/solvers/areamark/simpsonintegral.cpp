@@ -1,6 +1,7 @@
 #include "tools/solvers/areamark/simpsonintegral.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/formulaengine.h"
 #include "engine/normalize.h"
@@ -23,11 +24,19 @@ std::string Normalized(std::string_view text) {
 std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_view upper,
                                       std::string_view lower) {
     tool_.EvalErrorFlag() = false;
+    const std::string upperText = Normalized(upper);
+    const std::string lowerText = Normalized(lower);
+    const std::string integrandText = Normalized(integrand);
+    for (const auto& [text, withX] :
+         {std::pair{&integrandText, true}, {&upperText, false}, {&lowerText, false}}) {
+        if (const auto unread = tools::UnreadNameOf(*text, withX))
+            return std::string(kFailText) + " " + engine::UnreadNameMessage(*unread);
+    }
     double to = 0;
     double from = 0;
     double integral = 0;
-    if (!EvaluateBound(Normalized(upper), to) || !EvaluateBound(Normalized(lower), from) ||
-        !Integrate(Normalized(integrand), to, from, integral) || tool_.EvalErrorFlag()) {
+    if (!EvaluateBound(upperText, to) || !EvaluateBound(lowerText, from) ||
+        !Integrate(integrandText, to, from, integral) || tool_.EvalErrorFlag()) {
         return kFailText;
     }
     return engine::RoundedText(integral, kResultDecimals);

@@ -17,9 +17,10 @@ class SimpsonIntegral {
     // The composite rule the refinement starts from.
     static constexpr int kIntervals = 1000;
 
-    // The integral from lower to upper rounded to 4 decimals, or "Fail!" when a bound or any node fails
-    // (a script error or a math function's domain error), the result is not a finite number, or the
-    // estimate does not converge (a pole, a divergent integral).
+    // The integral from lower to upper rounded to 4 decimals; "Fail!" and the name when a formula
+    // reads a name nothing computes or gives a value to (unknown name "a"); or "Fail!" when a bound or any
+    // node fails (a script error or a math function's domain error), the result is not a finite number, or
+    // the estimate does not converge (a pole, a divergent integral).
     std::string Evaluate(std::string_view integrand, std::string_view upper, std::string_view lower);
 
   private:

@@ -23,7 +23,7 @@ TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     EXPECT_EQ(window.resultBox()->text(), "2");
     window.lowerBox()->setText(QStringLiteral("x"));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
-    EXPECT_EQ(window.resultBox()->text(), "Fail!");
+    EXPECT_EQ(window.resultBox()->text(), "Fail! unknown name \"x\"");
 }
 
 // The window opens at its design size and may grow; the f(x) editor takes the room, the parts below it

@@ -62,17 +62,17 @@ TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
         {"ln(x)", "1", "0", kFailText},      // only the first node fails
         {"x", "2*(", "0", kFailText},        // a bound that is no expression
         {"x", "1", "sqrt(-1)", kFailText},
-        {"x", "x", "0", kFailText},  // a bound depending on the last
-                                     // run's x
-        {"x", "1", "2*X", kFailText},
+        {"x", "x", "0", "Fail! unknown name \"x\""},  // a bound depending on the last run's x
+        {"x", "1", "2*X", "Fail! unknown name \"x\""},
         {"x^", "1", "0", kFailText},
         {"\"a\"", "1", "0", kFailText},
         {"x^2", "1e200", "0", kFailText},  // not a finite number
-        // Names the engine does not define would count as 0.
-        {"x", "abc", "0", kFailText},
-        {"x", "1", "pi*y", kFailText},
-        {"x*k+1", "1", "0", kFailText},
-        {"sin(t)", "1", "0", kFailText},
+        // Names the engine does not define would count as 0: they are named.
+        {"x", "abc", "0", "Fail! unknown name \"abc\""},
+        {"x", "1", "pi*y", "Fail! unknown name \"y\""},
+        {"x*k+1", "1", "0", "Fail! unknown name \"k\""},
+        {"sin(t)", "1", "0", "Fail! unknown name \"t\""},
+        {"floor(x)", "1", "0", "Fail! unknown function \"floor\""},
         // Poles between the nodes and divergent integrals do not converge.
         {"tan(x)", "2", "0", kFailText},
         {"1/(x-1/3)", "1", "0", kFailText},
