@@ -30,7 +30,12 @@ QString Quoted(const QString& text) {
 
 }  // namespace
 
-bool FormulaReads(const QString& formula, const QStringList& variables) {
+bool FormulaReads(const QString& typed, const QStringList& variables) {
+    // Square brackets are the integer part, as everywhere: [x] is read as fix(x) (the markup keeps a
+    // power sign the product insertion leaves before the bracket, [x^]).
+    QString formula = typed;
+    formula.replace(QLatin1String("x^]"), QLatin1String("x]"));
+    formula.replace(u'[', QLatin1String("fix(")).replace(u']', u')');
     const auto digitAt = [&](qsizetype i) { return i < formula.size() && formula[i].isDigit(); };
     int depth = 0;
     bool operand = false;
@@ -68,6 +73,8 @@ bool FormulaReads(const QString& formula, const QStringList& variables) {
             ++depth;
         } else if (c == u')') {
             if (--depth < 0) return false;
+        } else if (c == u',' && depth > 0) {
+            // between the arguments of xroot(x,3) and the like
         } else if (!QStringLiteral("+-*/^ ").contains(c)) {
             return false;  // a relation, a separator or a stray mark
         }

@@ -16,8 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
 #include <QToolBar>
 #include <QWindow>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +311,7 @@ TEST_F(InsertDialogTest, AFormulaWithAnUnknownNameIsRefusedNamingIt) {
         {2, 1, "x=floor(t)", "unknown function \"floor\""},
         {2, 2, "y=w*t", "unknown name \"w\""},
         {2, 2, "y=cosech(t)+2tsin(t)", ""},
+        {1, 0, "y>atn(x)+cosech(x)", ""},
     };
     for (const Case& c : cases) {
         target.texts = QStringList{"a=2", "y=x"};
@@ -332,6 +335,26 @@ TEST_F(InsertDialogTest, AFormulaWithAnUnknownNameIsRefusedNamingIt) {
         EXPECT_TRUE(target.writes.isEmpty()) << target.writes.join(' ').toStdString();
         EXPECT_EQ(Linear(*dialog), QString::fromUtf8(c.typed));
         dialog->Close();
+        Settle();
+    }
+}
+
+// Square brackets are the integer part in every field: typed in the editor, the 3D tab's function and
+// an inequality take them.
+TEST_F(InsertDialogTest, SquareBracketsAreTheIntegerPartOnTheThreeDTabAndTheInequalityTab) {
+    for (const auto& [kind, index, typed, written] :
+         {std::tuple{3, 1, "z=[x]+y", "3:1:z=[x]+y"}, std::tuple{1, 0, "y>[x]", "1:0:>|[x]"}}) {
+        target.writes.clear();
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(kind, index);
+        ASSERT_EQ(QApplication::focusWidget(), dialog->standardBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        ASSERT_EQ(Standard(*dialog), QString::fromUtf8(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(prompt.messages.empty()) << typed;
+        ASSERT_FALSE(target.writes.isEmpty()) << typed;
+        EXPECT_EQ(target.writes[0], written);
         Settle();
     }
 }
