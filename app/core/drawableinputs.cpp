@@ -59,6 +59,13 @@ bool FormulaReads(const QString& typed, const QStringList& variables) {
             qsizetype end = i;
             while (end < formula.size() && IsNameLetter(formula[end]))
                 ++end;
+            // A function's name may end in digits (log10).
+            qsizetype digits = end;
+            while (digits < formula.size() && formula[digits].isDigit())
+                ++digits;
+            if (digits > end && digits < formula.size() && formula[digits] == u'(' &&
+                IsFunctionName(formula.mid(i, digits - i).toLower()))
+                end = digits;
             const QString name = formula.mid(i, end - i).toLower();
             const bool called = end < formula.size() && formula[end] == u'(';
             const bool known = called ? IsFunctionName(name)
