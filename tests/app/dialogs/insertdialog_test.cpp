@@ -72,6 +72,18 @@ struct InsertDialogTest : testing::Test {
         dialog->standardBox()->setFocus();
         return dialog;
     }
+    // Opens the dialog, retypes its linear box and presses Enter; the writes and messages are those
+    // of this alone.
+    QPointer<InsertDialog> EnterInLinearBox(int kind, int index, const char* typed) {
+        target.writes.clear();
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(kind, index);
+        dialog->linearBox()->setFocus();
+        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(typed));
+        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
+        return dialog;
+    }
     static QString Linear(const InsertDialog& dialog) { return dialog.linearBox()->text(); }
     static QString Standard(const InsertDialog& dialog) { return dialog.standardBox()->text(); }
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -268,13 +280,7 @@ TEST_F(InsertDialogTest, WhatCannotBeDrawnIsRefusedAndKeptForEditing) {
         {3, 5, "u+w", "This field takes a formula in u and v"},
     };
     for (const Case& c : cases) {
-        target.writes.clear();
-        prompt.messages.clear();
-        QPointer<InsertDialog> dialog = OpenActive(c.kind, c.index);
-        dialog->linearBox()->setFocus();
-        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(c.typed));
-        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
+        QPointer<InsertDialog> dialog = EnterInLinearBox(c.kind, c.index, c.typed);
         ASSERT_EQ(prompt.messages.size(), 1u) << c.typed;
         EXPECT_EQ(prompt.messages[0].title, "Cannot Draw");
         EXPECT_TRUE(
@@ -315,13 +321,7 @@ TEST_F(InsertDialogTest, AFormulaWithAnUnknownNameIsRefusedNamingIt) {
     };
     for (const Case& c : cases) {
         target.texts = QStringList{"a=2", "y=x"};
-        target.writes.clear();
-        prompt.messages.clear();
-        QPointer<InsertDialog> dialog = OpenActive(c.kind, c.index);
-        dialog->linearBox()->setFocus();
-        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(c.typed));
-        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
+        QPointer<InsertDialog> dialog = EnterInLinearBox(c.kind, c.index, c.typed);
         if (!*c.problem) {
             EXPECT_TRUE(prompt.messages.empty()) << c.typed << ": " << prompt.messages[0].text.toStdString();
             EXPECT_FALSE(target.writes.isEmpty()) << c.typed;
