@@ -145,6 +145,24 @@ std::optional<engine::UnreadName> UnknownCall(std::string_view translated, Readi
     return std::nullopt;
 }
 
+// Whether a parameter's value leads back to it, through the values of the parameters it names.
+bool DefinedThroughItself(std::string_view name, const ParameterValues& parameters) {
+    std::vector<std::string_view> reached{name};
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (std::size_t slot = 0; slot < ParamLetters.size(); ++slot) {
+            if (ParamLetters[slot] != reached[next]) continue;
+            for (const std::string_view other : ParamLetters) {
+                if (other.empty() || !parameters.HasValue(other) ||
+                    !ContainsVariable(parameters.Value(slot), other))
+                    continue;
+                if (other == name) return true;
+                if (std::ranges::find(reached, other) == reached.end()) reached.push_back(other);
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 PreparedFormula ReadRowFormula(std::string_view markup) {
@@ -185,7 +203,11 @@ void PutParameters(PreparedFormula& formula, const ParameterValues& parameters) 
         unread.name = std::string(ParamLetters[*slot]);
         formula.problem = engine::UnreadNameMessage(unread);
     } else if (!unread.called && parameters.HasValue(unread.name)) {
-        formula.problem = "parameter \"" + unread.name + "\" is defined through a parameter";
+        // Left in another parameter's value, whose parameters are put in before it.
+        formula.problem =
+            "parameter \"" + unread.name + "\" " +
+            (DefinedThroughItself(unread.name, parameters) ? "is defined through itself"
+                                                           : "is used in another parameter's value");
     }
     for (std::string& name : formula.names) {
         if (const auto slot = NoValueSlot(name)) name = std::string(ParamLetters[*slot]);

@@ -37,7 +37,7 @@ struct PreparedFormula {
 PreparedFormula ReadRowFormula(std::string_view markup);
 
 // Puts the parameters' values into a formula read by ReadRowFormula, as the graph draws it, and
-// checks its names: a parameter without a value, one defined through a parameter, and any other
+// checks its names: a parameter without a value, one left in another's value (a=b, b=a), and any other
 // name that is neither x, y, r, theta, pi, e nor a function the program computes is refused.
 void PutParameters(PreparedFormula& formula, const ParameterValues& parameters);
 

@@ -305,7 +305,7 @@ TEST_F(PlotAllTest, RowsWithUnreadNamesAreNotDrawnAndSayWhy) {
         {"y=t*x", "unknown name \"t\""},
         {"x^2+z^2=1", "unknown name \"z\""},
         {"y=x;0<x<w", "unknown name \"w\""},
-        {"y=a*x", "parameter \"b\" is defined through a parameter"},
+        {"y=a*x", "parameter \"b\" is defined through itself"},
     };
     for (const auto& c : cases) {
         host.rows.clear();
@@ -324,6 +324,15 @@ TEST_F(PlotAllTest, RowsWithUnreadNamesAreNotDrawnAndSayWhy) {
     Run();
     EXPECT_EQ(host.problems[2], "");
     EXPECT_EQ(Sent().size(), 2);
+
+    // A value naming a parameter whose own value is substituted before it (a=c+1, c=2) is left
+    // unread as well: the engine would read c as 0.
+    host.rows = {};
+    host.Add("a=c+1");
+    host.Add("c=2");
+    host.Add("y=a*x");
+    Run();
+    EXPECT_EQ(host.problems[2], "parameter \"c\" is used in another parameter's value");
 }
 
 TEST_F(PlotAllTest, PointListsSendTheirPointsWithRunningIdentifiers) {
