@@ -85,5 +85,20 @@ TEST(AdaptiveSimpsonTest, APoleEndsAtTheDepthBound) {
     EXPECT_LT(evaluations, 2 * settings.startIntervals + 1 + 4 * settings.deepestSplit + 1000);
 }
 
+// An integrand may report success with a value that is no finite number: the rule checks the value
+// itself, and the integral fails at that node, evaluating nothing after it.
+TEST(AdaptiveSimpsonTest, ANonFiniteNodeValueFailsAtOnce) {
+    for (const double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        long evaluations = 0;
+        const Integrand f = [&](double x, double& value) {
+            ++evaluations;
+            value = x == 500 ? bad : 1;
+            return true;
+        };
+        EXPECT_EQ(AdaptiveSimpson(f, 0, 1000).outcome, IntegralOutcome::NodeFailed) << bad;
+        EXPECT_EQ(evaluations, 501) << bad;  // the nodes 0, 1, ..., 500 of the start
+    }
+}
+
 }  // namespace
 }  // namespace areamark
