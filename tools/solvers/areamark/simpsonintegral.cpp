@@ -1,12 +1,11 @@
 #include "tools/solvers/areamark/simpsonintegral.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include "engine/formulaengine.h"
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
+#include "tools/common/significanttext.h"
 #include "tools/solvers/areamark/splitintegral.h"
 
 namespace areamark {
@@ -35,12 +34,7 @@ std::string Normalized(std::string_view text) {
 // The abscissa x as the reason for a failure names it: "x = 1.5708".
 std::string PlaceText(double x, double upper, double lower) {
     if (std::fabs(x) <= kZeroPlace * std::fmax(std::fabs(upper), std::fabs(lower))) x = 0;
-    std::array<char, 32> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::general, kPlaceDigits);
-    double shown = x;
-    std::from_chars(text.data(), written.ptr, shown);
-    return "x = " + engine::NumberText(shown);
+    return "x = " + tools::SignificantText(x, kPlaceDigits);
 }
 
 }  // namespace
