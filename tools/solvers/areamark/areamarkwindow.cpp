@@ -99,7 +99,9 @@ void AreamarkWindow::evaluate() {
     const std::string text = integral_.Evaluate(integrand_->text().toStdString(),
                                                 upper_->text().toStdString(), lower_->text().toStdString());
     result_->setText(QString::fromStdString(text));
-    why_->setText(QString::fromStdString(integral_.Why()));
+    // A place wraps to the next line whole: "x = 1.5708".
+    why_->setText(QString::fromStdString(integral_.Why())
+                      .replace(QStringLiteral("x = "), QStringLiteral("x\u00a0=\u00a0")));
     result_->setCursorPosition(0);  // a result wider than the box shows its leading digits
 }
 

@@ -51,7 +51,7 @@ TEST(AreamarkWindowTest, AFailureSaysWhyUnderTheResult) {
         QTest::mouseClick(solve, Qt::LeftButton);
         EXPECT_EQ(window.resultBox()->text(), c.shown) << c.integrand;
         QLabel* why = window.whyLabel();
-        EXPECT_EQ(why->text(), c.why) << c.integrand;
+        EXPECT_EQ(why->text().replace(QChar(0xa0), QLatin1Char(' ')), c.why) << c.integrand;
         if (why->text().isEmpty()) continue;
         EXPECT_TRUE(why->isVisible());
         EXPECT_TRUE(InkClearOfEdges(*why)) << c.integrand;
