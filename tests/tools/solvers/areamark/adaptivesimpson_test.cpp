@@ -5,26 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/tools/solvers/areamark/integrandcases.h"
+
 namespace areamark {
 namespace {
 
 using std::numbers::pi;
-
-struct Case {
-    const char* name;
-    double (*f)(double);
-    double lower;
-    double upper;
-    double exact;
-};
-
-Integrand Of(double (*f)(double), long* evaluations = nullptr) {
-    return [f, evaluations](double x, double& value) {
-        if (evaluations != nullptr) ++*evaluations;
-        value = f(x);
-        return std::isfinite(value);
-    };
-}
 
 // The estimate is within the tolerance of the closed form, relative to the integral of |f|, which the
 // cases give as the larger of |exact| and the integral of |f|.

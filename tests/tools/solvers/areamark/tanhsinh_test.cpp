@@ -5,75 +5,56 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/tools/solvers/areamark/integrandcases.h"
+
 namespace areamark {
 namespace {
 
 using std::numbers::pi;
 
-struct Case {
-    const char* name;
-    double (*f)(double);
-    double from;
-    double to;
-};
-
-// The integrand as the tool passes it: the abscissa rounded to 15 significant digits, and no value
-// where it is not a finite number.
-Integrand Of(double (*f)(double)) {
-    return [f](double x, double& value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.15g", x);
-        value = f(std::strtod(text, nullptr));
-        return std::isfinite(value);
-    };
-}
-
-// Ends without a value, and ends where the integrand grows without bound, against the closed forms;
-// close to the digits the tool shows (4 decimals) and more.
+// Ends without a value, and ends where the integrand grows without bound, against the closed forms
+// (mpmath's quad where there is none); close to the digits the tool shows (4 decimals) and more.
 TEST(TanhSinhTest, IntegratesUpToEndsWithoutAValue) {
-    const struct {
-        Case c;
-        double exact;
-    } cases[] = {
-        {{"1/sqrt(x)", [](double x) { return 1 / std::sqrt(x); }, 0, 1}, 2},
-        {{"ln(x)", [](double x) { return std::log(x); }, 0, 1}, -1},
-        {{"x^-0.9", [](double x) { return std::pow(x, -0.9); }, 0, 1}, 10},
-        {{"1/sqrt(1-x^2)", [](double x) { return 1 / std::sqrt(1 - x * x); }, -1, 1}, pi},
-        {{"1/sqrt(x-1), a nonzero end", [](double x) { return 1 / std::sqrt(x - 1); }, 1, 1.001},
+    const Case cases[] = {
+        {"1/sqrt(x)", [](double x) { return 1 / std::sqrt(x); }, 0, 1, 2},
+        {"ln(x)", [](double x) { return std::log(x); }, 0, 1, -1},
+        {"x^-0.9", [](double x) { return std::pow(x, -0.9); }, 0, 1, 10},
+        {"1/sqrt(1-x^2)", [](double x) { return 1 / std::sqrt(1 - x * x); }, -1, 1, pi},
+        {"1/sqrt(x-1), a nonzero end", [](double x) { return 1 / std::sqrt(x - 1); }, 1, 1.001,
          2 * std::sqrt(0.001)},
-        {{"sin(x)/x", [](double x) { return std::sin(x) / x; }, 0, 0.001}, 0.00099999994444444613},
-        {{"sin(x)^2/x^2, 0/0 in underflow",
-          [](double x) { return std::pow(std::sin(x) / x, 2) * (x * x) / (x * x); }, 0, 1},
-         0.89733955852912366},  // mpmath: quad((sin(x)/x)**2, [0, 1])
+        {"sin(x)/x", [](double x) { return std::sin(x) / x; }, 0, 0.001, 0.00099999994444444613},
+        {"(sin(x)/x)^2, 0/0 in underflow",
+         [](double x) { return std::pow(std::sin(x) / x, 2) * (x * x) / (x * x); }, 0, 1,
+         0.89733955852912366},
     };
-    for (const auto& [c, exact] : cases) {
-        const IntegralEstimate estimate = TanhSinh(Of(c.f), c.from, c.to);
+    for (const Case& c : cases) {
+        const IntegralEstimate estimate = TanhSinh(Of(c.f), c.lower, c.upper);
         EXPECT_EQ(estimate.outcome, IntegralOutcome::Converged) << c.name;
-        EXPECT_NEAR(estimate.value, exact, 1e-6 * std::fmax(1, std::fabs(exact))) << c.name;
+        EXPECT_NEAR(estimate.value, c.exact, 1e-6 * std::fmax(1, std::fabs(c.exact))) << c.name;
     }
 }
 
-// What grows too fast at an end does not converge there; a node without a value away from the ends
-// ends the rule at that node, also one whose integrand reports success with no finite number.
+// What grows too fast at an end does not converge there, also where the end is too large for its
+// neighbourhood to be told apart in 15 digits; a node without a value away from the ends ends the rule
+// at that node, also one whose integrand reports success with no finite number.
 TEST(TanhSinhTest, FailsAtTheEndThatDivergesOrAtTheNodeWithoutAValue) {
     const struct {
         Case c;
         IntegralOutcome outcome;
         double where;
     } cases[] = {
-        {{"1/x", [](double x) { return 1 / x; }, 0, 0.001}, IntegralOutcome::NotConverged, 0},
-        {{"1/(1-x)", [](double x) { return 1 / (1 - x); }, 0, 1}, IntegralOutcome::NotConverged, 1},
-        {{"1/x^2", [](double x) { return 1 / (x * x); }, -1e-3, 0}, IntegralOutcome::NotConverged, 0},
-        {{"(x-1)^-0.9, too near a nonzero end for 15 digits", [](double x) { return std::pow(x - 1, -0.9); },
-          1, 2},
+        {{"1/x", [](double x) { return 1 / x; }, 0, 0.001, 0}, IntegralOutcome::NotConverged, 0},
+        {{"1/(1-x)", [](double x) { return 1 / (1 - x); }, 0, 1, 0}, IntegralOutcome::NotConverged, 1},
+        {{"1/x^2", [](double x) { return 1 / (x * x); }, -1e-3, 0, 0}, IntegralOutcome::NotConverged, 0},
+        {{"1/sqrt(x-1e6)", [](double x) { return 1 / std::sqrt(x - 1e6); }, 1e6, 1e6 + 1, 0},
          IntegralOutcome::NotConverged,
-         1},
-        {{"sqrt(0.5-x)", [](double x) { return std::sqrt(0.5 - x); }, 0, 1},
+         1e6},
+        {{"sqrt(0.5-x)", [](double x) { return std::sqrt(0.5 - x); }, 0, 1, 0},
          IntegralOutcome::NodeFailed,
          0.5},
     };
     for (const auto& [c, outcome, where] : cases) {
-        const IntegralEstimate estimate = TanhSinh(Of(c.f), c.from, c.to);
+        const IntegralEstimate estimate = TanhSinh(Of(c.f), c.lower, c.upper);
         EXPECT_EQ(estimate.outcome, outcome) << c.name;
         if (outcome == IntegralOutcome::NotConverged) {
             EXPECT_EQ(estimate.where, where) << c.name;
