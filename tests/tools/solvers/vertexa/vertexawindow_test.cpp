@@ -157,6 +157,37 @@ TEST_F(VertexaWindowTest, PointerOverABoxOrTheRightAngleHighlightsItsPart) {
     EXPECT_EQ(RedSegments(), (std::vector<Segment>{kRightMarkTop, kRightMarkSide}));
 }
 
+// With nothing to solve, the window says what is missing between the boxes and the area; a tiny
+// triangle shows its lengths and area in exponent form, whole.
+TEST_F(VertexaWindowTest, SaysWhatIsMissingAndShowsTinyLengths) {
+    window.show();
+    auto* missing = window.findChild<QLabel*>(QStringLiteral("lblMissing"));
+    ASSERT_NE(missing, nullptr);
+    Type({"", "", "", "30", "60"});
+    Click("Calc");
+    EXPECT_EQ(missing->text(), "Type a side too: angles alone give no lengths.");
+    EXPECT_EQ(Area(), " 0");
+    EXPECT_TRUE(missing->isVisible());
+    EXPECT_EQ(CutLabels(window), "");
+    const QRect area = window.findChild<QLabel*>(QStringLiteral("Area_s"))->geometry();
+    EXPECT_LT(missing->geometry().bottom(), area.top());
+    EXPECT_GT(missing->geometry().top(), window.box(kSideC)->geometry().bottom());
+    EXPECT_TRUE(prompt.messages.empty());
+
+    Type({"", "", "1", "", "0.001"});
+    Click("Calc");
+    EXPECT_EQ(missing->text(), "");
+    EXPECT_EQ(window.box(kSideA)->text(), "1.7453E-05");
+    EXPECT_EQ(Area(), " 8.7266E-06");
+    EXPECT_EQ(CutLabels(window), "");
+
+    Type({"", "", "", "30", ""});
+    Click("Calc");
+    EXPECT_FALSE(missing->text().isEmpty());
+    Click("Empt");
+    EXPECT_EQ(missing->text(), "") << "Clear clears what was missing";
+}
+
 TEST_F(VertexaWindowTest, LabelsAreShownWhole) {
     EXPECT_EQ(CutLabels(window), "");
     Type({"3", "4", "", "", ""});
