@@ -576,8 +576,10 @@ class Printer {
         }
         if (exponent.is_equal(GiNaC::numeric(1, 2))) return "sqrt(" + Print(base, Place::Term) + ")";
         if (exponent.is_equal(1)) return Print(base, place);
+        // ^ groups from the left: a power that is itself a base or an exponent keeps its brackets
+        // (2^(x^2) read as 2^x^2 would be (2^x)^2).
         const std::string text = Print(base, Place::Base) + "^" + Print(exponent, Place::Exponent);
-        return Wrap(text, place == Place::Base);
+        return Wrap(text, place == Place::Base || place == Place::Exponent);
     }
 
     std::string Function(const GiNaC::function& f) {
