@@ -27,8 +27,11 @@ TEST_F(DerivativeChainTest, AppliesTheRulesOrderAfterOrder) {
         // The first order is simplified too: no factor of 1, no ln(e), no "*-".
         {"cos(x)^2", 1, {"-2*cos(x)*sin(x)"}},
         {"sin(x)*e^x", 2, {"(cos(x)+sin(x))*e^x", "2*cos(x)*e^x"}},
-        // log is base 10: its slope keeps ln(10) as a factor a student reads.
-        {"log(x)", 1, {"1/(x*ln(10))"}},
+        // log is base 10: its slopes keep ln(10) as a factor a student reads, once.
+        {"log(x)", 2, {"1/(x*ln(10))", "-1/(x^2*ln(10))"}},
+        // Constants stay constants in exponents; powers of one base are brought together.
+        {"x^pi", 2, {"x^(pi-1)*pi", "x^(pi-2)*(pi-1)*pi"}},
+        {"2^-x", 3, {"-ln(2)/2^x", "ln(2)^2/2^x", "-ln(2)^3/2^x"}},
         // pi stays pi at every order, though the rules fold it with the numbers beside it.
         {"pi*x^2", 2, {"2*x*pi", "2*pi"}},
         {"sin(pi*x)", 4, {"cos(x*pi)*pi", "-pi^2*sin(x*pi)", "-cos(x*pi)*pi^3", "pi^4*sin(x*pi)"}},
@@ -43,6 +46,18 @@ TEST_F(DerivativeChainTest, AppliesTheRulesOrderAfterOrder) {
         EXPECT_EQ(chain.orders, c.orders) << c.formula << " to order " << c.order;
         EXPECT_EQ(chain.stop, ChainStop::None);
         EXPECT_EQ(chain.failedOrder(), 0);
+    }
+}
+
+// A constant prints in one form at every order: ln(10), pi, e, sqrt(2) as they are, never as their
+// 15-digit values beside them.
+TEST_F(DerivativeChainTest, KeepsConstantsAsTheyAre) {
+    for (const char* formula : {"log(x)", "x*log(x)", "log(x^2+1)", "x^pi", "x^e", "x^sqrt(2)", "2^-x",
+                                "10^x", "sin(pi*x)", "2^(x^2)", "x^(1/3)"}) {
+        const DerivativeChain chain = DeriveChain(formula, 5, host);
+        ASSERT_EQ(chain.orders.size(), 5u) << formula;
+        for (const std::string& order : chain.orders)
+            EXPECT_EQ(order.find('.'), std::string::npos) << formula << ": " << order;
     }
 }
 
