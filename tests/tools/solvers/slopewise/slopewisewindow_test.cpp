@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -264,6 +265,34 @@ TEST_F(SlopewiseWindowTest, FormulasAreDrawnAtTheLabelsSize) {
     for (const platform::MathEdit* editor :
          {window.formulaEditor(), window.firstEditor(), window.nthEditor()})
         EXPECT_EQ(QFontInfo(editor->font()).pixelSize(), labelSize) << editor->objectName().toStdString();
+}
+
+// Each formula stands on the baseline of its label's text, also where an exponent raises the formula's top
+// (x^3, 3*x^2) and where it has none (6*x): the formula's ink, x and digits on its line, ends there.
+TEST_F(SlopewiseWindowTest, FormulasStandLevelWithTheirLabels) {
+    window.formulaEditor()->setText(QStringLiteral("x^3"));
+    ASSERT_EQ(Nth(), "6*x");
+    const auto labelFor = [this](const char* text) {
+        const auto labels = window.findChildren<QLabel*>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&](const QLabel* label) { return label->text() == text; });
+        return found == labels.end() ? nullptr : *found;
+    };
+    const struct {
+        const char* label;
+        platform::MathEdit* editor;
+    } rows[] = {{" f(x) = ", window.formulaEditor()},
+                {" f '(x) = ", window.firstEditor()},
+                {" f   (x) = ", window.nthEditor()}};
+    for (const auto& row : rows) {
+        const QLabel* label = labelFor(row.label);
+        ASSERT_NE(label, nullptr) << row.label;
+        const QFontMetrics metrics(label->font());
+        const int labelBaseline =
+            InWindow(label).top() + (label->height() - metrics.height()) / 2 + metrics.ascent();
+        const int formulaBottom = InWindow(row.editor).top() + InkBounds(*row.editor).bottom() + 1;
+        EXPECT_NEAR(formulaBottom, labelBaseline, 2) << row.label;
+    }
 }
 
 // The labels' texts are shown whole; the raised order mark keeps its place over the gap of " f   (x) = ".
