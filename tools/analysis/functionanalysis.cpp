@@ -183,28 +183,32 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
 }
 
 AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
-    return SignIntervals(input, kIncreaseDecrease);
+    return SignIntervals(input, kIncreaseDecrease, {}).outcome;
 }
 
 AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
-    if (IncreaseDecrease(input) == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
-    return SignIntervals(input, kConcavity);
+    const SignRun slope = SignIntervals(input, kIncreaseDecrease, {});
+    if (slope.outcome == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
+    // Where f' has a pole f has one too.
+    return SignIntervals(input, kConcavity, slope.derivativePoles).outcome;
 }
 
-AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis) {
+FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& input,
+                                                          const SignAnalysis& analysis,
+                                                          const std::vector<double>& breaks) {
+    const SignRun cancelled{AnalysisOutcome::Cancelled, {}};
     const std::string normalized = Normalized(input.formula);
-    if (!Start(normalized)) return AnalysisOutcome::Finished;
+    if (!Start(normalized)) return {};
     // f and its derivatives below the analysis' order, each the derivative of the one before.
     std::vector<std::string> lower{normalized};
     for (int order = 1; order < analysis.order; ++order)
         lower.push_back(DerivativeOf(lower.back()));
     const std::string derivative = DerivativeOf(lower.back());
     const engine::RootScanResult scan = Scan(derivative);
-    if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, derivative, analysis.order);
-    if (!signs) return AnalysisOutcome::Cancelled;
-    // The poles of f' are breaks of f that the concavity analysis counts too.
-    if (analysis.order == 1) surveyed_->slopePoles = scan.rejectedPoles;
+    if (Cancelled(scan)) return cancelled;
+    const std::optional<SignProbes> signs =
+        ProbeIntervals(scan, normalized, derivative, analysis.order, breaks);
+    if (!signs) return cancelled;
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, analysis.colouring,
                     Tolerance(analysis.order));
     AddDerivativeCurves(input, normalized);
@@ -224,7 +228,7 @@ AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, cons
     int points = 0;
     int lastPointId = 0;
     for (const ProbedBoundary& probed : signs->boundaries) {
-        if (!goOn_()) return AnalysisOutcome::Cancelled;
+        if (!goOn_()) return cancelled;
         const double x = probed.boundary.x;
         if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
         if (!analysis.marked(probed)) continue;
@@ -249,7 +253,7 @@ AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, cons
         if (analysis.writesRange) range_ = RangeTextsOf(graph_.Range());
     }
     graph_.RePlot();
-    return AnalysisOutcome::Finished;
+    return {AnalysisOutcome::Finished, scan.rejectedPoles};
 }
 
 bool FunctionAnalysis::Start(const std::string& normalized) {
@@ -313,7 +317,7 @@ const FunctionAnalysis::Surveyed* FunctionAnalysis::Survey(const std::string& no
     std::optional<analysis::Survey> survey =
         SurveyFunction(f, range.xMin, range.xMax, kScanStep, kNoiseShare * size, goOn_);
     if (!survey) return nullptr;
-    surveyed_ = Surveyed{normalized, range.xMin, range.xMax, size, std::move(*survey), {}};
+    surveyed_ = Surveyed{normalized, range.xMin, range.xMax, size, std::move(*survey)};
     return &*surveyed_;
 }
 
@@ -353,15 +357,13 @@ std::optional<std::vector<double>> FunctionAnalysis::EdgeRoots(const std::string
 
 std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootScanResult& scan,
                                                            const std::string& normalized,
-                                                           const std::string& derivative, int order) {
+                                                           const std::string& derivative, int order,
+                                                           const std::vector<double>& breaks) {
     const Surveyed* surveyed = Survey(normalized);
     if (surveyed == nullptr) return std::nullopt;
-    // Where f' has a pole f has one too; the concavity analysis counts those its first scan found.
     analysis::Survey survey = surveyed->survey;
-    if (order == 2) {
-        survey.breaks.insert(survey.breaks.end(), surveyed->slopePoles.begin(), surveyed->slopePoles.end());
-        std::sort(survey.breaks.begin(), survey.breaks.end());
-    }
+    survey.breaks.insert(survey.breaks.end(), breaks.begin(), breaks.end());
+    std::sort(survey.breaks.begin(), survey.breaks.end());
     return ProbeSigns(
         BoundariesOf(scan, survey, surveyed->xMin, surveyed->xMax), surveyed->xMin, surveyed->xMax,
         [&](double x) { return ValueAt(derivative, x); }, Tolerance(order), goOn_);

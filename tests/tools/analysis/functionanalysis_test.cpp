@@ -506,6 +506,18 @@ TEST(Concavity, SineAndThePointsOfItsInflections) {
     EXPECT_EQ(pointwell.graph.replots, 2);  // the increase and decrease analysis first
 }
 
+// The poles of f' that the increase and decrease analysis found end the concavity's intervals even when
+// the range it wrote back reads as another x range (15 digits of a longer number): f'' = 6/x^4 + 2 keeps
+// its sign across the pole at 0, which the survey of f alone does not see.
+TEST(Concavity, TakesTheSlopePolesOfTheAnalysisItRunsFirst) {
+    Pointwell pointwell;
+    pointwell.range = {"-3.14159265358979323", "3", "-10", "10"};
+    pointwell.analysis.Concavity(Input("1/x^2+x^2"));
+    EXPECT_EQ(pointwell.range.xMin, "-3.14159265358979");
+    EXPECT_EQ(pointwell.RowsShown(),
+              (Rows{{RowIcon::Concave, "concave at: ]-3.142,0["}, {RowIcon::Concave, "concave at: ]0,3["}}));
+}
+
 TEST(Concavity, StartsFromTheRangeTheIncreaseAndDecreaseAnalysisLeft) {
     Pointwell pointwell;
     pointwell.analysis.Concavity(Input("20-(x-1)^2"));
