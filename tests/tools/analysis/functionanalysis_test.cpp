@@ -160,6 +160,27 @@ TEST(Analyses, RefusalsClearTheOldResultsAndSayWhy) {
     }
 }
 
+// A range of more steps than a scan may take is refused before any scan, for every analysis: the work
+// (and with it the memory for samples, roots and rows) stays within a watchdog's budget of calls of the
+// hook, which is called after every sample. Without the refusal sin(x) on +-1e9 would take 2e11 samples
+// and list some 6e8 roots.
+TEST(Analyses, ARangeTooWideForTheStepIsRefusedWithinABoundedWork) {
+    constexpr int kWatchdog = 100000;
+    for (const auto analysis :
+         {&FunctionAnalysis::Intercepts, &FunctionAnalysis::IncreaseDecrease, &FunctionAnalysis::Concavity}) {
+        RecordingGraph graph;
+        RecordingList list;
+        RangeTexts range{"-1e9", "1e9", "-10", "10"};
+        engine::SCForm host{engine::MathFunctions::MemberSet::Program};
+        int calls = 0;
+        FunctionAnalysis pointwell(graph, list, range, host, [&] { return ++calls < kWatchdog; });
+        EXPECT_EQ((pointwell.*analysis)(Input("sin(x)")), AnalysisOutcome::Finished);
+        EXPECT_EQ(list.summary, kRangeTooLong);
+        EXPECT_TRUE(list.rows.empty());
+        EXPECT_LT(calls, kWatchdog);
+    }
+}
+
 // A root list that is not one (an "=" in f): the y-intercept row when f(0) has a value, but no roots.
 TEST(Intercepts, AnEquationHasNoRoots) {
     Pointwell pointwell;

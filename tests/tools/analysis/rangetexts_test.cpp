@@ -45,7 +45,12 @@ TEST(RangeTexts, FaultsAndTheirReasons) {
         {{"-1e300", "1e300", "-10", "10"}, true, false, kRangeTooWide},
         {{"-1e308", "1e308", "-10", "10"}, true, false, kRangeTooWide},
         {{"1e12", "1.1e12", "-10", "10"}, true, false, kRangeTooWide},
-        {{"-1e10", "1e10", "-10", "10"}, false, false, ""},
+        // More steps than a scan may take.
+        {{"-1e10", "1e10", "-10", "10"}, true, false, kRangeTooLong},
+        {{"-1e9", "1e9", "-10", "10"}, true, false, kRangeTooLong},
+        {{"-10000", "10000.01", "-10", "10"}, true, false, kRangeTooLong},
+        {{"-10000", "10000", "-10", "10"}, false, false, ""},
+        {{"1e10", "1.000002e10", "-10", "10"}, false, false, ""},
         // y is not scanned.
         {{"-10", "10", "-1e300", "1e300"}, false, false, ""},
     };
