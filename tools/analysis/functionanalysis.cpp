@@ -70,12 +70,11 @@ struct SignAnalysis {
     CurveColouring colouring;
     // The interval rows where the derivative is positive, negative and 0.
     Row positive, negative, zero;
-    // Whether f gets a point at a boundary, and the row that follows the point.
+    // Whether f gets a point at a boundary, and the row that follows the point. Where the derivative
+    // breaks (a step, or a pole) the point is marked only where f and its derivatives of lower order
+    // join: at a corner of f the step of f'' is no inflection, and at a pole of f no extremum.
     bool (*marked)(const ProbedBoundary& probed);
     Row (*pointRow)(const ProbedBoundary& probed);
-    // Whether a step of the derivative marks f only where f and its derivatives of lower order join: at a
-    // corner of f the step of f'' is no inflection.
-    bool stepMarksOnlyWhereSmooth;
     int pointIdShift;       // a point's id is the index of the row it comes before, plus this
     const char* noneFound;  // the summary without points
     const char* found;      // the summary after their count
@@ -84,23 +83,28 @@ struct SignAnalysis {
 
 namespace {
 
+// The derivative breaks here: a step across 0, or a pole (a corner where |f'| peaks, as for abs(sin(x))
+// at pi, has the bisection's mark of a pole).
+bool DerivativeBreaks(BoundaryKind kind) {
+    return kind == BoundaryKind::Step || kind == BoundaryKind::Pole;
+}
+
 constexpr SignAnalysis kIncreaseDecrease{
     1,
     CurveColouring::ByFirstDerivative,
     {RowIcon::Increasing, "increasing at: ]"},
     {RowIcon::Decreasing, "decreasing at: ]"},
     {RowIcon::None, "contstant at: ]"},
-    // A root of f' is a critical point; so is a corner where f' changes sign.
+    // A root of f' is a critical point; so is a corner or a cusp where f' changes sign.
     [](const ProbedBoundary& probed) {
         const BoundaryKind kind = probed.boundary.kind;
-        return kind == BoundaryKind::Root || (kind == BoundaryKind::Step && SignChanges(probed));
+        return kind == BoundaryKind::Root || (DerivativeBreaks(kind) && SignChanges(probed));
     },
     [](const ProbedBoundary& probed) {
         if (!SignChanges(probed)) return SignAnalysis::Row{};
         return probed.right > 0 ? SignAnalysis::Row{RowIcon::LocalMinimum, "min local at: ("}
                                 : SignAnalysis::Row{RowIcon::LocalMaximum, "max local at: ("};
     },
-    false,
     0,
     "No critical points were found!",
     " critical point(s) were found.",
@@ -113,15 +117,14 @@ constexpr SignAnalysis kConcavity{
     {RowIcon::Concave, "concave at: ]"},
     {RowIcon::Convex, "convex at: ]"},
     {},  // where f'' is 0 f bends neither way, and no row says so
-    // f bends the other way where f'' changes sign at a root or in a step across 0.
+    // f bends the other way where f'' changes sign at a root, in a step across 0 or across a pole.
     [](const ProbedBoundary& probed) {
         const BoundaryKind kind = probed.boundary.kind;
-        return (kind == BoundaryKind::Root || kind == BoundaryKind::Step) && SignChanges(probed);
+        return (kind == BoundaryKind::Root || DerivativeBreaks(kind)) && SignChanges(probed);
     },
     [](const ProbedBoundary&) {
         return SignAnalysis::Row{RowIcon::Inflection, "infliction at: ("};
     },
-    true,
     1,
     "No infliction points were found!",
     " infliction point(s) were found.",
@@ -232,9 +235,7 @@ FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& i
         const double x = probed.boundary.x;
         if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
         if (!analysis.marked(probed)) continue;
-        if (analysis.stepMarksOnlyWhereSmooth && probed.boundary.kind == BoundaryKind::Step &&
-            !JoinAt(lower, x))
-            continue;
+        if (DerivativeBreaks(probed.boundary.kind) && !JoinAt(lower, x)) continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
         ++points;
