@@ -45,6 +45,8 @@ constexpr double kResolution = 1000;
 // this share of its value a step away.
 constexpr double kEdgeRootLimit = 5e-4;
 constexpr double kEdgeRootShare = 1e-3;
+// A domain edge whose place inside lies within this share of its 6 decimals is at them.
+constexpr double kOpenEnd = 1e-12;
 
 // The share of the bracket around a step that lies right of it: not a fraction of a few halvings.
 constexpr double kOffCentre = 0.618034;
@@ -170,7 +172,8 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     };
     const engine::RootScanResult scan = Scan(input.formula, [&](double root) {
         showEdgeRootsBefore(root);
-        show(root);
+        // The scan counts a place where f has no value as 0.
+        if (DefinedAt(normalized, root)) show(root);
     });
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
     showEdgeRootsBefore(std::numeric_limits<double>::infinity());
@@ -350,7 +353,14 @@ std::optional<std::vector<double>> FunctionAnalysis::EdgeRoots(const std::string
         // As for any root: f is within the check's limit there, or a thousandth of its size a step in.
         const double stepIn = inside + (f(inside + kScanStep) ? kScanStep : -kScanStep);
         const double near = std::fabs(f(stepIn).value_or(0)) * kEdgeRootShare;
-        if (value && std::fabs(*value) <= std::max(kEdgeRootLimit, near)) roots.push_back(edge);
+        if (!value || std::fabs(*value) > std::max(kEdgeRootLimit, near)) continue;
+        // The root is listed at the edge to 6 decimals where f has a value there, else at the place
+        // inside; an edge that is its 6 decimals, where f has no value, is an open end (x*ln(x) at 0).
+        if (f(edge)) {
+            roots.push_back(edge);
+        } else if (std::fabs(inside - edge) > kOpenEnd * std::max(1.0, std::fabs(edge))) {
+            roots.push_back(inside);
+        }
     }
     std::sort(roots.begin(), roots.end());
     return roots;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/normalize.h"
 #include "tests/tools/analysis/recordinggraph.h"
 #include "tools/analysis/rownumbers.h"
 
@@ -300,6 +301,16 @@ TEST(Intercepts, RootsAtTheEdgesOfTheDomain) {
          {},
          {{RowIcon::YIntercept, "y-intercept at: (0,-1)"},
           {RowIcon::XIntercept, "x-intercept at: (0.841,0)"}}},
+        // Where f has no value there is no root: not at the open end of x*ln(x) (it tends to 0 there),
+        // nor where the scan counts ln of a negative number as 0 (ln(x)+x+1 at -1). The true roots are
+        // 1 and 0.278465 (mpmath); sqrt(2-x^2) has its roots at +-sqrt(2), listed inside its domain.
+        {"x*ln(x)", {}, {{RowIcon::XIntercept, "x-intercept at: (1,0)"}}},
+        {"ln(x)+x+1", {}, {{RowIcon::XIntercept, "x-intercept at: (0.278,0)"}}},
+        {"sqrt(2-x^2)",
+         {},
+         {{RowIcon::YIntercept, "y-intercept at: (0,1.4142135623731)"},
+          {RowIcon::XIntercept, "x-intercept at: (-1.414,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.414,0)"}}},
     };
     for (const EdgeCase& c : cases) {
         Pointwell pointwell;
@@ -307,6 +318,11 @@ TEST(Intercepts, RootsAtTheEdgesOfTheDomain) {
         pointwell.analysis.Intercepts(Input(c.formula));
         EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
         EXPECT_EQ(pointwell.graph.points.size(), c.rows.size()) << c.formula;
+        const std::string f = engine::NormalizeExpression(c.formula, false, engine::ToolNormalizer());
+        for (const auto& [id, point] : pointwell.graph.points) {
+            pointwell.host.EvaluateAt(f, "x", point.x);
+            EXPECT_FALSE(pointwell.host.EvalErrorFlag()) << c.formula << " has no value at " << point.x;
+        }
     }
     Pointwell pointwell;
     pointwell.analysis.Intercepts(Input("sqrt(x^2-4)"));
