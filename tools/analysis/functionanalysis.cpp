@@ -20,12 +20,18 @@ constexpr int kFirstDerivativeCurve = 2;
 constexpr int kSecondDerivativeCurve = 3;
 constexpr int kYInterceptPoint = 1;
 
-std::string IntervalText(const char* caption, double from, double to) {
-    return caption + RowNumber(from) + "," + RowNumber(to) + "[";
+// A number with the decimals it is written with in a row.
+struct Place {
+    double x;
+    int decimals;
+};
+
+std::string IntervalText(const char* caption, Place from, Place to) {
+    return caption + RowNumber(from.x, from.decimals) + "," + RowNumber(to.x, to.decimals) + "[";
 }
 
-std::string PointText(const char* caption, double x, double y) {
-    return caption + RowNumber(x) + "," + RowNumber(y) + ")";
+std::string PointText(const char* caption, Place x, double y, int decimals) {
+    return caption + RowNumber(x.x, x.decimals) + "," + RowNumber(y, decimals) + ")";
 }
 
 // Why a scan gave no roots, for the summary's tool tip.
@@ -159,11 +165,30 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     if (!edgeRoots) return AnalysisOutcome::Cancelled;
     auto nextEdgeRoot = edgeRoots->begin();
     int roots = 0;
-    const auto show = [&](double root) {
-        list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + RowNumber(root) + ",0)");
-        graph_.AddPoint(row + 1, root, 0, kXInterceptColor);
+    // Each root is written apart from its neighbours, the range's ends and the y-intercept's 0, so it
+    // shows once the next one is known.
+    const plot::ViewRange range = graph_.Range();
+    const int decimals = RangeDecimals(range.xMin, range.xMax);
+    std::optional<double> shown;
+    std::optional<double> waiting;
+    const auto showWaiting = [&](std::optional<double> next) {
+        if (!waiting) return;
+        std::vector<double> others{range.xMin, range.xMax};
+        for (const std::optional<double> other : {shown, next, y0 ? std::optional<double>(0) : std::nullopt})
+            if (other) others.push_back(*other);
+        const std::string text = RowNumber(*waiting, DecimalsApart(*waiting, others, decimals));
+        list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + text + ",0)");
+        graph_.AddPoint(row + 1, *waiting, 0, kXInterceptColor);
         ++row;
         ++roots;
+        shown = waiting;
+        waiting = next;
+    };
+    const auto show = [&](double root) {
+        if (waiting)
+            showWaiting(root);
+        else
+            waiting = root;
     };
     const auto showEdgeRootsBefore = [&](double x) {
         for (; nextEdgeRoot != edgeRoots->end() && *nextEdgeRoot < x + kMergeDistance; ++nextEdgeRoot) {
@@ -177,6 +202,7 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     });
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
     showEdgeRootsBefore(std::numeric_limits<double>::infinity());
+    showWaiting(std::nullopt);
     if (row == 0) {
         list_.SetSummary("No intercept point were found!", FailureText(scan));
     } else if (roots == 0) {
@@ -220,8 +246,20 @@ FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& i
     AddDerivativeCurves(input, normalized);
 
     const plot::ViewRange range = graph_.Range();
+    // Each boundary is written apart from its neighbours and the range's ends.
+    const int decimals = RangeDecimals(range.xMin, range.xMax);
+    const std::vector<ProbedBoundary>& boundaries = signs->boundaries;
+    std::vector<Place> places;
+    for (std::size_t i = 0; i < boundaries.size(); ++i) {
+        std::vector<double> others{range.xMin, range.xMax};
+        if (i > 0) others.push_back(boundaries[i - 1].boundary.x);
+        if (i + 1 < boundaries.size()) others.push_back(boundaries[i + 1].boundary.x);
+        const double x = boundaries[i].boundary.x;
+        places.push_back({x, DecimalsApart(x, others, decimals)});
+    }
+    places.push_back({range.xMax, decimals});
     int row = 0;
-    const auto addInterval = [&](double sign, double from, double to) {
+    const auto addInterval = [&](double sign, Place from, Place to) {
         const SignAnalysis::Row& words = sign > 0   ? analysis.positive
                                          : sign < 0 ? analysis.negative
                                                     : analysis.zero;
@@ -229,14 +267,16 @@ FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& i
         list_.AddRow(words.icon, IntervalText(words.caption, from, to));
         ++row;
     };
-    if (DefinedAt(normalized, signs->firstProbe)) addInterval(signs->first, range.xMin, signs->firstEnd);
+    if (DefinedAt(normalized, signs->firstProbe))
+        addInterval(signs->first, {range.xMin, decimals}, places.front());
 
     int points = 0;
     int lastPointId = 0;
-    for (const ProbedBoundary& probed : signs->boundaries) {
+    for (std::size_t i = 0; i < boundaries.size(); ++i) {
         if (!goOn_()) return cancelled;
+        const ProbedBoundary& probed = boundaries[i];
         const double x = probed.boundary.x;
-        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
+        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, places[i], places[i + 1]);
         if (!analysis.marked(probed)) continue;
         if (DerivativeBreaks(probed.boundary.kind) && !JoinAt(lower, x)) continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
@@ -246,7 +286,7 @@ FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& i
         graph_.AddPoint(NextPointId(row + analysis.pointIdShift, lastPointId), x, *y, kCriticalPointColor);
         const SignAnalysis::Row words = analysis.pointRow(probed);
         if (words.caption == nullptr) continue;
-        list_.AddRow(words.icon, PointText(words.caption, x, *y));
+        list_.AddRow(words.icon, PointText(words.caption, places[i], *y, decimals));
         ++row;
     }
 

@@ -339,6 +339,53 @@ struct RangedCase {
     const char* summary;
 };
 
+// Row numbers take more decimals on a narrow range, and where fewer would write two places of a list (the
+// range's ends and the y-intercept's 0 among them) alike.
+TEST(Analyses, DistinctPlacesNeverPrintAlike) {
+    struct DigitsCase {
+        const char* formula;
+        RangeTexts range;
+        AnalysisOutcome (FunctionAnalysis::*analysis)(const AnalysisInput&);
+        Rows rows;
+    };
+    const std::vector<DigitsCase> cases = {
+        {"x-0.0015",
+         {"0.001", "0.002", "-10", "10"},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,-0.0015)"},
+          {RowIcon::XIntercept, "x-intercept at: (0.0015,0)"}}},
+        {"(x-0.0015)^2",
+         {"0.001", "0.002", "-10", "10"},
+         &FunctionAnalysis::IncreaseDecrease,
+         {{RowIcon::Decreasing, "decreasing at: ]0.001,0.0015["},
+          {RowIcon::Increasing, "increasing at: ]0.0015,0.002["},
+          {RowIcon::LocalMinimum, "min local at: (0.0015,0)"}}},
+        {"x^2-0.00000001",
+         {},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,-1E-08)"},
+          {RowIcon::XIntercept, "x-intercept at: (-0.0001,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (0.0001,0)"}}},
+        {"(x-1)*(x-1.0004)",
+         {},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,1.0004)"},
+          {RowIcon::XIntercept, "x-intercept at: (1,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.0004,0)"}}},
+        {"x-9.9996",
+         {},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,-9.9996)"},
+          {RowIcon::XIntercept, "x-intercept at: (9.9996,0)"}}},
+    };
+    for (const DigitsCase& c : cases) {
+        Pointwell pointwell;
+        pointwell.range = c.range;
+        (pointwell.analysis.*c.analysis)(Input(c.formula));
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+    }
+}
+
 // Each inflection row has its point, numbered by the row after it, where the row says; no other point.
 void ExpectInflectionsMarked(const Pointwell& pointwell, const Rows& rows, const char* formula) {
     std::map<int, std::string> marked;

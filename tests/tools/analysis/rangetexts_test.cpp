@@ -72,5 +72,20 @@ TEST(RangeTexts, BoxesForARangeRoundYToThreeDecimals) {
     EXPECT_EQ(RowNumber(1e300), "1E+300");
 }
 
+// 3 decimals, one more for each tenfold below a width of 0.1, more where a neighbour would print alike;
+// never more than the 6 of the roots.
+TEST(RowNumbers, DecimalsGrowOnNarrowRangesAndBetweenNeighbours) {
+    EXPECT_EQ(RangeDecimals(-10, 10), 3);
+    EXPECT_EQ(RangeDecimals(0, 0.1), 3);
+    EXPECT_EQ(RangeDecimals(0, 0.05), 4);
+    EXPECT_EQ(RangeDecimals(0.001, 0.002), 5);
+    EXPECT_EQ(RangeDecimals(0, 1e-12), 6);
+    EXPECT_EQ(DecimalsApart(9.9996, {-10, 10}, 3), 4);
+    EXPECT_EQ(DecimalsApart(10, {-10, 10}, 3), 3);
+    EXPECT_EQ(DecimalsApart(-0.0001, {0.0001, 0}, 3), 4);
+    EXPECT_EQ(DecimalsApart(1e-7, {0}, 3), 6);
+    EXPECT_EQ(RowNumber(0.0015, 4), "0.0015");
+}
+
 }  // namespace
 }  // namespace analysis
