@@ -56,6 +56,10 @@ constexpr double kOpenEnd = 1e-12;
 
 // The share of the bracket around a step that lies right of it: not a fraction of a few halvings.
 constexpr double kOffCentre = 0.618034;
+// f has a pole where it is this many times larger than a bracket's width away.
+constexpr double kPoleGrowth = 1e3;
+// Halving a bracket down to the precision of doubles takes about 60 steps; this bounds it.
+constexpr int kMostHalvings = 200;
 
 // Points are numbered by their rows; where a row was left out the next free number is taken.
 int NextPointId(int row, int& lastId) {
@@ -278,7 +282,9 @@ FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& i
         const double x = probed.boundary.x;
         if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, places[i], places[i + 1]);
         if (!analysis.marked(probed)) continue;
-        if (DerivativeBreaks(probed.boundary.kind) && !JoinAt(lower, x)) continue;
+        if (DerivativeBreaks(probed.boundary.kind) &&
+            (!JoinAt(lower, x) || GrowsWhereSignChanges(normalized, derivative, x)))
+            continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
         ++points;
@@ -433,6 +439,35 @@ bool FunctionAnalysis::JoinAt(const std::vector<std::string>& texts, double x) {
         if (!ga || !gb || BreakBetween(g, a, b, *ga, *gb, Tolerance(static_cast<int>(order)))) return false;
     }
     return true;
+}
+
+bool FunctionAnalysis::GrowsWhereSignChanges(const std::string& normalized, const std::string& derivative,
+                                             double x) {
+    // The bracket of JoinAt, halved to the precision of doubles towards the derivative's sign change.
+    double a = x - kMergeDistance;
+    double b = x + kMergeDistance * kOffCentre;
+    const std::optional<double> fa = ValueWhereDefined(normalized, a);
+    const std::optional<double> fb = ValueWhereDefined(normalized, b);
+    std::optional<double> da = ValueWhereDefined(derivative, a);
+    const std::optional<double> db = ValueWhereDefined(derivative, b);
+    if (!fa || !fb || !da || !db || !((*da < 0 && *db > 0) || (*da > 0 && *db < 0))) return false;
+    for (int halving = 0; halving < kMostHalvings; ++halving) {
+        const double m = a + (b - a) / 2;
+        if (m <= a || m >= b) break;
+        const std::optional<double> dm = ValueWhereDefined(derivative, m);
+        if (!dm) break;
+        if ((*dm < 0) == (*da < 0)) {
+            a = m;
+            da = dm;
+        } else {
+            b = m;
+        }
+    }
+    const std::optional<double> nearA = ValueWhereDefined(normalized, a);
+    const std::optional<double> nearB = ValueWhereDefined(normalized, b);
+    if (!nearA || !nearB) return true;
+    const double near = std::max(std::fabs(*nearA), std::fabs(*nearB));
+    return near > kPoleGrowth * std::max(std::fabs(*fa), std::fabs(*fb)) && near > Tolerance(0);
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {

@@ -103,6 +103,10 @@ class FunctionAnalysis {
     // Whether every text has a value on both sides of x and no break of more than its derivative order's
     // tolerance there (text k is f's derivative of order k).
     bool JoinAt(const std::vector<std::string>& texts, double x);
+    // Whether f grows without bound where the derivative changes sign near x (within JoinAt's bracket),
+    // located to the precision of doubles: a pole of f where f keeps its sign (tan(x)^2 at pi/2), which
+    // JoinAt can miss, and no corner or cusp.
+    bool GrowsWhereSignChanges(const std::string& normalized, const std::string& derivative, double x);
     double ValueAt(const std::string& text, double x);
     // The value of text at x; nothing where it has none (a failed evaluation or one that is not finite).
     std::optional<double> ValueWhereDefined(const std::string& text, double x);
