@@ -278,8 +278,8 @@ TEST_F(PointwellWindowTest, CloseDuringAnAnalysisStopsItAtAnyStage) {
     {
         PointwellWindow scanning(nullptr, 0);
         scanning.show();
-        scanning.XMinBox()->setText(QStringLiteral("-100000"));
-        scanning.XMaxBox()->setText(QStringLiteral("100000"));
+        scanning.XMinBox()->setText(QStringLiteral("-10000"));
+        scanning.XMaxBox()->setText(QStringLiteral("10000"));
         QTimer::singleShot(0, &scanning, [&] {
             EXPECT_FALSE(scanning.close());
             EXPECT_TRUE(scanning.isVisible());
