@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ QString withoutOuterBlanks(const QString& rtf) {
     return rtf.mid(begin, end - begin);
 }
 
+bool isRtf(const QString& note) {
+    return withoutOuterBlanks(note).startsWith(QLatin1String("{\\rtf"));
+}
+
 // A character format that sets only what `set` sets, for merging into the selection.
 template <typename Set>
 QTextCharFormat formatWith(Set set) {
@@ -47,6 +52,14 @@ QTextCharFormat formatWith(Set set) {
 }
 
 }  // namespace
+
+QString noteBoxRtf(const QString& note, const QFont& font) {
+    if (isRtf(note)) return note;
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(note);
+    return documentRtf(document);
+}
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -71,7 +84,7 @@ void RichTextBox::setTextRTF(const QString& rtf) {
     const QString trimmed = withoutOuterBlanks(rtf);
     fitWrapToWords(trimmed);  // before the text is laid out
     loading_ = true;
-    if (trimmed.startsWith(QLatin1String("{\\rtf"))) {
+    if (isRtf(trimmed)) {
         setDocumentRtf(document(), trimmed);
         givenRtf_ = trimmed;
         untouched_ = true;
@@ -81,8 +94,8 @@ void RichTextBox::setTextRTF(const QString& rtf) {
         untouched_ = false;
     }
     loading_ = false;
-    // A loaded note is read first: nothing selected, the caret after its last character.
-    moveCursor(QTextCursor::End);
+    // A loaded note is read from its start: nothing selected, the caret before its first character.
+    moveCursor(QTextCursor::Start);
 }
 
 // Lines break between words. A word wider than the box breaks where the box ends, and then the

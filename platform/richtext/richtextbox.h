@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QTextEdit>
 
 namespace platform {
+
+// The TextRTF that a note box in the given font gives for a note set with setTextRTF, without
+// making the box: RTF as it was given, plain text as the RTF of its paragraphs in that font.
+QString noteBoxRtf(const QString& note, const QFont& font);
 
 // The note box: a rich-text box whose TextRTF reads and writes RTF through our codec. A note that
 // has not been edited since its RTF was set gives that RTF back unchanged, so older files keep

@@ -345,7 +345,7 @@ TEST(RichTextBox, TheSelectionShowsOnlyWithTheFocus) {
     box->setGeometry(0, 0, 200, 80);
     box->setTextRTF(QStringLiteral("Your note here."));
     EXPECT_FALSE(box->textCursor().hasSelection()) << "a loaded note starts unselected";
-    EXPECT_TRUE(box->textCursor().atEnd());
+    EXPECT_TRUE(box->textCursor().atStart());
     auto* elsewhere = new QLineEdit(&window);  // where the focus is meanwhile
     elsewhere->setGeometry(0, 90, 200, 20);
     box->selectAll();
