@@ -68,9 +68,12 @@ TEST_F(WindowPathsMemcheck, OpeningProjectsWithNotesOneAfterAnother) {
     }
 }
 
-// Rows added, given notes that are written in and resized, moved and removed; the insert and the
-// move dialogs opened on them and closed.
+// Rows added (with a chain of powers, absolute bars and raised digits among their formulas), given
+// notes that are written in and resized, moved and removed; the insert and the move dialogs opened
+// on them and closed.
 TEST_F(WindowPathsMemcheck, RowsNotesAndTheirDialogs) {
+    const QString formulas[] = {QStringLiteral("y=e^x^2"), QStringLiteral("y=||x|-1|^2"),
+                                QStringLiteral("y=2x\u00B2+x\u207B\u00B9"), QStringLiteral("x^3+1")};
     for (int i = 0; i < 4; ++i) {
         Named<QPushButton>(*w, "cmdAddFunction")->click();
         Settle();
@@ -78,7 +81,7 @@ TEST_F(WindowPathsMemcheck, RowsNotesAndTheirDialogs) {
         QPointer<dialogs::InsertDialog> dialog = OpenInsertDialog(*w);
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        dialog->standardBox()->setText(QStringLiteral("x^%1+1").arg(i));
+        dialog->standardBox()->setText(formulas[i]);
         dialog->insertButton()->click();
         Settle();
         w->activateWindow();  // as the window manager gives the window back the keyboard
