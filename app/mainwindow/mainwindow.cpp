@@ -358,7 +358,7 @@ void MainWindow::onFormulaEdited(int) {
 
 // The row menu is the bars' first context menu, dressed for the row; the note menu their second.
 void MainWindow::openRowMenu(int menuIndex, int row, const QPoint& globalPos) {
-    menuFunctionTag_ = QString::number(row);
+    menuRowIndex_ = row;
     platform::ContextMenu* menu = bars_->contextMenu(menuIndex);
     const FunctionRow* clicked = rows_->row(row);
     if (!menu || !clicked) return;

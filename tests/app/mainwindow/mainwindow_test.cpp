@@ -314,10 +314,10 @@ TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
     w->AddFunction(false);
     w->AddFunction(true);
     QTest::mouseClick(Rows(*w)->row(1)->moreButton(), Qt::LeftButton);
-    EXPECT_EQ(w->menuFunctionTag(), "1");
+    EXPECT_EQ(w->menuRowIndex(), 1);
     EXPECT_EQ(Rows(*w)->ActiveFunctionIndex(), 1);
     QTest::mousePress(Rows(*w)->row(2)->note()->viewport(), Qt::RightButton);
-    EXPECT_EQ(w->menuFunctionTag(), "2");
+    EXPECT_EQ(w->menuRowIndex(), 2);
 }
 
 TEST_F(MainWindowTest, ResetButtonShowsOnceTheGraphLeavesItsDefaultRange) {
