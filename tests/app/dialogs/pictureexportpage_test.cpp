@@ -4,6 +4,7 @@
 #include "app/dialogs/picturescale.h"
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
+#include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QAbstractButton>
@@ -331,7 +332,7 @@ TEST_F(PictureExportPageTest, EnterInASizeBoxAppliesTheSize) {
     };
     const Case cases[] = {
         {page->widthBox(), "300", Qt::Key_Return, {300, 227}},
-        {page->heightBox(), "150", Qt::Key_Enter, {300, 150}},
+        {page->heightBox(), "150", Qt::Key_Enter, {300, 150}},  // the keypad's
         {page->thicknessBox(), "5", Qt::Key_Return, {300, 150}},
     };
     page->widthUnit()->setCurrentText(QStringLiteral("pixle"));
@@ -340,7 +341,14 @@ TEST_F(PictureExportPageTest, EnterInASizeBoxAppliesTheSize) {
         c.box->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
-        QTest::keyClick(QApplication::focusWidget(), c.key);
+        const QSize before = page->preview()->size();
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(page->preview()->size(), before) << c.typed;
+        if (c.key == Qt::Key_Enter) {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+        }
         EXPECT_EQ(page->preview()->size(), c.size) << c.typed;
     }
     EXPECT_TRUE(prompt.messages.empty());
