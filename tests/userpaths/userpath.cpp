@@ -173,6 +173,39 @@ void ActivateAsUser(QWidget& window) {
     xcb_flush(connection);
 }
 
+bool MoveAsUser(QWidget& window, QPoint place) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) {
+        window.move(place);
+        return WaitFor([&] { return window.frameGeometry().topLeft() == place; });
+    }
+    xcb_connection_t* connection = x11->connection();
+    static constexpr char kName[] = "_NET_MOVERESIZE_WINDOW";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    if (!atom) return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atom->atom;
+    constexpr std::uint32_t kNorthWest = 1;  // the place is the frame's top left corner
+    constexpr std::uint32_t kPlaceAndSize = 0xFu << 8;
+    constexpr std::uint32_t kFromPager = 2u << 12;
+    message.data.data32[0] = kNorthWest | kPlaceAndSize | kFromPager;
+    message.data.data32[1] = static_cast<std::uint32_t>(place.x());
+    message.data.data32[2] = static_cast<std::uint32_t>(place.y());
+    message.data.data32[3] = static_cast<std::uint32_t>(window.width());
+    message.data.data32[4] = static_cast<std::uint32_t>(window.height());
+    std::free(atom);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return WaitFor([&] { return window.frameGeometry().topLeft() == place; });
+}
+
 testing::AssertionResult Type(const QString& text) {
     for (const QChar c : text) {
         QWidget* focus = QApplication::focusWidget();
