@@ -1,4 +1,5 @@
 #include "app/dialogs/growth.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "tests/userpaths/mainwindow_fixture.h"
 
 #include "tests/userpaths/curveshown.h"
@@ -337,13 +338,13 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(userpath::Drag(*view, from, from + QPoint(60, -30)));
 
     OpenBackstageTab(QStringLiteral("Save as picture"));
-    Terrain* preview = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        const QList<Terrain*> views = userpath::VisibleChildren<Terrain>(*window, QStringLiteral("Terrain"));
-        for (Terrain* candidate : views)
-            if (candidate != view) preview = candidate;
-        return preview != nullptr;
-    })) << "the picture page shows no 3D preview";
+    // The page shows its 3D view in its preview, scaled to the room the page has.
+    auto* page = qobject_cast<dialogs::PictureExportPage*>(
+        userpath::VisibleChild(*window, QStringLiteral("pageSaveAsPicture")));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(userpath::VisibleChild<QGraphicsView>(*page, QStringLiteral("previewView")));
+    Terrain* preview = page->surfacePreview();
+    ASSERT_TRUE(WaitFor([&] { return preview->isVisible(); })) << "the picture page shows no 3D preview";
     EXPECT_TRUE(WaitFor([&] { return preview->Box().high[2] == 5 && !preview->Picture().isNull(); }));
     EXPECT_EQ(preview->Camera().Rotation(), view->Camera().Rotation());
     EXPECT_TRUE(prompt.messages.empty());
