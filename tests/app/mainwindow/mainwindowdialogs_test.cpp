@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -168,6 +169,9 @@ TEST_F(MainWindowDialogsTest, ThePicturePageFitsTheWindowAndKeepsTheSizeTyped) {
         page->widthBox()->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), "300");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // A picture that fits is shown at its own size, never larger.
+        EXPECT_LE(page->previewView()->width(), 300) << size.width();
+        EXPECT_LE(page->previewView()->height(), graph.height()) << size.width();
         backstage.showTab(mainwindow::cmd::TabInfo);
         backstage.showTab(mainwindow::cmd::TabSavePicture);
         QCoreApplication::processEvents();
