@@ -3,18 +3,24 @@
 // path also checks what the user sees, so the program is an ordinary test without valgrind.
 #include "app/dialogs/insertdialog.h"
 #include "app/dialogs/movetodialog.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
+#include "platform/commandbars/backstageview.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/commandbars/contextmenu.h"
 #include "platform/commandbars/quickaccessbar.h"
+#include "platform/commandbars/scrollcode.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
 #include "tests/app/mainwindow/projectsinturn.h"
 #include "tests/app/mainwindow/window_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -126,6 +132,39 @@ TEST_F(WindowPathsMemcheck, RowsNotesAndTheirDialogs) {
     for (const int row : {3, 0, 2, 1, 0})
         Choose(row, cmd::RowRemove);
     EXPECT_EQ(List().count(), 1);
+}
+
+// The picture page shown, its size typed and applied with the keypad's Enter, shown again after
+// another page, and on the 3D tab; the status bar's sliders stepped.
+TEST_F(WindowPathsMemcheck, ThePicturePageAndTheStatusBarSliders) {
+    Row(0).writeFormula(QStringLiteral("y=sin(x)"));
+    platform::BackstageView& backstage = *Bars(*w)->backstage();
+    dialogs::PictureExportPage& page = *PicturePage(*w);
+    backstage.open();
+    backstage.showTab(cmd::TabSavePicture);
+    Settle();
+    page.widthBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(page.preview()->width(), 300);
+    backstage.showTab(cmd::TabInfo);
+    backstage.showTab(cmd::TabSavePicture);
+    Settle();
+    EXPECT_EQ(page.preview()->width(), 300);
+    Tabs(*w)->setCurrentIndex(3);
+    backstage.showTab(cmd::TabInfo);
+    backstage.showTab(cmd::TabSavePicture);
+    Settle();
+    EXPECT_FALSE(page.surfacePreview()->isHidden());
+    backstage.close();
+    Tabs(*w)->setCurrentIndex(0);
+    Settle();
+
+    platform::StatusBar& status = *Bars(*w)->statusBar();
+    for (const int pane : {cmd::PaneThicknessSlider, cmd::PaneQualitySlider})
+        Bars(*w)->notifySliderPane(*status.pane(pane), platform::ScrollCode::PageRight, 0);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 4);
 }
 
 }  // namespace

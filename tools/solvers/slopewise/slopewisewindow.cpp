@@ -186,7 +186,7 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     connect(formula_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
     connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
-    connect(order_, &QLineEdit::returnPressed, this, &SlopewiseWindow::orderLeft);
+    platform::RunOnEnter(*this, {order_}, [this] { orderLeft(); });
     platform::RunOnEnter(*this, {formula_}, [this] { formulaChanged(); });
     platform::RunOnEnter(*this, {first_}, [this] { firstChanged(); });
     ReArrange();

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest/QTest>
+#include "tests/support/enterpresses.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,11 @@ TEST(AreamarkWindowTest, EnterEvaluatesFromEveryBox) {
         for (int i = 0; i < step.tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(step.typed));
+        window.resultBox()->setText(QStringLiteral("?"));
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.resultBox()->text(), "?") << step.typed;
+        enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;
         window.resultBox()->setText(QStringLiteral("?"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;

@@ -1,4 +1,5 @@
 #include "tools/solvers/slopewise/slopewisewindow.h"
+#include "tests/support/enterpresses.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,7 +55,8 @@ TEST_F(SlopewiseWindowTest, AnEditOfTheFormulaShowsItsFirstAndNthDerivative) {
 }
 
 // The order box takes what is typed (10 to 19 too) and corrects it only when the user leaves it (Tab) or
-// presses Enter; the n-th box follows the order throughout. The orders of x^20 are 20!/(20-n)!*x^(20-n).
+// presses Enter (not Shift+Enter); the n-th box follows the order throughout. The orders of x^20 are
+// 20!/(20-n)!*x^(20-n).
 TEST_F(SlopewiseWindowTest, OrderBoxTakesWhatIsTypedAndCorrectsItOnLeavingOrEnter) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -69,11 +71,11 @@ TEST_F(SlopewiseWindowTest, OrderBoxTakesWhatIsTypedAndCorrectsItOnLeavingOrEnte
         {"15", "20274183401472000*x^5", Qt::Key_Return, "15", "20274183401472000*x^5"},
         {"19", "2432902008176640000*x", Qt::Key_Tab, "19", "2432902008176640000*x"},
         {"25", "2432902008176640000", Qt::Key_Return, "20", "2432902008176640000"},
-        {"-4", "20*x^19", Qt::Key_Return, "2", "380*x^18"},
+        {"-4", "20*x^19", Qt::Key_Enter, "2", "380*x^18"},
         {"abc", "20*x^19", Qt::Key_Tab, "2", "380*x^18"},
         {"3.7", "6840*x^17", Qt::Key_Return, "3", "6840*x^17"},
         {"", "20*x^19", Qt::Key_Tab, "2", "380*x^18"},
-        {"1.5", "20*x^19", Qt::Key_Return, "2", "380*x^18"},
+        {"1.5", "20*x^19", Qt::Key_Enter, "2", "380*x^18"},
     };
     for (const auto& c : cases) {
         QTest::mouseClick(window.orderBox(), Qt::LeftButton);
@@ -83,7 +85,13 @@ TEST_F(SlopewiseWindowTest, OrderBoxTakesWhatIsTypedAndCorrectsItOnLeavingOrEnte
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
         EXPECT_EQ(window.orderBox()->text(), c.typed);
         EXPECT_EQ(Nth(), c.nth) << c.typed;
-        QTest::keyClick(QApplication::focusWidget(), c.finish);
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.orderBox()->text(), c.typed);
+        if (c.finish == Qt::Key_Enter) {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), c.finish);
+        }
         EXPECT_EQ(window.orderBox()->text(), c.corrected) << c.typed;
         EXPECT_EQ(Nth(), c.nthAfter) << c.typed;
     }
@@ -185,6 +193,11 @@ TEST_F(SlopewiseWindowTest, EnterDerivesFromTheBoxes) {
     window.formulaEditor()->setText(QStringLiteral("x^3"));
     QTest::mouseClick(window.formulaEditor(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), window.formulaEditor());
+    window.nthEditor()->setText(QStringLiteral("?"));
+    enterpresses::PressShiftedEnters(QApplication::focusWidget());
+    EXPECT_EQ(Nth(), "?");
+    enterpresses::PressKeypadEnter(QApplication::focusWidget());
+    EXPECT_EQ(Nth(), "6*x");
     window.nthEditor()->setText(QStringLiteral("?"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Nth(), "6*x");

@@ -1,4 +1,5 @@
 #include "tools/solvers/vertexa/vertexawindow.h"
+#include "tests/support/enterpresses.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -54,7 +55,8 @@ TEST_F(VertexaWindowTest, CalculateFillsTheBoxesAndTheArea) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-// Enter in any of the five boxes calculates, as the Calculate button does.
+// Enter (Return or the keypad's) in any of the five boxes calculates, as the Calculate button does;
+// Shift+Enter does not.
 TEST_F(VertexaWindowTest, EnterCalculatesFromEveryBox) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -78,7 +80,13 @@ TEST_F(VertexaWindowTest, EnterCalculatesFromEveryBox) {
         }
         QTest::mouseClick(window.box(c.enterIn), Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), window.box(c.enterIn));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.box(c.solved)->text(), "") << c.enterIn;
+        if (c.enterIn % 2 == 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        }
         EXPECT_EQ(window.box(c.solved)->text(), c.shown) << c.enterIn;
     }
 }
