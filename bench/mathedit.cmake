@@ -2,4 +2,4 @@
 curvetta_add_bench(mathedit_bench SOURCES mathedit_bench.cpp render_main.cpp LIBS curvetta_mathedit Qt6::Widgets)
 
 # The note box benchmark: long notes laid out in a row's width, offscreen.
-curvetta_add_bench(notebox_bench SOURCES notebox_bench.cpp render_main.cpp LIBS curvetta_richtext Qt6::Widgets)
+curvetta_add_bench(notebox_bench SOURCES notebox_bench.cpp render_main.cpp LIBS curvetta_richtext curvetta_prompt Qt6::Widgets)

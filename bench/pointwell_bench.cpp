@@ -109,8 +109,9 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// The increase and decrease analysis over a wide range, rows kept as the window keeps them: the time to
-// its first row, its rows and the process's peak memory (run one case at a time for a clean peak).
+// The increase and decrease analysis over the widest range it takes (two million steps), rows kept as the
+// window keeps them: the time to its first row, its rows and the process's peak memory (run one case at
+// a time for a clean peak).
 void BM_WideRange(benchmark::State& state) {
     struct WideCase {
         const char* formula;
@@ -118,7 +119,7 @@ void BM_WideRange(benchmark::State& state) {
         const char* to;
     };
     constexpr std::array<WideCase, 2> kCases = {
-        {{"sin(x)", "-10000", "10000"}, {"sin(x)*x", "-100000", "100000"}}};
+        {{"sin(x)", "-10000", "10000"}, {"sin(x)*x", "-10000", "10000"}}};
     const WideCase& wide = kCases.at(static_cast<std::size_t>(state.range(0)));
     engine::SCForm host{engine::MathFunctions::MemberSet::Program};
     analysis::ScanYield yield;

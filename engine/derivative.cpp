@@ -299,9 +299,17 @@ class Differentiator {
 
     std::string Power(std::string_view s, std::string_view a, std::string_view b) {
         if (!ContainsX(b)) {
-            const double n = NumericValue(b, host_, *options_.normalizer);
-            return BracketIfSum(NumberText(n)) + "*" + std::string(a) +
-                   DropPowerOne("^" + BracketIfSum(NumberText(n - 1))) +
+            std::string n;
+            std::string less;
+            if (options_.foldConstant) {
+                n = options_.foldConstant(b);
+                less = options_.foldConstant(std::string(b) + "-1");
+            } else {
+                const double value = NumericValue(b, host_, *options_.normalizer);
+                n = NumberText(value);
+                less = NumberText(value - 1);
+            }
+            return BracketIfSum(n) + "*" + std::string(a) + DropPowerOne("^" + BracketIfSum(less)) +
                    DropUnitFactor("*" + Differentiate(a));
         }
         std::string result =
@@ -338,6 +346,7 @@ class Differentiator {
     std::string Fold(std::string result) {
         if (result.empty()) return "0";
         if (failed_ || ContainsX(result)) return result;
+        if (options_.foldConstant) return options_.foldConstant(result);
         return NumberText(NumericValue(result, host_, *options_.normalizer));
     }
 

@@ -14,6 +14,10 @@ namespace engine {
 struct DerivativeOptions {
     const NormalizerProfile* normalizer = &EngineNormalizer();
     std::size_t lengthBudget = Compiler::kMaxTextLength;
+    // How a part without x is written where the rules fold it (a constant factor, the exponent of a
+    // power and that exponent less 1): by default as its value, a number of up to 15 digits worked out on
+    // the host's slot 4; a program may keep its constants as they are (ln(10), pi-1) instead.
+    std::string (*foldConstant)(std::string_view constant) = nullptr;
 };
 
 // The derivative in x of a formula text, as text in the same style: the text is normalised (keeping its

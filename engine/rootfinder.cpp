@@ -22,6 +22,13 @@ constexpr double kStartSlope = 200;
 constexpr double kBisectionWidth = 1e-7;
 // A bisection halves its interval at most this often (far more than any interval of doubles needs).
 constexpr int kMaxHalvings = 2100;
+// A refined turn is narrowed to this share of x (the precision of doubles, nearly) in at most so many
+// golden sections (each keeps 0.618 of the bracket).
+constexpr double kTurnWidth = 4e-16;
+constexpr int kMaxTurnSteps = 200;
+// The curve touches 0 at a refined turn whose least distance from the axis is at most this share of the
+// larger at the turn's ends: rounding, for a double root or a corner.
+constexpr double kTouchShare = 1e-8;
 
 // The sign of a * b, without the product's overflow.
 int ProductSign(double a, double b) {
@@ -68,8 +75,12 @@ class RootScan {
                     SignChange(xPrev, x, yPrev, y);
                     failed = false;
                 }
-                if (ProductSign(slopePrev, slope) < 0 && ProductSign(yPrev, slopePrev) <= 0 &&
-                    std::fabs(yPrev) < 1) {
+                const bool turned = ProductSign(slopePrev, slope) < 0 && ProductSign(yPrev, slopePrev) <= 0;
+                if (turned && options_.refineTurns) {
+                    failed = false;
+                    RefineTurn(xPrev - s, x, yPrev, y);
+                    failed = false;
+                } else if (turned && std::fabs(yPrev) < 1) {
                     failed = false;
                     const double a = xPrev - s;
                     const double da = Value(*derivative_, a);
@@ -130,6 +141,66 @@ class RootScan {
         }
     }
 
+    // Seeks the least distance from the axis of a curve that turns between a and b, beside the sample
+    // whose value is `near`, and lists the roots that brings (see RootScanOptions::refineTurns). Only a
+    // turn with no sign change at its samples: a crossing there is the sign change's.
+    void RefineTurn(double a, double b, double near, double fb) {
+        const int side = near != 0 ? ProductSign(near, 1) : ProductSign(fb, 1);
+        const double fa = Value(*function_, a);
+        if (side == 0 || ProductSign(fa, side) < 0 || ProductSign(fb, side) < 0 || host_.SolverMath().Error)
+            return;
+        // The distance from the axis on the samples' side: below 0 across it.
+        const auto distance = [&](double x) {
+            const double value = Value(*function_, x);
+            return host_.SolverMath().Error || std::isnan(value) ? std::numeric_limits<double>::infinity()
+                                                                 : side * value;
+        };
+        const TurnLow low = LeastOf(distance, a, b);
+        if (low.value < 0) {
+            const double across = side * low.value;
+            rejected_ = false;
+            SignChange(a, low.x, fa, across);
+            rejected_ = false;
+            SignChange(low.x, b, across, fb);
+        } else if (low.value <= kTouchShare * std::max(side * fa, side * fb)) {
+            const double root = RoundToDecimals(low.x, 6);
+            Value(*function_, root);
+            if (!host_.SolverMath().Error) Append(root);
+        }
+    }
+
+    struct TurnLow {
+        double x = 0;
+        double value = 0;
+    };
+    // The least of g on [a, b] by golden section, down to the precision of x; stops at the first value
+    // below 0.
+    template <typename G>
+    static TurnLow LeastOf(const G& g, double a, double b) {
+        constexpr double kGolden = 0.3819660112501051;
+        double c = a + kGolden * (b - a);
+        double d = b - kGolden * (b - a);
+        double gc = g(c);
+        double gd = g(d);
+        for (int step = 0; step < kMaxTurnSteps && gc >= 0 && gd >= 0; ++step) {
+            if (!(b - a > kTurnWidth * std::max(1.0, std::fabs(a))) || !(a < c && c < d && d < b)) break;
+            if (gc <= gd) {
+                b = d;
+                d = c;
+                gd = gc;
+                c = a + kGolden * (b - a);
+                gc = g(c);
+            } else {
+                a = c;
+                c = d;
+                gc = gd;
+                d = b - kGolden * (b - a);
+                gd = g(d);
+            }
+        }
+        return gc <= gd ? TurnLow{c, gc} : TurnLow{d, gd};
+    }
+
     // The slot's value at x; a failed run counts as 0 and sets the solver's flag. A slot that did not
     // compile ends the scan with its error.
     double Value(ScriptSlot& slot, double x) {
@@ -171,6 +242,8 @@ class RootScan {
 
     void Append(double root) {
         if (!InRange(root)) return;
+        // A refined turn's bracket overlaps the step before it: a root listed there is not listed again.
+        if (options_.refineTurns && !result_.roots.empty() && !(root > result_.roots.back())) return;
         result_.roots.push_back(root);
         if (options_.onRoot) options_.onRoot(root);
     }
@@ -210,6 +283,7 @@ RootScanOptions ToolRootScan(std::function<bool()> afterSample) {
     options.fixedDecimals = true;
     options.closedRange = true;
     options.bracketRelativeCheck = true;
+    options.refineTurns = true;
     return options;
 }
 

@@ -28,6 +28,12 @@ struct RootScanOptions {
     // A sign change is a root when the function at the bisection's own result is at most 5e-4, or a
     // thousandth of the larger value at the bracket's samples: steep roots are not lost to rounding.
     bool bracketRelativeCheck = false;
+    // A turn of the curve towards the axis is refined on the function itself: the least distance from
+    // the axis over the turn's two steps, where a crossing gives the two roots on either side (however
+    // close), a hundred-millionth of the samples' distance or less one root where the curve touches 0
+    // (a double root, or a corner as of abs), and anything else none. Without it the turn is sought on
+    // the derivative when the curve is within 1 of the axis.
+    bool refineTurns = false;
 };
 
 // The tools' scan: their normaliser, list form and rules, with `afterSample` as the hook.

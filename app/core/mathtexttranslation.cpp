@@ -3,6 +3,9 @@
 #include "app/core/domainclauses.h"
 #include "app/core/plaintext.h"
 #include "engine/textreplace.h"
+#include "platform/mathedit/markupforms.h"
+
+#include <QString>
 
 #include <utility>
 
@@ -122,10 +125,38 @@ std::string IntegerBrackets(std::string text, bool pointList) {
     return engine::ReplaceAll(engine::ReplaceAll(text, "##", "["), "&&", "]");
 }
 
+// Absolute bars and raised digits as the expression text writes them: |x| as abs(x), x² as x^2 (and
+// x²3 as x^2*3, as it is shown). Bars that pair with none and raised digits that are no exponent
+// stay as they are.
+std::string WithoutMarkupForms(std::string_view markup) {
+    const bool bars = markup.find('|') != npos;
+    // Every raised character is written with a first byte of 0xC2 or 0xE2 in UTF-8.
+    const bool raised = markup.find('\xC2') != npos || markup.find('\xE2') != npos;
+    if (!bars && !raised) return std::string(markup);
+    const QString text = QString::fromUtf8(markup.data(), qsizetype(markup.size()));
+    const std::vector<qsizetype> partners = platform::absoluteBarPartners(text);
+    QString plain;
+    plain.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype partner = partners[std::size_t(i)];
+        if (partner >= 0) {
+            plain += partner > i ? QStringLiteral("abs(") : QStringLiteral(")");
+            ++i;
+        } else if (const qsizetype length = platform::raisedExponentLength(text, i); length > 0) {
+            plain += '^' + platform::raisedExponentText(QStringView(text).mid(i, length));
+            i += length;
+            if (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) plain += '*';
+        } else {
+            plain += text[i++];
+        }
+    }
+    return plain.toStdString();
+}
+
 }  // namespace
 
 std::string TranslateMathText(std::string_view markup, bool bareExpression) {
-    std::string text = Symbols(markup, bareExpression);
+    std::string text = Symbols(WithoutMarkupForms(markup), bareExpression);
     // A formula such as y=[x]+1 that starts with "[" only once its prefix is gone is no point list.
     const bool pointList = text.starts_with('[');
     if (bareExpression) text = engine::ApplyReplacements(std::move(text), kBarePrefixes);

@@ -13,6 +13,7 @@
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/screenplacement.h"
 #include "platform/commandbars/commandicons.h"
+#include "platform/keys/enterkey.h"
 #include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/prompt/prompt.h"
@@ -107,10 +108,9 @@ InsertDialog::InsertDialog(int kind, int index, InsertTarget& target, QWidget* p
         Placed(new QPushButton(QStringLiteral("Cancel"), grpControls_), "btnCancel", {5550, 270, 1185, 435});
     btnInsert_->setAutoDefault(false);
     btnCancel_->setAutoDefault(false);
-    // Enter in either box inserts, as the button does; the line box takes the key itself on some
-    // window systems, so it is asked directly.
-    btnInsert_->setDefault(true);
-    connect(txtLinear_, &QLineEdit::returnPressed, this, &InsertDialog::Insert);
+    // Enter in either box inserts, as the button does; no button is the dialog's default, which
+    // would take Shift with the keypad's Enter too.
+    platform::RunOnEnter(*this, {mthStandard_, txtLinear_}, [this] { Insert(); });
 
     connect(btnInsert_, &QPushButton::clicked, this, &InsertDialog::Insert);
     connect(btnCancel_, &QPushButton::clicked, this, &InsertDialog::Close);
@@ -361,7 +361,7 @@ void InsertDialog::ViewCommand(const InsertCommand& command, bool checked) {
 }
 
 void InsertDialog::Insert() {
-    if (closing() || refusing_) return;  // the key and the button of one Enter
+    if (closing() || refusing_) return;  // one Enter inserts or refuses once
     const QString t = mthStandard_->text();
     // Writing runs the window's change handling, which may close this dialog meanwhile.
     const QPointer<InsertDialog> self(this);

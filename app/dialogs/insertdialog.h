@@ -73,7 +73,7 @@ class InsertDialog : public QDialog {
 
   private:
     // Tells the user why the formula is not written; the dialog stays open on it. Told once per
-    // Enter, which reaches Insert twice (see the constructor).
+    // Enter, whatever else the key reaches while the message is up.
     void Refuse(const QString& description);
     // What the user is told of a formula that reads a name nothing computes or gives a value to.
     QString CannotDraw(const QString& problem) const;

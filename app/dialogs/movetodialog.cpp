@@ -4,6 +4,7 @@
 #include "app/dialogs/movetarget.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowmover.h"
+#include "platform/keys/enterkey.h"
 #include "platform/prompt/prompt.h"
 #include "platform/twips.h"
 
@@ -40,11 +41,11 @@ MoveToDialog::MoveToDialog(int row, RowMover& rows, core::DocumentState& documen
     txtMoveTo_ = Place(new QLineEdit(QStringLiteral("1"), this), "txtMoveTo", {3330, 150, 3795, 405});
     btnOK_ = Place(new QPushButton(QStringLiteral("&OK"), this), "btnOK", {5520, 720, 585, 435});
     btnCancel_ = Place(new QPushButton(QStringLiteral("&Cancel"), this), "btnCancel", {6180, 720, 945, 435});
-    // Enter in the box is OK, answered by the box itself: some window systems never pass the key on
+    // Enter in the box is OK, answered by the dialog itself: some window systems never pass the key on
     // to a default button, and with one it would run twice.
     btnOK_->setAutoDefault(false);
     btnCancel_->setAutoDefault(false);
-    connect(txtMoveTo_, &QLineEdit::returnPressed, this, &MoveToDialog::OkClicked);
+    platform::RunOnEnter(*this, {txtMoveTo_}, [this] { OkClicked(); });
     setFixedSize(platform::PixelsFromTwips(7230), platform::PixelsFromTwips(1260));
     txtMoveTo_->selectAll();
     connect(btnOK_, &QPushButton::clicked, this, &MoveToDialog::OkClicked);

@@ -16,12 +16,17 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,6 +47,8 @@ using platform::TwipsRect;
 constexpr double kPreviewLeft = 120;
 constexpr double kPreviewTop = 300;
 constexpr double kGroupMargin = 120;
+// The least the preview is shown at where the page has little room, in pixels.
+constexpr int kSmallestShownSide = 40;
 constexpr TwipsRect kPreviewGroup{4650, 390, 8145, 6255};
 
 struct SaveCommand {
@@ -273,18 +280,32 @@ void PictureExportPage::buildPreview(QWidget& content) {
     grpPreview_->setObjectName(QStringLiteral("grpPreview"));
     Place(grpPreview_, kPreviewGroup);
 
-    plot_ = new Plot(grpPreview_);
+    // The preview widgets are the picture's size; the view shows them scaled down to the room the
+    // page has.
+    view_ = new QGraphicsView(grpPreview_);
+    view_->setObjectName(QStringLiteral("previewView"));
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view_->setRenderHint(QPainter::SmoothPixmapTransform);
+    view_->setScene(new QGraphicsScene(view_));
+    view_->move(platform::PixelsFromTwips(kPreviewLeft), platform::PixelsFromTwips(kPreviewTop));
+
+    plot_ = new Plot;
     plot_->setObjectName(QStringLiteral("Plot"));
     plot_->setQuality(100);
     plot_->setShowIntegral(true);
     plot_->setShowMouseCordinate(false);
     plot_->setShowPopUpMenu(false);
     plot_->setPanEnabled(false);
-    Place(plot_, {kPreviewLeft, kPreviewTop, 3225, 3405});
+    plot_->resize(platform::PixelsFromTwips(3225), platform::PixelsFromTwips(3405));
     // The 3D preview lies over the graph's place and takes its size; it shows only for the 3D tab.
-    terrain_ = new Terrain(grpPreview_);
+    terrain_ = new Terrain;
     terrain_->setObjectName(QStringLiteral("Terrain"));
     terrain_->hide();
+    view_->scene()->addWidget(plot_);
+    view_->scene()->addWidget(terrain_);
     connect(btnReplot_, &QPushButton::clicked, this, [this] { plot_->RePlot(); });
     const auto showProgress = [this](double progress) {
         pb_->setValue(std::isfinite(progress) ? static_cast<int>(std::clamp(progress, 0.0, 100.0)) : 0);
@@ -301,13 +322,18 @@ void PictureExportPage::takeGraphSize() {
     onUnitChanged(false);
 }
 
-// The preview takes the graph's options and thickness, and the boxes show them.
-void PictureExportPage::copyOptionsFrom(const Plot& from) {
+// The option boxes show the graph's options, and the preview takes them.
+void PictureExportPage::showOptionsOf(const Plot& from) {
     for (int i = 0; i < kOptionCount; ++i) {
         const DisplayOption& option = DisplayOptions()[static_cast<std::size_t>(i)];
         option.set(*plot_, option.get(from));
         options_[static_cast<std::size_t>(i)]->setChecked(option.get(from));
     }
+}
+
+// The preview takes the graph's options and thickness, and the boxes show them.
+void PictureExportPage::copyOptionsFrom(const Plot& from) {
+    showOptionsOf(from);
     plot_->setPlotThickness(from.PlotThickness());
     txtThick_->setText(QString::number(plot_->PlotThickness()));
 }
@@ -318,16 +344,25 @@ void PictureExportPage::StartUp() {
 
 void PictureExportPage::run() {
     plot_->setQuality(1);
+    plot_->resize(mainPlot_.size());
     plot_->SetRange(mainPlot_.Range());
     const bool surface = host_.SurfaceTabSelected();
     terrain_->setVisible(surface);
     plot_->setVisible(!surface);
     grpOptions_->setVisible(!surface);
-    copyOptionsFrom(mainPlot_);
-    takeGraphSize();
-    previewResized();
+    // The first showing starts at the graph's size and thickness: the window is laid out by now,
+    // and it was not when the page was loaded. Later showings keep what the user typed.
+    if (shown_) {
+        showOptionsOf(mainPlot_);
+        ApplySize();
+    } else {
+        copyOptionsFrom(mainPlot_);
+        takeGraphSize();
+        previewResized();
+    }
+    shown_ = true;
     plot_->setQuality(100);
-    backSep1_->resize(backSep1_->width(), plot_->height());
+    backSep1_->resize(backSep1_->width(), view_->height());
     host_.ReplayInto(*plot_, *terrain_);
 }
 
@@ -365,10 +400,30 @@ void PictureExportPage::applySide(bool width) {
     ApplySize();
 }
 
+void PictureExportPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitPreviewGroup();
+}
+
+// The preview is shown whole in the room right and below of its place on the page, scaled down
+// where the picture is larger; the picture keeps its size.
 void PictureExportPage::fitPreviewGroup() {
-    const QSize group(platform::PixelsFromTwips(kPreviewLeft + Twips(plot_->width()) + kGroupMargin),
-                      platform::PixelsFromTwips(kPreviewTop + Twips(plot_->height()) + kGroupMargin));
-    grpPreview_->resize(group);
+    const QSize picture = plot_->size();
+    const int margin = platform::PixelsFromTwips(kGroupMargin) + 8;
+    const QPoint at = grpPreview_->pos() + view_->pos();
+    // The page's width less a scroll bar, which shows where the options are taller than the page.
+    const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+    const QSize room(scroll_->width() - bar - at.x() - margin, scroll_->height() - at.y() - margin);
+    double scale = std::min({1.0, double(room.width()) / std::max(1, picture.width()),
+                             double(room.height()) / std::max(1, picture.height())});
+    scale = std::max(scale, double(kSmallestShownSide) / std::max({1, picture.width(), picture.height()}));
+    view_->setTransform(QTransform::fromScale(scale, scale));
+    view_->setSceneRect(0, 0, picture.width(), picture.height());
+    const QSize shown(std::max(1, static_cast<int>(std::ceil(picture.width() * scale))),
+                      std::max(1, static_cast<int>(std::ceil(picture.height() * scale))));
+    view_->resize(shown);
+    grpPreview_->resize(view_->x() + shown.width() + platform::PixelsFromTwips(kGroupMargin),
+                        view_->y() + shown.height() + platform::PixelsFromTwips(kGroupMargin));
     // The page holds the preview, the options and the Replot button whole, however small the preview.
     const QRect options = grpOptions_->geometry();
     content_->resize(

@@ -12,6 +12,7 @@ class Terrain;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGraphicsView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -39,10 +40,11 @@ class PictureExportPage : public QWidget {
     // The thickness box, losing the focus as the page goes, no longer reaches it.
     ~PictureExportPage() override;
 
-    // Runs each time the page is shown: once control returns to the event loop, the preview and the
-    // size boxes take the main graph's size, and the preview its range, display options and line
-    // thickness; then the main window's input is replayed into it. Drawing before the replay is at
-    // quality 1.
+    // Runs each time the page is shown: once control returns to the event loop, the preview takes
+    // the main graph's range and display options, and the size in the boxes (the first showing: the
+    // graph's size and line thickness, which the boxes then show); then the main window's input is
+    // replayed into it. Drawing before the replay is at quality 1. The size, units and thickness the
+    // user types stay until the program ends.
     void StartUp();
     // Applies the size boxes to the preview (the OK button). A side past 50 cm is told, set back
     // to 20 cm and applied again; a side of 0, below 0 or without a number stays as it was.
@@ -70,11 +72,18 @@ class PictureExportPage : public QWidget {
     static constexpr int kOptionCount = core::kPictureOptionCount + 1;
     QCheckBox* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
 
+    // The preview at the picture's size, and how large the page shows it.
+    QGraphicsView* previewView() const { return view_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void buildSizeControls(QWidget& content);
     void buildOptions(QWidget& content);
     void buildPreview(QWidget& content);
     void takeGraphSize();
+    void showOptionsOf(const Plot& from);
     void copyOptionsFrom(const Plot& from);
     void run();
     // One side of the preview in twips from its box and unit list; false when it was too large.
@@ -105,8 +114,10 @@ class PictureExportPage : public QWidget {
     QProgressBar* pb_ = nullptr;
     QPushButton* btnReplot_ = nullptr;
     QGroupBox* grpPreview_ = nullptr;
+    QGraphicsView* view_ = nullptr;
     Plot* plot_ = nullptr;
     Terrain* terrain_ = nullptr;
+    bool shown_ = false;
 };
 
 }  // namespace dialogs

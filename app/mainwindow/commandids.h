@@ -105,7 +105,9 @@ inline constexpr int NoteCopy = 1164;
 inline constexpr int NotePaste = 1165;
 inline constexpr int NoteCut = 1166;
 
-// Every id above; with the view switches' ids they are all different.
+// Every id above; with the view switches' ids they are all different, checked when this compiles.
+// An id with a branch is checked again when it is registered (CommandTable::Register), in every
+// build, so a command missing here cannot share an id with another command.
 // clang-format off
 inline constexpr int kCommandIds[] = {
     New, Open, Exit, Save, SaveAs,

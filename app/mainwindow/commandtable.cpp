@@ -3,13 +3,14 @@
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/prompt/prompt.h"
 
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 namespace mainwindow {
 
 void CommandTable::Register(int id, Branch branch) {
-    [[maybe_unused]] const bool added = branches_.emplace(id, std::move(branch)).second;
-    assert(added);
+    if (!branches_.emplace(id, std::move(branch)).second)
+        throw std::logic_error("Two commands share the id " + std::to_string(id));
 }
 
 void CommandTable::Ignore(int id) {

@@ -17,7 +17,8 @@ class CommandTable {
   public:
     using Branch = std::function<void(platform::CommandControl&)>;
 
-    // One branch per id: registering an id twice is a programming error.
+    // One branch per id: registering an id twice throws std::logic_error naming the id, in every
+    // build, so two commands given one id stop the window from being built.
     void Register(int id, Branch branch);
     void Ignore(int id);
     bool Handles(int id) const;

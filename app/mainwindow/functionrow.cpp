@@ -63,6 +63,11 @@ void FitCaption(platform::ColorPicker& picker) {
     picker.setFont(font);
 }
 
+// Every note is written in it unless the user chooses another.
+QFont NoteFont() {
+    return QFont(QStringLiteral("Times New Roman"), 12);
+}
+
 }  // namespace
 
 FunctionRow::FunctionRow(int index, QWidget* parent)
@@ -101,10 +106,9 @@ platform::RichTextBox* FunctionRow::note() {
     if (note_) return note_;
     note_ = new platform::RichTextBox(this);
     note_->hide();
-    note_->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    note_->setFont(NoteFont());
     note_->setTextRTF(noteRtf_);
     note_->setGeometry(editor_->geometry());
-    note_->moveCursor(QTextCursor::End);
     setTabOrder(more_, note_);
     connect(note_, &platform::RichTextBox::focusReceived, this, [this] { emit selected(index_); });
     connect(note_, &QTextEdit::textChanged, this, &FunctionRow::noteEdited);
@@ -119,7 +123,8 @@ bool FunctionRow::noteShown() const {
 }
 
 QString FunctionRow::noteRtf() const {
-    return note_ ? note_->textRTF() : noteRtf_;
+    // A note never shown is written as its box would give it: as RTF, whatever it was given as.
+    return note_ ? note_->textRTF() : platform::noteBoxRtf(noteRtf_, NoteFont());
 }
 
 void FunctionRow::writeNote(const QString& rtf, bool shown) {
@@ -164,8 +169,9 @@ void FunctionRow::apply(const RowLayout& layout) {
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, editorH));
     if (note_) {
         note_->setGeometry(editor_->geometry());
-        // A note being written in keeps its caret; the others are laid out unselected, the caret at the end.
-        if (!note_->hasFocus()) note_->moveCursor(QTextCursor::End);
+        // A note being written in keeps its caret; the others are laid out unselected and shown from
+        // their start.
+        if (!note_->hasFocus()) note_->moveCursor(QTextCursor::Start);
     }
 
     lineBottom_ = platform::PixelsFromTwips(layout.bottomLineY);

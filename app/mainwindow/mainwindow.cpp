@@ -358,7 +358,7 @@ void MainWindow::onFormulaEdited(int) {
 
 // The row menu is the bars' first context menu, dressed for the row; the note menu their second.
 void MainWindow::openRowMenu(int menuIndex, int row, const QPoint& globalPos) {
-    menuFunctionTag_ = QString::number(row);
+    menuRowIndex_ = row;
     platform::ContextMenu* menu = bars_->contextMenu(menuIndex);
     const FunctionRow* clicked = rows_->row(row);
     if (!menu || !clicked) return;
@@ -375,23 +375,25 @@ void MainWindow::onExecute(platform::CommandControl& control) {
 
 // The Replot pane redraws the selected tab's input, the 3D view included.
 void MainWindow::onPaneClick(platform::StatusPane& pane) {
-    if (pane.text() != QLatin1String("Replot")) return;
+    if (pane.id() != cmd::PaneReplot) return;
     ReplotAll();
 }
 
 void MainWindow::onSliderPane(platform::StatusPane& pane, platform::ScrollCode code, int pos) {
-    const bool quality = pane.toolTip() == QLatin1String("Plot Quality");
-    const bool thickness = pane.toolTip() == QLatin1String("Plot Thickness");
+    const bool quality = pane.id() == cmd::PaneQualitySlider;
+    const bool thickness = pane.id() == cmd::PaneThicknessSlider;
     if (!quality && !thickness) return;
     const int value = quality ? plot_->Quality() : plot_->PlotThickness();
     const int next = NextSliderValue(quality ? kQualitySlider : kThicknessSlider, code, value, pos);
     if (next == value) return;
     MarkModified();
+    // Like the quality, the status bar's thickness is for this session: it writes no setting.
     if (quality) {
         plot_->setQuality(static_cast<std::int16_t>(next));
         ShowPlotQuality(*bars_, *plot_);
     } else {
-        RunReporting(this, [&] { SetPlotThickness(*bars_, *plot_, next); });
+        plot_->setPlotThickness(static_cast<std::int16_t>(next));
+        ShowPlotThickness(*bars_, *plot_);
     }
 }
 

@@ -72,7 +72,7 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     const InputFocus& inputFocus() const { return inputFocus_; }
     // The row whose row menu or note menu was opened last, as decimal text (the tag of the hidden
     // row menu that the menu commands and the move dialog read).
-    QString menuFunctionTag() const override { return menuFunctionTag_; }
+    int menuRowIndex() const override { return menuRowIndex_; }
 
     // Appends a row (at most 110) and gives the focus to the add button.
     void AddFunction(bool noteVisible);
@@ -173,7 +173,7 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     Plot* plot_ = nullptr;                 // the graph area's graph
     // The 3D view as the range dialog sets its box.
     std::unique_ptr<SurfaceRangeAdapter> surfaceRange_;
-    QString menuFunctionTag_;
+    int menuRowIndex_ = 0;
     std::unique_ptr<WindowProject> project_;
     std::unique_ptr<ProjectCommands> projectCommands_;
     std::unique_ptr<InputPanels> panels_;

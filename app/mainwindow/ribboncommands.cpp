@@ -175,12 +175,6 @@ void ShowPlotThickness(platform::CommandBars& bars, const Plot& plot) {
               QStringLiteral("Thickness: "), plot.PlotThickness());
 }
 
-void SetPlotThickness(platform::CommandBars& bars, Plot& plot, int thickness) {
-    WriteSetting("Thickness", QString::number(thickness));
-    plot.setPlotThickness(static_cast<std::int16_t>(thickness));
-    ShowPlotThickness(bars, plot);
-}
-
 QString PictureTarget(const QString& chosen, const QString& selectedFilter, ImageFormat fallback,
                       ImageFormat* format) {
     static const QRegularExpression knownSuffix(QStringLiteral("\\.(png|jpg|bmp)$"),
@@ -274,8 +268,12 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
         ShowPlotQuality(c.bars, c.plot);
         c.document.SetFileModified(true);
     });
+    // The ribbon's thickness is kept for the next start: written to the settings first (a store that
+    // cannot be written throws, and the graph keeps its thickness), then given to the graph.
     table.Register(cmd::ThicknessSlider, [c](CommandControl& control) {
-        SetPlotThickness(c.bars, c.plot, control.pos());
+        WriteSetting("Thickness", QString::number(control.pos()));
+        c.plot.setPlotThickness(static_cast<std::int16_t>(control.pos()));
+        ShowPlotThickness(c.bars, c.plot);
         c.document.SetFileModified(true);
     });
 

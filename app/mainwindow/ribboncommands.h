@@ -25,10 +25,6 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context);
 void ShowPlotQuality(platform::CommandBars& bars, const Plot& plot);
 void ShowPlotThickness(platform::CommandBars& bars, const Plot& plot);
 
-// The thickness chosen on either slider: written to the settings first (a store that cannot be
-// written throws, and the graph keeps its thickness), then given to the graph and shown.
-void SetPlotThickness(platform::CommandBars& bars, Plot& plot, int thickness);
-
 // The file a picture command writes: the chosen name with the format of its last suffix (any
 // case); a name without a picture suffix gets the selected filter's suffix, or the fallback's.
 QString PictureTarget(const QString& chosen, const QString& selectedFilter, ImageFormat fallback,

@@ -15,7 +15,6 @@
 #include "platform/richtext/richtextbox.h"
 #include "platform/twips.h"
 
-#include <QRegularExpression>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -24,12 +23,6 @@
 namespace mainwindow {
 
 namespace {
-
-int LeadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?\\d{1,9})"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
 
 void Remove(const CommandContext& c, platform::CommandControl& control) {
     const int row = MenuRow(c, control).index();
@@ -108,7 +101,7 @@ void OpenPoints(const CommandContext& c, platform::CommandControl& control) {
 }  // namespace
 
 FunctionRow& MenuRow(const CommandContext& context, platform::CommandControl& control) {
-    const int index = LeadingNumber(context.services.menuFunctionTag());
+    const int index = context.services.menuRowIndex();
     if (FunctionRow* row = context.rows.row(index)) return *row;
     if (control.kind() == platform::ControlKind::CheckButton) control.setChecked(!control.checked());
     throw std::runtime_error(QStringLiteral("Row %1 does not exist: the list has %2 rows.")

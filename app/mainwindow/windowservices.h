@@ -38,8 +38,8 @@ class WindowServices {
     virtual void SaveSurfacePicture(const QString& path, ImageFormat format) = 0;
 
     // --- Rows ---
-    // The row whose row or note menu was opened last, as decimal text.
-    virtual QString menuFunctionTag() const = 0;
+    // The index of the row whose row or note menu was opened last; 0 before any.
+    virtual int menuRowIndex() const = 0;
     virtual void RemoveFunction(int index, bool replot) = 0;
     virtual void MoveFunctionTo(int from, int to) = 0;
     // The add-row button takes the keyboard focus (so that no formula editor opens its dialog).

@@ -32,12 +32,12 @@ WindowSettings ReadWindowSettings(QSettings& settings) {
     result.axisColor = ReadWhole<std::int32_t>(settings, "Axiscolor", kDefaultAxisColor);
     result.thickness = ReadWhole<std::int16_t>(settings, "Thickness", kDefaultThickness);
     result.quality = ReadWhole<std::int16_t>(settings, "Quality", kDefaultQuality);
-    // A stored value outside its slider's range is not applied: the graph keeps its own.
-    const auto outside = [](const std::optional<std::int16_t>& value, const SliderRange& range) {
-        return value && (*value < range.minimum || *value > range.maximum);
-    };
-    if (outside(result.quality, kQualitySlider)) result.quality.reset();
-    if (outside(result.thickness, kThicknessSlider)) result.thickness.reset();
+    // A quality outside its slider's range is not applied: the graph keeps its own. A thickness past
+    // the slider's end is applied as stored; one of 0 or less would hide every curve.
+    if (result.quality &&
+        (*result.quality < kQualitySlider.minimum || *result.quality > kQualitySlider.maximum))
+        result.quality.reset();
+    if (result.thickness && *result.thickness < kThicknessSlider.minimum) result.thickness.reset();
     return result;
 }
 

@@ -40,6 +40,10 @@ class MathLayout {
 
     void paint(QPainter& painter, const QPointF& topLeft, const QColor& color) const;
 
+    // What is drawn: the pieces in markup order, and the strokes of the square roots.
+    const std::vector<MathAtom>& atoms() const { return atoms_; }
+    const std::vector<QPolygonF>& strokes() const { return strokes_; }
+
     // Where the caret stands before the markup position, and the markup position nearest to x.
     QLineF caretLine(int position) const;
     int positionAt(double x) const;

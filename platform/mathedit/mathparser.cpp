@@ -1,5 +1,6 @@
 #include "platform/mathedit/mathparser.h"
 
+#include "platform/mathedit/markupforms.h"
 #include "platform/mathedit/mathsymbols.h"
 
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace {
 constexpr int kMaxDepth = 40;
 
 struct Token {
-    enum class Type { Symbol, Number, Word, Space, Char };
+    enum class Type { Symbol, Number, Word, Space, Raised, Char };
     Type type = Type::Char;
     int begin = 0;
     int end = 0;
@@ -66,6 +67,9 @@ std::vector<Token> tokenize(QStringView markup) {
         } else if (markup.mid(i).startsWith(u">=")) {
             push(Token::Type::Char, i, i + 2, QStringLiteral("≥"));
             i += 2;
+        } else if (const int raised = int(raisedExponentLength(markup, i)); raised > 0) {
+            push(Token::Type::Raised, i, i + raised, {});
+            i += raised;
         } else if (c.isHighSurrogate() && i + 1 < n && markup[i + 1].isLowSurrogate()) {
             push(Token::Type::Char, i, i + 2, {});
             i += 2;
@@ -96,7 +100,7 @@ QString charShown(const QString& shown) {
 class Parser {
   public:
     explicit Parser(QStringView markup)
-        : markup_(markup), tokens_(tokenize(markup)), closes_(pairBrackets(tokens_)) {}
+        : markup_(markup), tokens_(tokenize(markup)), closes_(pairBrackets(markup, tokens_)) {}
 
     MathNode parse();
     // Whether everything read fitted a known form, nothing kept as plain text for want of one.
@@ -116,14 +120,20 @@ class Parser {
     MathNode parsePostfix(int limit);
     MathNode parsePrimary(int limit);
     bool parseExponent(int limit, MathNode& exponent);
+    MathNode raisedExponent(int index) const;
     MathNode group(int limit, MathStyle brackets);
     bool domainChain(int limit, MathNode& chain);
     int matchingClose(int open, int limit) const;
     MathNode leafOf(const Token& t) const;
     MathNode hidden(int fromToken, int toToken) const;
+    bool opensGroup(int index) const {
+        return isChar(index, '(') || isChar(index, '[') ||
+               (isChar(index, '|') && closes_[std::size_t(index)] >= 0);
+    }
 
-    // For each bracket token that opens, the index of the token that closes it; -1 elsewhere.
-    static std::vector<int> pairBrackets(const std::vector<Token>& tokens);
+    // For each bracket or absolute bar token that opens, the index of the token that closes it; -1
+    // elsewhere.
+    static std::vector<int> pairBrackets(QStringView markup, const std::vector<Token>& tokens);
 
     QStringView markup_;
     std::vector<Token> tokens_;
@@ -211,17 +221,39 @@ MathNode Parser::parseRow(int limit) {
     return row;
 }
 
+// The first markup position that a piece stands for.
+int firstBegin(const MathNode& node) {
+    if (node.kind == MathNode::Kind::Leaf || node.children.empty()) return node.begin;
+    return firstBegin(node.children.front());
+}
+
 MathNode Parser::parsePostfix(int limit) {
     MathNode node = parsePrimary(limit);
     // Each exponent of a chain such as x^2^3 sits on the one before: the chain counts as nesting.
     const int outerDepth = depth_;
-    while (pos_ < limit && isChar(pos_, '^')) {
+    while (pos_ < limit && (isChar(pos_, '^') || token(pos_).type == Token::Type::Raised)) {
         const int caret = pos_;
         MathNode exponent;
-        if (!parseExponent(limit, exponent)) {
+        const bool raisedDigits = token(caret).type == Token::Type::Raised;
+        if (raisedDigits && depth_ < kMaxDepth) {
+            exponent = raisedExponent(caret);
+            ++pos_;
+        } else if (raisedDigits || !parseExponent(limit, exponent)) {
             complete_ = false;
             pos_ = caret;
             break;
+        }
+        if (node.kind == MathNode::Kind::Superscript) {
+            // A chain is read from the left, x^2^3 as (x^2)^3, and shown so: the power so far stands
+            // in brackets under the next exponent, or it would read as a tower.
+            const int at = token(caret).begin;
+            MathNode bracketed = MathNode::row();
+            const int first = firstBegin(node);
+            bracketed.children.push_back(
+                MathNode::leaf(QStringLiteral("("), MathStyle::Bracket, first, first));
+            bracketed.children.push_back(std::move(node));
+            bracketed.children.push_back(MathNode::leaf(QStringLiteral(")"), MathStyle::Bracket, at, at));
+            node = std::move(bracketed);
         }
         MathNode raised;
         raised.kind = MathNode::Kind::Superscript;
@@ -232,6 +264,16 @@ MathNode Parser::parsePostfix(int limit) {
     }
     depth_ = outerDepth;
     return node;
+}
+
+// Raised digits as an exponent: ⁻¹² is shown as a raised −12.
+MathNode Parser::raisedExponent(int index) const {
+    const Token& raised = token(index);
+    QString shown = raisedExponentText(markup_.mid(raised.begin, raised.end - raised.begin));
+    shown.replace('-', QChar(0x2212));
+    MathNode exponent = MathNode::row();
+    exponent.children.push_back(MathNode::leaf(shown, MathStyle::Upright, raised.begin, raised.end));
+    return exponent;
 }
 
 bool Parser::parseExponent(int limit, MathNode& exponent) {
@@ -262,7 +304,8 @@ bool Parser::parseExponent(int limit, MathNode& exponent) {
         ++at;
     }
     const Token& operand = token(at);
-    const bool usable = operand.type != Token::Type::Char || isChar(at, '[') || isChar(at, '(');
+    const bool usable =
+        (operand.type != Token::Type::Char && operand.type != Token::Type::Raised) || opensGroup(at);
     if (!usable || operand.type == Token::Type::Space) {
         --depth_;
         return false;
@@ -276,8 +319,7 @@ bool Parser::parseExponent(int limit, MathNode& exponent) {
 MathNode Parser::parsePrimary(int limit) {
     const Token& t = token(pos_);
     if (depth_ < kMaxDepth) {
-        if (isChar(pos_, '(')) return group(limit, MathStyle::Bracket);
-        if (isChar(pos_, '[')) return group(limit, MathStyle::Bracket);
+        if (opensGroup(pos_)) return group(limit, MathStyle::Bracket);
         if (t.type == Token::Type::Word && isChar(pos_ + 1, '(') && pos_ + 1 < limit) {
             const int open = pos_ + 1;
             const int close = matchingClose(open, limit);
@@ -310,7 +352,7 @@ MathNode Parser::parsePrimary(int limit) {
             return call;
         }
     }
-    if (isChar(pos_, '(') || isChar(pos_, '[')) complete_ = false;  // nested too deep
+    if (opensGroup(pos_)) complete_ = false;  // nested too deep
     ++pos_;
     return leafOf(t);
 }
@@ -375,14 +417,26 @@ bool Parser::domainChain(int close, MathNode& chain) {
 }
 
 // Round and square brackets pair up each among their own kind, in one pass with a stack for each.
-std::vector<int> Parser::pairBrackets(const std::vector<Token>& tokens) {
+std::vector<int> Parser::pairBrackets(QStringView markup, const std::vector<Token>& tokens) {
     std::vector<int> closes(tokens.size(), -1);
+    // A bar is a token of its own: its partner's token is found by its markup position.
+    const std::vector<qsizetype> bars = absoluteBarPartners(markup);
+    const auto tokenAt = [&tokens](qsizetype position) {
+        return int(std::lower_bound(tokens.begin(), tokens.end(), position,
+                                    [](const Token& t, qsizetype p) { return t.begin < p; }) -
+                   tokens.begin());
+    };
     std::vector<int> round;
     std::vector<int> square;
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[std::size_t(i)];
         if (t.type != Token::Type::Char || t.shown.size() != 1) continue;
         const QChar c = t.shown[0];
+        if (c == '|') {
+            const qsizetype partner = bars[std::size_t(t.begin)];
+            if (partner > t.begin) closes[std::size_t(i)] = tokenAt(partner);
+            continue;
+        }
         std::vector<int>* open = c == '(' || c == ')' ? &round : c == '[' || c == ']' ? &square : nullptr;
         if (!open) continue;
         if (c == '(' || c == '[') {
@@ -406,6 +460,7 @@ MathNode Parser::leafOf(const Token& t) const {
             return MathNode::leaf(t.shown, MathStyle::Variable, t.begin, t.end);
         case Token::Type::Number:
         case Token::Type::Space:
+        case Token::Type::Raised:
             return MathNode::leaf(t.shown, MathStyle::Upright, t.begin, t.end);
         case Token::Type::Word:
             if (t.shown == u"pi")

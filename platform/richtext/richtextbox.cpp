@@ -1,11 +1,14 @@
 #include "platform/richtext/richtextbox.h"
 
+#include "platform/prompt/prompt.h"
 #include "platform/richtext/listlabels.h"
 #include "platform/richtext/rtfdocument.h"
+#include "platform/richtext/rtfwriter.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -13,6 +16,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -38,6 +42,23 @@ QString withoutOuterBlanks(const QString& rtf) {
     return rtf.mid(begin, end - begin);
 }
 
+bool isRtf(const QString& note) {
+    return withoutOuterBlanks(note).startsWith(QLatin1String("{\\rtf"));
+}
+
+constexpr char kNoteTooLong[] = "Note too long - [Info-0006]";
+
+// Plain text as RTF in the box's font, one paragraph a line, without laying it out.
+QString plainTextRtf(QStringView text, const QFont& font) {
+    RtfContent content;
+    for (const QStringView line : text.split(u'\n')) {
+        RtfCharFormat format;
+        format.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : format.pointSize;
+        content.paragraphs.push_back({{{line.toString(), format}}});
+    }
+    return writeRtf(content, font.family());
+}
+
 // A character format that sets only what `set` sets, for merging into the selection.
 template <typename Set>
 QTextCharFormat formatWith(Set set) {
@@ -47,6 +68,14 @@ QTextCharFormat formatWith(Set set) {
 }
 
 }  // namespace
+
+QString noteBoxRtf(const QString& note, const QFont& font) {
+    if (isRtf(note)) return note;
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setPlainText(note);
+    return documentRtf(document);
+}
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -69,20 +98,48 @@ QString RichTextBox::textRTF() const {
 
 void RichTextBox::setTextRTF(const QString& rtf) {
     const QString trimmed = withoutOuterBlanks(rtf);
-    fitWrapToWords(trimmed);  // before the text is laid out
+    const bool rich = isRtf(trimmed);
+    // The reader takes any beginning of RTF, unclosed groups and all.
+    const QStringView given = rich ? QStringView(trimmed) : QStringView(rtf);
+    const bool cut = given.size() > kMaxNoteLength;
+    const QStringView shown = given.left(kMaxNoteLength);
+    fitWrapToWords(shown);  // before the text is laid out
     loading_ = true;
-    if (trimmed.startsWith(QLatin1String("{\\rtf"))) {
-        setDocumentRtf(document(), trimmed);
+    if (rich) {
+        setDocumentRtf(document(), shown);
         givenRtf_ = trimmed;
         untouched_ = true;
     } else {
-        setPlainText(rtf);
-        givenRtf_.clear();
-        untouched_ = false;
+        setPlainText(shown.toString());
+        // A plain note too long to show is kept whole all the same, as RTF.
+        givenRtf_ = cut ? plainTextRtf(rtf, font()) : QString();
+        untouched_ = cut;
     }
     loading_ = false;
-    // A loaded note is read first: nothing selected, the caret after its last character.
-    moveCursor(QTextCursor::End);
+    // A loaded note is read from its start: nothing selected, the caret before its first character.
+    moveCursor(QTextCursor::Start);
+    if (cut) {
+        showMessage(this, QString::fromLatin1(kNoteTooLong),
+                    QStringLiteral("This note is longer than %1 characters: it is shown cut there. Saved "
+                                   "unedited, it is kept whole; edited, it keeps what is shown.")
+                        .arg(kMaxNoteLength));
+    }
+}
+
+bool RichTextBox::roomFor(qsizetype inserted) {
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    if (inserted <= kMaxNoteLength - kept) return true;
+    showMessage(this, QString::fromLatin1(kNoteTooLong),
+                QStringLiteral("A note holds at most %1 characters.").arg(kMaxNoteLength));
+    return false;
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    // Rich text is not accepted: what comes in is the plain text.
+    if (source && !roomFor(source->text().size())) return;
+    QTextEdit::insertFromMimeData(source);
 }
 
 // Lines break between words. A word wider than the box breaks where the box ends, and then the
@@ -127,6 +184,7 @@ QString RichTextBox::selectedText() const {
 }
 
 void RichTextBox::setSelectedText(const QString& text) {
+    if (!roomFor(text.size())) return;
     QTextCursor cursor = textCursor();
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));

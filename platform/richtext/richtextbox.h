@@ -1,10 +1,19 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QTextEdit>
 
 namespace platform {
+
+// The longest note the box shows, in characters of its RTF (of its text, for a plain-text note): far
+// above any real note, and short enough that the note lays out at once.
+inline constexpr qsizetype kMaxNoteLength = 1000000;
+
+// The TextRTF that a note box in the given font gives for a note set with setTextRTF, without
+// making the box: RTF as it was given, plain text as the RTF of its paragraphs in that font.
+QString noteBoxRtf(const QString& note, const QFont& font);
 
 // The note box: a rich-text box whose TextRTF reads and writes RTF through our codec. A note that
 // has not been edited since its RTF was set gives that RTF back unchanged, so older files keep
@@ -19,13 +28,16 @@ class RichTextBox : public QTextEdit {
 
     QString textRTF() const;
     // Text that does not start with "{\rtf" (after blanks and line breaks) is taken as plain text.
+    // A note longer than kMaxNoteLength is shown up to there, with a word to the user; TextRTF gives
+    // the whole note back until it is edited.
     void setTextRTF(const QString& rtf);
     // Loads an RTF file (unescaped 8-bit characters read as Windows-1252). False, and nothing
     // changed, when the file cannot be read.
     bool loadFile(const QString& path);
 
     QString selectedText() const;
-    // Replaces the selection (inserts at the caret when nothing is selected).
+    // Replaces the selection (inserts at the caret when nothing is selected); refused with a word,
+    // as a paste is, where the note would grow past kMaxNoteLength.
     void setSelectedText(const QString& text);
 
     QColor selectionColor() const;
@@ -52,11 +64,14 @@ class RichTextBox : public QTextEdit {
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     // Qt's own painting, then the labels of lists numbered from other than 1, which Qt leaves out.
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Whether the selection may be replaced by this many characters; says why not where not.
+    bool roomFor(qsizetype inserted);
     // Breaks lines anywhere while the text holds a word wider than the box, between words otherwise.
     void fitWrapToWords(QStringView text);
 

@@ -14,23 +14,31 @@ constexpr int kMaxHalfPoints = 3276;
 // The hanging indent of a list item's first line, where its label stands, in twips.
 constexpr int kHangingIndent = 360;
 
-// Text as 7-bit RTF: RTF's own characters escaped, the rest as \uN with a "?" for older readers,
-// written as the escape \'3f: some lenient readers take a bare "?" for the first character of the
-// text after it and drop that character instead.
-void appendEscaped(QString& out, QStringView text) {
+void appendHexByte(QString& out, char16_t byte) {
+    out += QStringLiteral("\\'%1").arg(int(byte), 2, 16, QChar('0'));
+}
+
+// Text as 7-bit RTF: RTF's own characters escaped, control characters as \'hh (a font name may hold
+// them), the rest as \uN with a "?" for older readers, written as the escape \'3f: some lenient
+// readers take a bare "?" for the first character of the text after it and drop that character
+// instead. Tabs and the special spaces are words in text; a font name takes no words.
+enum class Escaping { Text, FontName };
+void appendEscaped(QString& out, QStringView text, Escaping escaping = Escaping::Text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '\\' || u == '{' || u == '}') {
             out += '\\';
             out += c;
-        } else if (u == '\t') {
+        } else if (escaping == Escaping::FontName && u == ';') {
+            appendHexByte(out, u);  // a bare ";" ends the name
+        } else if (escaping == Escaping::Text && u == '\t') {
             out += QLatin1String("\\tab ");
-        } else if (u == 0x2028) {
+        } else if (escaping == Escaping::Text && u == 0x2028) {
             out += QLatin1String("\\line ");
-        } else if (u == 0x00A0) {
+        } else if (escaping == Escaping::Text && u == 0x00A0) {
             out += QLatin1String("\\~");
         } else if (u < 0x20) {
-            continue;
+            appendHexByte(out, u);
         } else if (u < 0x80) {
             out += c;
         } else {
@@ -270,9 +278,8 @@ QString writeRtf(const RtfContent& content, const QString& defaultFont) {
     QString out = QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         out += QLatin1String("{\\f") + QString::number(i) + QLatin1String("\\fnil ");
-        QString name;
-        appendEscaped(name, fonts[i]);
-        out += name.replace(';', QLatin1String("\\'3b")) + QLatin1String(";}");
+        appendEscaped(out, fonts[i], Escaping::FontName);
+        out += QLatin1String(";}");
     }
     out += QLatin1String("}\r\n{\\colortbl ;");
     for (const QColor& color : colors) {

@@ -102,6 +102,21 @@ TEST(Derivative, ExponentNumbersStayNumbers) {
     EXPECT_EQ(DerivativeOf("x^2+1e-5*x", Host()), "2*x+1E-05");
 }
 
+// A program may write the parts without x itself instead of their values: here it marks what the rules
+// hand it (a constant factor, the exponent of a power and that exponent less 1).
+TEST(Derivative, AProgramMayWriteItsConstantsItself) {
+    DerivativeOptions options;
+    options.foldConstant = [](std::string_view constant) { return "{" + std::string(constant) + "}"; };
+    const DerivativeCase cases[] = {
+        {"x*ln(10)", "{ln(10)}"},
+        {"x^3", "{3}*x^({3-1})"},
+        {"x^2+3*x", "{2}*x^({2-1})+{3}"},
+        {"x/(2*3)", "{(2*3)/(2*3)^2}"},
+    };
+    for (const DerivativeCase& c : cases)
+        EXPECT_EQ(DerivativeOf(c.formula, Host(), options), c.expected) << c.formula;
+}
+
 TEST(Derivative, LongTextsAreDifferentiatedWhole) {
     std::string formula = "x^2";
     std::string expected = "2*x";

@@ -208,6 +208,29 @@ TEST(ScanRoots, PolesAcrossASignChangeAreRejectedAndLocated) {
     EXPECT_TRUE(ToolScan("1/x^2", -10, 10).rejectedPoles.empty());
 }
 
+// Where the curve turns towards the axis the tools' scan seeks its least distance from it: a corner on
+// the axis is a root (abs at k*pi, (k+1/2)*pi, and x^3-x at -1, 0, 1), two roots closer than a step are
+// told apart (1 and 1.004, +-0.001, 0.3 and 0.30001), and a turn that stays off the axis is none. The
+// roots are mpmath's, to 6 decimals.
+TEST(ScanRoots, ToolScanRefinesTurnsNearTheAxis) {
+    const std::vector<ToolScanCase> cases = {
+        {"abs(sin(x))", -10, 10, {-9.424778, -6.283185, -3.141593, 0, 3.141593, 6.283185, 9.424778}},
+        {"abs(cos(x))", -10, 10, {-7.853982, -4.712389, -1.570796, 1.570796, 4.712389, 7.853982}},
+        {"abs(x^3-x)", -10, 10, {-1, 0, 1}},
+        {"(x-1)*(x-1.004)", -10, 10, {1, 1.004}},
+        {"x^2-0.000001", -10, 10, {-0.001, 0.001}},
+        {"(x-0.3)*(x-0.30001)", -10, 10, {0.3, 0.30001}},
+        {"x^2+0.000001", -10, 10, {}},
+        {"(x-2)^2+1E-09", -10, 10, {}},
+    };
+    for (const ToolScanCase& c : cases) {
+        const RootScanResult result = ToolScan(c.text, c.xFrom, c.xTo);
+        ASSERT_EQ(result.roots.size(), c.roots.size()) << c.text;
+        for (std::size_t i = 0; i < c.roots.size(); ++i)
+            EXPECT_NEAR(result.roots[i], c.roots[i], 1.5e-6) << c.text << " " << i;
+    }
+}
+
 // A jump across 0 that never comes near it is no root and no pole: a step, located.
 TEST(ScanRoots, StepsAcrossZeroAreRejectedAndLocated) {
     const RootScanResult step = ToolScan("sgn(x-0.25)*(abs(x)+1)", -3, 3);

@@ -57,6 +57,58 @@ IncludeTest HeaderOf(const fs::path& moduleFolder) {
     };
 }
 
+std::vector<Floor> FloorsOf(const fs::path& page) {
+    static const std::regex kRow(R"(^\|\s*(\d+)\s*\|([^|]*)\|)");
+    static const std::regex kFolder(R"(`([a-z0-9_/]+)[^`]*`)");
+    std::vector<Floor> floors;
+    std::ifstream in(page);
+    std::string text;
+    bool inTable = false;
+    while (std::getline(in, text)) {
+        if (text.starts_with("## ")) inTable = text == "## Floors";
+        std::smatch row;
+        if (!inTable || !std::regex_search(text, row, kRow)) continue;
+        const int floor = std::stoi(row[1].str());
+        const std::string cell = row[2].str();
+        for (auto it = std::sregex_iterator(cell.begin(), cell.end(), kFolder); it != std::sregex_iterator();
+             ++it) {
+            std::string folder = (*it)[1].str();
+            while (folder.ends_with('/'))
+                folder.pop_back();
+            floors.push_back({folder, floor});
+        }
+    }
+    return floors;
+}
+
+const Floor* FloorOf(const std::vector<Floor>& floors, const std::string& path) {
+    const Floor* found = nullptr;
+    for (const Floor& floor : floors) {
+        const bool holds = path.starts_with(floor.folder + "/");
+        if (holds && (!found || floor.folder.size() > found->folder.size())) found = &floor;
+    }
+    return found;
+}
+
+IncludeTest AboveTheFloorOf(const std::vector<Floor>& floors, const std::string& folder) {
+    return [floors, folder](const std::string& file, const std::string& included) {
+        const Floor* own = FloorOf(floors, file);
+        if (!own || own->folder != folder) return false;
+        if (included.size() < 2 || included.front() != '"') return false;
+        const Floor* target = FloorOf(floors, included.substr(1, included.size() - 2));
+        return target && target->floor > own->floor;
+    };
+}
+
+std::vector<IncludeRule> FloorRules(const std::vector<Floor>& floors) {
+    std::vector<IncludeRule> rules;
+    for (const Floor& floor : floors) {
+        rules.push_back({floor.folder, "a floor includes nothing of the floors above it",
+                         AboveTheFloorOf(floors, floor.folder)});
+    }
+    return rules;
+}
+
 namespace {
 
 // The tool folder a path lies in ("tools/analysis", "tools/solvers/vertexa"), or "" outside tools.

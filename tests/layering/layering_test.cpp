@@ -8,9 +8,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The layers of the tree. A new rule is one more line: the folder, what it must not include, why.
+// The floors of the house, as docs/ARCHITECTURE.md draws them: the one table of them.
+const std::vector<Floor>& TreeFloors() {
+    static const std::vector<Floor> floors = FloorsOf(fs::path(CURVETTA_SOURCE_DIR) / "docs/ARCHITECTURE.md");
+    return floors;
+}
+
+// The layers of the tree: no floor includes one above it, and within the floors these rules. A new
+// rule is one more line: the folder, what it must not include, why.
 std::vector<IncludeRule> TreeRules() {
-    return {
+    std::vector<IncludeRule> rules = FloorRules(TreeFloors());
+    std::vector<IncludeRule> within = {
         {"engine", "the engine is free of Qt", Matching("<Q")},
         {"plot/render", "drawing code never reaches the widget", Matching(R"("plot/plot\.h")")},
         {"plot/render", "the drawing library stands alone, without the widget's files",
@@ -35,6 +43,33 @@ std::vector<IncludeRule> TreeRules() {
         {"tools", "the tools stand on the libraries, never on the main program", Matching(R"("app/)")},
         {"tools", "one tool never includes another; tools/common is shared", AnotherTool()},
     };
+    rules.insert(rules.end(), within.begin(), within.end());
+    return rules;
+}
+
+// Every source folder has its floor in the table, and the table reads as the page draws it.
+TEST(Layering, TheFloorsAreThePagesTable) {
+    const std::vector<Floor>& floors = TreeFloors();
+    for (const char* folder : {"engine", "platform", "plot", "surface3d", "tools", "app"}) {
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(fs::path(CURVETTA_SOURCE_DIR) / folder)) {
+            if (!entry.is_directory()) continue;
+            const std::string path =
+                fs::relative(entry.path(), CURVETTA_SOURCE_DIR).generic_string() + "/x.h";
+            EXPECT_NE(FloorOf(floors, path), nullptr) << path << " stands on no floor";
+        }
+    }
+    const auto floorOf = [&](const char* path) {
+        const Floor* floor = FloorOf(floors, path);
+        return floor ? floor->floor : 0;
+    };
+    EXPECT_EQ(floorOf("engine/lexer.h"), 1);
+    EXPECT_EQ(floorOf("platform/twips.h"), 1);
+    EXPECT_EQ(floorOf("plot/render/axesdrawing.h"), 2);
+    EXPECT_EQ(floorOf("tools/solvers/vertexa/main.cpp"), 3);
+    EXPECT_EQ(floorOf("app/dialogs/rangedialog.h"), 4);
+    EXPECT_EQ(floorOf("app/mainwindow/mainwindow.h"), 5);
+    EXPECT_EQ(floorOf("tests/support/watchdog.h"), 0);
 }
 
 TEST(Layering, EveryFolderKeepsToItsIncludeRules) {
@@ -49,7 +84,7 @@ struct LayeringFixture : testing::Test {
     LayeringFixture() {
         fs::create_directories(root / "engine/sub");
         std::ofstream(root / "engine/sub/bad.cpp") << "#include \"engine/ok.h\"\n  #  include <QString>\n";
-        std::ofstream(root / "engine/ok.h") << "#include <string>\n";
+        std::ofstream(root / "engine/ok.h") << "#include <string>\n#include \"plot/render/axes.h\"\n";
         fs::create_directories(root / "plot/curves");
         std::ofstream(root / "plot/curves/draw.h") << "#include \"plot/plot.h\"\n";
         fs::create_directories(root / "tools/solvers/vertexa");
@@ -62,7 +97,12 @@ struct LayeringFixture : testing::Test {
 
 TEST_F(LayeringFixture, ViolationsNameTheFileTheLineAndTheInclude) {
     const std::vector<std::string> found = Violations(root, TreeRules());
-    ASSERT_EQ(found.size(), 3u);
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_NE(
+        std::find(found.begin(), found.end(),
+                  "engine/ok.h:2 includes \"plot/render/axes.h\": a floor includes nothing of the floors "
+                  "above it"),
+        found.end());
     EXPECT_NE(std::find(found.begin(), found.end(),
                         "engine/sub/bad.cpp:2 includes <QString>: the engine is free of Qt"),
               found.end());

@@ -3,18 +3,24 @@
 // path also checks what the user sees, so the program is an ordinary test without valgrind.
 #include "app/dialogs/insertdialog.h"
 #include "app/dialogs/movetodialog.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "app/mainwindow/commandids.h"
 #include "app/mainwindow/functionrow.h"
 #include "app/mainwindow/functionrowlist.h"
+#include "platform/commandbars/backstageview.h"
 #include "platform/commandbars/commandcontrol.h"
 #include "platform/commandbars/contextmenu.h"
 #include "platform/commandbars/quickaccessbar.h"
+#include "platform/commandbars/scrollcode.h"
+#include "platform/commandbars/statusbar.h"
+#include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
 #include "tests/app/mainwindow/projectsinturn.h"
 #include "tests/app/mainwindow/window_fixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -70,9 +76,12 @@ TEST_F(WindowPathsMemcheck, OpeningProjectsWithNotesOneAfterAnother) {
     }
 }
 
-// Rows added, given notes that are written in and resized, moved and removed; the insert and the
-// move dialogs opened on them and closed.
+// Rows added (with a chain of powers, absolute bars and raised digits among their formulas), given
+// notes that are written in and resized, moved and removed; the insert and the move dialogs opened
+// on them and closed.
 TEST_F(WindowPathsMemcheck, RowsNotesAndTheirDialogs) {
+    const QString formulas[] = {QStringLiteral("y=e^x^2"), QStringLiteral("y=||x|-1|^2"),
+                                QStringLiteral("y=2x\u00B2+x\u207B\u00B9"), QStringLiteral("x^3+1")};
     for (int i = 0; i < 4; ++i) {
         Named<QPushButton>(*w, "cmdAddFunction")->click();
         Settle();
@@ -80,7 +89,7 @@ TEST_F(WindowPathsMemcheck, RowsNotesAndTheirDialogs) {
         QPointer<dialogs::InsertDialog> dialog = OpenInsertDialog(*w);
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        dialog->standardBox()->setText(QStringLiteral("x^%1+1").arg(i));
+        dialog->standardBox()->setText(formulas[i]);
         dialog->insertButton()->click();
         Settle();
         w->activateWindow();  // as the window manager gives the window back the keyboard
@@ -145,6 +154,39 @@ TEST_F(WindowPathsMemcheck, ARowNotDrawnShowsItsMarkAndLosesIt) {
     Choose(1, cmd::RowRemove);
     EXPECT_EQ(List().count(), 1);
     EXPECT_TRUE(Row(0).problem().isEmpty());
+}
+
+// The picture page shown, its size typed and applied with the keypad's Enter, shown again after
+// another page, and on the 3D tab; the status bar's sliders stepped.
+TEST_F(WindowPathsMemcheck, ThePicturePageAndTheStatusBarSliders) {
+    Row(0).writeFormula(QStringLiteral("y=sin(x)"));
+    platform::BackstageView& backstage = *Bars(*w)->backstage();
+    dialogs::PictureExportPage& page = *PicturePage(*w);
+    backstage.open();
+    backstage.showTab(cmd::TabSavePicture);
+    Settle();
+    page.widthBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(page.preview()->width(), 300);
+    backstage.showTab(cmd::TabInfo);
+    backstage.showTab(cmd::TabSavePicture);
+    Settle();
+    EXPECT_EQ(page.preview()->width(), 300);
+    Tabs(*w)->setCurrentIndex(3);
+    backstage.showTab(cmd::TabInfo);
+    backstage.showTab(cmd::TabSavePicture);
+    Settle();
+    EXPECT_FALSE(page.surfacePreview()->isHidden());
+    backstage.close();
+    Tabs(*w)->setCurrentIndex(0);
+    Settle();
+
+    platform::StatusBar& status = *Bars(*w)->statusBar();
+    for (const int pane : {cmd::PaneThicknessSlider, cmd::PaneQualitySlider})
+        Bars(*w)->notifySliderPane(*status.pane(pane), platform::ScrollCode::PageRight, 0);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 4);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "app/dialogs/growth.h"
+#include "app/dialogs/pictureexportpage.h"
 #include "tests/userpaths/mainwindow_fixture.h"
 
 #include "tests/userpaths/curveshown.h"
@@ -8,6 +10,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -335,13 +338,13 @@ TEST_F(SurfaceUserPath, ThePicturePageShowsThe3DViewInTheUsersBoxAndTurn) {
     ASSERT_TRUE(userpath::Drag(*view, from, from + QPoint(60, -30)));
 
     OpenBackstageTab(QStringLiteral("Save as picture"));
-    Terrain* preview = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        const QList<Terrain*> views = userpath::VisibleChildren<Terrain>(*window, QStringLiteral("Terrain"));
-        for (Terrain* candidate : views)
-            if (candidate != view) preview = candidate;
-        return preview != nullptr;
-    })) << "the picture page shows no 3D preview";
+    // The page shows its 3D view in its preview, scaled to the room the page has.
+    auto* page = qobject_cast<dialogs::PictureExportPage*>(
+        userpath::VisibleChild(*window, QStringLiteral("pageSaveAsPicture")));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(userpath::VisibleChild<QGraphicsView>(*page, QStringLiteral("previewView")));
+    Terrain* preview = page->surfacePreview();
+    ASSERT_TRUE(WaitFor([&] { return preview->isVisible(); })) << "the picture page shows no 3D preview";
     EXPECT_TRUE(WaitFor([&] { return preview->Box().high[2] == 5 && !preview->Picture().isNull(); }));
     EXPECT_EQ(preview->Camera().Rotation(), view->Camera().Rotation());
     EXPECT_TRUE(prompt.messages.empty());
@@ -435,13 +438,20 @@ TEST_F(MainWindowUserPath, ThePointListEditorTakesTypedPointsAndComesBackToTheFr
     ASSERT_TRUE(userpath::WaitActive(*editor));
     EXPECT_TRUE(userpath::InsideScreen(*editor));
 
-    // Back to the main window and the same command again: the open editor comes to the front and
-    // takes what is typed.
+    // The user moves it aside, goes back to the main window and chooses the same command again: the
+    // open editor comes to the front where the user left it, and takes what is typed.
+    const auto* growth = editor->findChild<dialogs::GrowAnimation*>();
+    ASSERT_TRUE(growth);
+    ASSERT_TRUE(WaitFor([&] { return !growth->running(); }));  // the user moves it once it is open
+    const QPoint moved = editor->frameGeometry().topLeft() + QPoint(53, 41);
+    ASSERT_TRUE(userpath::MoveAsUser(*editor, moved));
     userpath::ActivateAsUser(*window);
     ASSERT_TRUE(userpath::WaitActive(*window));
     ChooseFromRowMenu(0, QStringLiteral("Add Points"));
     ASSERT_TRUE(editor);
     EXPECT_TRUE(userpath::WaitActive(*editor));
+    userpath::Settle();
+    EXPECT_EQ(editor->frameGeometry().topLeft(), moved);
     ASSERT_TRUE(Type(QStringLiteral("1")));
     ASSERT_TRUE(Press(Qt::Key_Tab));
     ASSERT_TRUE(Type(QStringLiteral("2")));
@@ -515,7 +525,7 @@ TEST_F(MainWindowUserPath, ThePicturePageSavesThePictureOfTheGraph) {
     QWidget* page = userpath::VisibleChild(*window, QStringLiteral("pageSaveAsPicture"));
     ASSERT_TRUE(page);
     // The user looks at the preview before saving: its drawing has ended.
-    QWidget* preview = userpath::VisibleChild<Plot>(*page);
+    QWidget* preview = userpath::VisibleChild<QGraphicsView>(*page, QStringLiteral("previewView"));
     ASSERT_TRUE(preview);
     QImage shown = userpath::Grab(*preview);
     WaitFor([&] {

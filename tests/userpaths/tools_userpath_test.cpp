@@ -77,8 +77,8 @@ TEST_F(ToolPath, PointwellFindsTheInterceptsOfTheTypedFormulaAndClosesMidRunOnAW
     ASSERT_TRUE(graph);
     auto boxes = userpath::VisibleChildren<QLineEdit>(*graph);  // x from, x to, y from, y to
     ASSERT_GE(boxes.size(), 2);
-    Retype(*boxes[0], QStringLiteral("-1000000"));
-    Retype(*boxes[1], QStringLiteral("1000000"));
+    Retype(*boxes[0], QStringLiteral("-10000"));
+    Retype(*boxes[1], QStringLiteral("10000"));
     Retype(*formula, QStringLiteral("sin(x)"));
     // The analysis runs inside the click; the close box is clicked while it runs.
     const QPointer<QWidget> open = window.get();

@@ -17,6 +17,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -146,31 +148,52 @@ testing::AssertionResult WaitActive(QWidget& window, int ms) {
                                        << Describe(QApplication::activeWindow()).toStdString() << " is";
 }
 
-void ActivateAsUser(QWidget& window) {
+namespace {
+
+// Asks the window manager, as a pager or task bar asks it, to do `request` (an EWMH message name)
+// for the window with the five numbers of the message. False without an X server.
+bool AskWindowManager(QWidget& window, const char* request, const std::array<std::uint32_t, 5>& data) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) {
-        window.raise();
-        window.activateWindow();
-        return;
-    }
+    if (!x11) return false;
     xcb_connection_t* connection = x11->connection();
-    static constexpr char kName[] = "_NET_ACTIVE_WINDOW";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    if (!atom) return;
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(request)), request),
+        nullptr);
+    if (!atom) return false;
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(window.winId());
     message.type = atom->atom;
-    message.data.data32[0] = 2;  // the request of a pager or task bar
-    message.data.data32[1] = XCB_CURRENT_TIME;
     std::free(atom);
+    std::copy(data.begin(), data.end(), message.data.data32);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    return true;
+}
+
+constexpr std::uint32_t kFromPager = 2;  // the source of the request: a pager or task bar
+
+}  // namespace
+
+void ActivateAsUser(QWidget& window) {
+    if (AskWindowManager(window, "_NET_ACTIVE_WINDOW", {kFromPager, XCB_CURRENT_TIME, 0, 0, 0})) return;
+    window.raise();
+    window.activateWindow();
+}
+
+bool MoveAsUser(QWidget& window, QPoint place) {
+    constexpr std::uint32_t kNorthWest = 1;  // the place is the frame's top left corner
+    constexpr std::uint32_t kPlaceAndSize = 0xFu << 8;
+    const std::array<std::uint32_t, 5> data = {
+        kNorthWest | kPlaceAndSize | (kFromPager << 12), static_cast<std::uint32_t>(place.x()),
+        static_cast<std::uint32_t>(place.y()), static_cast<std::uint32_t>(window.width()),
+        static_cast<std::uint32_t>(window.height())};
+    if (!AskWindowManager(window, "_NET_MOVERESIZE_WINDOW", data)) window.move(place);
+    return WaitFor([&] { return window.frameGeometry().topLeft() == place; });
 }
 
 testing::AssertionResult Type(const QString& text) {

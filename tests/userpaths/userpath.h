@@ -34,6 +34,9 @@ testing::AssertionResult WaitActive(QWidget& window, int ms = kWait);
 // Brings a window to the front with the keyboard as a user's click on it does: the window manager
 // is asked as a task bar asks it, which it obeys (a program's own request it may refuse).
 void ActivateAsUser(QWidget& window);
+// Moves a top-level window's frame to `place` (global pixels) as the user's drag of its title bar
+// does: through the window manager, asked as a pager asks it. Whether it got there.
+bool MoveAsUser(QWidget& window, QPoint place);
 
 // Types `text` into the widget that has the keyboard, one key at a time.
 testing::AssertionResult Type(const QString& text);

@@ -21,12 +21,18 @@ constexpr int kFirstDerivativeCurve = 2;
 constexpr int kSecondDerivativeCurve = 3;
 constexpr int kYInterceptPoint = 1;
 
-std::string IntervalText(const char* caption, double from, double to) {
-    return caption + RowNumber(from) + "," + RowNumber(to) + "[";
+// A number with the decimals it is written with in a row.
+struct Place {
+    double x;
+    int decimals;
+};
+
+std::string IntervalText(const char* caption, Place from, Place to) {
+    return caption + RowNumber(from.x, from.decimals) + "," + RowNumber(to.x, to.decimals) + "[";
 }
 
-std::string PointText(const char* caption, double x, double y) {
-    return caption + RowNumber(x) + "," + RowNumber(y) + ")";
+std::string PointText(const char* caption, Place x, double y, int decimals) {
+    return caption + RowNumber(x.x, x.decimals) + "," + RowNumber(y, decimals) + ")";
 }
 
 // Why a scan gave no roots, for the summary's tool tip.
@@ -46,9 +52,15 @@ constexpr double kResolution = 1000;
 // this share of its value a step away.
 constexpr double kEdgeRootLimit = 5e-4;
 constexpr double kEdgeRootShare = 1e-3;
+// A domain edge whose place inside lies within this share of its 6 decimals is at them.
+constexpr double kOpenEnd = 1e-12;
 
 // The share of the bracket around a step that lies right of it: not a fraction of a few halvings.
 constexpr double kOffCentre = 0.618034;
+// f has a pole where it is this many times larger than a bracket's width away.
+constexpr double kPoleGrowth = 1e3;
+// Halving a bracket down to the precision of doubles takes about 60 steps; this bounds it.
+constexpr int kMostHalvings = 200;
 
 // Points are numbered by their rows; where a row was left out the next free number is taken.
 int NextPointId(int row, int& lastId) {
@@ -71,12 +83,11 @@ struct SignAnalysis {
     CurveColouring colouring;
     // The interval rows where the derivative is positive, negative and 0.
     Row positive, negative, zero;
-    // Whether f gets a point at a boundary, and the row that follows the point.
+    // Whether f gets a point at a boundary, and the row that follows the point. Where the derivative
+    // breaks (a step, or a pole) the point is marked only where f and its derivatives of lower order
+    // join: at a corner of f the step of f'' is no inflection, and at a pole of f no extremum.
     bool (*marked)(const ProbedBoundary& probed);
     Row (*pointRow)(const ProbedBoundary& probed);
-    // Whether a step of the derivative marks f only where f and its derivatives of lower order join: at a
-    // corner of f the step of f'' is no inflection.
-    bool stepMarksOnlyWhereSmooth;
     int pointIdShift;       // a point's id is the index of the row it comes before, plus this
     const char* noneFound;  // the summary without points
     const char* found;      // the summary after their count
@@ -85,23 +96,28 @@ struct SignAnalysis {
 
 namespace {
 
+// The derivative breaks here: a step across 0, or a pole (a corner where |f'| peaks, as for abs(sin(x))
+// at pi, has the bisection's mark of a pole).
+bool DerivativeBreaks(BoundaryKind kind) {
+    return kind == BoundaryKind::Step || kind == BoundaryKind::Pole;
+}
+
 constexpr SignAnalysis kIncreaseDecrease{
     1,
     CurveColouring::ByFirstDerivative,
     {RowIcon::Increasing, "increasing at: ]"},
     {RowIcon::Decreasing, "decreasing at: ]"},
     {RowIcon::None, "contstant at: ]"},
-    // A root of f' is a critical point; so is a corner where f' changes sign.
+    // A root of f' is a critical point; so is a corner or a cusp where f' changes sign.
     [](const ProbedBoundary& probed) {
         const BoundaryKind kind = probed.boundary.kind;
-        return kind == BoundaryKind::Root || (kind == BoundaryKind::Step && SignChanges(probed));
+        return kind == BoundaryKind::Root || (DerivativeBreaks(kind) && SignChanges(probed));
     },
     [](const ProbedBoundary& probed) {
         if (!SignChanges(probed)) return SignAnalysis::Row{};
         return probed.right > 0 ? SignAnalysis::Row{RowIcon::LocalMinimum, "min local at: ("}
                                 : SignAnalysis::Row{RowIcon::LocalMaximum, "max local at: ("};
     },
-    false,
     0,
     "No critical points were found!",
     " critical point(s) were found.",
@@ -114,15 +130,14 @@ constexpr SignAnalysis kConcavity{
     {RowIcon::Concave, "concave at: ]"},
     {RowIcon::Convex, "convex at: ]"},
     {},  // where f'' is 0 f bends neither way, and no row says so
-    // f bends the other way where f'' changes sign at a root or in a step across 0.
+    // f bends the other way where f'' changes sign at a root, in a step across 0 or across a pole.
     [](const ProbedBoundary& probed) {
         const BoundaryKind kind = probed.boundary.kind;
-        return (kind == BoundaryKind::Root || kind == BoundaryKind::Step) && SignChanges(probed);
+        return (kind == BoundaryKind::Root || DerivativeBreaks(kind)) && SignChanges(probed);
     },
     [](const ProbedBoundary&) {
         return SignAnalysis::Row{RowIcon::Inflection, "infliction at: ("};
     },
-    true,
     1,
     "No infliction points were found!",
     " infliction point(s) were found.",
@@ -155,11 +170,30 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     if (!edgeRoots) return AnalysisOutcome::Cancelled;
     auto nextEdgeRoot = edgeRoots->begin();
     int roots = 0;
-    const auto show = [&](double root) {
-        list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + RowNumber(root) + ",0)");
-        graph_.AddPoint(row + 1, root, 0, kXInterceptColor);
+    // Each root is written apart from its neighbours, the range's ends and the y-intercept's 0, so it
+    // shows once the next one is known.
+    const plot::ViewRange range = graph_.Range();
+    const int decimals = RangeDecimals(range.xMin, range.xMax);
+    std::optional<double> shown;
+    std::optional<double> waiting;
+    const auto showWaiting = [&](std::optional<double> next) {
+        if (!waiting) return;
+        std::vector<double> others{range.xMin, range.xMax};
+        for (const std::optional<double> other : {shown, next, y0 ? std::optional<double>(0) : std::nullopt})
+            if (other) others.push_back(*other);
+        const std::string text = RowNumber(*waiting, DecimalsApart(*waiting, others, decimals));
+        list_.AddRow(RowIcon::XIntercept, "x-intercept at: (" + text + ",0)");
+        graph_.AddPoint(row + 1, *waiting, 0, kXInterceptColor);
         ++row;
         ++roots;
+        shown = waiting;
+        waiting = next;
+    };
+    const auto show = [&](double root) {
+        if (waiting)
+            showWaiting(root);
+        else
+            waiting = root;
     };
     const auto showEdgeRootsBefore = [&](double x) {
         for (; nextEdgeRoot != edgeRoots->end() && *nextEdgeRoot < x + kMergeDistance; ++nextEdgeRoot) {
@@ -168,10 +202,12 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
     };
     const engine::RootScanResult scan = Scan(input.formula, [&](double root) {
         showEdgeRootsBefore(root);
-        show(root);
+        // The scan counts a place where f has no value as 0.
+        if (DefinedAt(normalized, root)) show(root);
     });
     if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
     showEdgeRootsBefore(std::numeric_limits<double>::infinity());
+    showWaiting(std::nullopt);
     if (row == 0) {
         list_.SetSummary("No intercept point were found!", FailureText(scan));
     } else if (roots == 0) {
@@ -184,35 +220,51 @@ AnalysisOutcome FunctionAnalysis::Intercepts(const AnalysisInput& input) {
 }
 
 AnalysisOutcome FunctionAnalysis::IncreaseDecrease(const AnalysisInput& input) {
-    return SignIntervals(input, kIncreaseDecrease);
+    return SignIntervals(input, kIncreaseDecrease, {}).outcome;
 }
 
 AnalysisOutcome FunctionAnalysis::Concavity(const AnalysisInput& input) {
-    if (IncreaseDecrease(input) == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
-    return SignIntervals(input, kConcavity);
+    const SignRun slope = SignIntervals(input, kIncreaseDecrease, {});
+    if (slope.outcome == AnalysisOutcome::Cancelled) return AnalysisOutcome::Cancelled;
+    // Where f' has a pole f has one too.
+    return SignIntervals(input, kConcavity, slope.derivativePoles).outcome;
 }
 
-AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis) {
+FunctionAnalysis::SignRun FunctionAnalysis::SignIntervals(const AnalysisInput& input,
+                                                          const SignAnalysis& analysis,
+                                                          const std::vector<double>& breaks) {
+    const SignRun cancelled{AnalysisOutcome::Cancelled, {}};
     const std::string normalized = Normalized(input.formula);
-    if (!Start(normalized)) return AnalysisOutcome::Finished;
+    if (!Start(normalized)) return {};
     // f and its derivatives below the analysis' order, each the derivative of the one before.
     std::vector<std::string> lower{normalized};
     for (int order = 1; order < analysis.order; ++order)
         lower.push_back(DerivativeOf(lower.back()));
     const std::string derivative = DerivativeOf(lower.back());
     const engine::RootScanResult scan = Scan(derivative);
-    if (Cancelled(scan)) return AnalysisOutcome::Cancelled;
-    const std::optional<SignProbes> signs = ProbeIntervals(scan, normalized, derivative, analysis.order);
-    if (!signs) return AnalysisOutcome::Cancelled;
-    // The poles of f' are breaks of f that the concavity analysis counts too.
-    if (analysis.order == 1) surveyed_->slopePoles = scan.rejectedPoles;
+    if (Cancelled(scan)) return cancelled;
+    const std::optional<SignProbes> signs =
+        ProbeIntervals(scan, normalized, derivative, analysis.order, breaks);
+    if (!signs) return cancelled;
     graph_.AddCurve(kFunctionCurve, "y=" + input.formula, kFunctionBySign, analysis.colouring,
                     Tolerance(analysis.order));
     AddDerivativeCurves(input, normalized);
 
     const plot::ViewRange range = graph_.Range();
+    // Each boundary is written apart from its neighbours and the range's ends.
+    const int decimals = RangeDecimals(range.xMin, range.xMax);
+    const std::vector<ProbedBoundary>& boundaries = signs->boundaries;
+    std::vector<Place> places;
+    for (std::size_t i = 0; i < boundaries.size(); ++i) {
+        std::vector<double> others{range.xMin, range.xMax};
+        if (i > 0) others.push_back(boundaries[i - 1].boundary.x);
+        if (i + 1 < boundaries.size()) others.push_back(boundaries[i + 1].boundary.x);
+        const double x = boundaries[i].boundary.x;
+        places.push_back({x, DecimalsApart(x, others, decimals)});
+    }
+    places.push_back({range.xMax, decimals});
     int row = 0;
-    const auto addInterval = [&](double sign, double from, double to) {
+    const auto addInterval = [&](double sign, Place from, Place to) {
         const SignAnalysis::Row& words = sign > 0   ? analysis.positive
                                          : sign < 0 ? analysis.negative
                                                     : analysis.zero;
@@ -220,17 +272,19 @@ AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, cons
         list_.AddRow(words.icon, IntervalText(words.caption, from, to));
         ++row;
     };
-    if (DefinedAt(normalized, signs->firstProbe)) addInterval(signs->first, range.xMin, signs->firstEnd);
+    if (DefinedAt(normalized, signs->firstProbe))
+        addInterval(signs->first, {range.xMin, decimals}, places.front());
 
     int points = 0;
     int lastPointId = 0;
-    for (const ProbedBoundary& probed : signs->boundaries) {
-        if (!goOn_()) return AnalysisOutcome::Cancelled;
+    for (std::size_t i = 0; i < boundaries.size(); ++i) {
+        if (!goOn_()) return cancelled;
+        const ProbedBoundary& probed = boundaries[i];
         const double x = probed.boundary.x;
-        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, x, probed.intervalEnd);
+        if (DefinedAt(normalized, probed.rightProbe)) addInterval(probed.right, places[i], places[i + 1]);
         if (!analysis.marked(probed)) continue;
-        if (analysis.stepMarksOnlyWhereSmooth && probed.boundary.kind == BoundaryKind::Step &&
-            !JoinAt(lower, x))
+        if (DerivativeBreaks(probed.boundary.kind) &&
+            (!JoinAt(lower, x) || GrowsWhereSignChanges(normalized, derivative, x)))
             continue;
         const std::optional<double> y = ValueWhereDefined(normalized, x);
         if (!y) continue;
@@ -239,7 +293,7 @@ AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, cons
         graph_.AddPoint(NextPointId(row + analysis.pointIdShift, lastPointId), x, *y, kCriticalPointColor);
         const SignAnalysis::Row words = analysis.pointRow(probed);
         if (words.caption == nullptr) continue;
-        list_.AddRow(words.icon, PointText(words.caption, x, *y));
+        list_.AddRow(words.icon, PointText(words.caption, places[i], *y, decimals));
         ++row;
     }
 
@@ -250,7 +304,7 @@ AnalysisOutcome FunctionAnalysis::SignIntervals(const AnalysisInput& input, cons
         if (analysis.writesRange) range_ = RangeTextsOf(graph_.Range());
     }
     graph_.RePlot();
-    return AnalysisOutcome::Finished;
+    return {AnalysisOutcome::Finished, scan.rejectedPoles};
 }
 
 bool FunctionAnalysis::Start(const std::string& normalized) {
@@ -318,7 +372,7 @@ const FunctionAnalysis::Surveyed* FunctionAnalysis::Survey(const std::string& no
     std::optional<analysis::Survey> survey =
         SurveyFunction(f, range.xMin, range.xMax, kScanStep, kNoiseShare * size, goOn_);
     if (!survey) return nullptr;
-    surveyed_ = Surveyed{normalized, range.xMin, range.xMax, size, std::move(*survey), {}};
+    surveyed_ = Surveyed{normalized, range.xMin, range.xMax, size, std::move(*survey)};
     return &*surveyed_;
 }
 
@@ -350,7 +404,14 @@ std::optional<std::vector<double>> FunctionAnalysis::EdgeRoots(const std::string
         // As for any root: f is within the check's limit there, or a thousandth of its size a step in.
         const double stepIn = inside + (f(inside + kScanStep) ? kScanStep : -kScanStep);
         const double near = std::fabs(f(stepIn).value_or(0)) * kEdgeRootShare;
-        if (value && std::fabs(*value) <= std::max(kEdgeRootLimit, near)) roots.push_back(edge);
+        if (!value || std::fabs(*value) > std::max(kEdgeRootLimit, near)) continue;
+        // The root is listed at the edge to 6 decimals where f has a value there, else at the place
+        // inside; an edge that is its 6 decimals, where f has no value, is an open end (x*ln(x) at 0).
+        if (f(edge)) {
+            roots.push_back(edge);
+        } else if (std::fabs(inside - edge) > kOpenEnd * std::max(1.0, std::fabs(edge))) {
+            roots.push_back(inside);
+        }
     }
     std::sort(roots.begin(), roots.end());
     return roots;
@@ -358,15 +419,13 @@ std::optional<std::vector<double>> FunctionAnalysis::EdgeRoots(const std::string
 
 std::optional<SignProbes> FunctionAnalysis::ProbeIntervals(const engine::RootScanResult& scan,
                                                            const std::string& normalized,
-                                                           const std::string& derivative, int order) {
+                                                           const std::string& derivative, int order,
+                                                           const std::vector<double>& breaks) {
     const Surveyed* surveyed = Survey(normalized);
     if (surveyed == nullptr) return std::nullopt;
-    // Where f' has a pole f has one too; the concavity analysis counts those its first scan found.
     analysis::Survey survey = surveyed->survey;
-    if (order == 2) {
-        survey.breaks.insert(survey.breaks.end(), surveyed->slopePoles.begin(), surveyed->slopePoles.end());
-        std::sort(survey.breaks.begin(), survey.breaks.end());
-    }
+    survey.breaks.insert(survey.breaks.end(), breaks.begin(), breaks.end());
+    std::sort(survey.breaks.begin(), survey.breaks.end());
     return ProbeSigns(
         BoundariesOf(scan, survey, surveyed->xMin, surveyed->xMax), surveyed->xMin, surveyed->xMax,
         [&](double x) { return ValueAt(derivative, x); }, Tolerance(order), goOn_);
@@ -385,6 +444,35 @@ bool FunctionAnalysis::JoinAt(const std::vector<std::string>& texts, double x) {
         if (!ga || !gb || BreakBetween(g, a, b, *ga, *gb, Tolerance(static_cast<int>(order)))) return false;
     }
     return true;
+}
+
+bool FunctionAnalysis::GrowsWhereSignChanges(const std::string& normalized, const std::string& derivative,
+                                             double x) {
+    // The bracket of JoinAt, halved to the precision of doubles towards the derivative's sign change.
+    double a = x - kMergeDistance;
+    double b = x + kMergeDistance * kOffCentre;
+    const std::optional<double> fa = ValueWhereDefined(normalized, a);
+    const std::optional<double> fb = ValueWhereDefined(normalized, b);
+    std::optional<double> da = ValueWhereDefined(derivative, a);
+    const std::optional<double> db = ValueWhereDefined(derivative, b);
+    if (!fa || !fb || !da || !db || !((*da < 0 && *db > 0) || (*da > 0 && *db < 0))) return false;
+    for (int halving = 0; halving < kMostHalvings; ++halving) {
+        const double m = a + (b - a) / 2;
+        if (m <= a || m >= b) break;
+        const std::optional<double> dm = ValueWhereDefined(derivative, m);
+        if (!dm) break;
+        if ((*dm < 0) == (*da < 0)) {
+            a = m;
+            da = dm;
+        } else {
+            b = m;
+        }
+    }
+    const std::optional<double> nearA = ValueWhereDefined(normalized, a);
+    const std::optional<double> nearB = ValueWhereDefined(normalized, b);
+    if (!nearA || !nearB) return true;
+    const double near = std::max(std::fabs(*nearA), std::fabs(*nearB));
+    return near > kPoleGrowth * std::max(std::fabs(*fa), std::fabs(*fb)) && near > Tolerance(0);
 }
 
 double FunctionAnalysis::ValueAt(const std::string& text, double x) {

@@ -53,7 +53,8 @@ class FunctionAnalysis {
     AnalysisOutcome Intercepts(const AnalysisInput& input);
     // Writes the graph's range back into the range boxes when it finds critical points.
     AnalysisOutcome IncreaseDecrease(const AnalysisInput& input);
-    // Runs IncreaseDecrease first, and then starts again from the range it left.
+    // Runs IncreaseDecrease first, and then starts again from the range it left, with the poles of f' its
+    // scan found.
     AnalysisOutcome Concavity(const AnalysisInput& input);
 
     static constexpr double kScanStep = 0.01;
@@ -63,9 +64,16 @@ class FunctionAnalysis {
     // with the reason in the summary, when the boxes give no range to analyse over or the formula cannot
     // be read: the graph then keeps its range and shows no curve.
     bool Start(const std::string& normalized);
+    // What one interval analysis leaves: how it ended, and the poles its derivative's scan found.
+    struct SignRun {
+        AnalysisOutcome outcome = AnalysisOutcome::Finished;
+        std::vector<double> derivativePoles;
+    };
     // The intervals where the derivative of the analysis' order is positive, negative or 0 and the points
     // it marks between them, as rows, points and a summary: the procedure of both interval analyses.
-    AnalysisOutcome SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis);
+    // `breaks` are places where f breaks beyond the survey's (the poles of a lower derivative).
+    SignRun SignIntervals(const AnalysisInput& input, const SignAnalysis& analysis,
+                          const std::vector<double>& breaks);
     // Whether the formula compiles to something that can have a value.
     bool Readable(const std::string& normalized);
     void AddDerivativeCurves(const AnalysisInput& input, const std::string& normalized);
@@ -80,8 +88,6 @@ class FunctionAnalysis {
         double xMax = 0;
         double size = 0;
         analysis::Survey survey;
-        // The poles of f' the increase and decrease analysis found.
-        std::vector<double> slopePoles;
     };
     const Surveyed* Survey(const std::string& normalized);
     // The largest value of the derivative of this order that counts as 0, from the last survey.
@@ -89,14 +95,18 @@ class FunctionAnalysis {
     // The domain edges where f reaches 0, in order (the range's ends count where the domain ends there);
     // nothing when cancelled.
     std::optional<std::vector<double>> EdgeRoots(const std::string& normalized);
-    // The intervals of a derivative's scan, split also where f breaks or starts or stops having a value,
-    // probed on the derivative of the given order; nothing when cancelled.
+    // The intervals of a derivative's scan, split also where f breaks (as surveyed, or at `breaks`) or
+    // starts or stops having a value, probed on the derivative of the given order; nothing when cancelled.
     std::optional<SignProbes> ProbeIntervals(const engine::RootScanResult& scan,
                                              const std::string& normalized, const std::string& derivative,
-                                             int order);
+                                             int order, const std::vector<double>& breaks);
     // Whether every text has a value on both sides of x and no break of more than its derivative order's
     // tolerance there (text k is f's derivative of order k).
     bool JoinAt(const std::vector<std::string>& texts, double x);
+    // Whether f grows without bound where the derivative changes sign near x (within JoinAt's bracket),
+    // located to the precision of doubles: a pole of f where f keeps its sign (tan(x)^2 at pi/2), which
+    // JoinAt can miss, and no corner or cusp.
+    bool GrowsWhereSignChanges(const std::string& normalized, const std::string& derivative, double x);
     double ValueAt(const std::string& text, double x);
     // The value of text at x; nothing where it has none (a failed evaluation or one that is not finite).
     std::optional<double> ValueWhereDefined(const std::string& text, double x);

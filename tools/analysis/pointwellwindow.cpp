@@ -260,8 +260,10 @@ bool PointwellWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (event->type() == QEvent::FocusOut && box != nullptr) CleanBox(*box);
     if (event->type() == QEvent::KeyPress && (box != nullptr || watched == formula_)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const bool enter = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
+        // The keypad's Enter runs too; Shift+Enter does not.
+        if (enter && (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             if (box != nullptr) CleanBox(*box);
             Run(lastAnalysis_);
             return true;

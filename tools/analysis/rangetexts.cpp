@@ -50,6 +50,9 @@ RangeFaults CheckRange(const RangeTexts& texts, double scanStep) {
     } else if (!StepKept(range.xMin, range.xMax, scanStep)) {
         faults.x = true;
         faults.reason = kRangeTooWide;
+    } else if (!((range.xMax - range.xMin) / scanStep <= kMaxScanSteps)) {
+        faults.x = true;
+        faults.reason = kRangeTooLong;
     }
     return faults;
 }

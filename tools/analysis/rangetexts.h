@@ -26,8 +26,9 @@ std::string CleanRangeText(std::string_view text);
 plot::ViewRange ReadRange(const RangeTexts& texts);
 
 // Which pairs of boxes give no range to analyse over, and why (the first reason found; empty when both
-// are fine): a decimal comma, min not below max, or an x range so far from 0 that a scan's step is lost
-// against the size of x.
+// are fine): a decimal comma, min not below max, an x range so far from 0 that a scan's step is lost
+// against the size of x, or one wider than kMaxScanSteps steps, which bounds the time and the memory
+// (samples, roots and rows) of every scan.
 struct RangeFaults {
     bool x = false;
     bool y = false;
@@ -39,6 +40,8 @@ RangeFaults CheckRange(const RangeTexts& texts, double scanStep);
 inline constexpr char kDecimalComma[] = "Write decimals with a point, not a comma.";
 inline constexpr char kEmptyRange[] = "The range is empty.";
 inline constexpr char kRangeTooWide[] = "The range is too far from 0 for the scan's step.";
+inline constexpr double kMaxScanSteps = 2e6;
+inline constexpr char kRangeTooLong[] = "The range is too wide for the scan's step: at most 20000 across.";
 
 // The boxes' texts for a graph's range: x as it stands, y rounded to 3 decimals.
 RangeTexts RangeTextsOf(const plot::ViewRange& range);

@@ -37,6 +37,33 @@ TEST(TranslateMathText, BareExpression) {
     ExpectTable(cases, [](const char* text) { return TranslateMathText(text, true); });
 }
 
+// What the editor shows as absolute bars and raised digits reads as abs(...) and ^n; a bar without a
+// partner and raised digits that are no exponent stay as typed.
+TEST(TranslateMathText, AbsoluteBarsAndRaisedDigits) {
+    const TextCase cases[] = {
+        {"y=|sin(x)|", "y=abs(sin(x))"},
+        {"y=2x²+1", "y=2x^2+1"},
+        {"y=|x|+|x-1|", "y=abs(x)+abs(x-1)"},
+        {"y=||x|-1|", "y=abs(abs(x)-1)"},
+        {"y=|x-|x+1||", "y=abs(x-abs(x+1))"},
+        {"y=2|x|(x+1)", "y=2abs(x)(x+1)"},
+        {"y=|-x|^2", "y=abs(-x)^2"},
+        {"y=e^|x|", "y=e^abs(x)"},
+        {"y=[|x|]", "y=fix(abs(x))"},
+        {"y=(|x)|", "y=(|x)|"},
+        {"y=|x", "y=|x"},
+        {"y=x⁻¹+x²³+x⁰", "y=x^-1+x^23+x^0"},
+        {"y=x²3", "y=x^2*3"},
+        {"y=e^x²", "y=e^x^2"},
+        {"y=|x|²", "y=abs(x)^2"},
+        {"y=x⁻", "y=x⁻"},
+        {"declare(y=|x|,domain(x,0,5,0))", "y=abs(x);0<x<5"},
+        {"y=q..symb²", "y=theta^2"},
+        {"y=x€", "y=x€"},
+    };
+    ExpectTable(cases, [](const char* text) { return TranslateMathText(text, false); });
+}
+
 TEST(TranslateMathText, BracketsPointListsAndViewCommands) {
     const TextCase cases[] = {
         {"y=[x]+1", "y=fix(x)+1"},

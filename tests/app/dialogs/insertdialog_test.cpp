@@ -8,6 +8,7 @@
 #include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/mathedit.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
+#include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QAction>
@@ -370,7 +371,14 @@ TEST_F(InsertDialogTest, EnterInsertsWhatCtrlAAndTypingPutInEitherBox) {
         ASSERT_TRUE(box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, "y=1/x");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(target.texts[0], "y=sin(x)") << linear;
+        EXPECT_FALSE(dialog->closing()) << linear;
+        if (linear) {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
         EXPECT_EQ(target.texts[0], "y=1/x") << linear;
         EXPECT_TRUE(dialog->closing()) << linear;
         Settle();

@@ -4,11 +4,13 @@
 #include "app/dialogs/movetarget.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowmover.h"
+#include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -100,10 +103,20 @@ TEST_F(MoveToDialogTest, EnterInTheBoxIsOkOnce) {
     QApplication::setActiveWindow(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     dialog->positionBox()->setFocus();
-    for (const auto& [typed, messages] : {std::pair{"2", 1u}, std::pair{"3", 1u}}) {
+    // Return and the keypad's Enter answer; Shift+Enter does not.
+    for (const auto& [typed, messages, key] :
+         {std::tuple{"2", 1u, Qt::Key_Return}, std::tuple{"3", 1u, Qt::Key_Enter}}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const std::size_t before = prompt.messages.size();
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(prompt.messages.size(), before) << typed;
+        EXPECT_TRUE(rows.moves.isEmpty());
+        if (key == Qt::Key_Enter) {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
         EXPECT_EQ(prompt.messages.size(), messages) << typed;
     }
     EXPECT_EQ(rows.moves, QStringList{"1>2"});

@@ -4,6 +4,7 @@
 #include "app/dialogs/picturescale.h"
 #include "plot/plot.h"
 #include "surface3d/terrain.h"
+#include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -187,8 +189,8 @@ TEST_F(PictureExportPageTest, BothSidesPastTheLimitAreToldEachOnce) {
     EXPECT_EQ(prompt.messages[1].title, QStringLiteral("Msg - [0001]"));
     EXPECT_EQ(prompt.messages[1].text, QStringLiteral("The Largest Height Length is: 50 cm"));
     EXPECT_EQ(page->preview()->size(), QSize(756, 756));
-    // The group follows the preview with its margins.
-    EXPECT_EQ(page->previewGroup()->size(), QSize(756 + 16, 756 + 28));
+    // The group follows the preview as shown, with its margins.
+    EXPECT_EQ(page->previewGroup()->size(), page->previewView()->size() + QSize(16, 28));
 }
 
 TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred) {
@@ -203,8 +205,10 @@ TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("replay at quality 100")});
     EXPECT_EQ(page->widthBox()->text(), QStringLiteral("240"));
     EXPECT_EQ(page->preview()->size(), QSize(240, 180));
-    // Each showing takes the graph's size, thickness and switches anew, whatever the page was left at.
+    // Later showings keep the size, units and thickness typed; the switches follow the graph's.
     SetWidth(QStringLiteral("300"), QStringLiteral("pixle"));
+    page->heightUnit()->setCurrentText(QStringLiteral("cm"));
+    page->heightBox()->setText(QStringLiteral("0"));  // no size: that side is the graph's
     page->ApplySize();
     page->thicknessBox()->setText(QStringLiteral("7"));
     emit page->thicknessBox()->editingFinished();
@@ -212,10 +216,11 @@ TEST_F(PictureExportPageTest, StartUpDrawsAtQualityOneAndReplaysOnceAtOneHundred
     mainPlot.setPlotThickness(4);
     mainPlot.resize(260, 190);
     StartUp();
-    EXPECT_EQ(page->preview()->size(), QSize(260, 190));
-    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("260"));
-    EXPECT_EQ(page->thicknessBox()->text(), QStringLiteral("4"));
-    EXPECT_EQ(page->preview()->PlotThickness(), 4);
+    EXPECT_EQ(page->preview()->size(), QSize(300, 190));
+    EXPECT_EQ(page->widthBox()->text(), QStringLiteral("300"));
+    EXPECT_EQ(page->heightUnit()->currentText(), QStringLiteral("cm"));
+    EXPECT_EQ(page->thicknessBox()->text(), QStringLiteral("7"));
+    EXPECT_EQ(page->preview()->PlotThickness(), 7);
     EXPECT_EQ(host.calls.size(), 2);
     EXPECT_EQ(page->preview()->xMin(), -2);
     EXPECT_EQ(page->preview()->xMax(), 3);
@@ -327,7 +332,7 @@ TEST_F(PictureExportPageTest, EnterInASizeBoxAppliesTheSize) {
     };
     const Case cases[] = {
         {page->widthBox(), "300", Qt::Key_Return, {300, 227}},
-        {page->heightBox(), "150", Qt::Key_Enter, {300, 150}},
+        {page->heightBox(), "150", Qt::Key_Enter, {300, 150}},  // the keypad's
         {page->thicknessBox(), "5", Qt::Key_Return, {300, 150}},
     };
     page->widthUnit()->setCurrentText(QStringLiteral("pixle"));
@@ -336,7 +341,14 @@ TEST_F(PictureExportPageTest, EnterInASizeBoxAppliesTheSize) {
         c.box->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QLatin1String(c.typed));
-        QTest::keyClick(QApplication::focusWidget(), c.key);
+        const QSize before = page->preview()->size();
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(page->preview()->size(), before) << c.typed;
+        if (c.key == Qt::Key_Enter) {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+        }
         EXPECT_EQ(page->preview()->size(), c.size) << c.typed;
     }
     EXPECT_TRUE(prompt.messages.empty());

@@ -5,6 +5,7 @@
 #include "app/dialogs/growth.h"
 #include "platform/twips.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
+#include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QComboBox>
@@ -83,6 +84,22 @@ TEST_F(PointListEditorTest, LoadsEveryHeaderInGridOrderAndOkWritesTheCompleteRow
         Settle();
         EXPECT_TRUE(editor.isNull());
     }
+}
+
+// Enter from the keypad in a cell is OK, as Return is; Shift+Enter is not.
+TEST_F(PointListEditorTest, KeypadEnterIsOkAndShiftEnterIsNot) {
+    QPointer<PointListEditor> editor = Open(QStringLiteral("[x,y;1,2]"));
+    editor->show();
+    QApplication::setActiveWindow(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    editor->secondCell(0)->setFocus();
+    enterpresses::PressShiftedEnters(QApplication::focusWidget());
+    EXPECT_TRUE(rows.writes.isEmpty());
+    EXPECT_FALSE(editor->closing());
+    enterpresses::PressKeypadEnter(QApplication::focusWidget());
+    EXPECT_EQ(rows.writes, QStringList{"0:[x,y;1,2]"});
+    EXPECT_TRUE(editor->closing());
+    Settle();
 }
 
 TEST_F(PointListEditorTest, FiftyPointsFillFiftyRowsAndALongerListIsRefusedWithTheRowKept) {

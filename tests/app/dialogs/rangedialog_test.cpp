@@ -7,6 +7,7 @@
 #include "app/dialogs/popupcloser.h"
 #include "platform/twips.h"
 #include "tests/app/core/recordingplot.h"
+#include "tests/support/enterpresses.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -158,6 +159,22 @@ TEST_F(RangeDialogTest, OkAppliesInTheModesOrderClosesAndRedrawsOnlyAfterwards) 
         EXPECT_EQ(graph.calls, c.graphAtOnce + c.graphLater);
         EXPECT_EQ(surface.calls, c.surfaceAtOnce + c.surfaceLater);
     }
+}
+
+// Enter from the keypad in a box is OK, as Return is; Shift+Enter is not.
+TEST_F(RangeDialogTest, KeypadEnterInABoxIsOkAndShiftEnterIsNot) {
+    QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->box(RangeDialog::Box(1))->setFocus();
+    enterpresses::PressShiftedEnters(QApplication::focusWidget());
+    EXPECT_TRUE(graph.calls.isEmpty());
+    EXPECT_FALSE(dialog->isHidden());
+    enterpresses::PressKeypadEnter(QApplication::focusWidget());
+    EXPECT_EQ(graph.calls, QStringList{"SetRange -5 5 -3 3"});
+    Settle();
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(RangeDialogTest, BoxesAreFormulas) {

@@ -4,6 +4,7 @@
 #include "app/core/windowevaluator.h"
 #include "platform/mathedit/mathedit.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
+#include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,22 @@ TEST_F(TabulationDialogTest, CountFollowsTheBoxesAndTurnsRedOutsideOneToFifty) {
         EXPECT_EQ(dialog->countLabel()->palette().color(QPalette::WindowText),
                   c.refused ? QColor(255, 0, 0) : QColor(Qt::black));
     }
+    Settle();
+}
+
+// Enter from the keypad in any box evaluates, as Return does; Shift+Enter does not.
+TEST_F(TabulationDialogTest, KeypadEnterEvaluatesAndShiftEnterDoesNot) {
+    QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=x"));
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    dialog->stepBox()->setFocus();
+    enterpresses::PressShiftedEnters(QApplication::focusWidget());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(dialog->closing());
+    enterpresses::PressKeypadEnter(QApplication::focusWidget());
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(dialog->closing());
     Settle();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -189,16 +190,26 @@ TEST_F(FunctionRowListTest, ARowAddedAfterARemovalTakesItsColourFromThePosition)
     EXPECT_EQ(At(2).color, bases[2]);
 }
 
-// Loaded and laid out again, a shown note is unselected with its caret after the last character.
-TEST_F(FunctionRowListTest, ALoadedNoteIsUnselectedWithTheCaretAtItsEnd) {
+// Loaded and laid out again, a shown note is unselected and shows its start, also a note longer
+// than its box.
+TEST_F(FunctionRowListTest, ALoadedNoteIsUnselectedAndShowsItsStart) {
     core::ProjectRow noted;
     noted.noteShown = true;
     noted.noteRtf = QStringLiteral("A first line\nand a second");
-    rows->SetRows({core::ProjectRow{}, noted});
+    core::ProjectRow longNote = noted;
+    longNote.noteRtf = QStringLiteral("line\n").repeated(200) + QStringLiteral("last");
+    rows->SetRows({core::ProjectRow{}, noted, longNote});
     host.show();
     QCoreApplication::processEvents();
-    rows->Refresh_mth_Height(false);
-    const QTextCursor caret = rows->row(1)->note()->textCursor();
-    EXPECT_FALSE(caret.hasSelection());
-    EXPECT_TRUE(caret.atEnd());
+    for (const bool laidOutAgain : {false, true}) {
+        if (laidOutAgain) rows->Refresh_mth_Height(false);
+        for (const int i : {1, 2}) {
+            platform::RichTextBox& note = *rows->row(i)->note();
+            SCOPED_TRACE(i);
+            EXPECT_FALSE(note.textCursor().hasSelection());
+            EXPECT_TRUE(note.textCursor().atStart());
+            EXPECT_EQ(note.verticalScrollBar()->value(), 0);
+        }
+    }
+    EXPECT_GT(rows->row(2)->note()->verticalScrollBar()->maximum(), 0) << "the long note fits its box";
 }

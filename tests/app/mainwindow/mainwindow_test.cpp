@@ -81,15 +81,15 @@ TEST_F(MainWindowTest, LoadsWithTheDefaultSettingsAndOneEmptyRow) {
 TEST_F(MainWindowTest, StoredSettingsApplyOverTheGraphsOwn) {
     settings().setValue("Settings/Backcolor", "65280");
     settings().setValue("Settings/Axiscolor", "255");
-    settings().setValue("Settings/Thickness", "7");
+    settings().setValue("Settings/Thickness", "9");  // past the slider's end, applied as stored
     settings().setValue("Settings/Quality", "not a number");
     settings().sync();
     auto w = Open();
     EXPECT_EQ(MainPlot(*w)->BackgroundColor(), 65280u);
     EXPECT_EQ(MainPlot(*w)->AxisColor(), 255u);
-    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 7);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 9);
     EXPECT_EQ(MainPlot(*w)->Quality(), Plot().Quality());  // the graph keeps its own quality
-    EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
+    EXPECT_EQ(Pane(*w, 9002), "Thickness: 9");
     // The ribbon shows the graph's colours and switches.
     EXPECT_EQ(Bars(*w)->findControl(1042)->color(), QColor(0, 255, 0));
     EXPECT_EQ(Bars(*w)->findControl(1044)->color(), QColor(255, 0, 0));
@@ -126,17 +126,26 @@ TEST_F(MainWindowTest, StatusBarPanesAndSliders) {
     EXPECT_EQ(Pane(*w, 9002), "Thickness: 7");
     bars.notifySliderPane(*status.pane(9003), ScrollCode::EndScroll, 3);
     EXPECT_EQ(MainPlot(*w)->PlotThickness(), 7);
-    EXPECT_FALSE(Stored("Settings/Quality").isValid());  // quality is never written
-    // The thickness the graph uses is the one kept for the next start, whichever slider set it.
-    EXPECT_EQ(Stored("Settings/Thickness").toString(), "7");
-    bars.notifySliderPane(*status.pane(9003), ScrollCode::ThumbTrack, 2);
-    EXPECT_EQ(Stored("Settings/Thickness").toString(), "2");
+    bars.notifySliderPane(*status.pane(9003), ScrollCode::PageLeft, 0);
+    bars.notifySliderPane(*status.pane(9003), ScrollCode::LineLeft, 0);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 4);
+    EXPECT_EQ(Pane(*w, 9002), "Thickness: 4");
+    // The status bar's sliders are for this session: neither writes a setting.
+    EXPECT_FALSE(Stored("Settings/Quality").isValid());
+    EXPECT_FALSE(Stored("Settings/Thickness").isValid());
 
-    // The replot pane redraws every row; other panes do nothing.
+    // The panes are known by id, whatever they read: the replot pane redraws every row, other panes
+    // do nothing.
+    status.pane(9003)->setToolTip("Plot Quality");
+    bars.notifySliderPane(*status.pane(9003), ScrollCode::Left, 0);
+    EXPECT_EQ(MainPlot(*w)->PlotThickness(), 1);
+    EXPECT_EQ(MainPlot(*w)->Quality(), 100);
     Rows(*w)->row(0)->writeFormula("y=x");
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
+    status.pane(9000)->setText("Replot");
     bars.notifyPaneClick(*status.pane(9000));
     EXPECT_TRUE(MainPlot(*w)->Storage().Equation(1).EqText.isEmpty());
+    status.pane(9001)->setText("Replot All");
     bars.notifyPaneClick(*status.pane(9001));
     EXPECT_EQ(MainPlot(*w)->Storage().Equation(1).EqText, "y=x");
     EXPECT_EQ(Pane(*w, 9000), "Ready...");
@@ -305,10 +314,10 @@ TEST_F(MainWindowTest, MenuButtonAndNoteRightClickRememberTheirRow) {
     w->AddFunction(false);
     w->AddFunction(true);
     QTest::mouseClick(Rows(*w)->row(1)->moreButton(), Qt::LeftButton);
-    EXPECT_EQ(w->menuFunctionTag(), "1");
+    EXPECT_EQ(w->menuRowIndex(), 1);
     EXPECT_EQ(Rows(*w)->ActiveFunctionIndex(), 1);
     QTest::mousePress(Rows(*w)->row(2)->note()->viewport(), Qt::RightButton);
-    EXPECT_EQ(w->menuFunctionTag(), "2");
+    EXPECT_EQ(w->menuRowIndex(), 2);
 }
 
 TEST_F(MainWindowTest, ResetButtonShowsOnceTheGraphLeavesItsDefaultRange) {

@@ -18,9 +18,16 @@
 #include "tests/app/mainwindow/window_fixture.h"
 #include "tests/support/scripted_prompt.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,6 +48,7 @@ class MainWindowDialogsTest : public TempSettings {
 
     core::ProgramState state;
     ScriptedPrompt prompt;
+    QTemporaryDir dir;
 };
 
 TEST_F(MainWindowDialogsTest, ThePlotRangeDialogEditsTheGraphsRangeAndRedrawsIt) {
@@ -133,6 +141,48 @@ TEST_F(MainWindowDialogsTest, ThePicturePageReplaysTheRowsEachTimeItIsShown) {
     QCoreApplication::processEvents();
     EXPECT_EQ(page->preview()->Storage().Equation(1).EqText, "y=3");
     backstage.close();
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+// In a window of either size the page shows the preview whole beside its controls, scaled down
+// where it has to be; the picture keeps the graph's size, and later the size the user typed.
+TEST_F(MainWindowDialogsTest, ThePicturePageFitsTheWindowAndKeepsTheSizeTyped) {
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000)}) {
+        auto w = Open();
+        w->resize(size);
+        QCoreApplication::processEvents();
+        platform::BackstageView& backstage = *Bars(*w)->backstage();
+        dialogs::PictureExportPage* page = PicturePage(*w);
+        backstage.open();
+        backstage.showTab(mainwindow::cmd::TabSavePicture);
+        QCoreApplication::processEvents();
+        const QSize graph = MainPlot(*w)->size();
+        EXPECT_EQ(page->preview()->size(), graph) << size.width();
+        auto* scroll = page->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << size.width();
+        const QRect shown(page->previewGroup()->mapTo(scroll->viewport(), QPoint(0, 0)),
+                          page->previewGroup()->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << size.width();
+
+        page->widthBox()->setFocus();
+        page->widthBox()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), "300");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // A picture that fits is shown at its own size, never larger.
+        EXPECT_LE(page->previewView()->width(), 300) << size.width();
+        EXPECT_LE(page->previewView()->height(), graph.height()) << size.width();
+        backstage.showTab(mainwindow::cmd::TabInfo);
+        backstage.showTab(mainwindow::cmd::TabSavePicture);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(page->widthBox()->text(), "300");
+        EXPECT_EQ(page->widthUnit()->currentText(), "pixle");
+        const QString file = dir.filePath(QString::number(size.width()) + ".png");
+        prompt.fileNames = {file};
+        page->SavePicture(ImageFormat::PNG);
+        EXPECT_EQ(QImage(file).size(), QSize(300, graph.height())) << size.width();
+        backstage.close();
+    }
     EXPECT_TRUE(prompt.messages.empty());
 }
 

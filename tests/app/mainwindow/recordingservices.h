@@ -11,7 +11,7 @@ class RecordingServices : public mainwindow::WindowServices {
   public:
     QStringList calls;
     bool surfaceTab = false;
-    QString tag = QStringLiteral("0");
+    int menuRow = 0;
     QString failingCall;  // the first word of a call that throws
     QString failure = QStringLiteral("It failed.");
     QPoint lastScreenPos;  // where the last dialog was placed
@@ -25,7 +25,7 @@ class RecordingServices : public mainwindow::WindowServices {
     void SaveSurfacePicture(const QString& path, ImageFormat format) override {
         Record("SaveSurfacePicture", path + ' ' + QString::number(static_cast<int>(format)));
     }
-    QString menuFunctionTag() const override { return tag; }
+    int menuRowIndex() const override { return menuRow; }
     void RemoveFunction(int index, bool replot) override {
         Record("RemoveFunction", QString::number(index) + (replot ? " replot" : ""));
     }

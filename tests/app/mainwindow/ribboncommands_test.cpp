@@ -1,5 +1,6 @@
 #include "app/mainwindow/ribboncommands.h"
 #include "app/core/webaddresses.h"
+#include "app/mainwindow/commandtable.h"
 #include "dispatcher_fixture.h"
 #include "platform/commandbars/ribbonbar.h"
 #include "platform/commandbars/statusbar.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+
+#include <stdexcept>
 
 using platform::CommandControl;
 
@@ -105,6 +108,18 @@ TEST_F(DispatcherTest, IdsWithoutABranchAreComingSoonAndFurnitureDoesNothing) {
         Click(id);
     EXPECT_EQ(prompt.messages.size(), 1u);
     EXPECT_TRUE(services.calls.isEmpty());
+}
+
+// Every command of the bars registers without a clash (the fixture built them all); an id given a
+// second branch, or ignored after it has one, is refused in every build type.
+TEST(CommandTable, AnIdRegisteredTwiceIsRefusedInEveryBuild) {
+    mainwindow::CommandTable table;
+    table.Register(1023, [](CommandControl&) {});
+    EXPECT_THROW(table.Register(1023, [](CommandControl&) {}), std::logic_error);
+    EXPECT_THROW(table.Ignore(1023), std::logic_error);
+    table.Ignore(9604);
+    EXPECT_THROW(table.Register(9604, [](CommandControl&) {}), std::logic_error);
+    EXPECT_TRUE(table.Handles(1023));
 }
 
 TEST_F(DispatcherTest, PansMoveByAnEighthOfTheExtentTakenOnce) {

@@ -30,7 +30,7 @@ class RowMenuTest : public DispatcherTest {
     FunctionRow& Row(int i) { return *rows->row(i); }
     // Chooses the command on row.
     void On(int row, int id) {
-        services.tag = QString::number(row);
+        services.menuRow = row;
         Click(id);
     }
     // The note of row 0 shown with "hello world", "world" selected.
@@ -42,7 +42,7 @@ class RowMenuTest : public DispatcherTest {
         cursor.setPosition(6);
         cursor.setPosition(11, QTextCursor::KeepAnchor);
         note.setTextCursor(cursor);
-        services.tag = "0";
+        services.menuRow = 0;
         return note;
     }
 };
@@ -87,13 +87,11 @@ TEST_F(RowMenuTest, ARowThatDoesNotExistChangesNothingAndSaysWhy) {
         EXPECT_EQ(Row(i).tag(), "False,False,False,True,True,0");
 }
 
-TEST_F(RowMenuTest, TheRowIsTheLeadingNumberOfTheMenusTag) {
-    for (const auto& [tag, row] :
-         {std::pair{"2abc", "2"}, std::pair{"", "0"}, std::pair{"x1", "0"}, std::pair{" 1", "1"}}) {
+TEST_F(RowMenuTest, TheMenuActsOnTheRowItWasOpenedFor) {
+    for (const int row : {2, 0, 1}) {
         services.calls.clear();
-        services.tag = tag;
-        Click(1134);
-        EXPECT_EQ(services.calls, QStringList{QStringLiteral("ShowMoveTo ") + row}) << tag;
+        On(row, 1134);
+        EXPECT_EQ(services.calls, QStringList{QStringLiteral("ShowMoveTo %1").arg(row)}) << row;
     }
 }
 

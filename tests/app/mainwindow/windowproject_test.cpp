@@ -9,6 +9,7 @@
 #include "platform/commandbars/statuspane.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/richtext/richtextbox.h"
+#include "platform/richtext/rtfreader.h"
 #include "plot/plot.h"
 #include "tests/app/core/settings_fixture.h"
 #include "tests/app/mainwindow/window_fixture.h"
@@ -195,6 +196,34 @@ TEST_F(WindowProjectTest, ARowWithoutANoteBlockKeepsTheResetNote) {
     QFile saved(Path("saved.cvp"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().count("Your note here."), 2);
+}
+
+// Every row's note block holds rich text, also for rows whose note was never shown: the same RTF
+// that the row's note box gives once it is shown.
+TEST_F(WindowProjectTest, EveryRowsNoteIsSavedAsRtfShownOrNot) {
+    auto window = Open();
+    window->AddFunction(false);
+    window->AddFunction(false);
+    Rows(*window)->row(2)->note()->show();
+    ASSERT_TRUE(window->projectCommands().SaveProject(Path("notes.cvp")));
+    QFile saved(Path("notes.cvp"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString begin = QStringLiteral("[Note](%1)\r\n").arg(i);
+        const qsizetype from = text.indexOf(begin) + begin.size();
+        const qsizetype to = text.indexOf(QStringLiteral("\r\n[EndNote](%1)").arg(i));
+        ASSERT_TRUE(from >= begin.size() && to >= from) << text.toStdString();
+        const QString note = text.mid(from, to - from);
+        EXPECT_TRUE(note.startsWith(QLatin1String("{\\rtf1"))) << note.toStdString();
+        const platform::RtfContent content = platform::readRtf(note);
+        EXPECT_EQ(content.plainText(), QStringLiteral("Your note here."));
+        ASSERT_FALSE(content.paragraphs.empty() || content.paragraphs[0].runs.empty());
+        EXPECT_EQ(content.paragraphs[0].runs[0].format.fontName, QStringLiteral("Times New Roman"));
+        EXPECT_EQ(content.paragraphs[0].runs[0].format.pointSize, 12.0);
+        EXPECT_EQ(note, Rows(*window)->row(i)->note()->textRTF());
+    }
 }
 
 TEST_F(WindowProjectTest, AMalformedFileLeavesTheWindowAsItWas) {

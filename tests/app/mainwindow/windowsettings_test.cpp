@@ -23,18 +23,18 @@ TEST_F(WindowSettingsTest, StoredValuesAreReadAsTextAndBadOnesLeftOut) {
     auto s = mainwindow::ReadWindowSettings(settings());
     EXPECT_EQ(s.backColor, 255);
     EXPECT_FALSE(s.axisColor.has_value());
-    EXPECT_FALSE(s.thickness.has_value());  // outside the slider's 1 to 7
+    EXPECT_EQ(s.thickness, 9);  // past the slider's 1 to 7, applied as stored
     EXPECT_FALSE(s.quality.has_value());
 
     settings().setValue("Settings/Quality", "0");
     settings().setValue("Settings/Thickness", "70000");
     s = mainwindow::ReadWindowSettings(settings());
     EXPECT_FALSE(s.quality.has_value());
-    EXPECT_FALSE(s.thickness.has_value());
+    EXPECT_FALSE(s.thickness.has_value());  // no 16-bit number
 
-    // A thickness of 0 or less would hide every curve; the slider's ends still apply.
+    // A thickness of 0 or less would hide every curve; any above is the graph's.
     for (const auto& [stored, applied] : std::vector<std::pair<const char*, std::optional<std::int16_t>>>{
-             {"0", std::nullopt}, {"-2", std::nullopt}, {"8", std::nullopt}, {"1", 1}, {"7", 7}}) {
+             {"0", std::nullopt}, {"-2", std::nullopt}, {"8", 8}, {"50", 50}, {"1", 1}, {"7", 7}}) {
         settings().setValue("Settings/Thickness", stored);
         EXPECT_EQ(mainwindow::ReadWindowSettings(settings()).thickness, applied) << stored;
     }

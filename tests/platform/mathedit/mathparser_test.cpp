@@ -62,7 +62,14 @@ const Case kCases[] = {
     {"y=x^(1/2)", "y=x^{1/2}"},
     {"y=e^-x", "y=e^{−x}"},
     {"y=e^-(x^2)", "y=e^{−(x^{2})}"},
-    {"y=x^2^3", "y=x^{2}^{3}"},
+    // A chain of powers is read from the left, and shown so: the power before stands in brackets.
+    {"y=x^2^3", "y=(x^{2})^{3}"},
+    {"y=e^x^2", "y=(e^{x})^{2}"},
+    {"x^2^3^4", "((x^{2})^{3})^{4}"},
+    {"2^-1^2", "(2^{−1})^{2}"},
+    {"y=e^(x^2)", "y=e^{x^{2}}"},
+    {"y=(e^x)^2", "y=(e^{x})^{2}"},
+    {"y=e^(x^2^3)", "y=e^{(x^{2})^{3}}"},
     {"y=2^[x]", "y=2^{[x]}"},
     {"y=x^q..symb", "y=x^{θ}"},
     {"y=e^sin(x)", "y=e^{sin(x)}"},
@@ -99,7 +106,17 @@ const Case kCases[] = {
     {"varho", "varho"},
     {"q..sym", "q..sym"},
     {"a b", "a b"},
-    {"y=x²€", "y=x²€"},
+    // Raised digits are exponents, chained as "^" is; absolute bars pair as they are read.
+    {"y=x²€", "y=x^{2}€"},
+    {"y=2x²+1", "y=2x^{2}+1"},
+    {"x⁻¹²", "x^{−12}"},
+    {"y=e^x²", "y=(e^{x})^{2}"},
+    {"x²³", "x^{23}"},
+    {"²x", "²x"},
+    {"x⁻", "x⁻"},
+    {"y=|sin(x)|", "y=|sin(x)|"},
+    {"y=e^|x|", "y=e^{|x|}"},
+    {"||x|-1|^2", "||x|−1|^{2}"},
 };
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "platform/richtext/listlabels.h"
 #include "platform/richtext/rtfdocument.h"
 #include "platform/richtext/rtfreader.h"
+#include "tests/support/scripted_prompt.h"
 #include "tests/support/watchdog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -345,7 +347,7 @@ TEST(RichTextBox, TheSelectionShowsOnlyWithTheFocus) {
     box->setGeometry(0, 0, 200, 80);
     box->setTextRTF(QStringLiteral("Your note here."));
     EXPECT_FALSE(box->textCursor().hasSelection()) << "a loaded note starts unselected";
-    EXPECT_TRUE(box->textCursor().atEnd());
+    EXPECT_TRUE(box->textCursor().atStart());
     auto* elsewhere = new QLineEdit(&window);  // where the focus is meanwhile
     elsewhere->setGeometry(0, 90, 200, 20);
     box->selectAll();
@@ -368,5 +370,38 @@ TEST(RichTextBox, TheSelectionShowsOnlyWithTheFocus) {
     QCoreApplication::processEvents();
     if (box->hasFocus()) {
         EXPECT_TRUE(highlighted()) << "the selection is not shown with the focus";
+    }
+}
+
+// A note longer than the box shows is shown cut there with a word, and given back whole until it is
+// edited; a paste or an insertion that would make a note longer is refused with a word.
+TEST(RichTextBox, ANoteLongerThanItsBoundIsShownCutWithAWord) {
+    ScriptedPrompt prompt;
+    const QString word(platform::kMaxNoteLength + 5, QLatin1Char('a'));
+    const QString rich =
+        QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\fnil Arial;}}\\f0 ") + word + QStringLiteral("\\par}");
+    for (const QString& note : {rich, word}) {
+        SCOPED_TRACE(note.left(6).toStdString());
+        prompt.messages.clear();
+        RichTextBox box;
+        box.resize(343, 53);
+        box.setTextRTF(note);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages.front().title, "Note too long - [Info-0006]");
+        const QString shown = box.toPlainText();
+        EXPECT_LE(shown.size(), platform::kMaxNoteLength);
+        EXPECT_GT(shown.size(), platform::kMaxNoteLength - 64);
+        EXPECT_EQ(platform::readRtf(box.textRTF()).plainText(), word) << "unedited, the note is kept whole";
+
+        box.selectAll();
+        box.setSelectedText(QStringLiteral("short"));
+        EXPECT_EQ(box.toPlainText(), "short");
+        prompt.messages.clear();
+        box.moveCursor(QTextCursor::End);
+        box.setSelectedText(word);
+        QApplication::clipboard()->setText(word);
+        box.paste();
+        EXPECT_EQ(prompt.messages.size(), 2u);
+        EXPECT_EQ(box.toPlainText(), "short");
     }
 }

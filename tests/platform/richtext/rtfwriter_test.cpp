@@ -1,6 +1,8 @@
 #include "platform/richtext/rtfwriter.h"
 #include "platform/richtext/rtfreader.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using platform::RtfCharFormat;
@@ -132,5 +134,90 @@ TEST(RtfWriter, UnitsAbove7FFFAreWrittenAsSignedNumbers) {
         const QString rtf = platform::writeRtf(content, "Arial");
         EXPECT_TRUE(rtf.contains(QLatin1String(c.written))) << c.written << " not in " << rtf.toStdString();
         EXPECT_EQ(platform::readRtf(rtf), content) << rtf.toStdString();
+    }
+}
+
+// Whatever the reader keeps of a note, the writer writes so that the reader reads it again: font
+// names keep their control characters, tabs and semicolons, written as \'hh escapes.
+TEST(RtfWriter, WhatTheReaderReadsSurvivesTheWriter) {
+    struct NoteCase {
+        const char* rtf;
+        const char* font;  // the name of the run's font, as read (UTF-8)
+    };
+    const NoteCase cases[] = {
+        {R"({\rtf1{\fonttbl{\f0\fnil A\'01B;}}\f0 x\par})",
+         "A\x01"
+         "B"},
+        {"{\\rtf1{\\fonttbl{\\f0\\fnil A\x01"
+         "B;}}\\f0 x\\par}",
+         "A\x01"
+         "B"},
+        {R"({\rtf1{\fonttbl{\f0\fnil A\'09B\'1f;}}\f0 x\par})", "A\tB\x1f"},
+        {R"({\rtf1{\fonttbl{\f0\fnil Semi\'3bcolon;}}\f0 x\par})", "Semi;colon"},
+        {R"({\rtf1{\fonttbl{\f0\fnil Gr\u8232 ?\'a0\'fc\'dfe;}}\f0 x\par})", "Gr\u2028\u00A0üße"},
+    };
+    for (const NoteCase& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const RtfContent read = platform::readRtf(QString::fromLatin1(c.rtf));
+        ASSERT_EQ(read.paragraphs.size(), 1u);
+        ASSERT_EQ(read.paragraphs[0].runs.size(), 1u);
+        ASSERT_EQ(read.paragraphs[0].runs[0].format.fontName.toStdString(), c.font);
+        const QString written = platform::writeRtf(read, "Times New Roman");
+        for (const QChar ch : written)
+            ASSERT_TRUE(ch.unicode() < 0x80 && (ch.unicode() >= 0x20 || ch == '\r' || ch == '\n'))
+                << "7-bit text without control characters: " << written.toStdString();
+        EXPECT_EQ(platform::readRtf(written), read) << written.toStdString();
+    }
+}
+
+// The list table as any word processor reads it, not as our reader does (which takes the labels from
+// each item's \listtext): each numbered level's \leveltext is its length, then the placeholder of its
+// own level's counter (\'00 for level 1, \'01 for level 2) and the "." after it, and \levelnumbers
+// points at that placeholder; a bulleted level's text is its bullet alone.
+TEST(RtfWriter, ListLevelsNameTheirOwnCounters) {
+    struct LevelCase {
+        platform::RtfListKind kind;
+        std::vector<std::vector<int>> texts;  // \leveltext of levels 1 and 2: the length, then each character
+        std::vector<std::vector<int>> numbers;  // \levelnumbers of levels 1 and 2
+    };
+    const LevelCase cases[] = {
+        {platform::RtfListKind::Numbered, {{2, 0x00, '.'}, {2, 0x01, '.'}}, {{1}, {1}}},
+        {platform::RtfListKind::Bullet, {{1, 0x2022}, {1, 0x25E6}}, {{}, {}}},
+    };
+    // One escape, character or \uN (with its fallback) of a \leveltext or \levelnumbers group.
+    const QRegularExpression unit(R"(\\'([0-9a-fA-F]{2})|\\u(-?\d+)\\'3f|([^\\;]))");
+    const auto units = [&unit](const QString& group) {
+        std::vector<int> read;
+        for (auto match = unit.globalMatch(group); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            if (m.hasCaptured(1)) {
+                read.push_back(m.captured(1).toInt(nullptr, 16));
+            } else if (m.hasCaptured(2)) {
+                read.push_back(m.captured(2).toInt() & 0xFFFF);
+            } else {
+                read.push_back(m.captured(3).at(0).unicode());
+            }
+        }
+        return read;
+    };
+    const QRegularExpression level(
+        R"(\{\\listlevel[^{]*\{\\leveltext([^;}]*);\}\{\\levelnumbers([^;}]*);\})");
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        RtfContent content;
+        for (const int depth : {1, 2, 2, 1}) {
+            platform::RtfParagraph item{{{"item", RtfCharFormat{}}}, c.kind, depth};
+            content.paragraphs.push_back(item);
+        }
+        const QString rtf = platform::writeRtf(content, "Arial");
+        std::vector<std::vector<int>> texts;
+        std::vector<std::vector<int>> numbers;
+        for (auto match = level.globalMatch(rtf); match.hasNext() && texts.size() < 2;) {
+            const QRegularExpressionMatch m = match.next();
+            texts.push_back(units(m.captured(1)));
+            numbers.push_back(units(m.captured(2)));
+        }
+        EXPECT_EQ(texts, c.texts) << rtf.toStdString();
+        EXPECT_EQ(numbers, c.numbers) << rtf.toStdString();
     }
 }

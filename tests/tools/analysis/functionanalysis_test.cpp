@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/normalize.h"
 #include "tests/tools/analysis/recordinggraph.h"
 #include "tools/analysis/rownumbers.h"
 
@@ -73,6 +74,49 @@ TEST(Intercepts, RowsAndSummaries) {
          {{RowIcon::YIntercept, "y-intercept at: (0,0.333333333333333)"},
           {RowIcon::XIntercept, "x-intercept at: (-0.333,0)"}},
          "2 intercept point(s) were found."},
+        // Corners on the axis, where f touches 0 without crossing it: k*pi, (k+1/2)*pi, and 0 and +-1.
+        {"abs(sin(x))",
+         {{RowIcon::YIntercept, "y-intercept at: (0,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-9.425,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-6.283,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-3.142,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (0,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (3.142,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (6.283,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (9.425,0)"}},
+         "8 intercept point(s) were found."},
+        {"abs(cos(x))",
+         {{RowIcon::YIntercept, "y-intercept at: (0,1)"},
+          {RowIcon::XIntercept, "x-intercept at: (-7.854,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-4.712,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-1.571,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.571,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (4.712,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (7.854,0)"}},
+         "7 intercept point(s) were found."},
+        {"abs(x^3-x)",
+         {{RowIcon::YIntercept, "y-intercept at: (0,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (-1,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (0,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1,0)"}},
+         "4 intercept point(s) were found."},
+        {"abs(x-0.5)",
+         {{RowIcon::YIntercept, "y-intercept at: (0,0.5)"}, {RowIcon::XIntercept, "x-intercept at: (0.5,0)"}},
+         "2 intercept point(s) were found."},
+        // Two roots within a step of each other are two, and a turn just off the axis is none.
+        {"(x-1)*(x-1.004)",
+         {{RowIcon::YIntercept, "y-intercept at: (0,1.004)"},
+          {RowIcon::XIntercept, "x-intercept at: (1,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.004,0)"}},
+         "3 intercept point(s) were found."},
+        {"x^2-0.000001",
+         {{RowIcon::YIntercept, "y-intercept at: (0,-1E-06)"},
+          {RowIcon::XIntercept, "x-intercept at: (-0.001,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (0.001,0)"}},
+         "3 intercept point(s) were found."},
+        {"x^2+0.000001",
+         {{RowIcon::YIntercept, "y-intercept at: (0,1E-06)"}},
+         "1 intercept point were found."},
     };
     for (const AnalysisCase& c : cases) {
         Pointwell pointwell;
@@ -163,6 +207,27 @@ TEST(Analyses, RefusalsClearTheOldResultsAndSayWhy) {
     }
 }
 
+// A range of more steps than a scan may take is refused before any scan, for every analysis: the work
+// (and with it the memory for samples, roots and rows) stays within a watchdog's budget of calls of the
+// hook, which is called after every sample. Without the refusal sin(x) on +-1e9 would take 2e11 samples
+// and list some 6e8 roots.
+TEST(Analyses, ARangeTooWideForTheStepIsRefusedWithinABoundedWork) {
+    constexpr int kWatchdog = 100000;
+    for (const auto analysis :
+         {&FunctionAnalysis::Intercepts, &FunctionAnalysis::IncreaseDecrease, &FunctionAnalysis::Concavity}) {
+        RecordingGraph graph;
+        RecordingList list;
+        RangeTexts range{"-1e9", "1e9", "-10", "10"};
+        engine::SCForm host{engine::MathFunctions::MemberSet::Program};
+        int calls = 0;
+        FunctionAnalysis pointwell(graph, list, range, host, [&] { return ++calls < kWatchdog; });
+        EXPECT_EQ((pointwell.*analysis)(Input("sin(x)")), AnalysisOutcome::Finished);
+        EXPECT_EQ(list.summary, kRangeTooLong);
+        EXPECT_TRUE(list.rows.empty());
+        EXPECT_LT(calls, kWatchdog);
+    }
+}
+
 // A root list that is not one (an "=" in f): the y-intercept row when f(0) has a value, but no roots.
 TEST(Intercepts, AnEquationHasNoRoots) {
     Pointwell pointwell;
@@ -239,6 +304,16 @@ TEST(Intercepts, RootsAtTheEdgesOfTheDomain) {
          {},
          {{RowIcon::YIntercept, "y-intercept at: (0,-1)"},
           {RowIcon::XIntercept, "x-intercept at: (0.841,0)"}}},
+        // Where f has no value there is no root: not at the open end of x*ln(x) (it tends to 0 there),
+        // nor where the scan counts ln of a negative number as 0 (ln(x)+x+1 at -1). The true roots are
+        // 1 and 0.278465 (mpmath); sqrt(2-x^2) has its roots at +-sqrt(2), listed inside its domain.
+        {"x*ln(x)", {}, {{RowIcon::XIntercept, "x-intercept at: (1,0)"}}},
+        {"ln(x)+x+1", {}, {{RowIcon::XIntercept, "x-intercept at: (0.278,0)"}}},
+        {"sqrt(2-x^2)",
+         {},
+         {{RowIcon::YIntercept, "y-intercept at: (0,1.4142135623731)"},
+          {RowIcon::XIntercept, "x-intercept at: (-1.414,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.414,0)"}}},
     };
     for (const EdgeCase& c : cases) {
         Pointwell pointwell;
@@ -246,6 +321,11 @@ TEST(Intercepts, RootsAtTheEdgesOfTheDomain) {
         pointwell.analysis.Intercepts(Input(c.formula));
         EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
         EXPECT_EQ(pointwell.graph.points.size(), c.rows.size()) << c.formula;
+        const std::string f = engine::NormalizeExpression(c.formula, false, engine::ToolNormalizer());
+        for (const auto& [id, point] : pointwell.graph.points) {
+            pointwell.host.EvaluateAt(f, "x", point.x);
+            EXPECT_FALSE(pointwell.host.EvalErrorFlag()) << c.formula << " has no value at " << point.x;
+        }
     }
     Pointwell pointwell;
     pointwell.analysis.Intercepts(Input("sqrt(x^2-4)"));
@@ -261,6 +341,53 @@ struct RangedCase {
     Rows rows;
     const char* summary;
 };
+
+// Row numbers take more decimals on a narrow range, and where fewer would write two places of a list (the
+// range's ends and the y-intercept's 0 among them) alike.
+TEST(Analyses, DistinctPlacesNeverPrintAlike) {
+    struct DigitsCase {
+        const char* formula;
+        RangeTexts range;
+        AnalysisOutcome (FunctionAnalysis::*analysis)(const AnalysisInput&);
+        Rows rows;
+    };
+    const std::vector<DigitsCase> cases = {
+        {"x-0.0015",
+         {"0.001", "0.002", "-10", "10"},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,-0.0015)"},
+          {RowIcon::XIntercept, "x-intercept at: (0.0015,0)"}}},
+        {"(x-0.0015)^2",
+         {"0.001", "0.002", "-10", "10"},
+         &FunctionAnalysis::IncreaseDecrease,
+         {{RowIcon::Decreasing, "decreasing at: ]0.001,0.0015["},
+          {RowIcon::Increasing, "increasing at: ]0.0015,0.002["},
+          {RowIcon::LocalMinimum, "min local at: (0.0015,0)"}}},
+        {"x^2-0.00000001",
+         {},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,-1E-08)"},
+          {RowIcon::XIntercept, "x-intercept at: (-0.0001,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (0.0001,0)"}}},
+        {"(x-1)*(x-1.0004)",
+         {},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,1.0004)"},
+          {RowIcon::XIntercept, "x-intercept at: (1,0)"},
+          {RowIcon::XIntercept, "x-intercept at: (1.0004,0)"}}},
+        {"x-9.9996",
+         {},
+         &FunctionAnalysis::Intercepts,
+         {{RowIcon::YIntercept, "y-intercept at: (0,-9.9996)"},
+          {RowIcon::XIntercept, "x-intercept at: (9.9996,0)"}}},
+    };
+    for (const DigitsCase& c : cases) {
+        Pointwell pointwell;
+        pointwell.range = c.range;
+        (pointwell.analysis.*c.analysis)(Input(c.formula));
+        EXPECT_EQ(pointwell.RowsShown(), c.rows) << c.formula;
+    }
+}
 
 // Each inflection row has its point, numbered by the row after it, where the row says; no other point.
 void ExpectInflectionsMarked(const Pointwell& pointwell, const Rows& rows, const char* formula) {
@@ -298,6 +425,45 @@ TEST(IncreaseDecrease, NoiseCornersPolesAndJumps) {
           {RowIcon::Increasing, "increasing at: ]2,10["},
           {RowIcon::LocalMinimum, "min local at: (2,0)"}},
          "3 critical point(s) were found."},
+        // Corners where f' changes sign while |f'| peaks (the scan's mark of a pole) are extrema too:
+        // abs(sin(x)) has its minima at k*pi, abs(x^3-x) at 0 and +-1, between the maxima at +-1/sqrt(3).
+        {"abs(sin(x))",
+         {"-4", "4", "-10", "10"},
+         {{RowIcon::Decreasing, "decreasing at: ]-4,-3.142["},
+          {RowIcon::Increasing, "increasing at: ]-3.142,-1.571["},
+          {RowIcon::LocalMinimum, "min local at: (-3.142,0)"},
+          {RowIcon::Decreasing, "decreasing at: ]-1.571,0["},
+          {RowIcon::LocalMaximum, "max local at: (-1.571,1)"},
+          {RowIcon::Increasing, "increasing at: ]0,1.571["},
+          {RowIcon::LocalMinimum, "min local at: (0,0)"},
+          {RowIcon::Decreasing, "decreasing at: ]1.571,3.142["},
+          {RowIcon::LocalMaximum, "max local at: (1.571,1)"},
+          {RowIcon::Increasing, "increasing at: ]3.142,4["},
+          {RowIcon::LocalMinimum, "min local at: (3.142,0)"}},
+         "5 critical point(s) were found."},
+        {"abs(x^3-x)",
+         {},
+         {{RowIcon::Decreasing, "decreasing at: ]-10,-1["},
+          {RowIcon::Increasing, "increasing at: ]-1,-0.577["},
+          {RowIcon::LocalMinimum, "min local at: (-1,0)"},
+          {RowIcon::Decreasing, "decreasing at: ]-0.577,0["},
+          {RowIcon::LocalMaximum, "max local at: (-0.577,0.385)"},
+          {RowIcon::Increasing, "increasing at: ]0,0.577["},
+          {RowIcon::LocalMinimum, "min local at: (0,0)"},
+          {RowIcon::Decreasing, "decreasing at: ]0.577,1["},
+          {RowIcon::LocalMaximum, "max local at: (0.577,0.385)"},
+          {RowIcon::Increasing, "increasing at: ]1,10["},
+          {RowIcon::LocalMinimum, "min local at: (1,0)"}},
+         "5 critical point(s) were found."},
+        // f' changes sign across the poles of tan(x)^2 at +-pi/2, where f keeps its sign: no extremum.
+        {"tan(x)^2",
+         {"-3", "3", "-10", "10"},
+         {{RowIcon::Increasing, "increasing at: ]-3,-1.571["},
+          {RowIcon::Decreasing, "decreasing at: ]-1.571,0["},
+          {RowIcon::Increasing, "increasing at: ]0,1.571["},
+          {RowIcon::LocalMinimum, "min local at: (0,0)"},
+          {RowIcon::Decreasing, "decreasing at: ]1.571,3["}},
+         "1 critical point(s) were found."},
         {"tan(x)",
          {"-3", "3", "-10", "10"},
          {{RowIcon::Increasing, "increasing at: ]-3,-1.571["},
@@ -353,6 +519,31 @@ TEST(Concavity, NoiseCornersAndPoles) {
          {{RowIcon::Concave, "concave at: ]-10,0["}, {RowIcon::Concave, "concave at: ]0,10["}},
          "No infliction points were found!"},
         {"int(x)", {"-2.5", "2.5", "-10", "10"}, {}, "No infliction points were found!"},
+        // f'' changes sign across a pole (3/(4*sqrt|x|)*sgn(x)) or a jump where |f''| peaks
+        // (2*cos(2x)*sgn(sin(x)) at k*pi) while f and f' join: inflections, as where it has roots
+        // (pi/4 + k*pi/2).
+        {"sgn(x)*abs(x)^1.5",
+         {},
+         {{RowIcon::Convex, "convex at: ]-10,0["},
+          {RowIcon::Concave, "concave at: ]0,10["},
+          {RowIcon::Inflection, "infliction at: (0,0)"}},
+         "1 infliction point(s) were found."},
+        {"sgn(sin(x))*sin(x)^2",
+         {"-1", "4", "-10", "10"},
+         {{RowIcon::Concave, "concave at: ]-1,-0.785["},
+          {RowIcon::Convex, "convex at: ]-0.785,0["},
+          {RowIcon::Inflection, "infliction at: (-0.785,-0.5)"},
+          {RowIcon::Concave, "concave at: ]0,0.785["},
+          {RowIcon::Inflection, "infliction at: (0,0)"},
+          {RowIcon::Convex, "convex at: ]0.785,2.356["},
+          {RowIcon::Inflection, "infliction at: (0.785,0.5)"},
+          {RowIcon::Concave, "concave at: ]2.356,3.142["},
+          {RowIcon::Inflection, "infliction at: (2.356,0.5)"},
+          {RowIcon::Convex, "convex at: ]3.142,3.927["},
+          {RowIcon::Inflection, "infliction at: (3.142,0)"},
+          {RowIcon::Concave, "concave at: ]3.927,4["},
+          {RowIcon::Inflection, "infliction at: (3.927,-0.5)"}},
+         "6 infliction point(s) were found."},
     };
     for (const RangedCase& c : cases) {
         Pointwell pointwell;
@@ -507,6 +698,18 @@ TEST(Concavity, SineAndThePointsOfItsInflections) {
     EXPECT_EQ(pointwell.graph.points.begin()->first, 3);  // the inflection row's index + 1
     EXPECT_EQ(pointwell.graph.curves.at(1).colouring, CurveColouring::BySecondDerivative);
     EXPECT_EQ(pointwell.graph.replots, 2);  // the increase and decrease analysis first
+}
+
+// The poles of f' that the increase and decrease analysis found end the concavity's intervals even when
+// the range it wrote back reads as another x range (15 digits of a longer number): f'' = 6/x^4 + 2 keeps
+// its sign across the pole at 0, which the survey of f alone does not see.
+TEST(Concavity, TakesTheSlopePolesOfTheAnalysisItRunsFirst) {
+    Pointwell pointwell;
+    pointwell.range = {"-3.14159265358979323", "3", "-10", "10"};
+    pointwell.analysis.Concavity(Input("1/x^2+x^2"));
+    EXPECT_EQ(pointwell.range.xMin, "-3.14159265358979");
+    EXPECT_EQ(pointwell.RowsShown(),
+              (Rows{{RowIcon::Concave, "concave at: ]-3.142,0["}, {RowIcon::Concave, "concave at: ]0,3["}}));
 }
 
 TEST(Concavity, StartsFromTheRangeTheIncreaseAndDecreaseAnalysisLeft) {

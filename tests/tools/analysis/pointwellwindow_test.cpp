@@ -1,4 +1,5 @@
 #include "tools/analysis/pointwellwindow.h"
+#include "tests/support/enterpresses.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,10 @@ TEST_F(PointwellWindowTest, EnterRunsTheAnalysisFromAnyBox) {
     QTest::mouseClick(window.IncreaseButton(), Qt::LeftButton);
     window.FormulaEditor()->setText(QStringLiteral("x^2+5"));
     window.FormulaEditor()->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    const QString shown = Summary();
+    enterpresses::PressShiftedEnters(QApplication::focusWidget());
+    EXPECT_EQ(Summary(), shown);
+    enterpresses::PressKeypadEnter(QApplication::focusWidget());
     EXPECT_EQ(Summary(), "1 critical point(s) were found.");
     EXPECT_EQ(RowText(0), "decreasing at: ]-10,0[");
 
@@ -167,7 +171,15 @@ TEST_F(PointwellWindowTest, EnterRunsTheAnalysisFromAnyBox) {
         boxes[i]->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed[i]));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QString before = RowText(0);
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(boxes[i]->text(), typed[i]);
+        EXPECT_EQ(RowText(0), before);
+        if (i % 2 == 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        }
         EXPECT_EQ(window.Results()->RowCount(), 3) << typed[i];
     }
     EXPECT_EQ(window.XMinBox()->text(), "-4");
@@ -278,8 +290,8 @@ TEST_F(PointwellWindowTest, CloseDuringAnAnalysisStopsItAtAnyStage) {
     {
         PointwellWindow scanning(nullptr, 0);
         scanning.show();
-        scanning.XMinBox()->setText(QStringLiteral("-100000"));
-        scanning.XMaxBox()->setText(QStringLiteral("100000"));
+        scanning.XMinBox()->setText(QStringLiteral("-10000"));
+        scanning.XMaxBox()->setText(QStringLiteral("10000"));
         QTimer::singleShot(0, &scanning, [&] {
             EXPECT_FALSE(scanning.close());
             EXPECT_TRUE(scanning.isVisible());

@@ -45,7 +45,12 @@ TEST(RangeTexts, FaultsAndTheirReasons) {
         {{"-1e300", "1e300", "-10", "10"}, true, false, kRangeTooWide},
         {{"-1e308", "1e308", "-10", "10"}, true, false, kRangeTooWide},
         {{"1e12", "1.1e12", "-10", "10"}, true, false, kRangeTooWide},
-        {{"-1e10", "1e10", "-10", "10"}, false, false, ""},
+        // More steps than a scan may take.
+        {{"-1e10", "1e10", "-10", "10"}, true, false, kRangeTooLong},
+        {{"-1e9", "1e9", "-10", "10"}, true, false, kRangeTooLong},
+        {{"-10000", "10000.01", "-10", "10"}, true, false, kRangeTooLong},
+        {{"-10000", "10000", "-10", "10"}, false, false, ""},
+        {{"1e10", "1.000002e10", "-10", "10"}, false, false, ""},
         // y is not scanned.
         {{"-10", "10", "-1e300", "1e300"}, false, false, ""},
     };
@@ -65,6 +70,21 @@ TEST(RangeTexts, BoxesForARangeRoundYToThreeDecimals) {
     EXPECT_EQ(RowNumber(-0.0001), "0");
     EXPECT_EQ(RowNumber(2.0015), "2.002");
     EXPECT_EQ(RowNumber(1e300), "1E+300");
+}
+
+// 3 decimals, one more for each tenfold below a width of 0.1, more where a neighbour would print alike;
+// never more than the 6 of the roots.
+TEST(RowNumbers, DecimalsGrowOnNarrowRangesAndBetweenNeighbours) {
+    EXPECT_EQ(RangeDecimals(-10, 10), 3);
+    EXPECT_EQ(RangeDecimals(0, 0.1), 3);
+    EXPECT_EQ(RangeDecimals(0, 0.05), 4);
+    EXPECT_EQ(RangeDecimals(0.001, 0.002), 5);
+    EXPECT_EQ(RangeDecimals(0, 1e-12), 6);
+    EXPECT_EQ(DecimalsApart(9.9996, {-10, 10}, 3), 4);
+    EXPECT_EQ(DecimalsApart(10, {-10, 10}, 3), 3);
+    EXPECT_EQ(DecimalsApart(-0.0001, {0.0001, 0}, 3), 4);
+    EXPECT_EQ(DecimalsApart(1e-7, {0}, 3), 6);
+    EXPECT_EQ(RowNumber(0.0015, 4), "0.0015");
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ class Refinement {
         const double h = (upper - lower) / n;
         std::vector<double> values(static_cast<std::size_t>(n) + 1);
         for (int i = 0; i <= n; ++i) {
-            if (!At(i == n ? upper : lower + i * h, values[static_cast<std::size_t>(i)])) return Failed();
+            const double x = i == n ? upper : lower + i * h;
+            if (!At(x, values[static_cast<std::size_t>(i)])) return Failed(x);
         }
         for (int j = 0; j < n; j += 2) {
             const double from = lower + j * h;
             const double to = j + 2 == n ? upper : lower + (j + 2) * h;
             const auto v = [&](int i) { return values[static_cast<std::size_t>(i)]; };
-            if (!Add(from, to, v(j), v(j + 1), v(j + 2), 0)) return Failed();
+            if (!Add(from, to, v(j), v(j + 1), v(j + 2), 0)) return Failed(lastNode_);
         }
         Resum();
         for (long splits = 1;; ++splits) {
@@ -62,26 +63,27 @@ class Refinement {
             const double middle = (worst.from + worst.to) / 2;
             if (worst.depth >= settings_.deepestSplit || evaluations_ >= settings_.mostEvaluations ||
                 !(std::min(worst.from, worst.to) < middle && middle < std::max(worst.from, worst.to))) {
-                return {0, IntegralOutcome::NotConverged};
+                return {0, IntegralOutcome::NotConverged, middle};
             }
             const int depth = worst.depth + 1;
             if (!Add(worst.from, middle, worst.f[0], worst.f[1], worst.f[2], depth) ||
                 !Add(middle, worst.to, worst.f[2], worst.f[3], worst.f[4], depth)) {
-                return Failed();
+                return Failed(lastNode_);
             }
             if (splits % kResumEvery == 0) Resum();
         }
         double total = 0;
         for (const Panel& panel : panels_)
             total += panel.Value();
-        return {total, IntegralOutcome::Converged};
+        return {total, IntegralOutcome::Converged, 0};
     }
 
   private:
-    static IntegralEstimate Failed() { return {0, IntegralOutcome::NodeFailed}; }
+    static IntegralEstimate Failed(double x) { return {0, IntegralOutcome::NodeFailed, x}; }
 
     bool At(double x, double& value) {
         ++evaluations_;
+        lastNode_ = x;
         return f_(x, value) && std::isfinite(value);
     }
 
@@ -128,6 +130,7 @@ class Refinement {
     const SimpsonSettings& settings_;
     std::vector<Panel> panels_;  // a heap, the largest error on top
     long evaluations_ = 0;
+    double lastNode_ = 0;  // the node evaluated last
     double error_ = 0;
     double absolute_ = 0;
 };

@@ -23,12 +23,15 @@ enum class IntegralOutcome { Converged, NodeFailed, NotConverged };
 struct IntegralEstimate {
     double value = 0;
     IntegralOutcome outcome = IntegralOutcome::Converged;
+    // Where it failed: the node without a value, or the middle of the panel that would not converge.
+    double where = 0;
 };
 
 // The integral of f from lower to upper by Simpson's rule: the composite rule over the start's intervals,
 // then always the panel with the largest error estimate halved, until the estimated error is within the
-// tolerance. A node where f fails ends it (NodeFailed); so does a panel that would be halved too often or
-// an integrand that needs too many evaluations (NotConverged): a pole, a divergent integral.
+// tolerance. A node where f fails or gives no finite number ends it at once (NodeFailed); so does a panel
+// that would be halved too often or an integrand that needs too many evaluations (NotConverged): a pole, a
+// divergent integral.
 IntegralEstimate AdaptiveSimpson(const Integrand& f, double lower, double upper,
                                  const SimpsonSettings& settings = {});
 

@@ -52,6 +52,12 @@ AreamarkWindow::AreamarkWindow(QWidget* parent) : QWidget(parent) {
     PlaceLabel(group, QStringLiteral("f(x) dx = "), 1560, 3090, &formulaFont);
     // The result box reaches to the group's margin: the longest result (-1.23456789012346E+307) fits whole.
     result_ = PlaceBox(group, "txtSolve", QStringLiteral("0"), PixelRect({3180, 3180, 3015, 405}));
+    // Under the result, why it reads "Fail!", in up to two lines.
+    why_ = new QLabel(group);
+    why_->setObjectName(QStringLiteral("lblWhy"));
+    why_->setGeometry(PixelRect({3180, 3630, 3015, 735}));
+    why_->setWordWrap(true);
+    why_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QPushButton* solve =
         tools::PlaceButton(this, "btnSolve", QStringLiteral("&Evaluate"), PixelRect({4920, 4500, 1545, 525}));
@@ -93,6 +99,9 @@ void AreamarkWindow::evaluate() {
     const std::string text = integral_.Evaluate(integrand_->text().toStdString(),
                                                 upper_->text().toStdString(), lower_->text().toStdString());
     result_->setText(QString::fromStdString(text));
+    // A place wraps to the next line whole: "x = 1.5708".
+    why_->setText(QString::fromStdString(integral_.Why())
+                      .replace(QStringLiteral("x = "), QStringLiteral("x\u00a0=\u00a0")));
     result_->setCursorPosition(0);  // a result wider than the box shows its leading digits
 }
 

@@ -7,6 +7,7 @@
 
 #include "tools/solvers/areamark/simpsonintegral.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace platform {
@@ -15,7 +16,8 @@ class MathEdit;
 
 namespace areamark {
 
-// The definite-integral window: the integrand, the bounds above and below the integral sign, the result.
+// The definite-integral window: the integrand, the bounds above and below the integral sign, the result
+// and, under it, why it failed.
 class AreamarkWindow : public QWidget {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ class AreamarkWindow : public QWidget {
     QLineEdit* upperBox() const { return upper_; }
     QLineEdit* lowerBox() const { return lower_; }
     QLineEdit* resultBox() const { return result_; }
+    QLabel* whyLabel() const { return why_; }
 
     void evaluate();
 
@@ -50,6 +53,7 @@ class AreamarkWindow : public QWidget {
     QLineEdit* upper_ = nullptr;
     QLineEdit* lower_ = nullptr;
     QLineEdit* result_ = nullptr;
+    QLabel* why_ = nullptr;
 };
 
 }  // namespace areamark

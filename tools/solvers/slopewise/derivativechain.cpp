@@ -1,5 +1,7 @@
 #include "tools/solvers/slopewise/derivativechain.h"
 
+#include <algorithm>
+
 #include "engine/derivative.h"
 #include "tools/solvers/slopewise/simplifiedform.h"
 
@@ -11,9 +13,19 @@ namespace {
 // give may be several times what it simplifies to: it may run to this length before it is simplified.
 constexpr std::size_t kStepBudget = 4 * kLengthBudget;
 
+// A part without x as the rules fold it: its constants kept as they are (ln(10), pi-1, not their
+// 15-digit values), one operand wherever the rules put it.
+std::string ConstantForm(std::string_view constant) {
+    std::string form = SimplifiedForm(constant);
+    const bool word = !form.empty() && std::all_of(form.begin(), form.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '.';
+    });
+    return word ? form : engine::Bracket(form);
+}
+
 // One application of the rules, simplified; None with the derivative in `out`, else why it failed.
 ChainStop Step(std::string_view text, engine::SCForm& host, std::string& out) {
-    const engine::DerivativeOptions options{&engine::ToolNormalizer(), kStepBudget};
+    const engine::DerivativeOptions options{&engine::ToolNormalizer(), kStepBudget, &ConstantForm};
     engine::DerivativeResult result = engine::TryDerivative(text, host, options);
     if (result.failure == engine::DerivativeFailure::TooLong) return ChainStop::TooLong;
     if (result.failure != engine::DerivativeFailure::None) return ChainStop::Failed;

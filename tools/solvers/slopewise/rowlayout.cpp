@@ -17,11 +17,11 @@ constexpr int kOrderMarkRaise = 39;
 
 RowTops ArrangeRows(const RowSizes& s) {
     RowTops t;
-    t.formulaLabel = s.formulaTop + s.formulaHeight / 2 - s.formulaLabelHeight / 2;
+    t.formulaLabel = s.formulaTop + s.formulaLineMiddle - s.formulaLabelHeight / 2;
     t.firstEditor = std::max(s.formulaTop + s.formulaHeight + kGapBelowFormula, kFirstRowTop);
-    t.firstLabel = t.firstEditor + s.firstHeight / 2;
+    t.firstLabel = t.firstEditor + s.firstLineMiddle - s.firstLabelHeight / 2;
     t.nthEditor = std::max(kNthRowTop, t.firstEditor + s.firstHeight + kGapBelowFirst);
-    t.nthLabel = t.nthEditor + s.nthHeight / 2;
+    t.nthLabel = t.nthEditor + s.nthLineMiddle - s.nthLabelHeight / 2;
     t.orderMark = t.nthLabel - kOrderMarkRaise;
     t.formulaSeparator = s.formulaTop + s.formulaHeight + kSeparatorGap;
     t.firstSeparator = t.firstEditor + s.firstHeight + kSeparatorGap;

@@ -472,6 +472,13 @@ class Printer {
         std::stable_sort(terms.begin(), terms.end(), [](const Term& a, const Term& b) {
             return a.degree != b.degree ? a.degree > b.degree : a.text < b.text;
         });
+        // A sum leads with a positive term of its highest power of x where it has one (pi-1, not -1+pi).
+        if (terms.front().negative) {
+            const auto positive = std::find_if(terms.begin(), terms.end(), [&](const Term& t) {
+                return t.degree == terms.front().degree && !t.negative;
+            });
+            if (positive != terms.end()) std::rotate(terms.begin(), positive, positive + 1);
+        }
         return terms;
     }
 
@@ -576,8 +583,10 @@ class Printer {
         }
         if (exponent.is_equal(GiNaC::numeric(1, 2))) return "sqrt(" + Print(base, Place::Term) + ")";
         if (exponent.is_equal(1)) return Print(base, place);
+        // ^ groups from the left: a power that is itself a base or an exponent keeps its brackets
+        // (2^(x^2) read as 2^x^2 would be (2^x)^2).
         const std::string text = Print(base, Place::Base) + "^" + Print(exponent, Place::Exponent);
-        return Wrap(text, place == Place::Base);
+        return Wrap(text, place == Place::Base || place == Place::Exponent);
     }
 
     std::string Function(const GiNaC::function& f) {
@@ -871,6 +880,67 @@ ex FractionsApart(const ex& e) {
     return GiNaC::add(others) + numerator / fraction.op(1);
 }
 
+// The base and exponent of a factor that may share its base with another: a power, or a symbol or call
+// standing as the power 1 of itself; false for numbers and sums.
+bool AsPower(const ex& factor, ex& base, ex& exponent) {
+    if (GiNaC::is_a<GiNaC::power>(factor)) {
+        base = factor.op(0);
+        exponent = factor.op(1);
+        return true;
+    }
+    if (GiNaC::is_a<GiNaC::symbol>(factor) || GiNaC::is_a<GiNaC::function>(factor)) {
+        base = factor;
+        exponent = 1;
+        return true;
+    }
+    return false;
+}
+
+// Powers of one base in a product brought together (2^x/2^(2*x) is 1/2^x, x^pi/x is x^(pi-1)): the
+// algebra merges powers of a base only where their exponents are numbers, and multiplying out splits a
+// power whose exponent is a sum into a product of powers.
+struct PowersMerged : GiNaC::map_function {
+    ex operator()(const ex& e) override {
+        const ex mapped = e.map(*this);
+        if (!GiNaC::is_a<GiNaC::mul>(mapped)) return mapped;
+        struct Group {
+            ex base;
+            GiNaC::exvector factors;
+            ex exponent;
+            bool symbolic = false;
+        };
+        std::vector<Group> groups;
+        GiNaC::exvector rest;
+        for (std::size_t i = 0; i < mapped.nops(); ++i) {
+            const ex factor = mapped.op(i);
+            ex base;
+            ex exponent;
+            if (!AsPower(factor, base, exponent)) {
+                rest.push_back(factor);
+                continue;
+            }
+            auto group = std::find_if(groups.begin(), groups.end(),
+                                      [&](const Group& g) { return g.base.is_equal(base); });
+            if (group == groups.end()) group = groups.insert(groups.end(), Group{base, {}, 0});
+            group->factors.push_back(factor);
+            group->exponent += exponent;
+            group->symbolic = group->symbolic || !GiNaC::is_a<GiNaC::numeric>(exponent);
+        }
+        for (const Group& group : groups) {
+            if (group.factors.size() > 1 && group.symbolic)
+                rest.push_back(GiNaC::pow(group.base, group.exponent));
+            else
+                rest.insert(rest.end(), group.factors.begin(), group.factors.end());
+        }
+        return GiNaC::mul(rest);
+    }
+};
+
+ex MergedPowers(const ex& e) {
+    PowersMerged merge;
+    return merge(e);
+}
+
 }  // namespace
 
 std::string SimplifiedForm(std::string_view text) {
@@ -878,9 +948,9 @@ std::string SimplifiedForm(std::string_view text) {
     try {
         const ex parsed = Reader(text, X()).Read();
         Printer printer;
-        std::string best = printer.Print(parsed, Place::Term);
+        std::string best = printer.Print(MergedPowers(parsed), Place::Term);
         const auto consider = [&](const ex& candidate) {
-            std::string printed = printer.Print(candidate, Place::Term);
+            std::string printed = printer.Print(MergedPowers(candidate), Place::Term);
             if (printed.size() < best.size()) best = std::move(printed);
         };
         // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the

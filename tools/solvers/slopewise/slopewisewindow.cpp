@@ -79,6 +79,12 @@ void FitRow(platform::MathEdit* editor, int windowWidth, int margin) {
     row->resize(width, editor->height() + bar);
 }
 
+// How far below the editor's top the middle of the formula's own line lies: exponents only raise the
+// formula's top, so that line is the editor's lowest line of text.
+int LineMiddle(const platform::MathEdit* editor) {
+    return editor->height() - editor->minimumSizeHint().height() / 2;
+}
+
 QFrame* MakeSeparator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -180,7 +186,7 @@ SlopewiseWindow::SlopewiseWindow(QWidget* parent) : QWidget(parent) {
     connect(formula_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
     connect(first_, &platform::MathEdit::textChanged, this, &SlopewiseWindow::firstChanged);
     connect(order_, &QLineEdit::textChanged, this, &SlopewiseWindow::formulaChanged);
-    connect(order_, &QLineEdit::returnPressed, this, &SlopewiseWindow::orderLeft);
+    platform::RunOnEnter(*this, {order_}, [this] { orderLeft(); });
     platform::RunOnEnter(*this, {formula_}, [this] { formulaChanged(); });
     platform::RunOnEnter(*this, {first_}, [this] { firstChanged(); });
     ReArrange();
@@ -201,6 +207,12 @@ void SlopewiseWindow::ReArrange() {
     const bool wrapped = wrapNth();
     sizes.nthHeight = Twips(wrapped ? nthWrappedArea_->height() : RowOf(nth_)->height());
     sizes.formulaLabelHeight = Twips(formulaLabel_->height());
+    sizes.firstLabelHeight = Twips(firstLabel_->height());
+    sizes.nthLabelHeight = Twips(nthLabel_->height());
+    sizes.formulaLineMiddle = Twips(LineMiddle(formula_));
+    sizes.firstLineMiddle = Twips(LineMiddle(first_));
+    // A wrapped n-th derivative lines up its first line.
+    sizes.nthLineMiddle = Twips(wrapped ? nthWrapped_->fontMetrics().height() / 2 : LineMiddle(nth_));
     RowTops tops = ArrangeRows(sizes);
     if (wrapped) {
         // The wrapped text keeps above the order box and the icon (three lines at least); the rest scrolls.

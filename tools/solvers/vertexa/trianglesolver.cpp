@@ -1,17 +1,23 @@
 #include "tools/solvers/vertexa/trianglesolver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/constants.h"
 #include "engine/numbertext.h"
 #include "engine/numericvalue.h"
+#include "tools/common/significanttext.h"
 
 namespace vertexa {
 
 namespace {
 
 constexpr int kSideDecimals = 4;
+// A length or area below this shows its significant digits in exponent form, not a rounded 0.
+constexpr double kSmallLength = 1e-4;
+constexpr int kSmallLengthDigits = 5;
 constexpr int kComputedAngleDecimals = 0;
 // 90 minus a given angle drops the binary noise of the subtraction (90 - 89.9).
 constexpr int kComplementDecimals = 10;
@@ -145,6 +151,42 @@ Triangle Complete(Case which, Triangle t) {
     return t;
 }
 
+// A computed side or area as its box shows it.
+std::string LengthText(double value) {
+    if (value == 0 || std::fabs(value) >= kSmallLength) return engine::RoundedText(value, kSideDecimals);
+    return tools::SignificantText(value, kSmallLengthDigits);
+}
+
+// What keeps every case from being selected, in words: boxes whose text is no number (marked invalid),
+// or too few quantities given.
+std::string Missing(const BoxTexts& box, std::array<bool, kBoxCount>& invalid) {
+    static constexpr std::array<const char*, kBoxCount> kNames = {"a", "b", "c", "A", "B"};
+    std::vector<std::string> notNumbers;
+    int sides = 0;
+    for (int i = 0; i < kBoxCount; ++i) {
+        if (box[i].empty()) continue;
+        if (IsNumber(box[i])) {
+            sides += i <= kSideC ? 1 : 0;
+            continue;
+        }
+        invalid[i] = true;
+        notNumbers.emplace_back(kNames[i]);
+    }
+    if (notNumbers.size() == 1) return notNumbers[0] + " is not a number.";
+    if (!notNumbers.empty()) {
+        std::string names = notNumbers[0];
+        for (std::size_t i = 1; i < notNumbers.size(); ++i)
+            names += (i + 1 == notNumbers.size() ? " and " : ", ") + notNumbers[i];
+        return names + " are not numbers.";
+    }
+    // With numbers alone, two sides or a side and an angle always select a case.
+    if (std::all_of(box.begin(), box.end(), [](const std::string& text) { return text.empty(); })) {
+        return "Type two of a, b, c, A and B.";
+    }
+    if (sides == 0) return "Type a side too: angles alone give no lengths.";
+    return "Type one more side or an angle.";
+}
+
 double Area(const Triangle& t) {
     return t.b * 0.5 * t.a;
 }
@@ -160,7 +202,10 @@ TriangleResult SolveTriangle(const BoxTexts& boxes) {
     TriangleResult result;
     result.boxes = boxes;
     const Case which = SelectCase(boxes);
-    if (which == Case::None) return result;
+    if (which == Case::None) {
+        result.missing = Missing(boxes, result.invalid);
+        return result;
+    }
 
     const auto given = GivenBoxes(which);
     bool usable = true;
@@ -198,9 +243,10 @@ TriangleResult SolveTriangle(const BoxTexts& boxes) {
     for (int box = 0; box < kBoxCount; ++box) {
         if (box == given[0] || box == given[1]) continue;
         const bool isAngle = box == kAngleA || box == kAngleB;
-        result.boxes[box] = engine::RoundedText(solved[box], isAngle ? angleDecimals : kSideDecimals);
+        result.boxes[box] =
+            isAngle ? engine::RoundedText(solved[box], angleDecimals) : LengthText(solved[box]);
     }
-    result.area = " " + engine::RoundedText(Area(t), kSideDecimals);
+    result.area = " " + LengthText(Area(t));
     return result;
 }
 

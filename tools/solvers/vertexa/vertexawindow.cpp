@@ -74,6 +74,11 @@ void VertexaWindow::buildControls() {
     rightAngle->resize(PixelRect({0, 0, 2175, 255}).size());
     watchPointer(rightAngle, HighlightSource::RightAngle);
 
+    // Between the boxes and the area: what to type when nothing could be solved.
+    missing_ = new QLabel(this);
+    missing_->setObjectName(QStringLiteral("lblMissing"));
+    missing_->setGeometry(PixelRect({480, 5460, 5640, 330}));
+
     QFont areaFont(QStringLiteral("Arial"));
     areaFont.setPointSizeF(15.75);
     PlaceLabel(this, QStringLiteral("Area = "), 420, 5820, &areaFont);
@@ -110,6 +115,7 @@ void VertexaWindow::calculate() {
         platform::prompt().message(this, QStringLiteral("Vertexa"), text, platform::PromptIcon::None,
                                    platform::PromptButtons::Ok);
     }
+    missing_->setText(QString::fromStdString(result.missing));
     area_->setText(QString::fromStdString(result.area));
     area_->adjustSize();
 }
@@ -119,6 +125,7 @@ void VertexaWindow::clear() {
         box->clear();
         tools::MarkInvalid(*box, false);
     }
+    missing_->clear();
 }
 
 bool VertexaWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -15,7 +15,8 @@ namespace vertexa {
 
 class TriangleFigure;
 
-// The right-triangle window: five boxes for a, b, c, A and B, the figure above them and the area below.
+// The right-triangle window: five boxes for a, b, c, A and B, the figure above them, and below them what
+// is missing when nothing can be solved and the area.
 class VertexaWindow : public QWidget {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ class VertexaWindow : public QWidget {
     std::array<QLineEdit*, kBoxCount> boxes_{};
     TriangleFigure* figure_ = nullptr;
     QLabel* area_ = nullptr;
+    QLabel* missing_ = nullptr;
     QHash<QObject*, HighlightSource> pointerSources_;
 };
 

@@ -5,26 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "tests/tools/solvers/areamark/integrandcases.h"
+
 namespace areamark {
 namespace {
 
 using std::numbers::pi;
-
-struct Case {
-    const char* name;
-    double (*f)(double);
-    double lower;
-    double upper;
-    double exact;
-};
-
-Integrand Of(double (*f)(double), long* evaluations = nullptr) {
-    return [f, evaluations](double x, double& value) {
-        if (evaluations != nullptr) ++*evaluations;
-        value = f(x);
-        return std::isfinite(value);
-    };
-}
 
 // The estimate is within the tolerance of the closed form, relative to the integral of |f|, which the
 // cases give as the larger of |exact| and the integral of |f|.
@@ -83,6 +69,21 @@ TEST(AdaptiveSimpsonTest, APoleEndsAtTheDepthBound) {
         AdaptiveSimpson(Of([](double x) { return 1 / (x - 1.0 / 3); }, &evaluations), 0, 1, settings);
     EXPECT_EQ(estimate.outcome, IntegralOutcome::NotConverged);
     EXPECT_LT(evaluations, 2 * settings.startIntervals + 1 + 4 * settings.deepestSplit + 1000);
+}
+
+// An integrand may report success with a value that is no finite number: the rule checks the value
+// itself, and the integral fails at that node, evaluating nothing after it.
+TEST(AdaptiveSimpsonTest, ANonFiniteNodeValueFailsAtOnce) {
+    for (const double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        long evaluations = 0;
+        const Integrand f = [&](double x, double& value) {
+            ++evaluations;
+            value = x == 500 ? bad : 1;
+            return true;
+        };
+        EXPECT_EQ(AdaptiveSimpson(f, 0, 1000).outcome, IntegralOutcome::NodeFailed) << bad;
+        EXPECT_EQ(evaluations, 501) << bad;  // the nodes 0, 1, ..., 500 of the start
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QtTest/QTest>
+#include "tests/support/enterpresses.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,41 @@ TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     EXPECT_EQ(window.resultBox()->text(), "2");
     window.lowerBox()->setText(QStringLiteral("x"));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
-    EXPECT_EQ(window.resultBox()->text(), "Fail! unknown name \"x\"");
+    EXPECT_EQ(window.resultBox()->text(), "Fail!");
+    EXPECT_EQ(window.whyLabel()->text(), "the lower bound: unknown name \"x\"");
+}
+
+// "Fail!" says why under the result box, in the group and whole; a result clears the reason.
+TEST(AreamarkWindowTest, AFailureSaysWhyUnderTheResult) {
+    areamark::AreamarkWindow window;
+    window.show();
+    auto* solve = window.findChild<QPushButton*>(QStringLiteral("btnSolve"));
+    const struct {
+        const char* integrand;
+        const char* lower;
+        const char* upper;
+        const char* shown;
+        const char* why;
+    } cases[] = {
+        {"tan(x)", "0", "2", "Fail!", "does not converge near x = 1.5708"},
+        {"1/sqrt(x)", "0", "1", "2", ""},
+        {"x^2", "0", "1e200", "Fail!", "no value at x = 1.25E+196"},
+        {"x", "-1", "1", "0", ""},
+    };
+    for (const auto& c : cases) {
+        window.integrandEditor()->setText(QString::fromLatin1(c.integrand));
+        window.lowerBox()->setText(QString::fromLatin1(c.lower));
+        window.upperBox()->setText(QString::fromLatin1(c.upper));
+        QTest::mouseClick(solve, Qt::LeftButton);
+        EXPECT_EQ(window.resultBox()->text(), c.shown) << c.integrand;
+        QLabel* why = window.whyLabel();
+        EXPECT_EQ(why->text().replace(QChar(0xa0), QLatin1Char(' ')), c.why) << c.integrand;
+        if (why->text().isEmpty()) continue;
+        EXPECT_TRUE(why->isVisible());
+        EXPECT_TRUE(InkClearOfEdges(*why)) << c.integrand;
+        EXPECT_GE(why->y(), window.resultBox()->geometry().bottom()) << "under the result";
+        EXPECT_TRUE(why->parentWidget()->contentsRect().contains(why->geometry())) << "inside the group";
+    }
 }
 
 // The window opens at its design size and may grow; the f(x) editor takes the room, the parts below it
@@ -69,6 +105,11 @@ TEST(AreamarkWindowTest, EnterEvaluatesFromEveryBox) {
         for (int i = 0; i < step.tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(step.typed));
+        window.resultBox()->setText(QStringLiteral("?"));
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.resultBox()->text(), "?") << step.typed;
+        enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;
         window.resultBox()->setText(QStringLiteral("?"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;

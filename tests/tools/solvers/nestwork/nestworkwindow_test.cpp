@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include "tests/support/enterpresses.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,11 @@ TEST(NestworkWindowTest, EnterEvaluatesFromEveryBox) {
         ASSERT_EQ(QApplication::focusWidget(), step.box);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(step.typed));
+        window.resultBox()->setText(QStringLiteral("?"));
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.resultBox()->text(), "?") << step.typed;
+        enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;
         window.resultBox()->setText(QStringLiteral("?"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(window.resultBox()->text(), step.shown) << step.typed;

@@ -51,6 +51,15 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         // Common factors come out of a sum, also beside powers with a symbol in their exponent.
         {"x^x*ln(x)+x^x*2", "x^x*(2+ln(x))"},
         {"1/x^p+x", "x+1/x^p"},
+        // ^ groups from the left: a power as an exponent or a base keeps its brackets.
+        {"2^(x^2)*1", "2^(x^2)"},
+        {"x^(2^x)", "x^(2^x)"},
+        {"x^x^2", "(x^x)^2"},
+        {"2^(3^(x^2))", "2^(3^(x^2))"},
+        // Powers of one base come together, also where their exponents are not numbers.
+        {"2^x/2^(2*x)", "1/2^x"},
+        {"x^pi/x", "x^(pi-1)"},
+        {"e^x*e^(2*x)", "e^(3*x)"},
         // A negative factor leads its product.
         {"2*cos(x)*-sin(x)", "-2*cos(x)*sin(x)"},
     };

@@ -1,8 +1,10 @@
 #include "tools/solvers/slopewise/slopewisewindow.h"
+#include "tests/support/enterpresses.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -53,7 +55,8 @@ TEST_F(SlopewiseWindowTest, AnEditOfTheFormulaShowsItsFirstAndNthDerivative) {
 }
 
 // The order box takes what is typed (10 to 19 too) and corrects it only when the user leaves it (Tab) or
-// presses Enter; the n-th box follows the order throughout. The orders of x^20 are 20!/(20-n)!*x^(20-n).
+// presses Enter (not Shift+Enter); the n-th box follows the order throughout. The orders of x^20 are
+// 20!/(20-n)!*x^(20-n).
 TEST_F(SlopewiseWindowTest, OrderBoxTakesWhatIsTypedAndCorrectsItOnLeavingOrEnter) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -68,11 +71,11 @@ TEST_F(SlopewiseWindowTest, OrderBoxTakesWhatIsTypedAndCorrectsItOnLeavingOrEnte
         {"15", "20274183401472000*x^5", Qt::Key_Return, "15", "20274183401472000*x^5"},
         {"19", "2432902008176640000*x", Qt::Key_Tab, "19", "2432902008176640000*x"},
         {"25", "2432902008176640000", Qt::Key_Return, "20", "2432902008176640000"},
-        {"-4", "20*x^19", Qt::Key_Return, "2", "380*x^18"},
+        {"-4", "20*x^19", Qt::Key_Enter, "2", "380*x^18"},
         {"abc", "20*x^19", Qt::Key_Tab, "2", "380*x^18"},
         {"3.7", "6840*x^17", Qt::Key_Return, "3", "6840*x^17"},
         {"", "20*x^19", Qt::Key_Tab, "2", "380*x^18"},
-        {"1.5", "20*x^19", Qt::Key_Return, "2", "380*x^18"},
+        {"1.5", "20*x^19", Qt::Key_Enter, "2", "380*x^18"},
     };
     for (const auto& c : cases) {
         QTest::mouseClick(window.orderBox(), Qt::LeftButton);
@@ -82,7 +85,13 @@ TEST_F(SlopewiseWindowTest, OrderBoxTakesWhatIsTypedAndCorrectsItOnLeavingOrEnte
         QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
         EXPECT_EQ(window.orderBox()->text(), c.typed);
         EXPECT_EQ(Nth(), c.nth) << c.typed;
-        QTest::keyClick(QApplication::focusWidget(), c.finish);
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.orderBox()->text(), c.typed);
+        if (c.finish == Qt::Key_Enter) {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), c.finish);
+        }
         EXPECT_EQ(window.orderBox()->text(), c.corrected) << c.typed;
         EXPECT_EQ(Nth(), c.nthAfter) << c.typed;
     }
@@ -185,6 +194,11 @@ TEST_F(SlopewiseWindowTest, EnterDerivesFromTheBoxes) {
     QTest::mouseClick(window.formulaEditor(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), window.formulaEditor());
     window.nthEditor()->setText(QStringLiteral("?"));
+    enterpresses::PressShiftedEnters(QApplication::focusWidget());
+    EXPECT_EQ(Nth(), "?");
+    enterpresses::PressKeypadEnter(QApplication::focusWidget());
+    EXPECT_EQ(Nth(), "6*x");
+    window.nthEditor()->setText(QStringLiteral("?"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Nth(), "6*x");
     EXPECT_EQ(window.formulaEditor()->text(), "x^3");
@@ -264,6 +278,34 @@ TEST_F(SlopewiseWindowTest, FormulasAreDrawnAtTheLabelsSize) {
     for (const platform::MathEdit* editor :
          {window.formulaEditor(), window.firstEditor(), window.nthEditor()})
         EXPECT_EQ(QFontInfo(editor->font()).pixelSize(), labelSize) << editor->objectName().toStdString();
+}
+
+// Each formula stands on the baseline of its label's text, also where an exponent raises the formula's top
+// (x^3, 3*x^2) and where it has none (6*x): the formula's ink, x and digits on its line, ends there.
+TEST_F(SlopewiseWindowTest, FormulasStandLevelWithTheirLabels) {
+    window.formulaEditor()->setText(QStringLiteral("x^3"));
+    ASSERT_EQ(Nth(), "6*x");
+    const auto labelFor = [this](const char* text) {
+        const auto labels = window.findChildren<QLabel*>();
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&](const QLabel* label) { return label->text() == text; });
+        return found == labels.end() ? nullptr : *found;
+    };
+    const struct {
+        const char* label;
+        platform::MathEdit* editor;
+    } rows[] = {{" f(x) = ", window.formulaEditor()},
+                {" f '(x) = ", window.firstEditor()},
+                {" f   (x) = ", window.nthEditor()}};
+    for (const auto& row : rows) {
+        const QLabel* label = labelFor(row.label);
+        ASSERT_NE(label, nullptr) << row.label;
+        const QFontMetrics metrics(label->font());
+        const int labelBaseline =
+            InWindow(label).top() + (label->height() - metrics.height()) / 2 + metrics.ascent();
+        const int formulaBottom = InWindow(row.editor).top() + InkBounds(*row.editor).bottom() + 1;
+        EXPECT_NEAR(formulaBottom, labelBaseline, 2) << row.label;
+    }
 }
 
 // The labels' texts are shown whole; the raised order mark keeps its place over the gap of " f   (x) = ".

@@ -1,4 +1,5 @@
 #include "tools/solvers/vertexa/vertexawindow.h"
+#include "tests/support/enterpresses.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -54,7 +55,8 @@ TEST_F(VertexaWindowTest, CalculateFillsTheBoxesAndTheArea) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-// Enter in any of the five boxes calculates, as the Calculate button does.
+// Enter (Return or the keypad's) in any of the five boxes calculates, as the Calculate button does;
+// Shift+Enter does not.
 TEST_F(VertexaWindowTest, EnterCalculatesFromEveryBox) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -78,7 +80,13 @@ TEST_F(VertexaWindowTest, EnterCalculatesFromEveryBox) {
         }
         QTest::mouseClick(window.box(c.enterIn), Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), window.box(c.enterIn));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        enterpresses::PressShiftedEnters(QApplication::focusWidget());
+        EXPECT_EQ(window.box(c.solved)->text(), "") << c.enterIn;
+        if (c.enterIn % 2 == 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            enterpresses::PressKeypadEnter(QApplication::focusWidget());
+        }
         EXPECT_EQ(window.box(c.solved)->text(), c.shown) << c.enterIn;
     }
 }
@@ -155,6 +163,37 @@ TEST_F(VertexaWindowTest, PointerOverABoxOrTheRightAngleHighlightsItsPart) {
                      Qt::NoModifier);
     QCoreApplication::sendEvent(window.findChild<QLabel*>(QStringLiteral("L_A_B")), &move);
     EXPECT_EQ(RedSegments(), (std::vector<Segment>{kRightMarkTop, kRightMarkSide}));
+}
+
+// With nothing to solve, the window says what is missing between the boxes and the area; a tiny
+// triangle shows its lengths and area in exponent form, whole.
+TEST_F(VertexaWindowTest, SaysWhatIsMissingAndShowsTinyLengths) {
+    window.show();
+    auto* missing = window.findChild<QLabel*>(QStringLiteral("lblMissing"));
+    ASSERT_NE(missing, nullptr);
+    Type({"", "", "", "30", "60"});
+    Click("Calc");
+    EXPECT_EQ(missing->text(), "Type a side too: angles alone give no lengths.");
+    EXPECT_EQ(Area(), " 0");
+    EXPECT_TRUE(missing->isVisible());
+    EXPECT_EQ(CutLabels(window), "");
+    const QRect area = window.findChild<QLabel*>(QStringLiteral("Area_s"))->geometry();
+    EXPECT_LT(missing->geometry().bottom(), area.top());
+    EXPECT_GT(missing->geometry().top(), window.box(kSideC)->geometry().bottom());
+    EXPECT_TRUE(prompt.messages.empty());
+
+    Type({"", "", "1", "", "0.001"});
+    Click("Calc");
+    EXPECT_EQ(missing->text(), "");
+    EXPECT_EQ(window.box(kSideA)->text(), "1.7453E-05");
+    EXPECT_EQ(Area(), " 8.7266E-06");
+    EXPECT_EQ(CutLabels(window), "");
+
+    Type({"", "", "", "30", ""});
+    Click("Calc");
+    EXPECT_FALSE(missing->text().isEmpty());
+    Click("Empt");
+    EXPECT_EQ(missing->text(), "") << "Clear clears what was missing";
 }
 
 TEST_F(VertexaWindowTest, LabelsAreShownWhole) {
