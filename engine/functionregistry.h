@@ -113,14 +113,14 @@ inline constexpr auto kFunctionRegistry = [] {
         Call("sgn", 1, kBuiltin, 40, 40, "0"),
         Call("xroot", 2, kMath, 41, 41),
         Word("const", NameKind::Reserved, 43, 43),
-        Call("cosec", 1, kMath, kNoMask, kNoMask, "-cosec%r*cot%r", "1/sin"),
-        Call("acosec", 1, kMath, kNoMask, kNoMask, "-1/(abs%r*sqr(%U^2-1))"),
-        Call("cosech", 1, kMath, kNoMask, kNoMask, "-cosech%r*coth%r", "1/sinh"),
-        Call("acosech", 1, kMath, kNoMask, kNoMask, "-1/(abs%r*sqr(1+%U^2))"),
-        Call("nlog", 2, kMath, kNoMask, kNoMask, "1/(%U*ln(%B))"),
-        Call("nroot", 2, kMath, kNoMask, kNoMask),
-        Call("randomnumber", 0, kMath, kNoMask, kNoMask),
-        Call("atn", 1, kBuiltin, kNoMask, kNoMask),
+        Call("cosec", 1, kMath, 44, 45, "-cosec%r*cot%r", "1/sin"),
+        Call("acosec", 1, kMath, 45, 46, "-1/(abs%r*sqr(%U^2-1))"),
+        Call("cosech", 1, kMath, 46, 47, "-cosech%r*coth%r", "1/sinh"),
+        Call("acosech", 1, kMath, 47, 48, "-1/(abs%r*sqr(1+%U^2))"),
+        Call("nlog", 2, kMath, 48, 49, "1/(%U*ln(%B))"),
+        Call("nroot", 2, kMath, 49, 50),
+        Call("randomnumber", 0, kMath, 50, 51),
+        Call("atn", 1, kBuiltin, 51, 52),
     };
 }();
 

@@ -41,9 +41,12 @@ bool AfterShortExponent(std::string_view text, std::size_t i) {
     return i >= 3 && IsNumberChar(text[i - 3]) && ExponentLength(text, i - 2) == 2;
 }
 
-// Whether xlog starts at `pos`: a profile that keeps the name must not split it into x*log.
-bool StartsXlog(std::string_view text, std::size_t pos) {
-    return (pos == 0 || !IsLetter(text[pos - 1])) && text.substr(pos).starts_with("xlog(");
+// Whether xlog or xroot starts at `pos`: a profile that keeps the name must not split it into x*log
+// or x*root.
+bool StartsXName(std::string_view text, std::size_t pos) {
+    const std::string_view rest = text.substr(pos);
+    return (pos == 0 || !IsLetter(text[pos - 1])) &&
+           (rest.starts_with("xlog(") || rest.starts_with("xroot("));
 }
 
 enum class Action { None, Changed, Stop };
@@ -70,7 +73,7 @@ Action RewriteAt(std::string& text, std::size_t i, bool keepMinus, const Normali
         insert = true;
     } else if (IsLetter(ch) && afterOperand) {
         if (ch == 'e' && IsNumberChar(prev) && ExponentLength(text, i) > 0) return Action::None;
-        if (StartsXlog(text, i - 1)) return Action::None;
+        if (StartsXName(text, i - 1)) return Action::None;
         if (i >= 2 && text[i - 2] == 'e' && !AfterShortExponent(text, i)) {
             return profile.stopAtExpOrFix ? Action::Stop : Action::None;
         }

@@ -34,6 +34,10 @@ std::string SurfaceFormulaText(std::string_view markup) {
     std::string text(markup);
     for (const auto& [symbol, word] : kSymbolWords)
         text = engine::ReplaceAll(text, symbol, word);
+    // Square brackets are the integer part, as in every formula field; the markup may keep a power
+    // sign before the closing bracket ([x^]) that the product insertion left.
+    text = engine::ReplaceAll(text, "x^]", "x]");
+    text = engine::ReplaceAll(engine::ReplaceAll(text, "[", "fix("), "]", ")");
     if (text.find_first_not_of(" \t") == std::string::npos) return {};
     return engine::NormalizeExpression(text, false);
 }

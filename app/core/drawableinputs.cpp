@@ -30,7 +30,12 @@ QString Quoted(const QString& text) {
 
 }  // namespace
 
-bool FormulaReads(const QString& formula, const QStringList& variables) {
+bool FormulaReads(const QString& typed, const QStringList& variables) {
+    // Square brackets are the integer part, as everywhere: [x] is read as fix(x) (the markup keeps a
+    // power sign the product insertion leaves before the bracket, [x^]).
+    QString formula = typed;
+    formula.replace(QLatin1String("x^]"), QLatin1String("x]"));
+    formula.replace(u'[', QLatin1String("fix(")).replace(u']', u')');
     const auto digitAt = [&](qsizetype i) { return i < formula.size() && formula[i].isDigit(); };
     int depth = 0;
     bool operand = false;
@@ -54,6 +59,13 @@ bool FormulaReads(const QString& formula, const QStringList& variables) {
             qsizetype end = i;
             while (end < formula.size() && IsNameLetter(formula[end]))
                 ++end;
+            // A function's name may end in digits (log10).
+            qsizetype digits = end;
+            while (digits < formula.size() && formula[digits].isDigit())
+                ++digits;
+            if (digits > end && digits < formula.size() && formula[digits] == u'(' &&
+                IsFunctionName(formula.mid(i, digits - i).toLower()))
+                end = digits;
             const QString name = formula.mid(i, end - i).toLower();
             const bool called = end < formula.size() && formula[end] == u'(';
             const bool known = called ? IsFunctionName(name)
@@ -68,6 +80,8 @@ bool FormulaReads(const QString& formula, const QStringList& variables) {
             ++depth;
         } else if (c == u')') {
             if (--depth < 0) return false;
+        } else if (c == u',' && depth > 0) {
+            // between the arguments of xroot(x,3) and the like
         } else if (!QStringLiteral("+-*/^ ").contains(c)) {
             return false;  // a relation, a separator or a stray mark
         }

@@ -4,10 +4,10 @@
 #include "app/core/inputtabruns.h"
 #include "app/core/keywordtables.h"
 #include "app/core/mathtexttranslation.h"
-#include "app/core/namemasking.h"
 #include "app/core/plaintext.h"
 #include "app/core/plottarget.h"
 #include "app/core/pointlist.h"
+#include "app/core/preparedformula.h"
 #include "app/core/programstate.h"
 #include "app/core/viewcommand.h"
 #include "app/core/viewswitchcommands.h"
@@ -25,10 +25,6 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-bool StartsWithSolved(std::string_view s, std::string_view prefix) {
-    return StartsWith(s, prefix) || (StartsWith(s, "declare(") && StartsWith(s.substr(8), prefix));
-}
-
 void RemoveAll(std::string& text, std::string_view part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
         text.erase(at, part.size());
@@ -36,17 +32,6 @@ void RemoveAll(std::string& text, std::string_view part) {
 
 bool IsCommandRow(std::string_view s) {
     return StartsWith(s, "command");
-}
-
-// The text before the first "=", or nothing when the text holds none.
-std::optional<std::string> LeftSide(std::string_view s) {
-    const size_t equals = s.find('=');
-    if (equals == std::string_view::npos) return std::nullopt;
-    return std::string(s.substr(0, equals));
-}
-
-bool ContainsXOrY(std::string_view s) {
-    return ContainsVariable(s, "y") || ContainsVariable(s, "x");
 }
 
 QString Text(const std::string& s) {
@@ -73,6 +58,7 @@ struct Row {
     FunctionRowTag tag;
     engine::OleColor color;
     bool noteVisible;
+    PreparedFormula formula;  // read once per run
 };
 
 class FunctionTabRun {
@@ -80,8 +66,10 @@ class FunctionTabRun {
     FunctionTabRun(ProgramState& state, PlotAllHost& host, PlotTarget& plot)
         : host_(host), plot_(plot), state_(state) {
         for (const DriverRow& row : host.FunctionRows()) {
-            rows_.push_back({row.text.toStdString(), ParseFunctionRowTag(row.tag),
-                             engine::OleColorFromDouble(row.color), row.noteVisible});
+            std::string text = row.text.toStdString();
+            PreparedFormula formula = ReadRowFormula(text);
+            rows_.push_back({std::move(text), ParseFunctionRowTag(row.tag),
+                             engine::OleColorFromDouble(row.color), row.noteVisible, std::move(formula)});
         }
     }
 
@@ -89,6 +77,7 @@ class FunctionTabRun {
         ParametersAndViewCommands();
         for (size_t i = 0; i < rows_.size(); ++i)
             SendRow(i);
+        TellRows();
         Integral();
         plot_.RePlot();
         if (lastCommandWord_ == QLatin1String("enterfullscreen")) host_.ShowFullScreen();
@@ -103,12 +92,9 @@ class FunctionTabRun {
     void ParametersAndViewCommands() {
         state_.parameters.Clear();
         for (const Row& row : rows_) {
-            const std::string s = TranslateMathText(row.text, false);
-            const auto left = LeftSide(s);
-            if (!left) continue;
-            if (IsParameterLetter(*left)) {
-                state_.parameters.Store(*left, std::string_view(s).substr(left->size() + 1));
-            } else if (IsCommandRow(s) && s.find("==>") != std::string::npos) {
+            const std::string& s = row.formula.translated;
+            if (s.find('=') == std::string::npos || StoreParameter(row.formula, state_.parameters)) continue;
+            if (IsCommandRow(s) && s.find("==>") != std::string::npos) {
                 // A row too short to hold a bracketed word applies nothing, but it is still the
                 // last command row: a full-screen request before it no longer counts.
                 const auto word = ViewCommandWord(Text(s));
@@ -119,45 +105,31 @@ class FunctionTabRun {
     }
 
     void SendRow(size_t i) {
-        const Row& row = rows_[i];
+        Row& row = rows_[i];
         const std::string& s = row.text;
         if (IsCommandRow(s) || row.noteVisible) return;
-
-        std::optional<zSolvedFor> kind;
-        if (StartsWithSolved(s, "x=")) {
-            kind = zSolvedFor::SolvedForX;
-        } else if (StartsWithSolved(s, "y=")) {
-            kind = zSolvedFor::SolvedForY;
-        } else if (StartsWithSolved(s, "r=")) {
-            kind = zSolvedFor::SolvedPolar;
-        } else if (StartsWith(s, "[")) {
+        if (StartsWith(s, "[")) {
             if (row.tag.plotted) SendPoints(row);
             return;
-        } else if (const auto left = LeftSide(s); left && !IsParameterLetter(*left) && ContainsXOrY(s)) {
-            kind = zSolvedFor::SolvedImplicit;
         }
-
-        if (!(ContainsVariable(s, "r") || ContainsXOrY(s)) || row.tag.shadeIntegral || !row.tag.plotted)
-            return;
-        if (s.find('=') != std::string::npos) {
-            // A row such as r^2=9 fits no kind: there is nothing it could be drawn as.
-            if (!kind) return;
-            // A parameter row shows a parameter name before its "=" once translated; a declare clause
-            // (declare(y=x^2,x>0)) shows its own left side there.
-            const auto translatedLeft = LeftSide(TranslateMathText(s, false));
-            if (translatedLeft && IsParameterLetter(*translatedLeft)) return;
-        } else {
-            kind = zSolvedFor::SolvedForY;
-        }
-        const std::string equation = Substitute(TranslateMathText(s, false));
+        PreparedFormula& formula = row.formula;
+        if (!formula.kind || row.tag.shadeIntegral || !row.tag.plotted) return;
+        PutParameters(formula, state_.parameters);
+        if (!formula.Reads()) return;
         plot_.AddEquation(
-            static_cast<int>(i) + 1, Text(equation), row.color, row.tag.asymptoteFunction, *kind,
-            row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
+            static_cast<int>(i) + 1, Text(formula.canonical), row.color, row.tag.asymptoteFunction,
+            *formula.kind, row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
             row.tag.evaluateType == 1 ? EvaluateType::FirstDerivative : EvaluateType::SecondDerivative);
     }
 
+    // Every row learns whether it is drawn, and why not.
+    void TellRows() {
+        for (size_t i = 0; i < rows_.size(); ++i)
+            host_.SetRowProblem(static_cast<int>(i), Text(rows_[i].formula.problem));
+    }
+
     void SendPoints(const Row& row) {
-        std::string t = Substitute(TranslateMathText(row.text, false));
+        std::string t = Substitute(row.formula.translated);
         std::erase(t, '[');
         std::erase(t, ']');
         const PointListHeader* header = nullptr;

@@ -41,6 +41,9 @@ class PlotAllHost {
     virtual void SetStatusText(const QString& text) = 0;
     virtual void SetInputTabsEnabled(bool enabled) = 0;
     virtual void ShowFullScreen() = 0;
+    // Tells a function row (0 the first) why it is not drawn, in words for the user; the empty text
+    // when nothing keeps it from being drawn. Every row is told on each run of the function tab.
+    virtual void SetRowProblem(int /*row*/, const QString& /*problem*/) {}
 };
 
 // Replays the window's current input into the graph and redraws it. On the function tab: parameter

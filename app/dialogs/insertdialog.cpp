@@ -3,6 +3,8 @@
 #include "app/core/drawableinputs.h"
 #include "app/core/insertrules.h"
 #include "app/core/mathtexttranslation.h"
+#include "app/core/parametervalues.h"
+#include "app/core/preparedformula.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/inserttarget.h"
 #include "app/dialogs/invalidbox.h"
@@ -364,12 +366,16 @@ void InsertDialog::Insert() {
     // Writing runs the window's change handling, which may close this dialog meanwhile.
     const QPointer<InsertDialog> self(this);
     switch (kind_) {
-        case kRow:
+        case kRow: {
             // The row list may have changed since the dialog opened: a row that went gets nothing.
             if (!target_.HasRow(index_)) break;
+            const std::string problem = core::RowFormulaProblem(
+                t.toStdString(), txtLinear_->text().toStdString(), OtherRowsParameters());
+            if (!problem.empty()) return Refuse(CannotDraw(QString::fromStdString(problem)));
             target_.SetRowText(index_, t);
             target_.Focus(InsertFocus::AddButton);
             break;
+        }
         case kInequality: {
             const std::optional<core::DrawableInequality> inequality =
                 core::ReadDrawableInequality(t, target_.InequalityOperator(Relation(index_)));
@@ -379,6 +385,12 @@ void InsertDialog::Insert() {
             break;
         }
         case kParametric:
+            if (const std::string problem =
+                    core::ParametricFormulaProblem(core::RightOfEquals(t.toStdString()),
+                                                   core::RightOfEquals(txtLinear_->text().toStdString()));
+                !problem.empty()) {
+                return Refuse(CannotDraw(QString::fromStdString(problem)));
+            }
             target_.WriteParametric(index_ == 1,
                                     QString::fromStdString(core::RightOfEquals(t.toStdString())));
             target_.Focus(InsertFocus::ThetaMin);
@@ -394,6 +406,20 @@ void InsertDialog::Insert() {
             break;
     }
     if (self) Close();
+}
+
+// The values of the parameter rows other than the one written.
+core::ParameterValues InsertDialog::OtherRowsParameters() const {
+    core::ParameterValues parameters;
+    for (int row = 0; row < target_.RowCount(); ++row) {
+        if (row != index_)
+            core::StoreParameter(core::ReadRowFormula(target_.RowText(row).toStdString()), parameters);
+    }
+    return parameters;
+}
+
+QString InsertDialog::CannotDraw(const QString& problem) const {
+    return QStringLiteral("\"%1\" cannot be drawn: %2.").arg(txtLinear_->text(), problem);
 }
 
 // A formula the field cannot draw is not written: the user reads what it takes and goes on

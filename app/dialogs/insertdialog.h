@@ -7,6 +7,10 @@
 
 #include <map>
 
+namespace core {
+class ParameterValues;
+}
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -71,6 +75,9 @@ class InsertDialog : public QDialog {
     // Tells the user why the formula is not written; the dialog stays open on it. Told once per
     // Enter, whatever else the key reaches while the message is up.
     void Refuse(const QString& description);
+    // What the user is told of a formula that reads a name nothing computes or gives a value to.
+    QString CannotDraw(const QString& problem) const;
+    core::ParameterValues OtherRowsParameters() const;
     void BuildBar();
     void Load();
     void OnStandardChanged();

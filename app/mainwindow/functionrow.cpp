@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTextCursor>
@@ -180,6 +181,30 @@ void FunctionRow::apply(const RowLayout& layout) {
     if (layout.icon) statusIcon_->setIcon(RowIconImage(*layout.icon));
     statusIcon_->setVisible(layout.statusIconVisible);
     color_->setVisible(layout.colorPickerVisible);
+}
+
+void FunctionRow::setProblem(const QString& problem) {
+    if (problem.isEmpty() && !problem_) return;
+    if (!problem_) {
+        problem_ = new QLabel(this);
+        problem_->setObjectName(QStringLiteral("lblNotDrawn"));
+        problem_->setGeometry(TwipsToRect(kEditorLeft, 0, kEditorWidth, kLineTop));
+        QFont font = problem_->font();
+        font.setPixelSize(std::max(kSmallestCaptionPixels, problem_->height() - 1));
+        problem_->setFont(font);
+        QPalette palette = problem_->palette();
+        palette.setColor(QPalette::WindowText, Qt::red);
+        problem_->setPalette(palette);
+    }
+    const QString text = problem.isEmpty() ? QString() : tr("Not drawn: %1").arg(problem);
+    problem_->setText(text);
+    problem_->setToolTip(text);
+    problem_->setVisible(!text.isEmpty());
+    editor_->setToolTip(text);
+}
+
+QString FunctionRow::problem() const {
+    return problem_ ? problem_->text() : QString();
 }
 
 bool FunctionRow::highlighted() const {

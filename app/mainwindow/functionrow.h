@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QLabel;
 class QToolButton;
 
 namespace platform {
@@ -53,6 +54,11 @@ class FunctionRow : public QFrame {
     bool highlighted() const;
     void setHighlighted(bool on);
 
+    // Marks a row whose formula is not drawn: the reason stands above the formula and shows on
+    // hovering over it. The empty text takes the mark away.
+    void setProblem(const QString& problem);
+    QString problem() const;
+
   signals:
     void selected(int index);
     // What the note box reports, once it exists.
@@ -75,6 +81,7 @@ class FunctionRow : public QFrame {
     platform::RichTextBox* note_ = nullptr;
     QString noteRtf_;  // the note's text while it has no box
     QToolButton* statusIcon_;
+    QLabel* problem_ = nullptr;       // made the first time a formula is not drawn
     std::array<QFrame*, 4> lines_{};  // top, bottom, left, right; none until the row is first selected
     int lineBottom_;                  // pixels
 };

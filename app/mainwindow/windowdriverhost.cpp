@@ -73,6 +73,10 @@ void WindowDriverHost::SetInputTabsEnabled(bool enabled) {
     tabs_.tabBar()->setEnabled(enabled);
 }
 
+void WindowDriverHost::SetRowProblem(int row, const QString& problem) {
+    if (FunctionRow* shown = panels_.function().rows().row(row)) shown->setProblem(problem);
+}
+
 void WindowDriverHost::ShowFullScreen() {
     showFullScreen_();
 }

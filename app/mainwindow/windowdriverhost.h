@@ -32,6 +32,7 @@ class WindowDriverHost : public core::PlotAllHost {
     void SetStatusText(const QString& text) override;
     void SetInputTabsEnabled(bool enabled) override;
     void ShowFullScreen() override;
+    void SetRowProblem(int row, const QString& problem) override;
 
   private:
     QTabWidget& tabs_;

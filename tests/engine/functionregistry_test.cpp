@@ -108,6 +108,17 @@ TEST(FunctionRegistry, ANameAddedLastMasksBeforeTheNamesItContains) {
     EXPECT_EQ(MaskNames(text, program), "*#1_(x)+*#0_(x)*cos(x)");
 }
 
+// A computed name without a number would be eaten by parameter and variable substitution
+// ("cosech" read as co*sech, "atn" as a*t*n).
+TEST(FunctionRegistry, EveryComputedNameIsMaskedByEveryProgram) {
+    for (const FunctionName& row : kFunctionRegistry) {
+        if (row.computedBy == ComputedBy::Nothing) continue;
+        EXPECT_NE(row.engineMask, kNoMask) << row.name;
+        EXPECT_NE(row.programMask, kNoMask) << row.name;
+    }
+    EXPECT_EQ(SubstituteVariable("cosech(t)+atn(t)+nroot(t,3)", "t", "x"), "cosech(x)+atn(x)+nroot(x,3)");
+}
+
 // Each call's row agrees with the member or builtin that computes it.
 TEST(FunctionRegistry, EveryCallIsComputedWithItsArity) {
     MathFunctions math;

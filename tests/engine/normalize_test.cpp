@@ -63,7 +63,8 @@ TEST(NormalizeExpression, ToolProfile) {
         {"fix(3x)", false, "fix(3*x)"},
         {"2pi", false, "2*(3.14159265358979)"},
         {"SQRT(X)+Atn(1)", false, "sqr(x)+atan(1)"},
-        {"xroot(2,x)", false, "x*root(2,x)"},
+        {"xroot(2,x)", false, "xroot(2,x)"},
+        {"2xroot(x,3)", false, "2*xroot(x,3)"},
         {"log(x)", false, "log(x)"},
         {"2xlog(x,2)", false, "2*xlog(x,2)"},
     };

@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 namespace cmd = mainwindow::cmd;
@@ -132,6 +134,26 @@ TEST_F(WindowPathsMemcheck, RowsNotesAndTheirDialogs) {
     for (const int row : {3, 0, 2, 1, 0})
         Choose(row, cmd::RowRemove);
     EXPECT_EQ(List().count(), 1);
+}
+
+// A row typed with a name nothing computes gets its mark above the formula; the mark goes when the
+// formula reads, comes back, and goes with the row.
+TEST_F(WindowPathsMemcheck, ARowNotDrawnShowsItsMarkAndLosesIt) {
+    Named<QPushButton>(*w, "cmdAddFunction")->click();
+    Settle();
+    QTest::mouseClick(Row(1).editor(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Row(1).editor());
+    for (const auto& [formula, mark] :
+         {std::pair{"y=floor(x)", true}, {"y=cosech(x)", false}, {"y=k*x", true}}) {
+        const bool marked = mark;
+        // to the editor itself: under valgrind the window may lose the keyboard while it redraws
+        QTest::keyClick(Row(1).editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Row(1).editor(), QString::fromLatin1(formula));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Row(1).problem().isEmpty() != marked; }, 10000)) << formula;
+    }
+    Choose(1, cmd::RowRemove);
+    EXPECT_EQ(List().count(), 1);
+    EXPECT_TRUE(Row(0).problem().isEmpty());
 }
 
 // The picture page shown, its size typed and applied with the keypad's Enter, shown again after

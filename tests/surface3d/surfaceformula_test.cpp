@@ -18,6 +18,9 @@ TEST(SurfaceFormula, SymbolNamesBecomeWordsBeforeTheUsualPreparation) {
         {"sin(f..symb)", "sin(phi)"},
         {"2q..symb", "2*theta"},
         {"X*Y", "x*y"},
+        {"[x]", "fix(x)"},  // the integer part, as in every field
+        {"2[y]", "2*fix(y)"},
+        {"[x^]+y", "fix(x)+y"},
         {"   ", ""},
     };
     for (const auto& [markup, expected] : cases)

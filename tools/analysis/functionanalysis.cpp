@@ -10,6 +10,7 @@
 #include "engine/program.h"
 #include "tools/analysis/functionsurvey.h"
 #include "tools/analysis/rownumbers.h"
+#include "tools/common/toolengine.h"
 
 namespace analysis {
 
@@ -311,7 +312,11 @@ bool FunctionAnalysis::Start(const std::string& normalized) {
     list_.Clear();
     const RangeFaults faults = CheckRange(range_, kScanStep);
     if (!faults.Any()) graph_.SetRange(ReadRange(range_));
-    const std::string refusal = faults.Any() ? faults.reason : Readable(normalized) ? "" : kUnreadableFormula;
+    const std::optional<engine::UnreadName> unread = tools::UnreadNameOf(normalized, true);
+    const std::string refusal = faults.Any()           ? faults.reason
+                                : unread               ? tools::UnreadableText(kUnreadableFormula, unread)
+                                : Readable(normalized) ? ""
+                                                       : kUnreadableFormula;
     if (refusal.empty()) return true;
     list_.SetSummary(refusal, {});
     graph_.RePlot();

@@ -1,10 +1,9 @@
 #include "tools/common/toolengine.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/formulaengine.h"
-#include "engine/lexer.h"
-#include "engine/textcase.h"
 
 namespace tools {
 
@@ -19,19 +18,21 @@ bool ToolEngine::EvaluateNumber(std::string_view expression, double& out) {
     return value.ToNumber(out) && std::isfinite(out);
 }
 
+std::optional<engine::UnreadName> UnreadNameOf(std::string_view text, bool withX,
+                                               std::span<const std::string_view> calls) {
+    constexpr std::array<std::string_view, 1> kX = {"x"};
+    return engine::FirstUnreadName(text, std::span(kX).first(withX ? 1 : 0), nullptr, calls);
+}
+
 bool NamesAreDefined(std::string_view text, bool withX) {
-    engine::Lexer lexer(text);
-    engine::Token token = lexer.Next();
-    while (token.kind != engine::TokenKind::kEnd) {
-        const engine::Token next = lexer.Next();
-        if (token.kind == engine::TokenKind::kName && next.kind != engine::TokenKind::kOpen &&
-            !engine::EqualsIgnoreCase(token.text, "pi") && !engine::EqualsIgnoreCase(token.text, "e") &&
-            !(withX && engine::EqualsIgnoreCase(token.text, "x"))) {
-            return false;
-        }
-        token = next;
-    }
-    return true;
+    return !UnreadNameOf(text, withX).has_value();
+}
+
+std::string UnreadableText(std::string_view refusal, const std::optional<engine::UnreadName>& unread) {
+    std::string text(refusal);
+    if (!unread) return text;
+    if (text.ends_with('.')) text.pop_back();
+    return text + ": " + engine::UnreadNameMessage(*unread) + ".";
 }
 
 }  // namespace tools

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "engine/formulareader.h"
 #include "engine/mathfunctions.h"
 #include "engine/scriptengine.h"
 
@@ -28,9 +32,18 @@ class ToolEngine {
     engine::ScriptEngine engine_;
 };
 
-// Whether every name the text reads as a value is one the engine defines: pi, e, and x where
-// `withX`. The engine reads any other name as an empty variable, which counts as 0, so that a typing
-// slip would give a result. Names of calls are left to the evaluation, which fails on unknown ones.
+// The first name of a normalised formula that nothing gives a value to or computes: every name
+// read as a value must be pi, e, or x where `withX`, every call one of the programs' functions or
+// of `calls` (a tool's own). The engine would read any other name as an empty variable, worth 0,
+// so that a typing slip would give a result.
+std::optional<engine::UnreadName> UnreadNameOf(std::string_view text, bool withX,
+                                               std::span<const std::string_view> calls = {});
+
+// Whether no name of the text is unread (above).
 bool NamesAreDefined(std::string_view text, bool withX);
+
+// The refusal of a formula, with the name that could not be read where there is one:
+// "The formula could not be read: unknown name \"a\"."
+std::string UnreadableText(std::string_view refusal, const std::optional<engine::UnreadName>& unread);
 
 }  // namespace tools

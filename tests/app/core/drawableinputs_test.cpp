@@ -22,6 +22,8 @@ TEST(DrawableInputs, AnInequalityComparesYWithAFormulaInX) {
         {"y>.5", "<", ">|.5"},
         {"x^2+1", "<", "<|x^2+1"},  // no relation typed: the panel's stays
         {"SQRT(abs(x))", "<=", "<=|SQRT(abs(x))"},
+        {"y>[x]", ">", ">|[x]"},
+        {"y>atn(x)+cosech(x)", ">", ">|atn(x)+cosech(x)"},
         {"x>y^2", ">", "refused"},
         {"y>abc", ">", "refused"},
         {"y>y", ">", "refused"},
@@ -59,6 +61,9 @@ TEST(DrawableInputs, ASurfaceFieldTakesAFormulaOfItsCoordinates) {
         {1, "y=x^2+z", true},
         {1, "x=y*z", true},
         {1, "x^2+y^2+z^2=4", true},
+        {1, "z=[x]", true},  // the integer part
+        {1, "z=[x]+[y", false},
+        {1, "z=atn(x)+cosech(y)+nroot(x,3)", true},
         {1, "z=sin", false},  // "z=sin(x" as the editor keeps it
         {1, "z=sin(x", false},
         {1, "z=foo(x)+y", false},

@@ -1,8 +1,11 @@
 // Feeds arbitrary text through the row-language text rules: implicit multiplication, the markup
-// translation in both modes and the clause conversion both ways.
+// translation in both modes, the clause conversion both ways, and the reading of a row's formula with
+// and without parameters (a parameter's value is the text itself, so that it names other parameters).
 #include "app/core/domainclauses.h"
 #include "app/core/implicitmultiplication.h"
 #include "app/core/mathtexttranslation.h"
+#include "app/core/parametervalues.h"
+#include "app/core/preparedformula.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,5 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::InequalityToDeclare(text);
     core::InequalityToDomain(text);
     core::DomainToInequality(text);
+    core::ParameterValues parameters;
+    core::PrepareRowFormula(markup, parameters);
+    parameters.Store("a", text);
+    parameters.Store("b", "a+1");
+    core::PrepareRowFormula(text, parameters);
+    core::RowFormulaProblem(markup, text, parameters);
+    core::ParametricFormulaProblem(markup, text);
     return 0;
 }

@@ -76,6 +76,8 @@ class FakeHost : public core::PlotAllHost {
     void SetStatusText(const QString& text) override { told << "status " + text; }
     void SetInputTabsEnabled(bool enabled) override { told << (enabled ? "tabs on" : "tabs off"); }
     void ShowFullScreen() override { ++fullScreens; }
+    void SetRowProblem(int row, const QString& problem) override { problems[row] = problem; }
+    std::map<int, QString> problems;
 };
 
 class PlotAllTest : public ::testing::Test {
@@ -255,8 +257,8 @@ TEST_F(PlotAllTest, ParametersComeFromTheRowsOfThisRun) {
     host.Add("x=b");
     Run();
     EXPECT_EQ(Sent(),
-              (QStringList{"AddEquation 2|y=(2)*x|255|0|1|0|1|0|2", "AddEquation 3|y=(2)|255|0|1|0|1|0|2",
-                           "AddEquation 4|x=|255|0|2|0|1|0|2"}));
+              (QStringList{"AddEquation 2|y=(2)*x|255|0|1|0|1|0|2", "AddEquation 3|y=(2)|255|0|1|0|1|0|2"}));
+    EXPECT_EQ(host.problems[3], "unknown name \"b\"");
 
     // A row without "=" is translated and substituted like the others.
     host.rows = {};
@@ -265,10 +267,11 @@ TEST_F(PlotAllTest, ParametersComeFromTheRowsOfThisRun) {
     Run();
     EXPECT_EQ(Sent(), QStringList{"AddEquation 2|(3)*x|255|0|1|0|1|0|2"});
 
-    // Once the row a=3 is gone, a has no value any more.
+    // Once the row a=3 is gone, a has no value any more: the row is not drawn, and says why.
     host.rows.erase(host.rows.begin());
     Run();
-    EXPECT_EQ(Sent(), QStringList{"AddEquation 1|*x|255|0|1|0|1|0|2"});
+    EXPECT_EQ(Sent(), QStringList{});
+    EXPECT_EQ(host.problems[0], "unknown name \"a\"");
 
     // A value keeps its own precedence: a=1+1 and y=2a draw y=4, not y=2*1+1.
     host.rows = {};
@@ -283,7 +286,53 @@ TEST_F(PlotAllTest, ParametersComeFromTheRowsOfThisRun) {
     host.Add("A=2");
     host.Add("y=a+1");
     Run();
-    EXPECT_EQ(Sent(), QStringList{"AddEquation 2|y=+1|255|0|1|0|1|0|2"});
+    EXPECT_EQ(Sent(), QStringList{});
+    EXPECT_EQ(host.problems[1], "unknown name \"a\"");
+}
+
+// A row reading a name nothing gives a value to or computes is not drawn and tells why; every
+// other row draws, and a row that reads again loses its mark.
+TEST_F(PlotAllTest, RowsWithUnreadNamesAreNotDrawnAndSayWhy) {
+    const struct {
+        const char* row;
+        const char* problem;
+    } cases[] = {
+        {"y=floor(x)", "unknown function \"floor\""},
+        {"y=abs(sinx)", "unknown name \"sinx\""},
+        {"y=cosech(x)+atn(x)+nroot(x,3)+xroot(x,3)", ""},
+        {"y=max(x,1)", "unknown function \"max\""},
+        {"y=k*x", "unknown name \"k\""},
+        {"y=t*x", "unknown name \"t\""},
+        {"x^2+z^2=1", "unknown name \"z\""},
+        {"y=x;0<x<w", "unknown name \"w\""},
+        {"y=a*x", "parameter \"b\" is defined through itself"},
+    };
+    for (const auto& c : cases) {
+        host.rows.clear();
+        host.problems.clear();
+        host.Add("a=b");
+        host.Add("b=a");
+        host.Add(c.row);
+        host.Add("y=x+1");
+        Run();
+        EXPECT_EQ(host.problems[2], c.problem) << c.row;
+        if (!*c.problem) continue;
+        EXPECT_EQ(Sent(), QStringList{"AddEquation 4|y=x+1|255|0|1|0|1|0|2"}) << c.row;
+        EXPECT_EQ(host.problems[3], "") << c.row;
+    }
+    host.rows[2].text = QStringLiteral("y=2x+sin(x)");
+    Run();
+    EXPECT_EQ(host.problems[2], "");
+    EXPECT_EQ(Sent().size(), 2);
+
+    // A value naming a parameter whose own value is substituted before it (a=c+1, c=2) is left
+    // unread as well: the engine would read c as 0.
+    host.rows = {};
+    host.Add("a=c+1");
+    host.Add("c=2");
+    host.Add("y=a*x");
+    Run();
+    EXPECT_EQ(host.problems[2], "parameter \"c\" is used in another parameter's value");
 }
 
 TEST_F(PlotAllTest, PointListsSendTheirPointsWithRunningIdentifiers) {

@@ -17,8 +17,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
 #include <QToolBar>
 #include <QWindow>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,18 @@ struct InsertDialogTest : testing::Test {
         QApplication::setActiveWindow(dialog);
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         dialog->standardBox()->setFocus();
+        return dialog;
+    }
+    // Opens the dialog, retypes its linear box and presses Enter; the writes and messages are those
+    // of this alone.
+    QPointer<InsertDialog> EnterInLinearBox(int kind, int index, const char* typed) {
+        target.writes.clear();
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(kind, index);
+        dialog->linearBox()->setFocus();
+        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(typed));
+        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
         return dialog;
     }
     static QString Linear(const InsertDialog& dialog) { return dialog.linearBox()->text(); }
@@ -267,13 +281,7 @@ TEST_F(InsertDialogTest, WhatCannotBeDrawnIsRefusedAndKeptForEditing) {
         {3, 5, "u+w", "This field takes a formula in u and v"},
     };
     for (const Case& c : cases) {
-        target.writes.clear();
-        prompt.messages.clear();
-        QPointer<InsertDialog> dialog = OpenActive(c.kind, c.index);
-        dialog->linearBox()->setFocus();
-        QTest::keyClick(dialog->linearBox(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(dialog->linearBox(), QString::fromUtf8(c.typed));
-        QTest::keyClick(dialog->linearBox(), Qt::Key_Return);
+        QPointer<InsertDialog> dialog = EnterInLinearBox(c.kind, c.index, c.typed);
         ASSERT_EQ(prompt.messages.size(), 1u) << c.typed;
         EXPECT_EQ(prompt.messages[0].title, "Cannot Draw");
         EXPECT_TRUE(
@@ -284,6 +292,70 @@ TEST_F(InsertDialogTest, WhatCannotBeDrawnIsRefusedAndKeptForEditing) {
         EXPECT_FALSE(dialog->closing()) << c.typed;
         EXPECT_EQ(Linear(*dialog), QString::fromUtf8(c.typed));
         dialog->Close();
+        Settle();
+    }
+}
+
+// A row or parametric formula that reads a name nothing computes or gives a value to is refused with
+// that name, and kept for editing; every computed function and a parameter of another row are
+// written.
+TEST_F(InsertDialogTest, AFormulaWithAnUnknownNameIsRefusedNamingIt) {
+    struct Case {
+        int kind;
+        int index;
+        const char* typed;
+        const char* problem;  // empty: written
+    };
+    const Case cases[] = {
+        {0, 1, "y=floor(x)", "unknown function \"floor\""},
+        {0, 1, "y=max(x,1)", "unknown function \"max\""},
+        {0, 1, "y=abs(sinx)", "unknown name \"sinx\""},
+        {0, 1, "y=k*x", "unknown name \"k\""},
+        {0, 1, "y=a*x", ""},
+        {0, 1, "y=cosech(x)+acosech(x)+cosec(x)+acosec(x)+atn(x)", ""},
+        {0, 1, "y=nroot(x,3)+xroot(x,3)", ""},
+        {0, 1, "a=w", ""},  // a parameter row is no curve
+        {2, 1, "x=floor(t)", "unknown function \"floor\""},
+        {2, 2, "y=w*t", "unknown name \"w\""},
+        {2, 2, "y=cosech(t)+2tsin(t)", ""},
+        {1, 0, "y>atn(x)+cosech(x)", ""},
+    };
+    for (const Case& c : cases) {
+        target.texts = QStringList{"a=2", "y=x"};
+        QPointer<InsertDialog> dialog = EnterInLinearBox(c.kind, c.index, c.typed);
+        if (!*c.problem) {
+            EXPECT_TRUE(prompt.messages.empty()) << c.typed << ": " << prompt.messages[0].text.toStdString();
+            EXPECT_FALSE(target.writes.isEmpty()) << c.typed;
+            Settle();
+            continue;
+        }
+        ASSERT_EQ(prompt.messages.size(), 1u) << c.typed;
+        EXPECT_EQ(prompt.messages[0].title, "Cannot Draw");
+        EXPECT_EQ(prompt.messages[0].text,
+                  QStringLiteral("\"%1\" cannot be drawn: %2.").arg(c.typed, c.problem));
+        EXPECT_TRUE(target.writes.isEmpty()) << target.writes.join(' ').toStdString();
+        EXPECT_EQ(Linear(*dialog), QString::fromUtf8(c.typed));
+        dialog->Close();
+        Settle();
+    }
+}
+
+// Square brackets are the integer part in every field: typed in the editor, the 3D tab's function and
+// an inequality take them.
+TEST_F(InsertDialogTest, SquareBracketsAreTheIntegerPartOnTheThreeDTabAndTheInequalityTab) {
+    for (const auto& [kind, index, typed, written] :
+         {std::tuple{3, 1, "z=[x]+y", "3:1:z=[x]+y"}, std::tuple{1, 0, "y>[x]", "1:0:>|[x]"}}) {
+        target.writes.clear();
+        prompt.messages.clear();
+        QPointer<InsertDialog> dialog = OpenActive(kind, index);
+        ASSERT_EQ(QApplication::focusWidget(), dialog->standardBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        ASSERT_EQ(Standard(*dialog), QString::fromUtf8(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(prompt.messages.empty()) << typed;
+        ASSERT_FALSE(target.writes.isEmpty()) << typed;
+        EXPECT_EQ(target.writes[0], written);
         Settle();
     }
 }

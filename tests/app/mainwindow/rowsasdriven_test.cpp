@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -129,4 +130,28 @@ TEST_F(RowsAsDrivenTest, ANoteGrowsWithItsTextUpToItsLimitThenScrolls) {
     EXPECT_TRUE(Eventually([&] { return note->verticalScrollBar()->isVisible(); }));
     EXPECT_LE(note->height(), platform::PixelsFromTwips(mainwindow::rowgeometry::kMaxNoteHeight));
     EXPECT_EQ(QApplication::focusWidget(), note);
+}
+
+// A row typed with a name nothing computes is not drawn: the row says why above its formula and on
+// hovering, the other rows still draw, and once the formula reads the mark goes.
+TEST_F(RowsAsDrivenTest, ARowWithAnUnknownNameSaysWhyItIsNotDrawn) {
+    QTest::mouseClick(Row(1).editor(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), Row(1).editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "y=floor(x)");
+    EXPECT_TRUE(Eventually([&] { return Drawn().Equation(2).EqText.isEmpty(); }));
+    EXPECT_TRUE(Eventually([&] { return !Row(1).problem().isEmpty(); }));
+    EXPECT_EQ(Row(1).problem(), "Not drawn: unknown function \"floor\"");
+    EXPECT_EQ(Row(1).editor()->toolTip(), Row(1).problem());
+    auto* mark = Row(1).findChild<QLabel*>(QStringLiteral("lblNotDrawn"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(Drawn().Equation(1).EqText, "y=x+1");
+    EXPECT_TRUE(Row(0).problem().isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "y=cosech(x)");
+    EXPECT_TRUE(Eventually([&] { return Drawn().Equation(2).EqText == "y=cosech(x)"; }));
+    EXPECT_TRUE(Row(1).problem().isEmpty());
+    EXPECT_FALSE(mark->isVisible());
 }

@@ -1,3 +1,5 @@
+#include "app/core/parametervalues.h"
+#include "app/core/preparedformula.h"
 #include "app/core/projectencoding.h"
 #include "app/core/projectfile.h"
 #include "app/core/projectparser.h"
@@ -50,6 +52,33 @@ TEST(Samples, EveryGallerySampleReadsBackByteForByteAndHasItsPreview) {
         ASSERT_FALSE(preview.isNull());
         EXPECT_EQ(preview.size(), QSize(512, 309));
         EXPECT_TRUE(ShowsADrawing(preview));
+    }
+}
+
+// Every row of the samples that draws reads whole: the names its formulas use are all known, so
+// refusing unknown names leaves every sample drawn as before.
+TEST(Samples, EverySampleRowReadsItsNames) {
+    for (const dialogs::SampleEntry& sample : dialogs::SampleCatalogue()) {
+        const QString tag = QLatin1String(sample.tag);
+        const core::ProjectFileRead read =
+            core::ReadProjectFile(kSource.filePath("Functions/" + tag + ".kwad"));
+        ASSERT_TRUE(read.bytes);
+        const core::ProjectParse parse = core::ParseProject(core::DecodeProjectBytes(*read.bytes), {});
+        ASSERT_TRUE(parse.project);
+        core::ParameterValues parameters;
+        std::vector<core::PreparedFormula> formulas;
+        for (const core::ProjectRow& row : parse.project->rows) {
+            formulas.push_back(core::ReadRowFormula(row.markup.toStdString()));
+            const std::string& text = formulas.back().translated;
+            const std::size_t equals = text.find('=');
+            if (equals != std::string::npos && core::IsParameterLetter(text.substr(0, equals)))
+                parameters.Store(text.substr(0, equals), text.substr(equals + 1));
+        }
+        for (core::PreparedFormula& formula : formulas) {
+            if (!formula.kind) continue;
+            core::PutParameters(formula, parameters);
+            EXPECT_EQ(formula.problem, "") << tag.toStdString() << ": " << formula.typed;
+        }
     }
 }
 

@@ -175,8 +175,10 @@ TEST(Analyses, RefusalsClearTheOldResultsAndSayWhy) {
         {"x+)", {}, kUnreadableFormula},
         {"2x+", {}, kUnreadableFormula},
         {"", {}, kUnreadableFormula},
-        // An unknown function compiles, but fails wherever it is evaluated.
-        {"sinn(x)", {}, kUnreadableFormula},
+        // A name nothing computes or gives a value to is named; the engine would read a as 0.
+        {"sinn(x)", {}, "The formula could not be read: unknown function \"sinn\"."},
+        {"a*x^2+1", {}, "The formula could not be read: unknown name \"a\"."},
+        {"floor(x)", {}, "The formula could not be read: unknown function \"floor\"."},
         {"2,5*x^2", {}, kUnreadableFormula},
         {"sin(x)", {"5", "5", "-10", "10"}, kEmptyRange},
         {"sin(x)", {"10", "-10", "-10", "10"}, kEmptyRange},
@@ -198,7 +200,8 @@ TEST(Analyses, RefusalsClearTheOldResultsAndSayWhy) {
             EXPECT_TRUE(pointwell.list.rows.empty()) << c.formula << " " << c.boxes.xMin;
             EXPECT_TRUE(pointwell.graph.points.empty()) << c.formula << " " << c.boxes.xMin;
             EXPECT_TRUE(pointwell.graph.curves.empty()) << c.formula << " " << c.boxes.xMin;
-            const double kept = std::string(c.summary) == kUnreadableFormula ? -10 : -4;
+            const double kept =
+                std::string(c.summary).starts_with("The formula could not be read") ? -10 : -4;
             EXPECT_EQ(pointwell.graph.range.xMin, kept) << c.formula << " " << c.boxes.xMin;
         }
     }

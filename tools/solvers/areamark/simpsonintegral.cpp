@@ -1,6 +1,8 @@
 #include "tools/solvers/areamark/simpsonintegral.h"
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "engine/formulaengine.h"
 #include "engine/normalize.h"
@@ -42,18 +44,30 @@ std::string PlaceText(double x, double upper, double lower) {
 std::string SimpsonIntegral::Evaluate(std::string_view integrand, std::string_view upper,
                                       std::string_view lower) {
     why_.clear();
+    // A name nothing computes or gives a value to would be read as 0: it is named instead.
+    const std::string integrandText = Normalized(integrand);
+    const std::string upperText = Normalized(upper);
+    const std::string lowerText = Normalized(lower);
+    for (const auto& [text, withX, part] : {std::tuple{&integrandText, true, ""},
+                                            {&upperText, false, "the upper bound: "},
+                                            {&lowerText, false, "the lower bound: "}}) {
+        if (const auto unread = tools::UnreadNameOf(*text, withX)) {
+            why_ = part + engine::UnreadNameMessage(*unread);
+            return kFailText;
+        }
+    }
     double to = 0;
     double from = 0;
     double integral = 0;
-    if (!EvaluateBound(Normalized(upper), to)) {
+    if (!EvaluateBound(upperText, to)) {
         why_ = "the upper bound has no value";
         return kFailText;
     }
-    if (!EvaluateBound(Normalized(lower), from)) {
+    if (!EvaluateBound(lowerText, from)) {
         why_ = "the lower bound has no value";
         return kFailText;
     }
-    if (!Integrate(Normalized(integrand), to, from, integral)) return kFailText;
+    if (!Integrate(integrandText, to, from, integral)) return kFailText;
     return engine::RoundedText(integral, kResultDecimals);
 }
 

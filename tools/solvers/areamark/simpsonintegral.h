@@ -15,12 +15,14 @@ inline constexpr char kFailText[] = "Fail!";
 // (pi/2). Formulas may be typed with implicit products (2x, 3sin(x)).
 class SimpsonIntegral {
   public:
-    // The integral from lower to upper rounded to 4 decimals, or "Fail!" when a bound fails, the
-    // formula has no value on a stretch or at more than a few points (a script error or a math
-    // function's domain error), or the estimate does not converge (a pole, a divergent integral).
+    // The integral from lower to upper rounded to 4 decimals, or "Fail!" when a formula reads a name
+    // nothing computes or gives a value to, a bound fails, the formula has no value on a stretch or
+    // at more than a few points (a script error or a math function's domain error), or the estimate
+    // does not converge (a pole, a divergent integral).
     std::string Evaluate(std::string_view integrand, std::string_view upper, std::string_view lower);
 
-    // Why the last Evaluate showed "Fail!", in words ("no value at x = 0.5"); empty after a number.
+    // Why the last Evaluate showed "Fail!", in words ("no value at x = 0.5", "unknown name \"k\"");
+    // empty after a number.
     const std::string& Why() const { return why_; }
 
   private:

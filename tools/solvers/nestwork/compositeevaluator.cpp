@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/lexer.h"
 #include "engine/normalize.h"
 #include "engine/numbertext.h"
 #include "engine/scriptobject.h"
@@ -67,7 +68,46 @@ class UserFunctions : public engine::ScriptObject {
     const Definitions& definitions_;
 };
 
+constexpr std::array<std::string_view, 4> kCalls = {"f", "g", "h", "k"};
+
+// The user functions the text calls, by their index.
+std::array<bool, 4> CalledFunctions(std::string_view text) {
+    std::array<bool, 4> called{};
+    engine::Lexer lexer(text);
+    engine::Token token = lexer.Next();
+    for (engine::Token next = lexer.Next(); token.kind != engine::TokenKind::kEnd; next = lexer.Next()) {
+        if (token.kind == engine::TokenKind::kName && next.kind == engine::TokenKind::kOpen) {
+            for (std::size_t i = 0; i < kCalls.size(); ++i)
+                called[i] = called[i] || engine::EqualsIgnoreCase(token.text, kCalls[i]);
+        }
+        token = next;
+    }
+    return called;
+}
+
 }  // namespace
+
+// The expression reads no x; the bodies it reaches, directly or through each other, read x. A body
+// nothing calls may hold anything.
+std::string CompositeEvaluator::UnreadNames(const std::string& expression) const {
+    if (const auto unread = tools::UnreadNameOf(expression, false, kCalls))
+        return engine::UnreadNameMessage(*unread);
+    std::array<bool, 4> reached = CalledFunctions(expression);
+    std::array<bool, 4> read{};
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t i = 0; i < reached.size(); ++i) {
+            if (!reached[i] || read[i]) continue;
+            read[i] = more = true;
+            if (const auto unread = tools::UnreadNameOf(definitions_[i], true, kCalls))
+                return engine::UnreadNameMessage(*unread) + " in " + std::string(kCalls[i]);
+            const std::array<bool, 4> calls = CalledFunctions(definitions_[i]);
+            for (std::size_t j = 0; j < calls.size(); ++j)
+                reached[j] = reached[j] || calls[j];
+        }
+    }
+    return {};
+}
 
 CompositeEvaluator::CompositeEvaluator() {
     tool_.Engine().AddObject("Functions", std::make_shared<UserFunctions>(tool_.Engine(), definitions_),
@@ -75,11 +115,14 @@ CompositeEvaluator::CompositeEvaluator() {
 }
 
 std::string CompositeEvaluator::Evaluate(std::string_view expression, const Definitions& definitions) {
+    const std::string text = Normalized(expression);
     for (std::size_t i = 0; i < definitions.size(); ++i)
         definitions_[i] = Normalized(definitions[i]);
+    if (const std::string unread = UnreadNames(text); !unread.empty())
+        return std::string(kFailText) + " " + unread;
     tool_.EvalErrorFlag() = false;
     double value = 0;
-    if (!tool_.EvaluateNumber(Normalized(expression), value) || tool_.EvalErrorFlag()) return kFailText;
+    if (!tool_.EvaluateNumber(text, value) || tool_.EvalErrorFlag()) return kFailText;
     return engine::RoundedText(value, kResultDecimals);
 }
 

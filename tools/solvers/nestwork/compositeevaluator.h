@@ -22,11 +22,16 @@ class CompositeEvaluator {
   public:
     CompositeEvaluator();
 
-    // The value rounded to 5 decimals, or "Fail!" for a script error anywhere (a body calling itself
-    // included), a domain error of a math function, or a value that is no finite number.
+    // The value rounded to 5 decimals; "Fail!" and the name where the expression or a body it reaches
+    // reads a name nothing computes or gives a value to (unknown name "a" in f, or x outside a body);
+    // or "Fail!" for a script error anywhere (a body calling itself included), a domain error of a
+    // math function, or a value that is no finite number.
     std::string Evaluate(std::string_view expression, const Definitions& definitions);
 
   private:
+    // What the user is told of the first unread name, empty when every name reads.
+    std::string UnreadNames(const std::string& expression) const;
+
     tools::ToolEngine tool_;
     Definitions definitions_;
 };

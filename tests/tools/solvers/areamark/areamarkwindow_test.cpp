@@ -26,6 +26,7 @@ TEST(AreamarkWindowTest, EvaluateIntegratesTheEditorsFormulaBetweenTheBoxes) {
     window.lowerBox()->setText(QStringLiteral("x"));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
     EXPECT_EQ(window.resultBox()->text(), "Fail!");
+    EXPECT_EQ(window.whyLabel()->text(), "the lower bound: unknown name \"x\"");
 }
 
 // "Fail!" says why under the result box, in the group and whole; a result clears the reason.

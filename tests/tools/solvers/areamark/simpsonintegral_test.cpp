@@ -89,6 +89,11 @@ TEST(SimpsonIntegralTest, SaysWhyItFailed) {
         {{"x", "2*(", "0", kFailText}, "the upper bound has no value"},
         {{"x", "1", "sqrt(-1)", kFailText}, "the lower bound has no value"},
         {{"x^", "1", "0", kFailText}, "f(x) cannot be read"},
+        // a name nothing computes or gives a value to, which the engine would read as 0
+        {{"x*k+1", "1", "0", kFailText}, "unknown name \"k\""},
+        {{"floor(x)", "1", "0", kFailText}, "unknown function \"floor\""},
+        {{"x", "abc", "0", kFailText}, "the upper bound: unknown name \"abc\""},
+        {{"x", "1", "2*X", kFailText}, "the lower bound: unknown name \"x\""},
     };
     SimpsonIntegral integral;
     for (const auto& [c, why] : cases) {
@@ -115,8 +120,7 @@ TEST(SimpsonIntegralTest, FailsWhenAnyPartOfTheIntegralFails) {
         {"sqrt(-x)", "1", "-1", kFailText},  // domain errors of the math functions
         {"x", "2*(", "0", kFailText},        // a bound that is no expression
         {"x", "1", "sqrt(-1)", kFailText},
-        {"x", "x", "0", kFailText},  // a bound depending on the last
-                                     // run's x
+        {"x", "x", "0", kFailText},  // a bound depending on the last run's x
         {"x", "1", "2*X", kFailText},
         {"x^", "1", "0", kFailText},
         {"\"a\"", "1", "0", kFailText},

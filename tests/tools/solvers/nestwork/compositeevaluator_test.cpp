@@ -68,12 +68,18 @@ TEST(CompositeEvaluatorTest, FailsForErrorsAnywhereAndForEndlessRecursion) {
         {"f(1)", {"", "x", "x", "x"}, kFailText},
         {"f(1)", {"sqrt(-x)", "x", "x", "x"}, kFailText},
         {"f(", kDesign, kFailText},
-        {"q(1)", kDesign, kFailText},
+        // A name nothing computes or gives a value to is named: in the expression, x is one.
+        {"q(1)", kDesign, "Fail! unknown function \"q\""},
+        {"f(2)", {"a*x", "x", "x", "x"}, "Fail! unknown name \"a\" in f"},
+        {"f(x)+g(f(2))", kDesign, "Fail! unknown name \"x\""},
+        {"g(2)", {"x", "h(x)", "floor(x)", "w"}, "Fail! unknown function \"floor\" in h"},
     };
     CompositeEvaluator evaluator;
     for (const Case& c : cases)
         EXPECT_EQ(evaluator.Evaluate(c.expression, c.definitions), c.shown) << c.expression;
     EXPECT_EQ(evaluator.Evaluate("f(g(2))+h(pi/2)", kDesign), "4") << "the engine works on after failures";
+    // A body no call reaches may hold anything.
+    EXPECT_EQ(evaluator.Evaluate("f(2)", {"3x", "a", "floor(x)", "x"}), "6");
 }
 
 }  // namespace
