@@ -43,14 +43,19 @@ class RunEnd {
   public:
     explicit RunEnd(PlotAllHost& host) : host_(host) {}
     ~RunEnd() {
-        host_.SetStatusText(QStringLiteral("Ready..."));
+        host_.SetStatusText(status_);
         host_.SetInputTabsEnabled(true);
+    }
+    // The status bar tells why the tab's input was not drawn in place of "Ready...".
+    void NotDrawn(const std::string& problem) {
+        if (!problem.empty()) status_ = QStringLiteral("Not drawn: ") + Text(problem);
     }
     RunEnd(const RunEnd&) = delete;
     RunEnd& operator=(const RunEnd&) = delete;
 
   private:
     PlotAllHost& host_;
+    QString status_ = QStringLiteral("Ready...");
 };
 
 struct Row {
@@ -207,7 +212,7 @@ void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTa
     plot.SetShowIntegral(true);
     host.SetStatusText(QStringLiteral("Plotting..."));
     host.SetInputTabsEnabled(false);
-    const RunEnd end(host);
+    RunEnd end(host);
 
     for (const plot::ViewSwitchEntry& entry : plot::kViewSwitchTable) {
         if (entry.drawn)
@@ -220,13 +225,13 @@ void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTa
             FunctionTabRun(state, host, plot).Run();
             break;
         case 1:
-            PlotInequality(host.Inequality(), plot);
+            end.NotDrawn(PlotInequality(host.Inequality(), plot));
             break;
         case 2:
-            PlotParametric(host.Parametric(), state.evaluator, plot);
+            end.NotDrawn(PlotParametric(host.Parametric(), state.evaluator, plot));
             break;
         case 3:
-            if (surface) PlotSurfaceInput(host.Surface(), state.evaluator, *surface);
+            if (surface) end.NotDrawn(PlotSurfaceInput(host.Surface(), state.evaluator, *surface));
             break;
         default:
             break;

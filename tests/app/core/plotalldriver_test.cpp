@@ -459,9 +459,9 @@ TEST_F(PlotAllTest, InequalityTabSendsTheRelationsAsTyped) {
         const char* sent;
     } cases[] = {
         {{0, ">", "<", "x", "x^2", 255, 65280}, "AddInequalityEquation y>x|255|65280|0|y<x^2"},
-        {{1, "<=", ">=", "2*x", "a", 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=a"},
-        // Symbol names and parameters are handed over untranslated and unsubstituted.
-        {{0, ">", ">", "sin(q..symb)", "", 1, 2}, "AddInequalityEquation y>sin(q..symb)|1|2|0|y>"},
+        {{1, "<=", ">=", "2*x", "x/2", 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=x/2"},
+        // Markup is handed over untranslated; a second relation switched off is sent as it stands.
+        {{0, ">", ">", "x^2", "a", 1, 2}, "AddInequalityEquation y>x^2|1|2|0|y>a"},
     };
     host.Add("a=3");
     for (const auto& c : cases) {
@@ -484,7 +484,7 @@ TEST_F(PlotAllTest, ParametricTabTranslatesTheCurveAndEvaluatesItsBounds) {
     } cases[] = {
         {{"Cartesian", 32768, "t", "t", "-pi", "pi"},
          "AddParametric t|t|-3.14159265358979|3.14159265358979|1|32768"},
-        {{"Cartesian", 1, "x=cos(q..symb)", "y=a*t", "0", "a"}, "AddParametric cos(x)|a*t|0|2|1|1"},
+        {{"Cartesian", 1, "x=cos(q..symb)", "y=2*t", "0", "a"}, "AddParametric cos(x)|2*t|0|2|1|1"},
         {{"Polar", 5, "r=2", "q..symb", "sqrt(-1)", "1+"}, "AddParametric 2|x|0|0|2|5"},
         {{"cartesian", 0, "t", "t", "0", "1"}, "AddParametric t|t|0|1|2|0"},
     };
@@ -530,6 +530,62 @@ TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
         Run();
         EXPECT_EQ(surface.calls, c.set + QStringList({"Zoom 1", "PlotSurface"})) << c.text;
         EXPECT_EQ(AfterStart(), QStringList{}) << "nothing more on the graph";
+    }
+}
+
+TEST_F(PlotAllTest, TabInputsWithUnknownNamesAreNotDrawnAndTheStatusSaysWhy) {
+    host.Add("a=2");  // a parameter of the rows gives these tabs no value
+    Run();
+    const struct {
+        int tab;
+        void (*set)(FakeHost&);
+        const char* why;
+    } cases[] = {
+        {1, [](FakeHost& h) { h.inequality.equation1 = "foo(x)"; }, "unknown function \"foo\""},
+        {1, [](FakeHost& h) { h.inequality.equation1 = "a*x"; }, "unknown name \"a\""},
+        {1, [](FakeHost& h) { h.inequality.equation1 = "sin(q..symb)"; }, "unknown name \"theta\""},
+        {1,
+         [](FakeHost& h) {
+             h.inequality.twoEquations = 1;
+             h.inequality.equation2 = "x+qq";
+         },
+         "unknown name \"qq\""},
+        {2, [](FakeHost& h) { h.parametric.y = "y=qq*t"; }, "unknown name \"qq\""},
+        {2, [](FakeHost& h) { h.parametric.x = "floor(t)"; }, "unknown function \"floor\""},
+        {3, [](FakeHost& h) { h.surface.function = "z=foo(x)+y"; }, "unknown function \"foo\""},
+        {3, [](FakeHost& h) { h.surface.function = "y=x+y"; }, "unknown name \"y\""},
+        {3, [](FakeHost& h) { h.surface.function = "x^2+y^2=qq"; }, "unknown name \"qq\""},
+        {3,
+         [](FakeHost& h) {
+             h.surface.tab = 1;
+             h.surface.polar = "r=q..symb*k";
+         },
+         "unknown name \"k\""},
+        {3,
+         [](FakeHost& h) {
+             h.surface.tab = 2;
+             h.surface.paraZ = "w";
+         },
+         "unknown name \"w\""},
+    };
+    for (const auto& c : cases) {
+        FakeHost fresh;
+        fresh.tab = c.tab;
+        c.set(fresh);
+        host.tab = fresh.tab;
+        host.inequality = fresh.inequality;
+        host.parametric = fresh.parametric;
+        host.surface = fresh.surface;
+        Run();
+        const QString why = QString::fromUtf8(c.why);
+        EXPECT_EQ(host.told,
+                  (QStringList{"status Plotting...", "tabs off", "status Not drawn: " + why, "tabs on"}));
+        if (c.tab == 3) {
+            EXPECT_TRUE(surface.calls.contains("Equation ")) << c.why;
+            EXPECT_EQ(surface.calls.last(), "PlotSurface");
+        } else {
+            EXPECT_EQ(AfterStart(), (QStringList{"ShowIntegral 0", "RePlot"})) << c.why;
+        }
     }
 }
 
