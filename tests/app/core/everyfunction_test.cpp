@@ -156,7 +156,7 @@ TEST(EveryFunction, ReadsInEveryToolWithItsValue) {
         const double value = host.EvaluateAt(normalized, "x", call.at);
         EXPECT_FALSE(host.EvalErrorFlag()) << typed;
         ExpectValue(value, call, "Pointwell");
-        EXPECT_EQ(slopewise::CheckFormula(typed, host), slopewise::FormulaVerdict::Reads) << typed;
+        EXPECT_EQ(slopewise::CheckFormula(typed, host).verdict, slopewise::FormulaVerdict::Reads) << typed;
 
         // Nestwork: f holds the call
         nestwork::CompositeEvaluator nestwork;
