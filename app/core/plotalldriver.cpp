@@ -118,9 +118,9 @@ class FunctionTabRun {
             return;
         }
         PreparedFormula& formula = row.formula;
-        if (!formula.kind || row.tag.shadeIntegral || !row.tag.plotted) return;
+        if (!formula.kind || !row.tag.plotted) return;
         PutParameters(formula, state_.parameters);
-        if (!formula.Reads()) return;
+        if (!formula.Reads() || row.tag.shadeIntegral) return;
         plot_.AddEquation(
             static_cast<int>(i) + 1, Text(formula.canonical), row.color, row.tag.asymptoteFunction,
             *formula.kind, row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
@@ -188,7 +188,9 @@ class FunctionTabRun {
             return;
         }
         const Row& row = rows_[*first];
-        if (row.tag.plotted) {
+        // An integral of a curve that cannot be read is not shaded (its row says why).
+        const bool reads = row.formula.Reads() && (!second || rows_[*second].formula.Reads());
+        if (row.tag.plotted && reads) {
             const double min = state_.evaluator.EvaluateExpression(host_.IntegralMinText().toStdString());
             const double max = state_.evaluator.EvaluateExpression(host_.IntegralMaxText().toStdString());
             plot_.AddIntegral(IntegralText(row), min, max, row.color, second.has_value(),

@@ -409,6 +409,22 @@ TEST_F(PlotAllTest, IntegralTakesTheFirstAndLastIntegralRows) {
     Run();
     EXPECT_EQ(plot.Only("AddIntegral"), QStringList{"AddIntegral sin(x)|-1|0|10|0|x^2"});
 
+    // An integral of a curve with a name nothing gives a value to is not shaded, and its row says
+    // why; as the last of two integral rows, it keeps the first from being shaded too.
+    for (const char* first : {"y=k*x", "y=x"}) {
+        host.rows.clear();
+        host.problems.clear();
+        host.Add(first, kIntegralTag);
+        host.Add("y=floor(x)", kIntegralTag);
+        Run();
+        EXPECT_TRUE(plot.Only("AddIntegral").isEmpty()) << first;
+        EXPECT_EQ(host.problems[1], "unknown function \"floor\"");
+        host.rows.pop_back();
+        Run();
+        EXPECT_EQ(plot.Only("AddIntegral").isEmpty(), first[2] == 'k') << first;
+        EXPECT_EQ(host.problems[0], first[2] == 'k' ? "unknown name \"k\"" : "") << first;
+    }
+
     // An integral row that is not plotted still sets the plot type.
     host.rows.clear();
     host.Add("y=x", QStringLiteral("False,True,False,True,False,0"));
