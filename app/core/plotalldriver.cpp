@@ -1,6 +1,7 @@
 #include "app/core/plotalldriver.h"
 
 #include "app/core/functionrowtag.h"
+#include "app/core/implicitmultiplication.h"
 #include "app/core/inputtabruns.h"
 #include "app/core/keywordtables.h"
 #include "app/core/mathtexttranslation.h"
@@ -12,6 +13,7 @@
 #include "app/core/viewcommand.h"
 #include "app/core/viewswitchcommands.h"
 #include "engine/colors.h"
+#include "engine/formulareader.h"
 
 #include <optional>
 #include <string>
@@ -133,7 +135,7 @@ class FunctionTabRun {
             host_.SetRowProblem(static_cast<int>(i), Text(rows_[i].formula.problem));
     }
 
-    void SendPoints(const Row& row) {
+    void SendPoints(Row& row) {
         std::string t = Substitute(row.formula.translated);
         std::erase(t, '[');
         std::erase(t, ']');
@@ -149,6 +151,12 @@ class FunctionTabRun {
         if (TrimBlanks(t).empty() || t == header->translated) return;  // only the header: no point
 
         const std::vector<std::string> pairs = Split(t, ";");
+        // A list with a name nothing gives a value to is not drawn, as a formula is not.
+        if (const auto unread = UnreadPointName(row.formula.translated)) {
+            row.formula.problem = engine::UnreadNameMessage(*unread);
+            pointCounter_ += static_cast<int>(pairs.size());
+            return;
+        }
         for (const std::string& pair : pairs) {
             ++pointCounter_;  // a pair that is not sent leaves its identifier unused
             const size_t comma = pair.find(',');
@@ -160,6 +168,21 @@ class FunctionTabRun {
                            header->polar ? ParaType::Polar : ParaType::Cartesian, row.color,
                            row.tag.showPoint);
         }
+    }
+
+    // The first name of a point list's coordinates (as typed, parameters not yet put in) that is
+    // neither pi, e nor a parameter with a value: put in as nothing, it would be read as 0.
+    std::optional<engine::UnreadName> UnreadPointName(std::string_view list) const {
+        std::vector<std::string_view> valued;
+        for (const std::string_view letter : ParamLetters) {
+            if (!letter.empty() && state_.parameters.HasValue(letter)) valued.push_back(letter);
+        }
+        const std::vector<std::string> parts = Split(list, ";");
+        for (std::size_t i = 1; i < parts.size(); ++i) {  // the header first
+            if (auto unread = engine::FirstUnreadName(InsertImplicitMultiplication(parts[i]), valued))
+                return unread;
+        }
+        return std::nullopt;
     }
 
     std::optional<double> Evaluate(std::string_view text) {

@@ -387,6 +387,16 @@ TEST_F(PlotAllTest, BadPointsAndListsSkipOnlyThemselves) {
     host.Add("[x,y;1,2]", kHiddenTag);
     Run();
     EXPECT_TRUE(Sent().isEmpty());
+
+    // A list with a name nothing gives a value to is not drawn and says why; the next list keeps
+    // its identifiers.
+    host.rows.clear();
+    host.Add("[x,y;1,2;2b,3]");
+    host.Add("[x,y;5,6]");
+    Run();
+    EXPECT_EQ(Sent(), QStringList{"AddPoint 3|5|6|1|255|1"});
+    EXPECT_EQ(host.problems[0], "unknown name \"b\"");
+    EXPECT_EQ(host.problems[1], "");
 }
 
 TEST_F(PlotAllTest, IntegralTakesTheFirstAndLastIntegralRows) {
