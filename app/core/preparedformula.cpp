@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 
 namespace core {
 
@@ -258,8 +259,13 @@ std::string ParametricFormulaProblem(std::string_view markup, std::string_view l
 }
 
 std::string InequalityFormulaProblem(std::string_view markup) {
+    // The shading reads the relation without its letters y and its signs "=", "<" and ">": a side
+    // written "y=x" shades as x.
+    std::string read;
+    std::ranges::copy_if(TranslateMathText(markup, false), std::back_inserter(read),
+                         [](char c) { return c != 'y' && c != '=' && c != '<' && c != '>'; });
     constexpr std::array<std::string_view, 1> kVariables = {"x"};
-    return FormulaProblem(TranslateMathText(markup, false), ParametricReading, kVariables);
+    return FormulaProblem(read, ParametricReading, kVariables);
 }
 
 std::string SurfaceFormulaProblem(std::string_view text, std::span<const std::string_view> variables) {

@@ -488,6 +488,8 @@ TEST_F(PlotAllTest, InequalityTabSendsTheRelationsAsTyped) {
         {{1, "<=", ">=", "2*x", "x/2", 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=x/2"},
         // Markup is handed over untranslated; a second relation switched off is sent as it stands.
         {{0, ">", ">", "x^2", "a", 1, 2}, "AddInequalityEquation y>x^2|1|2|0|y>a"},
+        // The shading reads a side without its y and its signs: "y=x" shades as x.
+        {{1, ">=", "<", "y=x", "y=2", 0, 3}, "AddInequalityEquation y>=y=x|0|3|1|y<y=2"},
     };
     host.Add("a=3");
     for (const auto& c : cases) {
