@@ -238,7 +238,7 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
         });
     }
 
-    // On the 3D tab the hidden 2D graph stays where it is.
+    // On the 3D tab the hidden 2D graph stays where it is, except that Zoom Out zooms it whatever the tab.
     const auto navigate = [c](auto step) {
         return [c, step](CommandControl&) {
             if (!c.services.SurfaceTabSelected()) step(c.plot);
@@ -249,7 +249,7 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     table.Register(cmd::PanUp, navigate([](Plot& p) { Pan(p, PanDirection::Up); }));
     table.Register(cmd::PanDown, navigate([](Plot& p) { Pan(p, PanDirection::Down); }));
     table.Register(cmd::ZoomIn, navigate([](Plot& p) { p.ZoomIn(); }));
-    table.Register(cmd::ZoomOut, navigate([](Plot& p) { p.ZoomOut(); }));
+    table.Register(cmd::ZoomOut, [c](CommandControl&) { c.plot.ZoomOut(); });
     table.Register(cmd::ResetRange, [c](CommandControl&) { c.plot.ResetRangeToDefault(); });
 
     table.Register(cmd::Help, [c](CommandControl&) { OpenHelp(c); });

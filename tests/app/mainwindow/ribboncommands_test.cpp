@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cmath>
+
 using platform::CommandControl;
 
 namespace {
@@ -143,15 +145,20 @@ TEST_F(DispatcherTest, PansMoveByAnEighthOfTheExtentTakenOnce) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(DispatcherTest, OnTheSurfaceTabPansAndZoomsLeaveTheGraphAlone) {
+TEST_F(DispatcherTest, OnTheSurfaceTabPansAndZoomInLeaveTheGraphAloneAndZoomOutZoomsIt) {
     services.surfaceTab = true;
     plot->SetRange(-10, 10, -10, 10);
-    for (const int id : {1066, 1067, 1068, 1069, 1071, 1072})
+    for (const int id : {1066, 1067, 1068, 1069, 1071})
         Click(id);
     EXPECT_EQ(plot->xMin(), -10);
     EXPECT_EQ(plot->xMax(), 10);
     EXPECT_EQ(plot->yMin(), -10);
     EXPECT_EQ(plot->yMax(), 10);
+
+    Click(1072);
+    EXPECT_NEAR(plot->xMax() - plot->xMin(), 20 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(plot->yMax() - plot->yMin(), 20 * std::sqrt(2.0), 1e-9);
+    plot->SetRange(-10, 10, -10, 10);
 
     services.surfaceTab = false;
     Click(1071);
