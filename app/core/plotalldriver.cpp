@@ -139,17 +139,18 @@ class FunctionTabRun {
 
         if (!(ContainsVariable(s, "r") || ContainsXOrY(s)) || row.tag.shadeIntegral || !row.tag.plotted)
             return;
+        const std::string translated = TranslateMathText(s, false);
         if (s.find('=') != std::string::npos) {
             // A row such as r^2=9 fits no kind: there is nothing it could be drawn as.
             if (!kind) return;
             // A parameter row shows a parameter name before its "=" once translated; a declare clause
             // (declare(y=x^2,x>0)) shows its own left side there.
-            const auto translatedLeft = LeftSide(TranslateMathText(s, false));
+            const auto translatedLeft = LeftSide(translated);
             if (translatedLeft && IsParameterLetter(*translatedLeft)) return;
         } else {
             kind = zSolvedFor::SolvedForY;
         }
-        const std::string equation = Substitute(TranslateMathText(s, false));
+        const std::string equation = Substitute(translated);
         plot_.AddEquation(
             static_cast<int>(i) + 1, Text(equation), row.color, row.tag.asymptoteFunction, *kind,
             row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
