@@ -4,6 +4,7 @@
 #include "app/dialogs/movetarget.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowmover.h"
+#include "tests/app/dialogs/popupwindow.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ TEST_F(MoveToDialogTest, NamesTheRowCountAndAValidPositionMovesMarksModifiedAndC
     QPointer<dialogs::MoveToDialog> dialog = Open(1);
     EXPECT_EQ(dialog->label()->text(), "Move Function To (1-3):");
     EXPECT_EQ(dialog->windowTitle(), "Move Function To...");
+    EXPECT_TRUE(IsPlainToolWindow(*dialog));
     EXPECT_EQ(dialog->positionBox()->text(), "1");
     Ok(*dialog, "3");
     EXPECT_EQ(rows.moves, QStringList{"1>2"});
