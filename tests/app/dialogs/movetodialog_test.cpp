@@ -4,6 +4,7 @@
 #include "app/dialogs/movetarget.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowmover.h"
+#include "tests/app/dialogs/nestedboxprompt.h"
 #include "tests/app/dialogs/popupwindow.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -96,6 +97,23 @@ TEST_F(MoveToDialogTest, NamesTheRowCountAndAValidPositionMovesMarksModifiedAndC
 }
 
 // Enter in the box answers as OK does, once: one warning for a refused position, one move.
+// Closed while its own box is up (as a window system that took the box for another window would
+// close it), the dialog goes once the box has gone, and nothing is moved.
+TEST_F(MoveToDialogTest, ClosedWhileItsBoxIsUpItGoesOnceTheBoxHasGone) {
+    NestedBoxPrompt boxes;
+    QPointer<dialogs::MoveToDialog> dialog = Open(1);
+    dialog->show();
+    boxes.whileUp = [&] { dialog->closer().Close(); };
+    Ok(*dialog, "abc");
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Invalid Move to [Msg-0005]");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isHidden());
+    Settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(rows.moves.isEmpty());
+}
+
 TEST_F(MoveToDialogTest, EnterInTheBoxIsOkOnce) {
     QPointer<dialogs::MoveToDialog> dialog = Open(1);
     dialog->show();
