@@ -79,9 +79,10 @@ void Pan(Plot& plot, PanDirection direction) {
     Redraw(plot);
 }
 
-void StartFromFolder(const CommandContext& c, const QString& path) {
+void StartFromFolder(const CommandContext& c, const QString& path,
+                     WindowServices::ProgramWindow window = WindowServices::ProgramWindow::Normal) {
     if (!QFileInfo(path).isFile()) Fail(QStringLiteral("The program %1 was not found.").arg(path));
-    c.services.StartProgram(path);
+    c.services.StartProgram(path, window);
 }
 
 struct PictureCommand {
@@ -201,7 +202,10 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     const CommandContext& c = context;
     using platform::CommandControl;
 
-    table.Register(cmd::New, [c](CommandControl&) { StartFromFolder(c, c.programFile); });
+    // The second instance starts minimized; this window stays as it is.
+    table.Register(cmd::New, [c](CommandControl&) {
+        StartFromFolder(c, c.programFile, WindowServices::ProgramWindow::Minimized);
+    });
     table.Register(cmd::Open, [c](CommandControl&) { c.services.OpenThisFile(); });
     table.Register(cmd::Exit, [c](CommandControl&) { c.services.CloseWindow(); });
     table.Register(cmd::Save, [c](CommandControl&) { c.services.SaveCurrentProject(); });

@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <tuple>
 
 using platform::CommandControl;
 
@@ -57,15 +58,21 @@ TEST_F(DispatcherTest, TheRangeDialogIsPlacedBelowTheClickedControlOnScreen) {
 }
 
 TEST_F(DispatcherTest, ProgramsStartFromTheProgramsFolderByAbsolutePath) {
-    const std::pair<int, QString> programs[] = {
-        {57600, "curvetta"}, {1054, "abacist"},  {1055, "vertexa"},   {1056, "areamark"},
-        {1057, "slopewise"}, {1058, "nestwork"}, {1167, "pointwell"},
+    // The companions start with a normal window; New starts the program's second instance minimized.
+    const std::tuple<int, QString, QString> programs[] = {
+        {57600, "curvetta", " minimized"},
+        {1054, "abacist", ""},
+        {1055, "vertexa", ""},
+        {1056, "areamark", ""},
+        {1057, "slopewise", ""},
+        {1058, "nestwork", ""},
+        {1167, "pointwell", ""},
     };
-    for (const auto& [id, file] : programs) {
+    for (const auto& [id, file, window] : programs) {
         Touch(Dir() + '/' + file);
         services.calls.clear();
         Click(id);
-        EXPECT_EQ(services.calls, QStringList{"StartProgram " + Dir() + '/' + file}) << id;
+        EXPECT_EQ(services.calls, QStringList{"StartProgram " + Dir() + '/' + file + window}) << id;
     }
     EXPECT_TRUE(prompt.messages.empty());
 }
