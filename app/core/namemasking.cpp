@@ -50,6 +50,9 @@ std::string ReplaceVariable(std::string_view text, std::string_view name, std::s
 }
 
 bool ContainsVariable(std::string_view text, std::string_view variable) {
+    // Masking only hides names: a text without the variable's letters has nothing to replace, and
+    // a long formula is not masked for nothing.
+    if (text.find(variable) == std::string_view::npos) return false;
     return ReplaceVariable(text, variable, "") != text;
 }
 

@@ -62,7 +62,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text,
 
 RangeDialog::RangeDialog(RangeDialogMode mode, GraphRange& graph, core::SurfaceTarget* surface,
                          core::WindowEvaluator& evaluator, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       mode_(mode),
       graph_(graph),
@@ -95,7 +95,13 @@ RangeDialog::RangeDialog(RangeDialogMode mode, GraphRange& graph, core::SurfaceT
     connect(btnCancel_, &QPushButton::clicked, this, &RangeDialog::reject);
 
     FillFromRange();
-    new GrowAnimation(*this, {{kWidth, surfaceMode ? kSurfaceHeight : kHeight}, 200, 150});
+    const TwipsSize final{kWidth, surfaceMode ? kSurfaceHeight : kHeight};
+    auto* growth = new GrowAnimation(*this, {final, 200, 150});
+    // Grown, the popup keeps its size: the window system offers neither resizing nor maximising.
+    connect(growth, &GrowAnimation::resized, this, [this, final] {
+        const QSize grown(platform::PixelsFromTwips(final.width), platform::PixelsFromTwips(final.height));
+        if (size() == grown) setFixedSize(grown);
+    });
 }
 
 bool RangeDialog::refused(Box which) const {

@@ -7,6 +7,7 @@
 #include "app/dialogs/popupcloser.h"
 #include "platform/twips.h"
 #include "tests/app/core/recordingplot.h"
+#include "tests/app/dialogs/popupwindow.h"
 #include "tests/support/enterpresses.h"
 
 #include <QCoreApplication>
@@ -121,6 +122,14 @@ TEST_F(RangeDialogTest, EachModeFillsItsBoxesAtOpeningAndFromItsFillButton) {
         EXPECT_EQ(Texts(*dialog, c.filled.size()), c.filled) << c.caption.toStdString();
         EXPECT_TRUE(graph.calls.isEmpty());
         EXPECT_TRUE(surface.calls.isEmpty());
+        delete dialog;
+    }
+}
+
+TEST_F(RangeDialogTest, EveryModeIsAPlainToolWindow) {
+    for (const Mode mode : {Mode::PlotRange, Mode::DefaultRange, Mode::SurfaceRange}) {
+        const QPointer<RangeDialog> dialog = Open(mode);
+        EXPECT_TRUE(IsPlainToolWindow(*dialog)) << dialog->windowTitle().toStdString();
         delete dialog;
     }
 }
@@ -271,6 +280,9 @@ TEST_F(RangeDialogTest, GrowsToItsModesHeightWithTheButtonsFollowingTheBottomEdg
             growth->Tick();
         EXPECT_EQ(growth->size(), (dialogs::TwipsSize{3210, c.height}));
         EXPECT_EQ(dialog->size(), QSize(214, platform::PixelsFromTwips(c.height)));
+        // Grown, it keeps its size: nothing to resize or maximise.
+        EXPECT_EQ(dialog->minimumSize(), dialog->size());
+        EXPECT_EQ(dialog->maximumSize(), dialog->size());
         for (QPushButton* b : {dialog->fillButton(), dialog->okButton(), dialog->cancelButton()})
             EXPECT_EQ(b->y(), platform::PixelsFromTwips(c.height - 495));
         delete dialog;
