@@ -277,11 +277,15 @@ class BlockWalk {
     Mesher& mesher_;
 };
 
-}  // namespace
+// How a walk of the lattice ended.
+struct Walked {
+    bool stopped = false;  // the host said no more
+    // The share of the lattice's blocks walked when the triangles passed the budget; 0 when they did not.
+    double overBudgetAt = 0;
+};
 
-bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)>& f, int samples,
-                        SurfaceMesh& mesh, SurfaceHost& host) {
-    if (samples < 2) return true;
+Walked WalkLattice(const std::function<std::optional<double>(const Point3&)>& f, int samples,
+                   SurfaceMesh& mesh, std::size_t budget, SurfaceHost& host) {
     Lattice lattice(f, mesh.box, samples);
     Mesher mesher(lattice, mesh);
     BlockWalk walk(lattice, mesher);
@@ -290,6 +294,7 @@ bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)
     const auto span = [&](int block) {
         return std::array<int, 2>{block * kBlockCubes, std::min(cubes, (block + 1) * kBlockCubes)};
     };
+    const double allBlocks = static_cast<double>(blocks) * blocks * blocks;
     int visited = 0;
     for (int k = 0; k < blocks; ++k) {
         for (int j = 0; j < blocks; ++j) {
@@ -298,12 +303,50 @@ bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)
                 const auto [y0, y1] = span(j);
                 const auto [z0, z1] = span(k);
                 walk.Visit({x0, y0, z0}, {x1, y1, z1});
-                if (++visited % kBlocksPerStretch == 0 && !host.MayGoOn()) return false;
+                ++visited;
+                if (mesh.triangles.size() > budget) return {false, visited / allBlocks};
+                if (visited % kBlocksPerStretch == 0 && !host.MayGoOn()) return {true, 0};
             }
         }
-        if (!host.RowDone(99.0 * (k + 1) / blocks)) return false;
+        if (!host.RowDone(99.0 * (k + 1) / blocks)) return {true, 0};
     }
-    return true;
+    return {};
+}
+
+// Drops what was added to the mesh since it held `vertices` vertices and `triangles` triangles, giving
+// the memory back.
+void DropAddedSince(SurfaceMesh& mesh, std::size_t vertices, std::size_t triangles) {
+    const auto shrunk = [](auto& items, std::size_t size) {
+        items.resize(size);
+        items.shrink_to_fit();
+    };
+    shrunk(mesh.vertices, vertices);
+    shrunk(mesh.normals, std::min(vertices, mesh.normals.size()));
+    shrunk(mesh.triangles, triangles);
+}
+
+// A coarser lattice than `samples` per side will be tried with this share of the triangles it is foretold
+// to give below the budget, so that it fits the first time however the surface lies in the box.
+constexpr double kBudgetShare = 0.8;
+
+}  // namespace
+
+std::optional<int> AddImplicitSurface(const std::function<std::optional<double>(const Point3&)>& f,
+                                      int samples, SurfaceMesh& mesh, SurfaceHost& host, std::size_t budget) {
+    const std::size_t vertices = mesh.vertices.size();
+    const std::size_t triangles = mesh.triangles.size();
+    while (samples >= 2) {
+        const Walked walked = WalkLattice(f, samples, mesh, triangles + budget, host);
+        if (walked.stopped) return std::nullopt;
+        if (walked.overBudgetAt == 0) break;
+        DropAddedSince(mesh, vertices, triangles);
+        // The whole lattice would give the budget over the share walked; triangles grow with the square
+        // of the lattice's side, so a side of sqrt(kBudgetShare * share) times this one gives kBudgetShare
+        // of the budget.
+        const double shrink = std::sqrt(kBudgetShare * walked.overBudgetAt);
+        samples = std::min(samples - 1, 1 + static_cast<int>((samples - 1) * shrink));
+    }
+    return samples;
 }
 
 }  // namespace surface3d

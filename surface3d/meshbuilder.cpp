@@ -123,9 +123,11 @@ BuildResult BuildImplicit(const SurfaceSettings& s, engine::SCForm& engine, Surf
     const std::optional<Box3> box = UsableBox(s.box);
     if (!box) return {BuildOutcome::NoRange, {}};
     result.mesh.box = *box;
-    const bool done = AddImplicitSurface([&](const Point3& p) { return f.At(p.x, p.y, p.z); },
-                                         SamplesPerSide(s.GridSize), result.mesh, host);
-    if (!done) return {BuildOutcome::Stopped, {}};
+    const int samples = SamplesPerSide(s.GridSize);
+    const std::optional<int> used =
+        AddImplicitSurface([&](const Point3& p) { return f.At(p.x, p.y, p.z); }, samples, result.mesh, host);
+    if (!used) return {BuildOutcome::Stopped, {}};
+    if (*used < samples) result.coarserSamples = *used;
     return result;
 }
 
