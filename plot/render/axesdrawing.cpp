@@ -1,7 +1,7 @@
 #include "plot/render/axesdrawing.h"
 
 #include "engine/numbertext.h"
-#include "engine/rounding.h"
+#include "plot/render/numberplace.h"
 #include "plot/render/plotrender.h"
 
 #include <algorithm>
@@ -47,17 +47,15 @@ double FoldIntoPeriod(double value, double period) {
 }
 
 int DecimalsFor(double spacing) {
-    if (!(spacing > 0) || !std::isfinite(spacing)) return kLeastDecimals;
     // Neighbours `spacing` apart differ in the last decimal shown.
-    const int needed = static_cast<int>(std::ceil(-std::log10(spacing))) + 1;
-    return std::clamp(needed, kLeastDecimals, kMostDecimals);
+    return std::max(kLeastDecimals, DecimalsApart(spacing));
 }
 
 QString AxisLabel(double v, double spacing) {
     const int decimals = DecimalsFor(spacing);
-    double rounded = engine::RoundToDecimals(v, decimals);
+    double rounded = RoundToPlace(v, decimals);
     for (int more = decimals + 1; rounded == 0.0 && more <= std::max(decimals, 5); ++more)
-        rounded = engine::RoundToDecimals(v, more);
+        rounded = RoundToPlace(v, more);
     if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
     return QString::fromStdString(engine::NumberText(rounded));
 }

@@ -10,14 +10,14 @@ class PlotRender;
 double FoldIntoPeriod(double value, double period);
 
 // Decimals of the numbers at grid lines `spacing` world units apart: as many as tell neighbours
-// apart, at least kLeastDecimals, at most kMostDecimals.
+// apart, at least kLeastDecimals.
 inline constexpr int kLeastDecimals = 2;
-inline constexpr int kMostDecimals = 22;
 int DecimalsFor(double spacing);
 
 // The number shown at a grid line of world value v, the lines `spacing` apart: rounded to the
 // decimals the spacing needs, or to more (up to 5) when those give 0 (halves to even); "!" when
-// even that gives 0 although v is not 0. Without a spacing, 2 decimals.
+// even that gives 0 although v is not 0. Without a spacing, 2 decimals. Very small and very large
+// numbers are written with an exponent (1.25E-300, 7.5E+299).
 QString AxisLabel(double v, double spacing = 0);
 
 // The pixel row (i = 0..7) of the horizontal grid lines and the column of the vertical ones: the
