@@ -72,6 +72,11 @@ class Lattice {
         return value;
     }
 
+    // f at any point, sampled afresh.
+    std::optional<double> At(const Point3& p) const { return f_(p); }
+    // The lattice's step along an axis, in world units.
+    double Step(int axis) const { return step_[static_cast<std::size_t>(axis)]; }
+
     // f's gradient at a lattice point in world units: central differences, one-sided at the box's
     // faces and beside failed samples; 0 along an axis where no neighbour helps.
     Point3 Gradient(const Index3& i) {
@@ -122,6 +127,83 @@ struct Corner {
     double value;
 };
 
+double Dot(const Point3& a, const Point3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Point3 Between(const Point3& p, const Point3& q, double t) {
+    return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
+}
+
+// An edge is crossed plainly when the slope of f along it at its ends, on average, is at most this
+// factor over the change of f across it (it is the change itself for any f of the second degree).
+// Where f is steeper at the ends, it is flat at the crossing to a higher degree, as
+// (x^2+2.25y^2+z^2-1)^3-x^2*z^3 is near z = 0: there the crossing and the gradient between the ends are
+// no guide to the surface (a band across the picture), and both are sought on f itself.
+constexpr double kPlainBend = 1.1;
+// Steps of the search for the crossing along an edge.
+constexpr int kCrossingSteps = 12;
+// The step of the differences for the gradient at a crossing sought on f, in lattice steps.
+constexpr double kGradientStep = 1.0 / 16;
+
+// Where f crosses 0 on an edge and its gradient there, sought on f itself; `t` and `normal` are
+// the plain ones to start from and to keep where f fails.
+class CrossingOnF {
+  public:
+    explicit CrossingOnF(const Lattice& lattice) : lattice_(lattice) {}
+
+    // The share of the way from `from` (f = fromValue) to `to` (f = toValue) where f crosses 0, by
+    // regula falsi (the Illinois way), or nothing where f fails on the way.
+    std::optional<double> Share(const Point3& from, const Point3& to, double fromValue,
+                                double toValue) const {
+        double low = 0;
+        double high = 1;
+        double lowValue = fromValue;
+        double highValue = toValue;
+        int side = 0;
+        double t = 0.5;
+        for (int step = 0; step < kCrossingSteps; ++step) {
+            t = (low * highValue - high * lowValue) / (highValue - lowValue);
+            if (!(t > low && t < high)) t = (low + high) / 2;
+            const std::optional<double> value = lattice_.At(Between(from, to, t));
+            if (!value) return std::nullopt;
+            if (*value == 0) return t;
+            if ((*value < 0) == (lowValue < 0)) {
+                low = t;
+                lowValue = *value;
+                if (side == -1) highValue /= 2;
+                side = -1;
+            } else {
+                high = t;
+                highValue = *value;
+                if (side == 1) lowValue /= 2;
+                side = 1;
+            }
+        }
+        return t;
+    }
+
+    // f's gradient at a point by central differences a sixteenth of a lattice step wide.
+    std::optional<Point3> Gradient(const Point3& p) const {
+        Point3 gradient;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double h = kGradientStep * lattice_.Step(axis);
+            Point3 below = p;
+            Point3 above = p;
+            below[axis] -= h;
+            above[axis] += h;
+            const std::optional<double> low = lattice_.At(below);
+            const std::optional<double> high = lattice_.At(above);
+            if (!low || !high) return std::nullopt;
+            gradient[axis] = (*high - *low) / (2 * h);
+        }
+        return gradient;
+    }
+
+  private:
+    const Lattice& lattice_;
+};
+
 // Triangulates cubes of the lattice into the mesh, one vertex per crossed edge.
 class Mesher {
   public:
@@ -156,16 +238,25 @@ class Mesher {
         const auto [found, added] =
             vertices_.try_emplace(key, static_cast<std::uint32_t>(mesh_.vertices.size()));
         if (!added) return found->second;
-        const double t = a.value / (a.value - b.value);
+        double t = a.value / (a.value - b.value);
         const Point3 from = lattice_.Position(a.at);
         const Point3 to = lattice_.Position(b.at);
         const Point3 gradientFrom = lattice_.Gradient(a.at);
         const Point3 gradientTo = lattice_.Gradient(b.at);
-        const auto between = [t](const Point3& p, const Point3& q) {
-            return Point3{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
-        };
-        mesh_.vertices.push_back(between(from, to));
-        mesh_.normals.push_back(between(gradientFrom, gradientTo));
+        Point3 normal = Between(gradientFrom, gradientTo, t);
+        const Point3 edge{to.x - from.x, to.y - from.y, to.z - from.z};
+        const double change = std::abs(b.value - a.value);
+        const double slope = std::abs(Dot(gradientFrom, edge) + Dot(gradientTo, edge)) / 2;
+        if (!(slope <= kPlainBend * change)) {
+            const CrossingOnF crossing(lattice_);
+            if (const std::optional<double> share = crossing.Share(from, to, a.value, b.value)) {
+                t = *share;
+                if (const std::optional<Point3> gradient = crossing.Gradient(Between(from, to, t)))
+                    normal = *gradient;
+            }
+        }
+        mesh_.vertices.push_back(Between(from, to, t));
+        mesh_.normals.push_back(normal);
         return found->second;
     }
 

@@ -18,7 +18,9 @@ inline constexpr std::size_t kTriangleBudget = 2'000'000;
 // each lattice cube is split into six tetrahedra around its diagonal and each tetrahedron whose corners
 // change sign gets one or two triangles, whose corners lie where f changes sign on the cube's edges
 // (interpolated between the samples) and are shared by the neighbouring triangles. A tetrahedron with
-// a failed corner is left out. Each vertex's normal is f's gradient there, from the samples around.
+// a failed corner is left out. Each vertex's normal is f's gradient there, from the samples around;
+// where f is flat at the crossing to a higher degree than the lattice can follow, the crossing and the
+// gradient are sought on f itself instead.
 //
 // Only the lattice near the surface is sampled: blocks of cubes are sampled at their corners first and
 // left out when f keeps one sign at them and stays further from 0 than it changes across the block.

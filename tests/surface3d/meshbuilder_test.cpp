@@ -195,6 +195,35 @@ TEST_F(MeshBuilderTest, ImplicitSurfaceIsBuiltClosedAtTheGridChosenWithItsGradie
         ASSERT_EQ(uses, 2);
 }
 
+// The heart (x^2+2.25y^2+z^2-1)^3 = z^3*(x^2+0.1125y^2) is the surface u = z*cbrt(g) of u = x^2+2.25y^2+
+// z^2-1 and g = x^2+0.1125y^2: its field is flat to the third degree where it crosses near z = 0, where
+// differences of the lattice stray from the surface's direction (a band across the picture). The
+// normals follow the surface there too: the gradient of u - z*cbrt(g) is the reference, away from the
+// axis x = y = 0 where cbrt(g) has none.
+TEST_F(MeshBuilderTest, ImplicitNormalsFollowTheSurfaceWhereItsFieldIsFlatAtTheCrossing) {
+    const BuildResult heart = Build(4, "(x^2+2.25y^2+z^2-1)^3-x^2z^3-0.1125y^2z^3=0", [](SurfaceSettings& s) {
+        s.box = {{-1.5, -1.5, -1.5}, {1.5, 1.5, 1.5}};
+    });
+    ASSERT_EQ(heart.outcome, BuildOutcome::Built);
+    int checked = 0;
+    int astray = 0;
+    for (std::size_t v = 0; v < heart.mesh.vertices.size(); ++v) {
+        const Point3& p = heart.mesh.vertices[v];
+        const double g = p.x * p.x + 0.1125 * p.y * p.y;
+        if (g < 0.05) continue;
+        const double root = std::cbrt(g);
+        const double along = p.z / (3 * root * root);
+        const Point3 reference{2 * p.x - along * 2 * p.x, 4.5 * p.y - along * 0.225 * p.y, 2 * p.z - root};
+        const Point3& n = heart.mesh.normals[v];
+        const double cosine = std::abs(n.x * reference.x + n.y * reference.y + n.z * reference.z) /
+                              (std::hypot(n.x, n.y, n.z) * std::hypot(reference.x, reference.y, reference.z));
+        ++checked;
+        if (!(cosine > std::cos(10 * M_PI / 180))) ++astray;
+    }
+    ASSERT_GT(checked, 5000);
+    EXPECT_LT(astray, checked / 100);
+}
+
 TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesIncluded) {
     // z = x*y is cut at z = +-2 near the corners; its normal is (-y, -x, 1).
     const BuildResult graph = Build(1, "x*y");
