@@ -240,6 +240,35 @@ TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesInclu
     EXPECT_LT(WorstNormal(sphere.mesh, [](const Point3& p) { return p; }), 6.0);
 }
 
+// A sheet that reaches a rim where it stands up (the hemisphere at its rim, y = sqrt(x-0.3) at x = 0.3)
+// carries the surface's own normals right up to the rim, not those of the cells the rim cuts, which
+// strayed by up to 20 degrees and shaded in streaks. A surface without a rim keeps its triangles'.
+TEST_F(MeshBuilderTest, SheetsCarryTheSurfacesNormalsUpToTheirRim) {
+    struct Case {
+        int kind;
+        const char* equation;
+        std::function<Point3(const Point3&)> normal;
+    };
+    const std::vector<Case> cases = {
+        {1, "sqrt(1-x^2-y^2)", [](const Point3& p) { return p; }},
+        {6, "u:v:sqrt(1-u^2-v^2)", [](const Point3& p) { return p; }},
+        {2, "sqrt(x-0.3)",
+         [](const Point3& p) {
+             return Point3{-0.5, std::sqrt(std::max(0.0, p.x - 0.3)), 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int grid : {1, 3}) {
+            const BuildResult result = Build(c.kind, c.equation, [grid](SurfaceSettings& s) {
+                s.GridSize = grid;
+                s.parametric = {-1.5, 1.5, -1.5, 1.5};
+            });
+            ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.equation;
+            EXPECT_LT(WorstNormal(result.mesh, c.normal), 4.0) << c.equation << " grid " << grid;
+        }
+    }
+}
+
 // The sides used by one triangle only: the sheet's edge.
 std::vector<std::pair<Point3, Point3>> EdgeSides(const surface3d::SurfaceMesh& mesh) {
     std::vector<std::pair<Point3, Point3>> sides;
