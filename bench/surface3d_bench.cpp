@@ -121,15 +121,22 @@ void BM_SurfaceRotateFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SurfaceRotateFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// An implicit surface on a grid size.
+surface3d::SurfaceSettings Implicit(const char* equation, int gridSize) {
+    surface3d::SurfaceSettings settings;
+    settings.SurfaceKind = 4;
+    settings.Equation = equation;
+    settings.GridSize = gridSize;
+    return settings;
+}
+
 // The unit sphere as an implicit surface in the box -2..2, with its shared vertices and normals, N
 // lattice points per side (to set against BM_SurfaceBuild at the same N).
 void BM_ImplicitSphere(benchmark::State& state) {
     engine::SCForm engine;
     GoOn host;
-    surface3d::SurfaceSettings settings;
-    settings.SurfaceKind = 4;
-    settings.Equation = "x^2+y^2+z^2=1";
-    settings.GridSize = GridSizeOf(static_cast<int>(state.range(0)));
+    const surface3d::SurfaceSettings settings =
+        Implicit("x^2+y^2+z^2=1", GridSizeOf(static_cast<int>(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(surface3d::BuildSurfaceMesh(settings, engine, host));
 }
@@ -148,10 +155,7 @@ double PeakMegabytes() {
 void BM_DenseImplicit(benchmark::State& state) {
     engine::SCForm engine;
     GoOn host;
-    surface3d::SurfaceSettings settings;
-    settings.SurfaceKind = 4;
-    settings.Equation = "sin(20x)+sin(20y)+sin(20z)=0";
-    settings.GridSize = 6;
+    surface3d::SurfaceSettings settings = Implicit("sin(20x)+sin(20y)+sin(20z)=0", 6);
     const auto half = static_cast<double>(state.range(0));
     settings.box = {{-half, -half, -half}, {half, half, half}};
     QImage image(kWidth, kHeight, QImage::Format_RGB32);

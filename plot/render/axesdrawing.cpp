@@ -130,14 +130,25 @@ void DrawGridLines(const PlotRender& render, PlotSurface& surface) {
     }
 }
 
-// The two axes and the outer frame.
-void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
-    const RenderSettings& settings = render.Settings();
+// What the lines of the axes layer are drawn from.
+struct AxesLines {
+    const RenderSettings& settings;
+    double W;
+    double H;
+    const PlotTransform& t;
+    engine::OleColor color;
+    SizeFactors scale;
+};
+
+AxesLines LinesOf(const PlotRender& render) {
     const double W = render.ScaleWidth();
     const double H = render.ScaleHeight();
-    const PlotTransform& t = render.transform();
-    const engine::OleColor color = settings.axisColor;
-    const SizeFactors scale = AxisScale(W, H);
+    return {render.Settings(), W, H, render.transform(), render.Settings().axisColor, AxisScale(W, H)};
+}
+
+// The two axes and the outer frame.
+void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
+    const auto [settings, W, H, t, color, scale] = LinesOf(render);
     if (settings.view[ViewSwitch::Axes]) {
         Line(surface, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
         Line(surface, 0, t.OriginY, W, t.OriginY, 2 * scale.y, color);
@@ -258,12 +269,7 @@ double NumberSize(const PlotSurface& surface, const RenderSettings& settings, do
 
 // The tick marks across the axes and on the frame.
 void DrawTicks(const PlotRender& render, PlotSurface& surface) {
-    const RenderSettings& settings = render.Settings();
-    const double W = render.ScaleWidth();
-    const double H = render.ScaleHeight();
-    const PlotTransform& t = render.transform();
-    const engine::OleColor color = settings.axisColor;
-    const SizeFactors scale = AxisScale(W, H);
+    const auto [settings, W, H, t, color, scale] = LinesOf(render);
     for (int i = 0; i < 8; ++i) {
         const double row = GridRow(render, i);
         const double column = GridColumn(render, i);
