@@ -166,14 +166,14 @@ void RangeDialog::OkClicked() {
     for (int i = 0; i < count; ++i)
         read[i] = evaluator_.FiniteValue(boxes_[i]->text().toStdString());
 
-    // Every box must read as a finite number, and a range must have a width, before anything is
-    // applied. An unreadable box is refused alone; a pair without width both.
+    // Every box must read as a finite number, and a range must have a width the drawing can use,
+    // before anything is applied. An unreadable box is refused alone; a pair without such a width both.
     std::array<double, BoxCount> v{};
     QLineEdit* firstRefused = nullptr;
     for (int i = 0; i < count; i += 2) {
-        const bool ordered = !read[i] || !read[i + 1] || *read[i] < *read[i + 1];
+        const bool usable = !read[i] || !read[i + 1] || plot::UsableSide(*read[i], *read[i + 1]);
         for (int side : {i, i + 1}) {
-            const bool bad = !ordered || !read[side];
+            const bool bad = !usable || !read[side];
             MarkInvalid(*boxes_[side], bad);
             if (bad && !firstRefused) firstRefused = boxes_[side];
             v[side] = read[side].value_or(0);
