@@ -6,15 +6,7 @@
 
 namespace core {
 
-namespace {
-
-// The main program's tokens have a blank after the underscore: "*_ n_".
-const engine::NameMaskProfile& MainProgramNameMasks() {
-    static const engine::NameMaskProfile profile{engine::ProgramMaskedNames(engine::kFunctionRegistry), "_ "};
-    return profile;
-}
-
-}  // namespace
+using engine::MainProgramNameMasks;
 
 std::string BareNameToken(int number) {
     return engine::BareMaskToken(MainProgramNameMasks(), number);
