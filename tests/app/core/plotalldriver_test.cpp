@@ -162,6 +162,7 @@ TEST_F(PlotAllTest, RowsBecomeEquationsOfTheirKind) {
         {"r^2=9", ""},
         {"a=2", ""},
         {"A=x", ""},
+        {"b..symb=x", ""},  // the Greek parameter beta, whose value reads x
         {"5=3", ""},
         {"", ""},
     };
