@@ -3,7 +3,9 @@
 // is done. A timer asks to run every millisecond; the longest wait between its runs is the longest
 // time a key or a close would have waited, reported as the counter "longest_gap_ms". On a loaded
 // machine that wait includes time the program was not running at all: "longest_gap_cpu_ms" is the
-// most processor time the program itself spent between two runs.
+// most processor time the program itself spent between two runs. "peak_resident_mb" is the most
+// memory the program held at any of those runs (the project of the longest formulas is bound to stay
+// well below 300 MB).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -19,15 +21,19 @@
 #include <ctime>
 #include <memory>
 
+#include <unistd.h>
+
 #include "app/core/programstate.h"
 #include "app/core/projectwriter.h"
 #include "app/mainwindow/mainwindow.h"
+#include "platform/mathedit/formulalength.h"
 
 namespace {
 
-// What the rows draw: implicit curves, the slowest of the usual kinds, or curves of x that jump and
-// wiggle, so that most of their segments are bisected.
-enum class RowKind { Implicit, Curves };
+// What the rows draw: implicit curves, the slowest of the usual kinds, curves of x that jump and
+// wiggle, so that most of their segments are bisected, or formulas as long as a formula may be, of
+// as many pieces as such a formula can hold (y=x+x+...+x).
+enum class RowKind { Implicit, Curves, Longest };
 
 QString RowFormula(RowKind kind, int row) {
     switch (kind) {
@@ -35,6 +41,9 @@ QString RowFormula(RowKind kind, int row) {
             return QStringLiteral("sin(x*y)+cos(%1*x*y)=sin(x)*cos(y)").arg(row + 3);
         case RowKind::Curves:
             return QStringLiteral("tan(%1*x)+int(%1*x)*sin(1/x)").arg(row + 3);
+        case RowKind::Longest:
+            return QStringLiteral("y=x") +
+                   QStringLiteral("+x").repeated((platform::kMaxFormulaLength - 3) / 2);
     }
     return {};
 }
@@ -60,13 +69,21 @@ QString WriteProject(const QTemporaryDir& dir, RowKind kind, int rows) {
     return path;
 }
 
+double ResidentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 double ThreadCpuMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// The longest wait between two runs of the event loop since Start, in time and in processor time.
+// The longest wait between two runs of the event loop since Start, in time and in processor time,
+// and the most memory the program held at one of those runs.
 class AnswerGaps {
   public:
     AnswerGaps() {
@@ -85,9 +102,11 @@ class AnswerGaps {
     }
     double longest = 0;
     double longestCpu = 0;
+    double peakResident = 0;
 
   private:
     void Lap() {
+        peakResident = std::max(peakResident, ResidentMegabytes());
         const double cpu = ThreadCpuMilliseconds();
         longest = std::max(longest, double(clock_.nsecsElapsed()) / 1e6);
         longestCpu = std::max(longestCpu, cpu - cpuAtLap_);
@@ -125,12 +144,14 @@ void BM_AnswerWhileDrawing(benchmark::State& state) {
     }
     state.counters["longest_gap_ms"] = gaps.longest;
     state.counters["longest_gap_cpu_ms"] = gaps.longestCpu;
+    state.counters["peak_resident_mb"] = gaps.peakResident;
 }
-// Arguments: the number of rows, and their kind (0 implicit, 1 curves of x).
+// Arguments: the number of rows, and their kind (0 implicit, 1 curves of x, 2 the longest formulas).
 BENCHMARK(BM_AnswerWhileDrawing)
     ->Args({8, 0})
     ->Args({110, 0})
     ->Args({110, 1})
+    ->Args({110, 2})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

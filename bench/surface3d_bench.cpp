@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -119,19 +121,59 @@ void BM_SurfaceRotateFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SurfaceRotateFrame)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// An implicit surface on a grid size.
+surface3d::SurfaceSettings Implicit(const char* equation, int gridSize) {
+    surface3d::SurfaceSettings settings;
+    settings.SurfaceKind = 4;
+    settings.Equation = equation;
+    settings.GridSize = gridSize;
+    return settings;
+}
+
 // The unit sphere as an implicit surface in the box -2..2, with its shared vertices and normals, N
 // lattice points per side (to set against BM_SurfaceBuild at the same N).
 void BM_ImplicitSphere(benchmark::State& state) {
     engine::SCForm engine;
     GoOn host;
-    surface3d::SurfaceSettings settings;
-    settings.SurfaceKind = 4;
-    settings.Equation = "x^2+y^2+z^2=1";
-    settings.GridSize = GridSizeOf(static_cast<int>(state.range(0)));
+    const surface3d::SurfaceSettings settings =
+        Implicit("x^2+y^2+z^2=1", GridSizeOf(static_cast<int>(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(surface3d::BuildSurfaceMesh(settings, engine, host));
 }
 BENCHMARK(BM_ImplicitSphere)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// A dense implicit surface, a gyroid-like sheet of period 0.31, at the largest grid in the box -N..N,
+// built and drawn once as the 3D view does: the time, the triangles kept, the lattice's samples per side
+// and the process's peak memory (run one case alone, e.g. --benchmark_filter=BM_DenseImplicit/10, for a
+// clean peak).
+void BM_DenseImplicit(benchmark::State& state) {
+    engine::SCForm engine;
+    GoOn host;
+    surface3d::SurfaceSettings settings = Implicit("sin(20x)+sin(20y)+sin(20z)=0", 6);
+    const auto half = static_cast<double>(state.range(0));
+    settings.box = {{-half, -half, -half}, {half, half, half}};
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    surface3d::SurfaceRenderer renderer;
+    std::size_t triangles = 0;
+    int samples = 0;
+    for (auto _ : state) {
+        const surface3d::BuildResult built = surface3d::BuildSurfaceMesh(settings, engine, host);
+        renderer.Render(image, surface3d::SurfaceScene{&built.mesh, {}}, surface3d::SurfaceCamera(), 1);
+        triangles = built.mesh.triangles.size();
+        samples = built.coarserSamples > 0 ? built.coarserSamples : 200;
+        benchmark::DoNotOptimize(image.bits());
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["samples"] = samples;
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_DenseImplicit)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -14,6 +14,10 @@ OleColor OleColorFromDouble(double value) {
     return static_cast<OleColor>(rounded);
 }
 
+OleColor OleColorFromInt32(std::int32_t value) {
+    return value < 0 ? 0 : static_cast<OleColor>(value);
+}
+
 namespace {
 
 int Round(double value) {

@@ -11,6 +11,10 @@ using OleColor = std::uint32_t;
 // even, to 32 bits. A value that is not finite or lies outside 32 bits gives black.
 OleColor OleColorFromDouble(double value);
 
+// Colours as project files and colour pickers keep them, signed 32 bits. A negative value gives
+// black, as it does through OleColorFromDouble.
+OleColor OleColorFromInt32(std::int32_t value);
+
 // Hue, saturation and luminance on the scale 0..240; hue 160 with saturation 0 is grey.
 struct HSLColor {
     std::int16_t Hue = 0;

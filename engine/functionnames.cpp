@@ -1,5 +1,6 @@
 #include "engine/functionnames.h"
 
+#include "engine/functionregistry.h"
 #include "engine/namemasks.h"
 
 namespace engine {

@@ -41,4 +41,15 @@ std::vector<MaskedName> ProgramMaskedNames(std::span<const FunctionName> rows) {
     return MaskedNames(rows, &FunctionName::programMask);
 }
 
+const NameMaskProfile& EngineNameMasks() {
+    static const NameMaskProfile profile{EngineMaskedNames(kFunctionRegistry), "_"};
+    return profile;
+}
+
+// The main program's tokens have a blank after the underscore.
+const NameMaskProfile& MainProgramNameMasks() {
+    static const NameMaskProfile profile{ProgramMaskedNames(kFunctionRegistry), "_ "};
+    return profile;
+}
+
 }  // namespace engine

@@ -132,4 +132,9 @@ const FunctionName* FindFunctionName(std::string_view name);
 std::vector<MaskedName> EngineMaskedNames(std::span<const FunctionName> rows);
 std::vector<MaskedName> ProgramMaskedNames(std::span<const FunctionName> rows);
 
+// The two maskings of the registry's names: the engine's pre-processing by the engine numbers,
+// tokens "*_n_", and the main program's by the program numbers, tokens "*_ n_".
+const NameMaskProfile& EngineNameMasks();
+const NameMaskProfile& MainProgramNameMasks();
+
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/functionregistry.h"
 #include "engine/textreplace.h"
 
 namespace engine {
@@ -33,11 +32,6 @@ NameMaskProfile::NameMaskProfile(std::span<const MaskedName> names, std::string_
     : maskOrder_(MaskingOrder(names)), numberOrder_(names.begin(), names.end()), lead_(lead) {
     std::stable_sort(numberOrder_.begin(), numberOrder_.end(),
                      [](const MaskedName& a, const MaskedName& b) { return a.number < b.number; });
-}
-
-const NameMaskProfile& EngineNameMasks() {
-    static const NameMaskProfile profile{EngineMaskedNames(kFunctionRegistry), "_"};
-    return profile;
 }
 
 std::string BareMaskToken(const NameMaskProfile& profile, int number) {

@@ -17,6 +17,8 @@ struct MaskedName {
 // variable never touches a name (substituting t leaves tan alone). Each name is masked by a token
 // of its number n: the core `lead` n "_", led by a star ("*_n_" for the engine). A rewrite that moves
 // the star behind the core gives the trailed form "_n_*"; a core without a star is a bare token.
+// The function registry (engine/functionregistry.h) holds the names, their numbers and the
+// profiles of the two programs that mask them.
 class NameMaskProfile {
   public:
     // Names in the order given, except that a name goes before every shorter name it contains, so
@@ -34,9 +36,6 @@ class NameMaskProfile {
     std::vector<MaskedName> numberOrder_;
     std::string_view lead_;
 };
-
-// The engine's pre-processing: the registry's engine numbers (engine/functionregistry.h), tokens "*_n_".
-const NameMaskProfile& EngineNameMasks();
 
 // The token core of a number: lead, number, "_".
 std::string BareMaskToken(const NameMaskProfile& profile, int number);

@@ -108,8 +108,10 @@ class Plot : public QWidget, private plot::RenderHost {
     // Acts on a context-menu command, then updates the menu and raises PopUpClick with the caption.
     void ContextMenu_Execute(int id, const QString& caption);
 
-    // The pointer read-out for world (x, y): 5 decimals, halves to even, the user's decimal mark.
-    static QString PointerReadout(double x, double y);
+    // The pointer read-out for world (x, y): 5 decimals, halves to even, the user's decimal mark. Where
+    // a pixel is xPixel (yPixel) world units wide (high) and 5 decimals do not tell neighbouring pixels
+    // apart, as many as do, small numbers then written with an exponent (1.25E-300).
+    static QString PointerReadout(double x, double y, double xPixel = 0, double yPixel = 0);
     // The path and format a name chosen in the save dialog gives: the format of its last suffix
     // (any case); a name without a picture suffix gets the selected filter's.
     static QString PictureFileName(const QString& chosen, const QString& selectedFilter, ImageFormat* format);

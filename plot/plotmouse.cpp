@@ -3,6 +3,7 @@
 
 #include "engine/numbertext.h"
 #include "plot/plotcontextmenu.h"
+#include "plot/render/numberplace.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -28,17 +29,21 @@ short ButtonState(Qt::MouseButtons buttons) {
     return state;
 }
 
-// A coordinate for the read-out: 5 decimals, no trailing zeros, the user's decimal mark.
-QString PointerText(double value) {
+// The read-out's decimals: 5, or as many as tell neighbouring pixels apart where 5 do not.
+constexpr int kReadoutDecimals = 5;
+
+// A coordinate for the read-out: its decimals, no trailing zeros, the user's decimal mark.
+QString PointerText(double value, double pixel) {
     if (!std::isfinite(value)) return QString();
-    QString text = QString::fromStdString(engine::RoundedText(value, 5));
+    const int decimals = std::max(kReadoutDecimals, plot::DecimalsApart(pixel));
+    QString text = QString::fromStdString(engine::NumberText(plot::RoundToPlace(value, decimals)));
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 }  // namespace
 
-QString Plot::PointerReadout(double x, double y) {
-    return QStringLiteral("x: ") + PointerText(x) + QStringLiteral("\ny: ") + PointerText(y);
+QString Plot::PointerReadout(double x, double y, double xPixel, double yPixel) {
+    return QStringLiteral("x: ") + PointerText(x, xPixel) + QStringLiteral("\ny: ") + PointerText(y, yPixel);
 }
 
 bool Plot::PointerScales() {
@@ -61,7 +66,8 @@ void Plot::mouseMoveEvent(QMouseEvent* event) {
     if (!PointerScales()) return;
     const float X = static_cast<float>(event->position().x());
     const float Y = static_cast<float>(event->position().y());
-    coordinateLabel_->setText(PointerReadout(transform_.ToWorldX(X), transform_.ToWorldY(Y)));
+    coordinateLabel_->setText(PointerReadout(transform_.ToWorldX(X), transform_.ToWorldY(Y),
+                                             1 / transform_.xScale, 1 / transform_.yScale));
     coordinateLabel_->adjustSize();
     if (dragAnchor_.xMin == 0 && dragAnchor_.xMax == 0) return;  // no left press yet
 

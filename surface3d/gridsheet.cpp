@@ -71,6 +71,14 @@ void AddTriangle(SurfaceMesh& mesh, const std::array<std::uint32_t, 3>& corners,
 constexpr std::uint32_t kMissing = std::numeric_limits<std::uint32_t>::max();
 // Border samples this close, as a share of the sheet's largest extent, lie at one place.
 constexpr double kSamePlace = 1e-9;
+// The steps along the grid, in cells, of the differences for the surface's tangents: the largest that
+// has the surface defined on both sides of the place, halving down to the last; where none has, the
+// first with one side defined.
+constexpr double kTangentStep = 1.0 / 8;
+constexpr int kTangentHalvings = 10;
+// How far in from a rim point, in cells along its side, the surface is sampled for its tangent across
+// the rim.
+constexpr double kRimStep = 1.0 / 1024;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -124,9 +132,12 @@ class SheetCorners {
         const auto found = rims_.find(key);
         if (found != rims_.end()) return found->second;
         std::uint32_t corner = kMissing;
-        if (const std::optional<Point3> p = rim(inner[0], inner[1], outer[0], outer[1])) {
+        if (const std::optional<RimPoint> p = rim(inner[0], inner[1], outer[0], outer[1])) {
             corner = static_cast<std::uint32_t>(vertexOf_.size());
-            vertexOf_.push_back(AddVertex(*p));
+            vertexOf_.push_back(AddVertex(p->at));
+            rimPlaces_.push_back(
+                {{inner[0] + p->share * (outer[0] - inner[0]), inner[1] + p->share * (outer[1] - inner[1])},
+                 {static_cast<double>(inner[0]), static_cast<double>(inner[1])}});
         }
         rims_.emplace(key, corner);
         return corner;
@@ -134,6 +145,21 @@ class SheetCorners {
 
     std::uint32_t Vertex(std::uint32_t corner) const { return vertexOf_[corner]; }
     std::size_t Count() const { return vertexOf_.size(); }
+    bool IsRim(std::uint32_t corner) const { return corner >= samples_.points.size(); }
+    bool HasRim() const { return !rimPlaces_.empty(); }
+    // Where a rim corner lies on the grid (row and column, fractions), and the sample it was sought from.
+    struct RimPlace {
+        std::array<double, 2> at;
+        std::array<double, 2> inner;
+    };
+    const RimPlace& RimPlaceOf(std::uint32_t corner) const {
+        return rimPlaces_[corner - samples_.points.size()];
+    }
+    // A sample corner's place on the grid: (row, column).
+    std::array<double, 2> SamplePlace(std::uint32_t corner) const {
+        const auto columns = static_cast<std::size_t>(samples_.columns);
+        return {static_cast<double>(corner / columns), static_cast<double>(corner % columns)};
+    }
 
   private:
     std::uint32_t AddVertex(const Point3& p) {
@@ -160,6 +186,7 @@ class SheetCorners {
     SurfaceMesh& mesh_;
     std::vector<std::uint32_t> vertexOf_;
     std::map<std::pair<std::size_t, std::size_t>, std::uint32_t> rims_;
+    std::vector<RimPlace> rimPlaces_;  // of the rim corners, in their order
 };
 
 // Each vertex's normal from the triangles around it, each weighing by its area. The triangles are
@@ -203,6 +230,90 @@ void AddVertexNormals(SurfaceMesh& mesh, std::size_t firstVertex, const SheetCor
     }
 }
 
+// The surface's tangent along one index of the grid at a place where it is at `centre`.
+std::optional<Point3> Tangent(const GridSurface& surface, std::array<double, 2> place, const Point3& centre,
+                              int index) {
+    std::optional<Point3> oneSided;
+    double step = kTangentStep;
+    for (int halving = 0; halving < kTangentHalvings; ++halving, step /= 2) {
+        std::array<double, 2> below = place;
+        std::array<double, 2> above = place;
+        below[static_cast<std::size_t>(index)] -= step;
+        above[static_cast<std::size_t>(index)] += step;
+        const std::optional<Point3> low = surface(below[0], below[1]);
+        const std::optional<Point3> high = surface(above[0], above[1]);
+        if (!low && !high) continue;
+        const Point3& from = low ? *low : centre;
+        const Point3& to = high ? *high : centre;
+        const Point3 tangent{to.x - from.x, to.y - from.y, to.z - from.z};
+        if (low && high) return tangent;
+        if (!oneSided) oneSided = tangent;
+    }
+    return oneSided;
+}
+
+// A sheet that reaches a rim takes the normals of the surface itself, from its tangents a little way
+// along the grid, turned to agree with those of its triangles: towards the rim, where the surface
+// stands up, the triangles turn more from one cell to the next than their normals follow, and the
+// slivers at the rim have the shapes of where it cuts the cells, which shade in streaks.
+void NormalsFromTheSurface(SurfaceMesh& mesh, const SheetCorners& corners, const std::vector<Triangle>& sheet,
+                           const GridSurface& surface) {
+    if (!corners.HasRim()) return;
+    // The sheet's edge: the sides of one triangle only; along it, each rim corner's neighbours.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> sides;
+    for (const Triangle& t : sheet) {
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t a = t[static_cast<std::size_t>(i)];
+            const std::uint32_t b = t[static_cast<std::size_t>((i + 1) % 3)];
+            ++sides[std::minmax(a, b)];
+        }
+    }
+    std::map<std::uint32_t, std::vector<std::uint32_t>> alongRim;
+    for (const auto& [side, uses] : sides) {
+        if (uses != 1 || !corners.IsRim(side.first) || !corners.IsRim(side.second)) continue;
+        alongRim[side.first].push_back(side.second);
+        alongRim[side.second].push_back(side.first);
+    }
+    const auto at = [&](std::uint32_t corner) { return mesh.vertices[corners.Vertex(corner)]; };
+    std::vector<std::uint32_t> all;
+    for (const Triangle& t : sheet)
+        all.insert(all.end(), t.begin(), t.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (const std::uint32_t corner : all) {
+        std::optional<Point3> u;
+        std::optional<Point3> v;
+        if (corners.IsRim(corner)) {
+            // Along the rim, between its neighbours there (or from the one it has, where the rim
+            // meets the grid's border), and across it, a hair's breadth inwards.
+            const auto found = alongRim.find(corner);
+            if (found == alongRim.end() || found->second.size() > 2) continue;
+            const Point3 from = at(found->second.front());
+            const Point3 to = found->second.size() == 2 ? at(found->second.back()) : at(corner);
+            u = Point3{to.x - from.x, to.y - from.y, to.z - from.z};
+            const SheetCorners::RimPlace& place = corners.RimPlaceOf(corner);
+            const double row = place.inner[0] - place.at[0];
+            const double column = place.inner[1] - place.at[1];
+            const double length = std::hypot(row, column);
+            if (!(length > 0)) continue;
+            const Point3 rim = at(corner);
+            const std::optional<Point3> in =
+                surface(place.at[0] + kRimStep * row / length, place.at[1] + kRimStep * column / length);
+            if (in) v = Point3{in->x - rim.x, in->y - rim.y, in->z - rim.z};
+        } else {
+            const std::array<double, 2> place = corners.SamplePlace(corner);
+            u = Tangent(surface, place, at(corner), 0);
+            if (u) v = Tangent(surface, place, at(corner), 1);
+        }
+        if (!u || !v) continue;
+        const Point3 n{u->y * v->z - u->z * v->y, u->z * v->x - u->x * v->z, u->x * v->y - u->y * v->x};
+        if (!(Dot(n, n) > 0) || !std::isfinite(Dot(n, n))) continue;
+        Point3& normal = mesh.normals[corners.Vertex(corner)];
+        const double turn = Dot(n, normal) < 0 ? -1 : 1;
+        normal = {turn * n.x, turn * n.y, turn * n.z};
+    }
+}
+
 // One triangle of a grid cell, its corners as (row, column), in the order the sheet winds.
 using GridTriangle = std::array<std::array<int, 2>, 3>;
 
@@ -234,7 +345,7 @@ void AddCellTriangle(const GridTriangle& t, SheetCorners& corners, const GridJoi
 }  // namespace
 
 void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis, const GridJoin& joins,
-                  const GridRim& rim) {
+                  const GridRim& rim, const GridSurface& surface) {
     const std::size_t firstVertex = mesh.vertices.size();
     SheetCorners corners(samples, mesh);
     // The whole sheet first: the normals come from it before any triangle is cut at the box.
@@ -250,6 +361,7 @@ void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis, co
         }
     }
     AddVertexNormals(mesh, firstVertex, corners, sheet);
+    if (surface) NormalsFromTheSurface(mesh, corners, sheet, surface);
     for (const Triangle& t : sheet) {
         const Triangle vertices{corners.Vertex(t[0]), corners.Vertex(t[1]), corners.Vertex(t[2])};
         // Corners that met at one place (a pole) leave no triangle.

@@ -23,9 +23,20 @@ struct GridSamples {
 // Whether the sheet may join the samples at (row, column) and (row2, column2), two corners of one cell.
 using GridJoin = std::function<bool(int row, int column, int row2, int column2)>;
 
+// A point where the surface ends: the point, and the share of the way there from the sample it was
+// sought from.
+struct RimPoint {
+    Point3 at;
+    double share = 0;
+};
+
 // The last point where the surface is defined on the way from the sample at (row, column), which exists,
 // to the failed one at (row2, column2); empty when there is none.
-using GridRim = std::function<std::optional<Point3>(int row, int column, int row2, int column2)>;
+using GridRim = std::function<std::optional<RimPoint>(int row, int column, int row2, int column2)>;
+
+// The surface at a place of the grid between samples (row and column as fractions of the grid's
+// indices); empty where it is not defined.
+using GridSurface = std::function<std::optional<Point3>(double row, double column)>;
 
 // Two triangles per grid cell, only between samples that exist (so a failed sample leaves a hole) and,
 // with `joins`, only where every side of the triangle joins (so a break between samples leaves a gap),
@@ -35,8 +46,13 @@ using GridRim = std::function<std::optional<Point3>(int row, int column, int row
 // surface's parameters wrap round, or at a pole) become one vertex. Each vertex gets the normal of the
 // triangles around it (of the sheet before the cut, measured in the proportions of mesh.box as it
 // stands, turned alike where a seam meets the sheet's other side), so that the sheet shades smoothly.
+// A sheet that reaches a rim takes, with `surface`, the normals of the surface itself instead: from
+// its tangents a little way along the grid, and at the rim from the rim's direction and the surface's
+// a hair's breadth inwards (triangles towards a rim, where a surface often stands up, turn more from
+// cell to cell than their normals follow, and the slivers at the rim have the shapes of where it
+// cuts the cells: both shade in streaks).
 void AddGridSheet(const GridSamples& samples, SurfaceMesh& mesh, int cutAxis = -1, const GridJoin& joins = {},
-                  const GridRim& rim = {});
+                  const GridRim& rim = {}, const GridSurface& surface = {});
 
 // The box around the mesh's points, each side widened by 1 both ways where the points are flat.
 Box3 FittedBox(const SurfaceMesh& mesh);

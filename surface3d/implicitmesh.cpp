@@ -72,6 +72,11 @@ class Lattice {
         return value;
     }
 
+    // f at any point, sampled afresh.
+    std::optional<double> At(const Point3& p) const { return f_(p); }
+    // The lattice's step along an axis, in world units.
+    double Step(int axis) const { return step_[static_cast<std::size_t>(axis)]; }
+
     // f's gradient at a lattice point in world units: central differences, one-sided at the box's
     // faces and beside failed samples; 0 along an axis where no neighbour helps.
     Point3 Gradient(const Index3& i) {
@@ -122,6 +127,83 @@ struct Corner {
     double value;
 };
 
+double Dot(const Point3& a, const Point3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Point3 Between(const Point3& p, const Point3& q, double t) {
+    return {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
+}
+
+// An edge is crossed plainly when the slope of f along it at its ends, on average, is at most this
+// factor over the change of f across it (it is the change itself for any f of the second degree).
+// Where f is steeper at the ends, it is flat at the crossing to a higher degree, as
+// (x^2+2.25y^2+z^2-1)^3-x^2*z^3 is near z = 0: there the crossing and the gradient between the ends are
+// no guide to the surface (a band across the picture), and both are sought on f itself.
+constexpr double kPlainBend = 1.1;
+// Steps of the search for the crossing along an edge.
+constexpr int kCrossingSteps = 12;
+// The step of the differences for the gradient at a crossing sought on f, in lattice steps.
+constexpr double kGradientStep = 1.0 / 16;
+
+// Where f crosses 0 on an edge and its gradient there, sought on f itself; `t` and `normal` are
+// the plain ones to start from and to keep where f fails.
+class CrossingOnF {
+  public:
+    explicit CrossingOnF(const Lattice& lattice) : lattice_(lattice) {}
+
+    // The share of the way from `from` (f = fromValue) to `to` (f = toValue) where f crosses 0, by
+    // regula falsi (the Illinois way), or nothing where f fails on the way.
+    std::optional<double> Share(const Point3& from, const Point3& to, double fromValue,
+                                double toValue) const {
+        double low = 0;
+        double high = 1;
+        double lowValue = fromValue;
+        double highValue = toValue;
+        int side = 0;
+        double t = 0.5;
+        for (int step = 0; step < kCrossingSteps; ++step) {
+            t = (low * highValue - high * lowValue) / (highValue - lowValue);
+            if (!(t > low && t < high)) t = (low + high) / 2;
+            const std::optional<double> value = lattice_.At(Between(from, to, t));
+            if (!value) return std::nullopt;
+            if (*value == 0) return t;
+            if ((*value < 0) == (lowValue < 0)) {
+                low = t;
+                lowValue = *value;
+                if (side == -1) highValue /= 2;
+                side = -1;
+            } else {
+                high = t;
+                highValue = *value;
+                if (side == 1) lowValue /= 2;
+                side = 1;
+            }
+        }
+        return t;
+    }
+
+    // f's gradient at a point by central differences a sixteenth of a lattice step wide.
+    std::optional<Point3> Gradient(const Point3& p) const {
+        Point3 gradient;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double h = kGradientStep * lattice_.Step(axis);
+            Point3 below = p;
+            Point3 above = p;
+            below[axis] -= h;
+            above[axis] += h;
+            const std::optional<double> low = lattice_.At(below);
+            const std::optional<double> high = lattice_.At(above);
+            if (!low || !high) return std::nullopt;
+            gradient[axis] = (*high - *low) / (2 * h);
+        }
+        return gradient;
+    }
+
+  private:
+    const Lattice& lattice_;
+};
+
 // Triangulates cubes of the lattice into the mesh, one vertex per crossed edge.
 class Mesher {
   public:
@@ -156,16 +238,25 @@ class Mesher {
         const auto [found, added] =
             vertices_.try_emplace(key, static_cast<std::uint32_t>(mesh_.vertices.size()));
         if (!added) return found->second;
-        const double t = a.value / (a.value - b.value);
+        double t = a.value / (a.value - b.value);
         const Point3 from = lattice_.Position(a.at);
         const Point3 to = lattice_.Position(b.at);
         const Point3 gradientFrom = lattice_.Gradient(a.at);
         const Point3 gradientTo = lattice_.Gradient(b.at);
-        const auto between = [t](const Point3& p, const Point3& q) {
-            return Point3{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)};
-        };
-        mesh_.vertices.push_back(between(from, to));
-        mesh_.normals.push_back(between(gradientFrom, gradientTo));
+        Point3 normal = Between(gradientFrom, gradientTo, t);
+        const Point3 edge{to.x - from.x, to.y - from.y, to.z - from.z};
+        const double change = std::abs(b.value - a.value);
+        const double slope = std::abs(Dot(gradientFrom, edge) + Dot(gradientTo, edge)) / 2;
+        if (!(slope <= kPlainBend * change)) {
+            const CrossingOnF crossing(lattice_);
+            if (const std::optional<double> share = crossing.Share(from, to, a.value, b.value)) {
+                t = *share;
+                if (const std::optional<Point3> gradient = crossing.Gradient(Between(from, to, t)))
+                    normal = *gradient;
+            }
+        }
+        mesh_.vertices.push_back(Between(from, to, t));
+        mesh_.normals.push_back(normal);
         return found->second;
     }
 
@@ -277,11 +368,15 @@ class BlockWalk {
     Mesher& mesher_;
 };
 
-}  // namespace
+// How a walk of the lattice ended.
+struct Walked {
+    bool stopped = false;  // the host said no more
+    // The share of the lattice's blocks walked when the triangles passed the budget; 0 when they did not.
+    double overBudgetAt = 0;
+};
 
-bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)>& f, int samples,
-                        SurfaceMesh& mesh, SurfaceHost& host) {
-    if (samples < 2) return true;
+Walked WalkLattice(const std::function<std::optional<double>(const Point3&)>& f, int samples,
+                   SurfaceMesh& mesh, std::size_t budget, SurfaceHost& host) {
     Lattice lattice(f, mesh.box, samples);
     Mesher mesher(lattice, mesh);
     BlockWalk walk(lattice, mesher);
@@ -290,6 +385,7 @@ bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)
     const auto span = [&](int block) {
         return std::array<int, 2>{block * kBlockCubes, std::min(cubes, (block + 1) * kBlockCubes)};
     };
+    const double allBlocks = static_cast<double>(blocks) * blocks * blocks;
     int visited = 0;
     for (int k = 0; k < blocks; ++k) {
         for (int j = 0; j < blocks; ++j) {
@@ -298,12 +394,50 @@ bool AddImplicitSurface(const std::function<std::optional<double>(const Point3&)
                 const auto [y0, y1] = span(j);
                 const auto [z0, z1] = span(k);
                 walk.Visit({x0, y0, z0}, {x1, y1, z1});
-                if (++visited % kBlocksPerStretch == 0 && !host.MayGoOn()) return false;
+                ++visited;
+                if (mesh.triangles.size() > budget) return {false, visited / allBlocks};
+                if (visited % kBlocksPerStretch == 0 && !host.MayGoOn()) return {true, 0};
             }
         }
-        if (!host.RowDone(99.0 * (k + 1) / blocks)) return false;
+        if (!host.RowDone(99.0 * (k + 1) / blocks)) return {true, 0};
     }
-    return true;
+    return {};
+}
+
+// Drops what was added to the mesh since it held `vertices` vertices and `triangles` triangles, giving
+// the memory back.
+void DropAddedSince(SurfaceMesh& mesh, std::size_t vertices, std::size_t triangles) {
+    const auto shrunk = [](auto& items, std::size_t size) {
+        items.resize(size);
+        items.shrink_to_fit();
+    };
+    shrunk(mesh.vertices, vertices);
+    shrunk(mesh.normals, std::min(vertices, mesh.normals.size()));
+    shrunk(mesh.triangles, triangles);
+}
+
+// A coarser lattice than `samples` per side will be tried with this share of the triangles it is foretold
+// to give below the budget, so that it fits the first time however the surface lies in the box.
+constexpr double kBudgetShare = 0.8;
+
+}  // namespace
+
+std::optional<int> AddImplicitSurface(const std::function<std::optional<double>(const Point3&)>& f,
+                                      int samples, SurfaceMesh& mesh, SurfaceHost& host, std::size_t budget) {
+    const std::size_t vertices = mesh.vertices.size();
+    const std::size_t triangles = mesh.triangles.size();
+    while (samples >= 2) {
+        const Walked walked = WalkLattice(f, samples, mesh, triangles + budget, host);
+        if (walked.stopped) return std::nullopt;
+        if (walked.overBudgetAt == 0) break;
+        DropAddedSince(mesh, vertices, triangles);
+        // The whole lattice would give the budget over the share walked; triangles grow with the square
+        // of the lattice's side, so a side of sqrt(kBudgetShare * share) times this one gives kBudgetShare
+        // of the budget.
+        const double shrink = std::sqrt(kBudgetShare * walked.overBudgetAt);
+        samples = std::min(samples - 1, 1 + static_cast<int>((samples - 1) * shrink));
+    }
+    return samples;
 }
 
 }  // namespace surface3d

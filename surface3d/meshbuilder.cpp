@@ -41,7 +41,7 @@ bool SampleGrid(const Interval& rowRange, const Interval& columnRange, int sampl
 // The rim of the surface on a side of the grid: bisection between the sample that exists and the one that
 // failed, keeping the last point found where the surface is defined.
 GridRim RimOf(const Interval& rowRange, const Interval& columnRange, int samples, const PointAt& point) {
-    return [=, &point](int row, int column, int row2, int column2) -> std::optional<Point3> {
+    return [=, &point](int row, int column, int row2, int column2) -> std::optional<RimPoint> {
         const double last = samples - 1;
         const double a = rowRange.At(row / last);
         const double b = columnRange.At(column / last);
@@ -49,17 +49,26 @@ GridRim RimOf(const Interval& rowRange, const Interval& columnRange, int samples
         const double b2 = columnRange.At(column2 / last);
         double inside = 0;
         double outside = 1;
-        std::optional<Point3> found;
+        std::optional<RimPoint> found;
         for (int halving = 0; halving < kRimHalvings; ++halving) {
             const double t = (inside + outside) / 2;
             if (std::optional<Point3> p = point(a + t * (a2 - a), b + t * (b2 - b))) {
                 inside = t;
-                found = p;
+                found = RimPoint{*p, t};
             } else {
                 outside = t;
             }
         }
         return found;
+    };
+}
+
+// The surface between the samples of the grid, for the normals at its rim.
+GridSurface SurfaceOf(const Interval& rowRange, const Interval& columnRange, int samples,
+                      const PointAt& point) {
+    return [=, &point](double row, double column) {
+        const double last = samples - 1;
+        return point(rowRange.At(row / last), columnRange.At(column / last));
     };
 }
 
@@ -112,7 +121,8 @@ BuildResult BuildGraph(const SurfaceSettings& s, engine::SCForm& engine, Surface
         return JoinsWithoutBreak([&](double t) { return f.At(a + t * (a2 - a), b + t * (b2 - b)); }, from, to,
                                  shown);
     };
-    AddGridSheet(grid, result.mesh, dependent, joins, RimOf(rows, columns, samples, point));
+    AddGridSheet(grid, result.mesh, dependent, joins, RimOf(rows, columns, samples, point),
+                 SurfaceOf(rows, columns, samples, point));
     return result;
 }
 
@@ -123,9 +133,11 @@ BuildResult BuildImplicit(const SurfaceSettings& s, engine::SCForm& engine, Surf
     const std::optional<Box3> box = UsableBox(s.box);
     if (!box) return {BuildOutcome::NoRange, {}};
     result.mesh.box = *box;
-    const bool done = AddImplicitSurface([&](const Point3& p) { return f.At(p.x, p.y, p.z); },
-                                         SamplesPerSide(s.GridSize), result.mesh, host);
-    if (!done) return {BuildOutcome::Stopped, {}};
+    const int samples = SamplesPerSide(s.GridSize);
+    const std::optional<int> used =
+        AddImplicitSurface([&](const Point3& p) { return f.At(p.x, p.y, p.z); }, samples, result.mesh, host);
+    if (!used) return {BuildOutcome::Stopped, {}};
+    if (*used < samples) result.coarserSamples = *used;
     return result;
 }
 
@@ -137,7 +149,8 @@ BuildResult BuildFitted(std::optional<Interval> rows, std::optional<Interval> co
     GridSamples grid;
     const int samples = SamplesPerSide(gridSize);
     if (!SampleGrid(*rows, *columns, samples, point, grid, host)) return {BuildOutcome::Stopped, {}};
-    AddGridSheet(grid, result.mesh, -1, {}, RimOf(*rows, *columns, samples, point));
+    AddGridSheet(grid, result.mesh, -1, {}, RimOf(*rows, *columns, samples, point),
+                 SurfaceOf(*rows, *columns, samples, point));
     result.mesh.box = FittedBox(result.mesh);
     result.mesh.trueProportions = true;
     return result;

@@ -21,6 +21,9 @@ enum class BuildOutcome {
 struct BuildResult {
     BuildOutcome outcome = BuildOutcome::Built;
     SurfaceMesh mesh;
+    // The samples per side of the coarser lattice that an implicit surface too dense for its grid was
+    // built on (see kTriangleBudget); 0 when it was built on its grid.
+    int coarserSamples = 0;
 };
 
 // Samples the surface the settings describe on `host`'s engine and triangulates it. Kinds 1 to 3 sample

@@ -47,6 +47,12 @@ bool Terrain::Build(plot::RenderGuard& guard) {
     switch (result.outcome) {
         case surface3d::BuildOutcome::Built:
             mesh_ = std::make_shared<const surface3d::SurfaceMesh>(std::move(result.mesh));
+            if (result.coarserSamples > 0) {
+                const int grid = surface3d::SamplesPerSide(settings.GridSize);
+                message_ = QStringLiteral("Too dense for Grid: %1x%1, drawn at %2x%2.")
+                               .arg(grid)
+                               .arg(result.coarserSamples);
+            }
             break;
         case surface3d::BuildOutcome::Unreadable: {
             message_ = QString::fromLatin1(kUnreadable);

@@ -6,15 +6,7 @@
 
 namespace core {
 
-namespace {
-
-// The main program's tokens have a blank after the underscore: "*_ n_".
-const engine::NameMaskProfile& MainProgramNameMasks() {
-    static const engine::NameMaskProfile profile{engine::ProgramMaskedNames(engine::kFunctionRegistry), "_ "};
-    return profile;
-}
-
-}  // namespace
+using engine::MainProgramNameMasks;
 
 std::string BareNameToken(int number) {
     return engine::BareMaskToken(MainProgramNameMasks(), number);
@@ -50,6 +42,9 @@ std::string ReplaceVariable(std::string_view text, std::string_view name, std::s
 }
 
 bool ContainsVariable(std::string_view text, std::string_view variable) {
+    // Masking only hides names: a text without the variable's letters has nothing to replace, and
+    // a long formula is not masked for nothing.
+    if (text.find(variable) == std::string_view::npos) return false;
     return ReplaceVariable(text, variable, "") != text;
 }
 

@@ -5,8 +5,8 @@
 
 namespace core {
 
-// The main program's profile of name masking (engine/namemasks.h): the names of the function
-// registry (engine/functionregistry.h) that have a program number n, behind the token "*_ n_"
+// The main program's masking of names (engine::MainProgramNameMasks(), engine/functionregistry.h):
+// the names of the function registry that have a program number n, behind the token "*_ n_"
 // (star-led). The same core followed by a star, "_ n_*", is the trailed form; "_ n_" alone is a
 // bare token.
 std::string NameToken(int number);

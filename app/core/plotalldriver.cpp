@@ -64,7 +64,7 @@ struct Row {
     std::string text;
     FunctionRowTag tag;
     engine::OleColor color;
-    bool noteVisible;
+    bool noteShown;
     PreparedFormula formula;  // read once per run
 };
 
@@ -72,11 +72,11 @@ class FunctionTabRun {
   public:
     FunctionTabRun(ProgramState& state, PlotAllHost& host, PlotTarget& plot)
         : host_(host), plot_(plot), state_(state) {
-        for (const DriverRow& row : host.FunctionRows()) {
-            std::string text = row.text.toStdString();
+        for (const ProjectRow& row : host.FunctionRows()) {
+            std::string text = row.markup.toStdString();
             PreparedFormula formula = ReadRowFormula(text);
-            rows_.push_back({std::move(text), ParseFunctionRowTag(row.tag),
-                             engine::OleColorFromDouble(row.color), row.noteVisible, std::move(formula)});
+            rows_.push_back({std::move(text), ParseFunctionRowTag(row.options),
+                             engine::OleColorFromInt32(row.color), row.noteShown, std::move(formula)});
         }
     }
 
@@ -114,7 +114,7 @@ class FunctionTabRun {
     void SendRow(size_t i) {
         Row& row = rows_[i];
         const std::string& s = row.text;
-        if (IsCommandRow(s) || row.noteVisible) return;
+        if (IsCommandRow(s) || row.noteShown) return;
         if (StartsWith(s, "[")) {
             if (row.tag.plotted) SendPoints(row);
             return;

@@ -12,14 +12,6 @@ class PlotTarget;
 struct ProgramState;
 class SurfaceTarget;
 
-// One function row as the driver reads it.
-struct DriverRow {
-    QString text;  // editor markup
-    QString tag;   // the six option fields
-    double color = 0;
-    bool noteVisible = false;
-};
-
 // Command id of the ribbon's transparent background switch, which every run copies onto the graph
 // with the drawn view switches (their ids in kViewSwitchCommands).
 inline constexpr int kSwitchTransparentBackground = 1086;
@@ -31,7 +23,9 @@ class PlotAllHost {
 
     // 0 function rows, 1 inequality, 2 parametric, 3 3D.
     virtual int SelectedInputTab() const = 0;
-    virtual std::vector<DriverRow> FunctionRows() const = 0;
+    // The function rows as a project keeps them. The driver reads no note's text, only whether it is
+    // shown, so a host may leave noteRtf as a new row has it.
+    virtual std::vector<ProjectRow> FunctionRows() const = 0;
     virtual QString IntegralMinText() const = 0;
     virtual QString IntegralMaxText() const = 0;
     virtual ProjectInequality Inequality() const = 0;

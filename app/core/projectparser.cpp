@@ -5,10 +5,10 @@
 #include "engine/numbertext.h"
 #include "engine/rounding.h"
 #include "platform/mathedit/formulalength.h"
+#include "plot/render/viewrange.h"
 
 #include <QStringList>
 
-#include <cmath>
 
 namespace core {
 
@@ -46,11 +46,13 @@ bool IsRangeKey(QStringView key) {
 }
 
 // The graph's range as the Range dialog takes it: on each axis a finite minimum below a finite
-// maximum.
+// maximum, with a width the drawing can use.
 Problem CheckRange(const plot::ViewRange& range) {
     const auto axis = [](char name, double min, double max) -> Problem {
-        if (std::isfinite(min) && std::isfinite(max) && min < max) return std::nullopt;
-        return QStringLiteral("the range of %1 from %2 to %3 has no width, runs backwards or is not finite.")
+        if (plot::UsableSide(min, max)) return std::nullopt;
+        return QStringLiteral(
+                   "the range of %1 from %2 to %3 has no width, runs backwards, or it or its width is not "
+                   "finite.")
             .arg(QLatin1Char(name))
             .arg(QString::number(min, 'g', 15), QString::number(max, 'g', 15));
     };

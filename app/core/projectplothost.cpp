@@ -11,12 +11,8 @@ int ProjectPlotHost::SelectedInputTab() const {
     return project_.tab;
 }
 
-std::vector<DriverRow> ProjectPlotHost::FunctionRows() const {
-    std::vector<DriverRow> rows;
-    rows.reserve(project_.rows.size());
-    for (const ProjectRow& row : project_.rows)
-        rows.push_back({row.markup, row.options, static_cast<double>(row.color), row.noteShown});
-    return rows;
+std::vector<ProjectRow> ProjectPlotHost::FunctionRows() const {
+    return project_.rows;
 }
 
 QString ProjectPlotHost::IntegralMinText() const {

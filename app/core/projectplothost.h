@@ -16,7 +16,7 @@ class ProjectPlotHost : public PlotAllHost {
     ProjectPlotHost(const ProjectData& project, std::map<int, bool> viewSwitches);
 
     int SelectedInputTab() const override;
-    std::vector<DriverRow> FunctionRows() const override;
+    std::vector<ProjectRow> FunctionRows() const override;
     QString IntegralMinText() const override;
     QString IntegralMaxText() const override;
     ProjectInequality Inequality() const override;

@@ -21,6 +21,12 @@ void IgnoringErrors(Step&& step) {
 
 }  // namespace
 
+bool TakeStartMinimized() {
+    const bool minimized = qEnvironmentVariableIsSet(kStartMinimizedVariable);
+    qunsetenv(kStartMinimizedVariable);
+    return minimized;
+}
+
 void RaiseStartCounter(QSettings& settings) {
     const auto admin =
         ReadBooleanText(settings.value(QStringLiteral("Options/Admin"), QStringLiteral("False")).toString());

@@ -17,6 +17,14 @@ struct StartupSteps {
     std::function<void(bool modified)> setFileModified;
 };
 
+// The environment value by which New tells the program's second instance to show its window
+// minimized.
+inline constexpr char kStartMinimizedVariable[] = "CURVETTA_START_MINIMIZED";
+
+// Whether this instance is to show its window minimized. The value is taken out of the
+// environment, so that the programs this one starts do not inherit it.
+bool TakeStartMinimized();
+
 // Raises the start counter "Options/Revision" (default 12000) when "Options/Admin" says so. A stored
 // "Admin" that is no Boolean raises it too; a "Revision" that is no number is left alone.
 void RaiseStartCounter(QSettings& settings);

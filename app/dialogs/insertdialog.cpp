@@ -322,10 +322,9 @@ void InsertDialog::Derivative() {
     const qsizetype equals = t.indexOf(QLatin1Char('='));
     const std::optional<QString> d = target_.GetDerivative(equals < 0 ? t : t.mid(equals + 1));
     if (!d || d->isEmpty()) {
-        const QPointer<InsertDialog> self(this);
-        platform::showMessage(this, QStringLiteral("[Derivative Error - [Err-0008]"),
-                              QStringLiteral("Could Not Derivative!"), platform::PromptIcon::Warning);
-        if (self) SetLinear(mthStandard_->text());
+        if (closer_->ShowOwnMessage(QStringLiteral("[Derivative Error - [Err-0008]"),
+                                    QStringLiteral("Could Not Derivative!"), platform::PromptIcon::Warning))
+            SetLinear(mthStandard_->text());
         return;
     }
     const QString renamed = QString::fromStdString(core::RenameRoots(d->toStdString()));
@@ -426,9 +425,7 @@ QString InsertDialog::CannotDraw(const QString& problem) const {
 // editing what was typed.
 void InsertDialog::Refuse(const QString& description) {
     refusing_ = true;
-    const QPointer<InsertDialog> self(this);
-    platform::showMessage(this, QStringLiteral("Cannot Draw"), description, platform::PromptIcon::Warning);
-    if (self)
+    if (closer_->ShowOwnMessage(QStringLiteral("Cannot Draw"), description, platform::PromptIcon::Warning))
         QMetaObject::invokeMethod(
             this, [this] { refusing_ = false; }, Qt::QueuedConnection);
 }

@@ -66,8 +66,9 @@ void MoveToDialog::OkClicked() {
     const MoveDecision decision = DecideMove(txtMoveTo_->text().toStdString(), row_, rows_.RowCount());
     switch (decision.kind) {
         case MoveDecision::Invalid:
-            platform::showMessage(this, QStringLiteral("Invalid Move to [Msg-0005]"),
-                                  QStringLiteral("Invalid Function Number."), platform::PromptIcon::Warning);
+            closer_->ShowOwnMessage(QStringLiteral("Invalid Move to [Msg-0005]"),
+                                    QStringLiteral("Invalid Function Number."),
+                                    platform::PromptIcon::Warning);
             return;
         case MoveDecision::NoSuchRow:
             break;

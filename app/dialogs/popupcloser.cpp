@@ -1,6 +1,7 @@
 #include "app/dialogs/popupcloser.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,7 +24,22 @@ void PopupCloser::Close() {
     closing_ = true;
     popup_.hide();
     emit closed();
+    if (boxesUp_ > 0) {
+        deleteAfterBoxes_ = true;
+        return;
+    }
     popup_.deleteLater();
+}
+
+bool PopupCloser::ShowOwnMessage(const QString& title, const QString& text, platform::PromptIcon icon) {
+    // The closer is the popup's: while the deletion waits for the box, both stand; the popup's
+    // parent going meanwhile takes them away, which the pointer sees.
+    const QPointer<PopupCloser> self(this);
+    ++boxesUp_;
+    platform::showMessage(&popup_, title, text, icon);
+    if (!self) return false;
+    if (--boxesUp_ == 0 && deleteAfterBoxes_) popup_.deleteLater();
+    return !closing_;
 }
 
 bool PopupCloser::ClosesOn(const QWindow* own, const QWindow* active, OnSwitchAway switchAway) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/prompt/prompt.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QString>
 
 class QWidget;
 class QWindow;
@@ -23,9 +26,15 @@ class PopupCloser : public QObject {
     explicit PopupCloser(QWidget& popup, OnSwitchAway switchAway = OnSwitchAway::Stay);
 
     // Hides the popup and deletes it once control returns to the event loop. Only the first call
-    // acts, so a close inside a close handler does nothing more.
+    // acts, so a close inside a close handler does nothing more. While one of the popup's own
+    // message boxes is up, the deletion waits until the box has gone.
     void Close();
     bool closing() const { return closing_; }
+
+    // Shows one of the popup's own message boxes. The box runs events, and whatever closes the
+    // popup meanwhile (the window system, a broken rule about its own boxes) only hides it: the
+    // box and the code after it never meet a deleted popup. Whether the popup still stands.
+    bool ShowOwnMessage(const QString& title, const QString& text, platform::PromptIcon icon);
 
     // Whether a change of the active window to active closes the popup whose window is own.
     // No active window means the user switched to another application.
@@ -41,8 +50,10 @@ class PopupCloser : public QObject {
     QWidget& popup_;
     OnSwitchAway switchAway_;
     bool closing_ = false;
-    bool activated_ = false;  // the popup, or one of its own boxes, has been the active window
-    bool boxActive_ = false;  // one of its own boxes was the last active window of the program
+    int boxesUp_ = 0;                // the popup's own message boxes now up
+    bool deleteAfterBoxes_ = false;  // closed while one of them was up
+    bool activated_ = false;         // the popup, or one of its own boxes, has been the active window
+    bool boxActive_ = false;         // one of its own boxes was the last active window of the program
     // Until then the activation may still be handed to another window because a box just went, even
     // though the popup was given it back first.
     QDeadlineTimer handOver_;

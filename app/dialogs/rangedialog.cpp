@@ -62,7 +62,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text,
 
 RangeDialog::RangeDialog(RangeDialogMode mode, GraphRange& graph, core::SurfaceTarget* surface,
                          core::WindowEvaluator& evaluator, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       mode_(mode),
       graph_(graph),
@@ -95,7 +95,13 @@ RangeDialog::RangeDialog(RangeDialogMode mode, GraphRange& graph, core::SurfaceT
     connect(btnCancel_, &QPushButton::clicked, this, &RangeDialog::reject);
 
     FillFromRange();
-    new GrowAnimation(*this, {{kWidth, surfaceMode ? kSurfaceHeight : kHeight}, 200, 150});
+    const TwipsSize final{kWidth, surfaceMode ? kSurfaceHeight : kHeight};
+    auto* growth = new GrowAnimation(*this, {final, 200, 150});
+    // Grown, the popup keeps its size: the window system offers neither resizing nor maximising.
+    connect(growth, &GrowAnimation::resized, this, [this, final] {
+        const QSize grown(platform::PixelsFromTwips(final.width), platform::PixelsFromTwips(final.height));
+        if (size() == grown) setFixedSize(grown);
+    });
 }
 
 bool RangeDialog::refused(Box which) const {
@@ -160,14 +166,14 @@ void RangeDialog::OkClicked() {
     for (int i = 0; i < count; ++i)
         read[i] = evaluator_.FiniteValue(boxes_[i]->text().toStdString());
 
-    // Every box must read as a finite number, and a range must have a width, before anything is
-    // applied. An unreadable box is refused alone; a pair without width both.
+    // Every box must read as a finite number, and a range must have a width the drawing can use,
+    // before anything is applied. An unreadable box is refused alone; a pair without such a width both.
     std::array<double, BoxCount> v{};
     QLineEdit* firstRefused = nullptr;
     for (int i = 0; i < count; i += 2) {
-        const bool ordered = !read[i] || !read[i + 1] || *read[i] < *read[i + 1];
+        const bool usable = !read[i] || !read[i + 1] || plot::UsableSide(*read[i], *read[i + 1]);
         for (int side : {i, i + 1}) {
-            const bool bad = !ordered || !read[side];
+            const bool bad = !usable || !read[side];
             MarkInvalid(*boxes_[side], bad);
             if (bad && !firstRefused) firstRefused = boxes_[side];
             v[side] = read[side].value_or(0);

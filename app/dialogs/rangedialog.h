@@ -26,7 +26,8 @@ class PopupCloser;
 // box. It grows open, fills its boxes from the range, and on OK evaluates every box as a formula
 // (2*pi, for example) and applies the values: the default range without a redraw, the others
 // followed by a redraw once the popup has gone. A box that does not read as a finite number, or a
-// minimum not below its maximum, is refused: its boxes turn red, nothing is applied and the first
+// pair whose width is not one the drawing can use (the minimum not below the maximum, or a width
+// that overflows, see plot::UsableSide), is refused: its boxes turn red, nothing is applied and the first
 // of them takes the focus. The popup closes without applying anything on Cancel or when another window
 // of the program becomes active.
 class RangeDialog : public QDialog {

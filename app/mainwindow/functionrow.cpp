@@ -158,12 +158,21 @@ bool FunctionRow::noteOutgrown() const {
     return noteShown() && platform::PixelsFromTwips(editorHeight()) != note_->height();
 }
 
-RowLayoutInput FunctionRow::layoutInput() const {
-    return {editorHeight(), noteShown(), editor_->text(), tag_};
+RowLayoutInput FunctionRow::layoutInput(bool measure) const {
+    const double height = measure || measured() ? editorHeight() : kMinEditorHeight;
+    return {height, noteShown(), editor_->text(), tag_};
+}
+
+bool FunctionRow::measured() const {
+    return noteShown() || editor_->measured();
+}
+
+void FunctionRow::leaveSight() {
+    editor_->releaseTypesetting();
 }
 
 void FunctionRow::apply(const RowLayout& layout) {
-    const double editorH = editorHeight();
+    const double editorH = layout.editorHeight;
     setGeometry(TwipsToRect(kFrameLeft, layout.frameTop, kFrameWidth, layout.frameHeight));
     editor_->setVisible(layout.editorVisible);
     editor_->setGeometry(TwipsToRect(kEditorLeft, kEditorTop, kEditorWidth, editorH));

@@ -46,10 +46,17 @@ class FunctionRow : public QFrame {
     // The editor's height in twips: its content's, and never lower than the row's minimum. A shown
     // note takes the editor's place and its height: its text's, up to the note's limit.
     double editorHeight() const;
-    RowLayoutInput layoutInput() const;
+    // What the list's layout reads of the row. A formula is typeset to be measured only when
+    // `measure` says so (the row is in sight); one never measured counts as the minimum height.
+    RowLayoutInput layoutInput(bool measure) const;
+    // Whether the row's height is known without typesetting its formula.
+    bool measured() const;
+    // Lets go of what the row's formula needs only while it is in sight.
+    void leaveSight();
     // Whether the shown note's box is no longer as tall as its text wants.
     bool noteOutgrown() const;
     // Puts the controls where the list's layout says; the frame's top is relative to the list.
+    // The editor takes the height the layout was given.
     void apply(const RowLayout& layout);
     bool highlighted() const;
     void setHighlighted(bool on);

@@ -49,6 +49,7 @@ FunctionRowList::FunctionRowList(QWidget* parent)
     scroll_->setMinimum(0);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
         picFunction_->move(picFunction_->x(), platform::PixelsFromTwips(ListTopForScroll(value)));
+        followSight();
     });
     rows_.push_back(createRow(0));
     Refresh_mth_Height(false);
@@ -182,15 +183,30 @@ void FunctionRowList::onFormulaChanged(FunctionRow* row) {
     emit formulaEdited(row->index());
 }
 
+// Only the rows in sight are measured: a formula is typeset when its row first comes into view, and
+// a row never seen counts as the lowest a row can be. Measuring may move rows into sight or out of
+// it, so the layout is made again until every row in sight is measured.
 void FunctionRowList::Refresh_mth_Height(bool scrollToEnd) {
-    std::vector<RowLayoutInput> inputs;
-    inputs.reserve(rows_.size());
-    for (const FunctionRow* row : rows_)
-        inputs.push_back(row->layoutInput());
-    const ListLayout list = LayOutRows(inputs, activeFunctionIndex_, platform::TwipsFromPixels(height()),
-                                       scroll_->value(), scrollToEnd);
-    for (size_t i = 0; i < rows_.size(); ++i)
+    const double groupHeight = platform::TwipsFromPixels(height());
+    std::vector<char> measure(rows_.size());
+    std::vector<RowLayoutInput> inputs(rows_.size());
+    ListLayout list;
+    for (bool more = true; more;) {
+        for (size_t i = 0; i < rows_.size(); ++i)
+            inputs[i] = rows_[i]->layoutInput(measure[i] != 0);
+        list = LayOutRows(inputs, activeFunctionIndex_, groupHeight, scroll_->value(), scrollToEnd);
+        more = false;
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            if (measure[i] || rows_[i]->measured() || !RowInSight(list.rows[i], list.listTop, groupHeight))
+                continue;
+            measure[i] = 1;
+            more = true;
+        }
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->apply(list.rows[i]);
+        if (!RowInSight(list.rows[i], list.listTop, groupHeight)) rows_[i]->leaveSight();
+    }
 
     picFunction_->setGeometry(platform::PixelsFromTwips(kListLeft), platform::PixelsFromTwips(list.listTop),
                               platform::PixelsFromTwips(kListWidth),
@@ -201,6 +217,26 @@ void FunctionRowList::Refresh_mth_Height(bool scrollToEnd) {
     scroll_->setPageStep(static_cast<int>(list.largeStep));
     scroll_->setValue(list.scrollValue);
     scroll_->setVisible(list.scrollVisible);
+}
+
+// Scrolled: a row that comes into sight unmeasured is measured (the rows are laid out again), and
+// the rows out of sight let go of their typesetting. A list scrolled to its end stays at its end
+// while the rows measured there grow.
+void FunctionRowList::followSight() {
+    const double groupHeight = platform::TwipsFromPixels(height());
+    const double listTop = platform::TwipsFromPixels(picFunction_->y());
+    bool unmeasured = false;
+    for (FunctionRow* row : rows_) {
+        RowLayout frame;
+        frame.frameTop = platform::TwipsFromPixels(row->y());
+        frame.frameHeight = platform::TwipsFromPixels(row->height());
+        if (!RowInSight(frame, listTop, groupHeight)) {
+            row->leaveSight();
+        } else if (!row->measured()) {
+            unmeasured = true;
+        }
+    }
+    if (unmeasured) Refresh_mth_Height(scroll_->value() == scroll_->maximum());
 }
 
 void FunctionRowList::fitNotesLater() {

@@ -50,7 +50,9 @@ class FunctionRowList : public QGroupBox {
     // one layout. An empty list leaves row 0 as it is; rows after the 110th are not made.
     void SetRows(const std::vector<core::ProjectRow>& contents);
 
-    // Lays out every row again; with scrollToEnd the list is scrolled to its end.
+    // Lays out every row again; with scrollToEnd the list is scrolled to its end. The formulas of
+    // the rows in sight are typeset to be measured; the others keep the height they were last
+    // measured at, or the lowest a row can be.
     void Refresh_mth_Height(bool scrollToEnd);
     // Marks the selected row and no other.
     void Refresh_ActivateLines();
@@ -81,6 +83,7 @@ class FunctionRowList : public QGroupBox {
     FunctionRow* appendRow();
     void dropLastRow();
     void onFormulaChanged(FunctionRow* row);
+    void followSight();
     // Lays the rows out again, once, after the current event, when a shown note's text no longer
     // fits its box.
     void fitNotesLater();

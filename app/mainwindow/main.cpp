@@ -20,11 +20,17 @@ int main(int argc, char** argv) {
     const auto settings = core::OpenAppSettings();
     // The whole command line is one path, blanks and all.
     const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    // Started by New: the window comes up minimized.
+    const bool minimized = core::TakeStartMinimized();
     core::RunStartup(*settings, commandLine,
                      {
                          [&] {
                              window = std::make_unique<mainwindow::MainWindow>(state);
-                             window->show();
+                             if (minimized) {
+                                 window->showMinimized();
+                             } else {
+                                 window->show();
+                             }
                          },
                          [&](const QString& path) { return window && window->LoadProject(path); },
                          [&](const QString& path) { document.SetCurrentFilePath(path.toStdString()); },

@@ -2,6 +2,7 @@
 
 #include "app/core/appsettings.h"
 #include "app/core/programstate.h"
+#include "app/core/startup.h"
 #include "app/core/webaddresses.h"
 #include "app/dialogs/contactwindow.h"
 #include "app/dialogs/fullscreenwindow.h"
@@ -248,8 +249,17 @@ void MainWindow::SaveSurfacePicture(const QString& path, ImageFormat format) {
     graphs_->saveSurfacePicture(path, format);
 }
 
-void MainWindow::StartProgram(const QString& path) {
-    if (!QProcess::startDetached(path, {}))
+// Started directly, no shell between; the program's own instance learns from its environment that
+// it starts minimized.
+void MainWindow::StartProgram(const QString& path, ProgramWindow window) {
+    QProcess program;
+    program.setProgram(path);
+    if (window == ProgramWindow::Minimized) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(core::kStartMinimizedVariable), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+    }
+    if (!program.startDetached())
         throw std::runtime_error(
             QStringLiteral("The program %1 could not be started.").arg(path).toStdString());
 }

@@ -109,7 +109,7 @@ class MainWindow : public QMainWindow, public WindowServices, private InputPanel
     void RunPlotAll(bool withSurface) override;
     bool SurfaceTabSelected() const override;
     void SaveSurfacePicture(const QString& path, ImageFormat format) override;
-    void StartProgram(const QString& path) override;
+    void StartProgram(const QString& path, ProgramWindow window) override;
     void OpenDocument(const QUrl& url) override;
     void ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& screenPos) override;
     void ShowContact() override;

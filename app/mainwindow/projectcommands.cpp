@@ -111,7 +111,10 @@ bool ProjectCommands::LoadProject(const QString& path) {
     }
     parameters_.Clear();
     window_.ApplyProject(*parse.project);
+    // The project is as the file holds it: what writing it into the window marked is no change, and
+    // a close while it draws has nothing to ask.
     document_.SetFileModified(false);
+    window_.DrawProject();
     if (parse.rowsCut) {
         // A file cut short opens untitled: no Save overwrites its longer original unasked.
         document_.SetCurrentFilePath({});

@@ -23,8 +23,9 @@ class ProjectCommands : public core::ProjectSession {
     // Writes the window's project to path; clears the modified flag once the file is in place.
     // A failure leaves the file that was there, the flag and the path as they were.
     bool SaveProject(const QString& path);
-    // Reads the project at path into the window: parameter values cleared, one redraw, modified
-    // flag cleared. A file that cannot be read or is malformed changes nothing.
+    // Reads the project at path into the window: parameter values cleared, modified flag cleared
+    // once the project is in and before it is drawn (once). A file that cannot be read or is
+    // malformed changes nothing.
     bool LoadProject(const QString& path) override;
 
     // Save As: asks for a path (and before replacing a file), saves, and keeps the path.

@@ -79,9 +79,10 @@ void Pan(Plot& plot, PanDirection direction) {
     Redraw(plot);
 }
 
-void StartFromFolder(const CommandContext& c, const QString& path) {
+void StartFromFolder(const CommandContext& c, const QString& path,
+                     WindowServices::ProgramWindow window = WindowServices::ProgramWindow::Normal) {
     if (!QFileInfo(path).isFile()) Fail(QStringLiteral("The program %1 was not found.").arg(path));
-    c.services.StartProgram(path);
+    c.services.StartProgram(path, window);
 }
 
 struct PictureCommand {
@@ -195,7 +196,10 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     const CommandContext& c = context;
     using platform::CommandControl;
 
-    table.Register(cmd::New, [c](CommandControl&) { StartFromFolder(c, c.programFile); });
+    // The second instance starts minimized; this window stays as it is.
+    table.Register(cmd::New, [c](CommandControl&) {
+        StartFromFolder(c, c.programFile, WindowServices::ProgramWindow::Minimized);
+    });
     table.Register(cmd::Open, [c](CommandControl&) { c.services.OpenThisFile(); });
     table.Register(cmd::Exit, [c](CommandControl&) { c.services.CloseWindow(); });
     table.Register(cmd::Save, [c](CommandControl&) { c.services.SaveCurrentProject(); });
@@ -232,7 +236,7 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
         });
     }
 
-    // On the 3D tab the hidden 2D graph stays where it is.
+    // On the 3D tab the hidden 2D graph stays where it is, except that Zoom Out zooms it whatever the tab.
     const auto navigate = [c](auto step) {
         return [c, step](CommandControl&) {
             if (!c.services.SurfaceTabSelected()) step(c.plot);
@@ -243,7 +247,7 @@ void RegisterRibbonCommands(CommandTable& table, const CommandContext& context) 
     table.Register(cmd::PanUp, navigate([](Plot& p) { Pan(p, PanDirection::Up); }));
     table.Register(cmd::PanDown, navigate([](Plot& p) { Pan(p, PanDirection::Down); }));
     table.Register(cmd::ZoomIn, navigate([](Plot& p) { p.ZoomIn(); }));
-    table.Register(cmd::ZoomOut, navigate([](Plot& p) { p.ZoomOut(); }));
+    table.Register(cmd::ZoomOut, [c](CommandControl&) { c.plot.ZoomOut(); });
     table.Register(cmd::ResetRange, [c](CommandControl&) { c.plot.ResetRangeToDefault(); });
 
     table.Register(cmd::Help, [c](CommandControl&) { OpenHelp(c); });

@@ -13,6 +13,11 @@ double ListTopForScroll(int scrollValue) {
     return kListTopAtZero - scrollValue;
 }
 
+bool RowInSight(const RowLayout& row, double listTop, double groupHeight) {
+    const double top = listTop + row.frameTop;
+    return top < groupHeight && top + row.frameHeight > 0;
+}
+
 ListLayout LayOutRows(const std::vector<RowLayoutInput>& rows, int activeIndex, double groupHeight,
                       int scrollValue, bool scrollToEnd) {
     ListLayout list;
@@ -23,6 +28,7 @@ ListLayout LayOutRows(const std::vector<RowLayoutInput>& rows, int activeIndex, 
         RowLayout out;
         out.frameHeight = std::max(in.editorHeight + kEditorTop + kFrameBottomMargin, kMinFrameHeight);
         out.frameTop = nextTop;
+        out.editorHeight = in.editorHeight;
         nextTop += out.frameHeight;
         out.editorVisible = !in.noteVisible;
         out.highlighted = static_cast<int>(i) == activeIndex;

@@ -59,6 +59,7 @@ struct RowLayoutInput {
 struct RowLayout {
     double frameTop = 0;
     double frameHeight = rowgeometry::kMinFrameHeight;
+    double editorHeight = rowgeometry::kMinEditorHeight;  // the input's, for the editor and note
     bool editorVisible = true;
     bool highlighted = false;
     double bottomLineY = 0;  // also the end of the two side lines
@@ -86,5 +87,8 @@ ListLayout LayOutRows(const std::vector<RowLayoutInput>& rows, int activeIndex, 
 
 // The top of the list for a scroll value.
 double ListTopForScroll(int scrollValue);
+
+// Whether a row's frame shows in a group of groupHeight whose list is at the layout's scroll value.
+bool RowInSight(const RowLayout& row, double listTop, double groupHeight);
 
 }  // namespace mainwindow

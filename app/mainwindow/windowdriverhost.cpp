@@ -30,14 +30,19 @@ int WindowDriverHost::SelectedInputTab() const {
     return tabs_.currentIndex();
 }
 
-std::vector<core::DriverRow> WindowDriverHost::FunctionRows() const {
+// The notes' texts stay as a new row has them: the driver does not read them, and writing every
+// note as RTF on each run would cost for nothing.
+std::vector<core::ProjectRow> WindowDriverHost::FunctionRows() const {
     const FunctionRowList& rows = panels_.function().rows();
-    std::vector<core::DriverRow> result;
+    std::vector<core::ProjectRow> result;
     result.reserve(static_cast<size_t>(rows.count()));
     for (int i = 0; i < rows.count(); ++i) {
-        const FunctionRow* row = rows.row(i);
-        result.push_back({row->editor()->text(), row->tag(), static_cast<double>(row->colorPicker()->color()),
-                          row->noteShown()});
+        const FunctionRow* shown = rows.row(i);
+        core::ProjectRow& row = result.emplace_back();
+        row.color = shown->colorPicker()->color();
+        row.markup = shown->editor()->text();
+        row.options = shown->tag();
+        row.noteShown = shown->noteShown();
     }
     return result;
 }

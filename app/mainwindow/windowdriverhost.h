@@ -22,7 +22,7 @@ class WindowDriverHost : public core::PlotAllHost {
                      std::function<void()> showFullScreen);
 
     int SelectedInputTab() const override;
-    std::vector<core::DriverRow> FunctionRows() const override;
+    std::vector<core::ProjectRow> FunctionRows() const override;
     QString IntegralMinText() const override;
     QString IntegralMaxText() const override;
     core::ProjectInequality Inequality() const override;

@@ -51,6 +51,9 @@ void WindowProject::ApplyProject(const core::ProjectData& project) {
     // the one redraw comes at the finish.
     steps_.selectTab(project.tab);
     panels_.function().rows().SetRows(project.rows);
+}
+
+void WindowProject::DrawProject() {
     steps_.finish();
 }
 

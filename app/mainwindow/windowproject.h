@@ -20,7 +20,7 @@ class WindowProject : public ProjectWindow {
   public:
     // What the window does around a project being put in: selecting its tab as the program does
     // (the view follows, nothing is drawn), and once all is in, bringing the ribbon and the layout in
-    // line and drawing once.
+    // line and drawing once (DrawProject).
     struct Steps {
         std::function<void(int tab)> selectTab;
         std::function<void()> finish;
@@ -31,6 +31,7 @@ class WindowProject : public ProjectWindow {
 
     core::ProjectData CollectProject() const override;
     void ApplyProject(const core::ProjectData& project) override;
+    void DrawProject() override;
     QWidget* DialogParent() override { return &window_; }
 
   private:

@@ -46,8 +46,11 @@ class WindowServices {
     virtual void FocusAddButton() = 0;
 
     // --- Programs and documents ---
+    // How a started program shows its window: the companions normal, the program's own second
+    // instance (New) minimized.
+    enum class ProgramWindow { Normal, Minimized };
     // Starts the program file at an absolute path with no arguments and waits for nothing.
-    virtual void StartProgram(const QString& path) = 0;
+    virtual void StartProgram(const QString& path, ProgramWindow window) = 0;
     // Opens a document or page with the desktop's viewer.
     virtual void OpenDocument(const QUrl& url) = 0;
 

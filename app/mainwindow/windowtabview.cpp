@@ -17,9 +17,10 @@ namespace {
 // The ribbon's commands that only act on the 2D graph besides the view switches; ids the ribbon lacks
 // are skipped.
 constexpr int kGraphOnlyCommands[] = {cmd::TransparentBackground, 1043, cmd::DefaultRange};
-// The ribbon's navigation commands: they move the 2D graph, which the 3D tab hides.
-constexpr int kNavigationCommands[] = {cmd::ZoomIn,  cmd::ZoomOut,  cmd::ZoomAxis, cmd::ResetRange,
-                                       cmd::PanLeft, cmd::PanRight, cmd::PanUp,    cmd::PanDown};
+// The ribbon's navigation commands that leave the 2D graph alone on the 3D tab. Zoom Out is not
+// among them: it zooms the hidden graph whatever the tab.
+constexpr int kNavigationCommands[] = {cmd::ZoomIn,   cmd::ZoomAxis, cmd::ResetRange, cmd::PanLeft,
+                                       cmd::PanRight, cmd::PanUp,    cmd::PanDown};
 
 }  // namespace
 

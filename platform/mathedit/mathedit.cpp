@@ -96,8 +96,24 @@ bool MathEdit::removeSelection() {
     return true;
 }
 
+const MathLayout& MathEdit::typeset() const {
+    if (!typeset_) {
+        typeset_ = std::make_unique<MathLayout>(markup_, font());
+        contentSize_ = typeset_->size();
+    }
+    return *typeset_;
+}
+
+void MathEdit::releaseTypesetting() {
+    typeset_.reset();
+}
+
+QSizeF MathEdit::contentSize() const {
+    return contentSize_ ? *contentSize_ : typeset().size();
+}
+
 QSize MathEdit::sizeHint() const {
-    const QSizeF content = layout_->size();
+    const QSizeF content = contentSize();
     const int lineHeight = int(std::ceil(QFontMetricsF(font()).height()));
     return {int(std::ceil(content.width())) + 2 * kMargin + 2,
             std::max(int(std::ceil(content.height())), lineHeight) + 2 * kMargin};
@@ -108,7 +124,8 @@ QSize MathEdit::minimumSizeHint() const {
 }
 
 void MathEdit::relayout() {
-    layout_ = std::make_unique<MathLayout>(markup_, font());
+    typeset_.reset();
+    contentSize_.reset();
     updateGeometry();
     update();
 }
@@ -130,7 +147,7 @@ void MathEdit::replaceMarkup(int from, int to, const QString& with, int caretAft
 }
 
 QPointF MathEdit::contentOrigin() const {
-    const double top = std::max(double(kMargin), (height() - layout_->size().height()) / 2.0);
+    const double top = std::max(double(kMargin), (height() - contentSize().height()) / 2.0);
     return {double(kMargin), top};
 }
 
@@ -140,18 +157,19 @@ void MathEdit::paintEvent(QPaintEvent* event) {
     painter.setClipRect(event->rect());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const MathLayout& layout = typeset();
     const QPointF origin = contentOrigin();
     if (hasSelectedText()) {
-        const double left = layout_->caretLine(std::min(anchor_, caret_)).x1() + origin.x();
-        const double right = layout_->caretLine(std::max(anchor_, caret_)).x1() + origin.x();
-        painter.fillRect(QRectF(left, origin.y(), right - left, layout_->size().height()),
+        const double left = layout.caretLine(std::min(anchor_, caret_)).x1() + origin.x();
+        const double right = layout.caretLine(std::max(anchor_, caret_)).x1() + origin.x();
+        painter.fillRect(QRectF(left, origin.y(), right - left, layout.size().height()),
                          palette().color(QPalette::Highlight).lighter(160));
     }
-    layout_->paint(painter, origin,
-                   isEnabled() ? foreColor_ : palette().color(QPalette::Disabled, QPalette::Text));
+    layout.paint(painter, origin,
+                 isEnabled() ? foreColor_ : palette().color(QPalette::Disabled, QPalette::Text));
     if (hasFocus() && !readOnly_) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1));
-        painter.drawLine(layout_->caretLine(caret_).translated(origin));
+        painter.drawLine(layout.caretLine(caret_).translated(origin));
     }
 }
 
@@ -211,7 +229,7 @@ void MathEdit::keyPressEvent(QKeyEvent* event) {
 void MathEdit::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) {
-        setCursorPosition(layout_->positionAt(event->position().x() - contentOrigin().x()));
+        setCursorPosition(typeset().positionAt(event->position().x() - contentOrigin().x()));
     }
 }
 

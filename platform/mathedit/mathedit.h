@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -64,6 +66,14 @@ class MathEdit : public QWidget {
     // with its operand, every domain part complete).
     static bool LaysOut(const QString& markup);
 
+    // The markup is typeset when something needs it (a paint, the size, the caret), not when it is
+    // set: an editor out of sight costs no typesetting. Whether the size of the present markup is
+    // known without typesetting it.
+    bool measured() const { return contentSize_.has_value(); }
+    // Forgets the typeset pieces of the markup and keeps their size: what an editor out of sight
+    // does not need. The next paint typesets again.
+    void releaseTypesetting();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -80,6 +90,10 @@ class MathEdit : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The markup typeset, made when first asked for.
+    const MathLayout& typeset() const;
+    QSizeF contentSize() const;
+    // Drops what was typeset and measured: the markup or the font changed.
     void relayout();
     QPointF contentOrigin() const;
     void replaceMarkup(int from, int to, const QString& with, int caretAfter);
@@ -94,7 +108,8 @@ class MathEdit : public QWidget {
     int anchor_ = 0;  // the other end of the selection; equal to the caret when nothing is selected
     bool readOnly_ = false;
     bool autoResize_ = false;
-    std::unique_ptr<MathLayout> layout_;
+    mutable std::unique_ptr<MathLayout> typeset_;
+    mutable std::optional<QSizeF> contentSize_;
 };
 
 }  // namespace platform

@@ -4,13 +4,14 @@
 #include "platform/mathedit/mathparser.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 #include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace platform {
@@ -52,17 +53,37 @@ bool endsInItalic(const MathAtom* first, const MathAtom* end) {
 
 // A font of the formula with its measures, and the advances of the texts set in it so far: a long
 // formula repeats few texts, and each is measured once.
+// Hashes the few short texts of a formula's pieces: quicker than Qt's seeded hash, which a long
+// formula would ask once a piece.
+struct TextHash {
+    std::size_t operator()(const QString& text) const {
+        return std::hash<std::u16string_view>{}(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())));
+    }
+};
+
+// The font's measures are read once: each reading asks the font engine again.
 struct Face {
-    explicit Face(const QFont& f) : font(f), metrics(f) {}
-    double advance(const QString& text) {
-        const auto known = advances.constFind(text);
-        if (known != advances.constEnd()) return *known;
-        return *advances.insert(text, metrics.horizontalAdvance(text));
+    explicit Face(const QFont& f)
+        : font(f),
+          metrics(f),
+          ascent(metrics.ascent()),
+          descent(metrics.descent()),
+          height(metrics.height()) {}
+    // The text as the face keeps it, sharing one copy among the pieces that show it, and its
+    // advance.
+    const std::pair<const QString, double>& shared(const QString& text) {
+        const auto known = advances.find(text);
+        if (known != advances.end()) return *known;
+        return *advances.emplace(text, metrics.horizontalAdvance(text)).first;
     }
 
     QFont font;
     QFontMetricsF metrics;
-    QHash<QString, double> advances;
+    double ascent;
+    double descent;
+    double height;
+    std::unordered_map<QString, double, TextHash> advances;
 };
 
 // Lays a tree out into one list of atoms and one of strokes, each piece placed once it is built.
@@ -81,7 +102,7 @@ class Typesetter {
   private:
     QFont fontFor(MathStyle style, int level) const;
     Face& face(MathStyle style, int level);
-    double em(int level) { return face(MathStyle::Upright, level).metrics.height(); }
+    double em(int level) { return face(MathStyle::Upright, level).height; }
     Box leaf(const MathNode& node, int level);
     Box row(const MathNode& node, int level);
     Box superscript(const MathNode& node, int level);
@@ -146,8 +167,7 @@ Box Typesetter::layout(const MathNode& node, int level) {
 
 Box Typesetter::leaf(const MathNode& node, int level) {
     Face& set = face(node.style, level);
-    const QFontMetricsF& metrics = set.metrics;
-    const double size = metrics.height();
+    const double size = set.height;
     double before = 0;
     double after = 0;
     switch (node.style) {
@@ -164,27 +184,22 @@ Box Typesetter::leaf(const MathNode& node, int level) {
             break;
     }
     const bool visible = node.style != MathStyle::Hidden;
-    const double advance = visible ? set.advance(node.text) : 0;
+    const auto& [text, textAdvance] = set.shared(node.text);
+    const double advance = visible ? textAdvance : 0;
     Box box;
-    box.ascent = metrics.ascent();
-    box.descent = metrics.descent();
+    box.ascent = set.ascent;
+    box.descent = set.descent;
     box.width = before + advance + after;
-    MathAtom atom;
-    atom.text = node.text;
-    atom.font = set.font;
-    atom.rect = QRectF(before, -metrics.ascent(), advance, metrics.ascent() + metrics.descent());
-    atom.begin = node.begin;
-    atom.end = node.end;
-    atom.visible = visible;
-    atoms.push_back(std::move(atom));
+    atoms.push_back(MathAtom{text, set.font, QRectF(before, -set.ascent, advance, set.ascent + set.descent),
+                             0, node.begin, node.end, visible});
     return box;
 }
 
 Box Typesetter::row(const MathNode& node, int level) {
-    const QFontMetricsF& metrics = face(MathStyle::Upright, level).metrics;
+    const Face& upright = face(MathStyle::Upright, level);
     Box box;
-    box.ascent = metrics.ascent();
-    box.descent = metrics.descent();
+    box.ascent = upright.ascent;
+    box.descent = upright.descent;
     for (const auto& child : node.children) {
         Box part = layout(child, level);
         box.ascent = std::max(box.ascent, part.ascent);
@@ -200,7 +215,7 @@ Box Typesetter::superscript(const MathNode& node, int level) {
     Box exponent = layout(node.children.at(1), level + 1);
     // A base taller than a letter (an exponent of its own, a root) lifts the exponent further, so
     // that x^2^3 does not read as x to the 23.
-    const double letter = face(MathStyle::Upright, level).metrics.ascent();
+    const double letter = face(MathStyle::Upright, level).ascent;
     const double shift = std::max(base.ascent * 0.45 + exponent.descent, em(level) * 0.35) +
                          std::max(0.0, base.ascent - letter) * 0.6;
     Box box;

@@ -3,6 +3,7 @@
 #include "engine/colors.h"
 #include "engine/derivative.h"
 #include "engine/functionnames.h"
+#include "engine/functionregistry.h"
 #include "engine/namemasks.h"
 #include "engine/normalize.h"
 #include "engine/scripthost.h"

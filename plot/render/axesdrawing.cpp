@@ -1,13 +1,15 @@
 #include "plot/render/axesdrawing.h"
 
 #include "engine/numbertext.h"
-#include "engine/rounding.h"
+#include "plot/render/numberplace.h"
 #include "plot/render/plotrender.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace plot {
 
@@ -47,17 +49,15 @@ double FoldIntoPeriod(double value, double period) {
 }
 
 int DecimalsFor(double spacing) {
-    if (!(spacing > 0) || !std::isfinite(spacing)) return kLeastDecimals;
     // Neighbours `spacing` apart differ in the last decimal shown.
-    const int needed = static_cast<int>(std::ceil(-std::log10(spacing))) + 1;
-    return std::clamp(needed, kLeastDecimals, kMostDecimals);
+    return std::max(kLeastDecimals, DecimalsApart(spacing));
 }
 
 QString AxisLabel(double v, double spacing) {
     const int decimals = DecimalsFor(spacing);
-    double rounded = engine::RoundToDecimals(v, decimals);
+    double rounded = RoundToPlace(v, decimals);
     for (int more = decimals + 1; rounded == 0.0 && more <= std::max(decimals, 5); ++more)
-        rounded = engine::RoundToDecimals(v, more);
+        rounded = RoundToPlace(v, more);
     if (rounded == 0.0 && v != 0.0) return QStringLiteral("!");
     return QString::fromStdString(engine::NumberText(rounded));
 }
@@ -130,14 +130,25 @@ void DrawGridLines(const PlotRender& render, PlotSurface& surface) {
     }
 }
 
-// The two axes and the outer frame.
-void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
-    const RenderSettings& settings = render.Settings();
+// What the lines of the axes layer are drawn from.
+struct AxesLines {
+    const RenderSettings& settings;
+    double W;
+    double H;
+    const PlotTransform& t;
+    engine::OleColor color;
+    SizeFactors scale;
+};
+
+AxesLines LinesOf(const PlotRender& render) {
     const double W = render.ScaleWidth();
     const double H = render.ScaleHeight();
-    const PlotTransform& t = render.transform();
-    const engine::OleColor color = settings.axisColor;
-    const SizeFactors scale = AxisScale(W, H);
+    return {render.Settings(), W, H, render.transform(), render.Settings().axisColor, AxisScale(W, H)};
+}
+
+// The two axes and the outer frame.
+void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
+    const auto [settings, W, H, t, color, scale] = LinesOf(render);
     if (settings.view[ViewSwitch::Axes]) {
         Line(surface, t.OriginX, 0, t.OriginX, H, 2 * scale.x, color);
         Line(surface, 0, t.OriginY, W, t.OriginY, 2 * scale.y, color);
@@ -152,6 +163,9 @@ void DrawAxisLines(const PlotRender& render, PlotSurface& surface) {
 
 // The space between a tick mark (or an axis without ticks' reach) and the ink of its number.
 constexpr double kTickGap = 3;
+// The space beyond an axis line that no number's spaced ink box reaches into (a number beside the line
+// keeps kTickGap).
+constexpr double kAxisMargin = 1.5;
 // The least size of the numbers in a picture file: 9 points at the picture's resolution.
 constexpr double kLeastFilePoints = 9;
 constexpr double kPointsPerInch = 72;
@@ -159,27 +173,45 @@ constexpr double kPointsPerInch = 72;
 // Places the numbers: each number's ink is centred on its grid line at a distance from its tick;
 // where it would be cut by an edge of the picture (or the frame) it moves inward along its axis by
 // the least amount that makes it fit, and it is left out only where it still does not fit, or lies
-// on a number already placed or on something that covers the picture on screen.
+// on a number already placed, on something that covers the picture on screen, or on an axis line. A
+// number whose grid line is the other axis lies beside that axis's line instead.
 class NumberPlacer {
   public:
-    NumberPlacer(PlotSurface& surface, const RenderSettings& settings, QRectF room)
-        : surface_(surface), settings_(settings), room_(room) {}
+    NumberPlacer(PlotSurface& surface, const RenderSettings& settings, QRectF room, std::vector<QRectF> lines)
+        : surface_(surface), settings_(settings), room_(room), lines_(std::move(lines)) {}
+
+    // Numbers take the size of the font selected on the surface from here on.
+    void UseSize(double size) { size_ = size; }
 
     // A number of a horizontal grid line (a y number): its ink centred on `row`, starting at `left`,
-    // or ending at `right` when `fromRight`.
-    void AtRow(const QString& text, double row, double side, bool fromRight) {
+    // or ending at `right` when `fromRight`. With `axisHalf` 0 or more the row is the x axis, a line
+    // that far each way: the ink then lies just above it (below where there is no room above).
+    void AtRow(const QString& text, double row, double side, bool fromRight, double axisHalf = -1) {
         const QRectF ink = surface_.InkBox(0, 0, text);
         const double left = fromRight ? side - ink.width() : side;
-        Place(text, ink, QRectF(left, row - ink.height() / 2, ink.width(), ink.height()), false);
+        double top = row - ink.height() / 2;
+        if (axisHalf >= 0) {
+            top = row - axisHalf - kTickGap - ink.height();
+            if (top < room_.top()) top = row + axisHalf + kTickGap;
+        }
+        Place(text, ink, QRectF(left, top, ink.width(), ink.height()), false);
     }
 
     // A number of a vertical grid line (an x number): its ink centred on `column`, starting at `top`,
-    // or ending at `bottom` when `fromBottom`.
-    void AtColumn(const QString& text, double column, double side, bool fromBottom) {
+    // or ending at `bottom` when `fromBottom`. With `axisHalf` 0 or more the column is the y axis: the
+    // ink then lies just right of it (left where there is no room to the right).
+    void AtColumn(const QString& text, double column, double side, bool fromBottom, double axisHalf = -1) {
         const QRectF ink = surface_.InkBox(0, 0, text);
         const double top = fromBottom ? side - ink.height() : side;
-        Place(text, ink, QRectF(column - ink.width() / 2, top, ink.width(), ink.height()), true);
+        double left = column - ink.width() / 2;
+        if (axisHalf >= 0) {
+            left = column + axisHalf + kTickGap;
+            if (left + ink.width() > room_.right()) left = column - axisHalf - kTickGap - ink.width();
+        }
+        Place(text, ink, QRectF(left, top, ink.width(), ink.height()), true);
     }
+
+    std::vector<AxisNumber> Placed() && { return std::move(placed_); }
 
   private:
     // Moves `want` into the room along the axis; nothing when it does not fit across it.
@@ -209,20 +241,24 @@ class NumberPlacer {
         const std::optional<QRectF> at = Fitted(want, alongX);
         if (!at) return;
         const QRectF spaced = at->adjusted(-1, -1, 1, 1);
-        for (const QRectF& other : placed_) {
-            if (other.intersects(spaced)) return;
+        for (const AxisNumber& other : placed_) {
+            if (other.ink.intersects(spaced)) return;
         }
         for (const QRectF& covered : settings_.covered) {
             if (covered.intersects(spaced)) return;
         }
-        placed_.push_back(*at);
-        surface_.DrawText(at->left() - ink.left(), at->top() - ink.top(), text);
+        for (const QRectF& line : lines_) {
+            if (line.intersects(spaced)) return;
+        }
+        placed_.push_back({text, size_, QPointF(at->left() - ink.left(), at->top() - ink.top()), *at});
     }
 
     PlotSurface& surface_;
     const RenderSettings& settings_;
     QRectF room_;
-    std::vector<QRectF> placed_;
+    std::vector<QRectF> lines_;
+    double size_ = 0;
+    std::vector<AxisNumber> placed_;
 };
 
 // The size of the numbers: `size` on screen, and never below the legible size in a picture file.
@@ -231,45 +267,61 @@ double NumberSize(const PlotSurface& surface, const RenderSettings& settings, do
     return std::max(size, kLeastFilePoints / kPointsPerInch * surface.DotsPerInch());
 }
 
-// The tick marks and the numbers.
-void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
+// The tick marks across the axes and on the frame.
+void DrawTicks(const PlotRender& render, PlotSurface& surface) {
+    const auto [settings, W, H, t, color, scale] = LinesOf(render);
+    for (int i = 0; i < 8; ++i) {
+        const double row = GridRow(render, i);
+        const double column = GridColumn(render, i);
+        if (settings.view[ViewSwitch::Axes]) {
+            Line(surface, t.OriginX - 10 * scale.x, row, t.OriginX + 10 * scale.x, row, 1, color);
+        }
+        if (settings.view[ViewSwitch::Frame]) {
+            Line(surface, 0, row, 10 * scale.x, row, 1, color);
+            Line(surface, W, row, W - 10 * scale.x, row, 1, color);
+        }
+        if (settings.view[ViewSwitch::Axes]) {
+            Line(surface, column, t.OriginY - 10 * scale.y, column, t.OriginY + 10 * scale.y, 1, color);
+        }
+        if (settings.view[ViewSwitch::Frame]) {
+            Line(surface, column, 0, column, 10 * scale.y, 1, color);
+            Line(surface, column, H, column, H - 10 * scale.y, 1, color);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<AxisNumber> PlaceAxisNumbers(const PlotRender& render, PlotSurface& surface) {
     const RenderSettings& settings = render.Settings();
     const double W = render.ScaleWidth();
     const double H = render.ScaleHeight();
     const PlotTransform& t = render.transform();
     const engine::OleColor color = settings.axisColor;
     const SizeFactors scale = AxisScale(W, H);
-    if (settings.view[ViewSwitch::Ticks]) {
-        for (int i = 0; i < 8; ++i) {
-            const double row = GridRow(render, i);
-            const double column = GridColumn(render, i);
-            if (settings.view[ViewSwitch::Axes]) {
-                Line(surface, t.OriginX - 10 * scale.x, row, t.OriginX + 10 * scale.x, row, 1, color);
-            }
-            if (settings.view[ViewSwitch::Frame]) {
-                Line(surface, 0, row, 10 * scale.x, row, 1, color);
-                Line(surface, W, row, W - 10 * scale.x, row, 1, color);
-            }
-            if (settings.view[ViewSwitch::Axes]) {
-                Line(surface, column, t.OriginY - 10 * scale.y, column, t.OriginY + 10 * scale.y, 1, color);
-            }
-            if (settings.view[ViewSwitch::Frame]) {
-                Line(surface, column, 0, column, 10 * scale.y, 1, color);
-                Line(surface, column, H, column, H - 10 * scale.y, 1, color);
-            }
-        }
-    }
-    if (!settings.view[ViewSwitch::Numbers]) return;
-
     // Small graphs get their numbers larger than their lines.
     SizeFactors text = scale;
     if (W < 128) text.x *= 2;
     if (H < 128) text.y *= 2;
     const bool frame = settings.view[ViewSwitch::Frame];
+    const bool axes = settings.view[ViewSwitch::Axes];
     // Inside the frame's lines, or a pixel from the picture's edge.
     const double insetX = 1 + (frame ? 2 * scale.x : 0);
     const double insetY = 1 + (frame ? 2 * scale.y : 0);
-    NumberPlacer numbers(surface, settings, QRectF(insetX, insetY, W - 2 * insetX, H - 2 * insetY));
+    // The axis lines with a margin that keeps the numbers' ink a gap away.
+    std::vector<QRectF> lines;
+    if (axes) {
+        const double across = scale.x + kAxisMargin;
+        const double along = scale.y + kAxisMargin;
+        lines = {QRectF(t.OriginX - across, 0, 2 * across, H), QRectF(0, t.OriginY - along, W, 2 * along)};
+    }
+    NumberPlacer numbers(surface, settings, QRectF(insetX, insetY, W - 2 * insetX, H - 2 * insetY),
+                         std::move(lines));
+    const auto select = [&](double size) {
+        const double shown = NumberSize(surface, settings, size);
+        surface.SelectFont(kAxisFont, shown, color);
+        numbers.UseSize(shown);
+    };
     const double tickX = 10 * scale.x + kTickGap;
     const double tickY = 10 * scale.y + kTickGap;
     for (int i = 0; i < 8; ++i) {
@@ -277,19 +329,36 @@ void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
         const double column = GridColumn(render, i);
         const QString yLabel = GridLabelY(render, i);
         const QString xLabel = GridLabelX(render, i);
+        // Half the width of the axis line that runs along the grid line, if one does.
+        const double onXAxis = axes && row == t.OriginY ? scale.y : -1;
+        const double onYAxis = axes && column == t.OriginX ? scale.x : -1;
         if (frame) {
-            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.y), color);
-            numbers.AtRow(yLabel, row, tickX, false);
-            numbers.AtRow(yLabel, row, W - tickX, true);
-            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.x), color);
-            numbers.AtColumn(xLabel, column, tickY, false);
-            numbers.AtColumn(xLabel, column, H - tickY, true);
+            select(11 * text.y);
+            numbers.AtRow(yLabel, row, tickX, false, onXAxis);
+            numbers.AtRow(yLabel, row, W - tickX, true, onXAxis);
+            select(11 * text.x);
+            numbers.AtColumn(xLabel, column, tickY, false, onYAxis);
+            numbers.AtColumn(xLabel, column, H - tickY, true, onYAxis);
         } else {
-            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.x), color);
-            numbers.AtRow(yLabel, row, t.OriginX + tickX, false);
-            surface.SelectFont(kAxisFont, NumberSize(surface, settings, 11 * text.y), color);
-            numbers.AtColumn(xLabel, column, t.OriginY + tickY, false);
+            select(11 * text.x);
+            numbers.AtRow(yLabel, row, t.OriginX + tickX, false, onXAxis);
+            select(11 * text.y);
+            numbers.AtColumn(xLabel, column, t.OriginY + tickY, false, onYAxis);
         }
+    }
+    return std::move(numbers).Placed();
+}
+
+namespace {
+
+// The tick marks and the numbers.
+void DrawTicksAndNumbers(const PlotRender& render, PlotSurface& surface) {
+    const RenderSettings& settings = render.Settings();
+    if (settings.view[ViewSwitch::Ticks]) DrawTicks(render, surface);
+    if (!settings.view[ViewSwitch::Numbers]) return;
+    for (const AxisNumber& number : PlaceAxisNumbers(render, surface)) {
+        surface.SelectFont(kAxisFont, number.size, settings.axisColor);
+        surface.DrawText(number.at.x(), number.at.y(), number.text);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -30,6 +32,22 @@ TEST(ColorsTest, DoublesRoundHalfToEvenAndOutOfRangeGiveBlack) {
     };
     for (const auto& [stored, ole] : cases)
         EXPECT_EQ(OleColorFromDouble(stored), ole) << stored;
+}
+
+// A colour kept as a file keeps it is read as its double would be.
+TEST(ColorsTest, ConvertsFromInt32AsFromItsDouble) {
+    const std::pair<std::int32_t, OleColor> cases[] = {
+        {255, 255},
+        {0, 0},
+        {0xFFFFFF, 0xFFFFFF},
+        {std::numeric_limits<std::int32_t>::max(), 0x7FFFFFFF},
+        {-1, 0},
+        {std::numeric_limits<std::int32_t>::min(), 0},
+    };
+    for (const auto& [stored, ole] : cases) {
+        EXPECT_EQ(OleColorFromInt32(stored), ole) << stored;
+        EXPECT_EQ(OleColorFromInt32(stored), OleColorFromDouble(stored)) << stored;
+    }
 }
 
 struct HslCase {

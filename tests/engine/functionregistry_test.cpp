@@ -92,6 +92,23 @@ TEST(FunctionRegistry, MasksANameBeforeEveryShorterNameItContains) {
     }
 }
 
+// Both programs' profiles live with the registry and use its numbers: theta only the main program
+// masks, log and lg are numbered differently by the two.
+TEST(FunctionRegistry, EachProgramMasksByItsOwnNumbers) {
+    const struct {
+        const NameMaskProfile& profile;
+        const char* masked;
+    } cases[] = {
+        {EngineNameMasks(), "theta+*_12_(x)+*_39_(x)+*_42_(x)"},
+        {MainProgramNameMasks(), "*_ 44_+*_ 12_(x)+*_ 33_(x)+*_ 39_(x)"},
+    };
+    const std::string text = "theta+sinh(x)+log(x)+lg(x)";
+    for (const auto& c : cases) {
+        EXPECT_EQ(MaskNames(text, c.profile), c.masked);
+        EXPECT_EQ(UnmaskNames(c.masked, c.profile, false), text);
+    }
+}
+
 // A name added last takes the next number, and is still masked before the names it contains.
 TEST(FunctionRegistry, ANameAddedLastMasksBeforeTheNamesItContains) {
     using namespace registryrows;

@@ -1,5 +1,7 @@
 #include "engine/namemasks.h"
 
+#include "engine/functionregistry.h"
+
 #include <gtest/gtest.h>
 
 #include <array>

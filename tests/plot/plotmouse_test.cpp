@@ -104,6 +104,29 @@ TEST(PointerReadout, RoundsToFiveDecimalsHalvesToEven) {
     EXPECT_EQ(Plot::PointerReadout(1e20, -1.000004), "x: 1E+20\ny: -1");
 }
 
+// Where five decimals cannot tell neighbouring pixels apart, the read-out shows as many as can, tiny
+// values with an exponent; huge ones have theirs whatever the pixel.
+TEST_F(PanTest, ReadsOutTinyAndHugeValuesWithAnExponent) {
+    struct Case {
+        double xMin, xMax, yMin, yMax;
+        QPoint at;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1e-300, 2e-300, -1e300, 1e300, {100, 100}, "x: 1.25E-300\ny: 5E+299"},
+        {-1e-7, 1e-7, -10, 10, {300, 200}, "x: 5E-08\ny: 0"},
+        {0.25, 0.2504, -10, 10, {201, 120}, "x: 0.250201\ny: 4"},
+    };
+    for (const Case& c : cases) {
+        plot.SetRange(c.xMin, c.xMax, c.yMin, c.yMax);
+        ASSERT_TRUE(plot.RePlot());
+        QTest::mouseMove(&plot, c.at);
+        EXPECT_EQ(CoordinateLabelOf(plot)->text(), c.text);
+    }
+    // a pixel a millionth of the value: 8 significant digits
+    EXPECT_EQ(Plot::PointerReadout(1.2345678901e-300, 2, 1e-306, 1), "x: 1.2345679E-300\ny: 2");
+}
+
 TEST(PointerReadout, UsesTheUsersDecimalMark) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -195,6 +195,35 @@ TEST_F(MeshBuilderTest, ImplicitSurfaceIsBuiltClosedAtTheGridChosenWithItsGradie
         ASSERT_EQ(uses, 2);
 }
 
+// The heart (x^2+2.25y^2+z^2-1)^3 = z^3*(x^2+0.1125y^2) is the surface u = z*cbrt(g) of u = x^2+2.25y^2+
+// z^2-1 and g = x^2+0.1125y^2: its field is flat to the third degree where it crosses near z = 0, where
+// differences of the lattice stray from the surface's direction (a band across the picture). The
+// normals follow the surface there too: the gradient of u - z*cbrt(g) is the reference, away from the
+// axis x = y = 0 where cbrt(g) has none.
+TEST_F(MeshBuilderTest, ImplicitNormalsFollowTheSurfaceWhereItsFieldIsFlatAtTheCrossing) {
+    const BuildResult heart = Build(4, "(x^2+2.25y^2+z^2-1)^3-x^2z^3-0.1125y^2z^3=0", [](SurfaceSettings& s) {
+        s.box = {{-1.5, -1.5, -1.5}, {1.5, 1.5, 1.5}};
+    });
+    ASSERT_EQ(heart.outcome, BuildOutcome::Built);
+    int checked = 0;
+    int astray = 0;
+    for (std::size_t v = 0; v < heart.mesh.vertices.size(); ++v) {
+        const Point3& p = heart.mesh.vertices[v];
+        const double g = p.x * p.x + 0.1125 * p.y * p.y;
+        if (g < 0.05) continue;
+        const double root = std::cbrt(g);
+        const double along = p.z / (3 * root * root);
+        const Point3 reference{2 * p.x - along * 2 * p.x, 4.5 * p.y - along * 0.225 * p.y, 2 * p.z - root};
+        const Point3& n = heart.mesh.normals[v];
+        const double cosine = std::abs(n.x * reference.x + n.y * reference.y + n.z * reference.z) /
+                              (std::hypot(n.x, n.y, n.z) * std::hypot(reference.x, reference.y, reference.z));
+        ++checked;
+        if (!(cosine > std::cos(10 * M_PI / 180))) ++astray;
+    }
+    ASSERT_GT(checked, 5000);
+    EXPECT_LT(astray, checked / 100);
+}
+
 TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesIncluded) {
     // z = x*y is cut at z = +-2 near the corners; its normal is (-y, -x, 1).
     const BuildResult graph = Build(1, "x*y");
@@ -209,6 +238,35 @@ TEST_F(MeshBuilderTest, SheetsCarryTheNormalOfTheSurfaceAtEachVertexCutOnesInclu
         s.spherical = {0, 2 * M_PI, 0.1, M_PI - 0.1};
     });
     EXPECT_LT(WorstNormal(sphere.mesh, [](const Point3& p) { return p; }), 6.0);
+}
+
+// A sheet that reaches a rim where it stands up (the hemisphere at its rim, y = sqrt(x-0.3) at x = 0.3)
+// carries the surface's own normals right up to the rim, not those of the cells the rim cuts, which
+// strayed by up to 20 degrees and shaded in streaks. A surface without a rim keeps its triangles'.
+TEST_F(MeshBuilderTest, SheetsCarryTheSurfacesNormalsUpToTheirRim) {
+    struct Case {
+        int kind;
+        const char* equation;
+        std::function<Point3(const Point3&)> normal;
+    };
+    const std::vector<Case> cases = {
+        {1, "sqrt(1-x^2-y^2)", [](const Point3& p) { return p; }},
+        {6, "u:v:sqrt(1-u^2-v^2)", [](const Point3& p) { return p; }},
+        {2, "sqrt(x-0.3)",
+         [](const Point3& p) {
+             return Point3{-0.5, std::sqrt(std::max(0.0, p.x - 0.3)), 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const int grid : {1, 3}) {
+            const BuildResult result = Build(c.kind, c.equation, [grid](SurfaceSettings& s) {
+                s.GridSize = grid;
+                s.parametric = {-1.5, 1.5, -1.5, 1.5};
+            });
+            ASSERT_EQ(result.outcome, BuildOutcome::Built) << c.equation;
+            EXPECT_LT(WorstNormal(result.mesh, c.normal), 4.0) << c.equation << " grid " << grid;
+        }
+    }
 }
 
 // The sides used by one triangle only: the sheet's edge.

@@ -384,20 +384,48 @@ std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t 
     return values;
 }
 
+// The windows of the process pid that the window manager lists.
+std::vector<std::uint32_t> WindowsOfProcess(xcb_connection_t* connection, qint64 pid) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t pidAtom = Atom(connection, "_NET_WM_PID");
+    std::vector<std::uint32_t> windows;
+    for (const std::uint32_t window :
+         Cardinals(connection, screen->root, Atom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
+        const std::vector<std::uint32_t> owner = Cardinals(connection, window, pidAtom, XCB_ATOM_CARDINAL);
+        if (!owner.empty() && owner.front() == pid) windows.push_back(window);
+    }
+    return windows;
+}
+
 }  // namespace
+
+QStringList WindowTitlesOfProcess(qint64 pid) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return {};
+    xcb_connection_t* connection = x11->connection();
+    const xcb_atom_t name = Atom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+    QStringList titles;
+    for (const std::uint32_t window : WindowsOfProcess(connection, pid)) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, utf8, 0, 1024), nullptr);
+        if (reply && reply->format == 8) {
+            titles << QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                        xcb_get_property_value_length(reply));
+        }
+        std::free(reply);
+    }
+    return titles;
+}
 
 bool CloseWindowsOfProcess(qint64 pid) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return false;
     xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t pidAtom = Atom(connection, "_NET_WM_PID");
     const xcb_atom_t close = Atom(connection, "_NET_CLOSE_WINDOW");
     bool found = false;
-    for (const std::uint32_t window :
-         Cardinals(connection, screen->root, Atom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) {
-        const std::vector<std::uint32_t> owner = Cardinals(connection, window, pidAtom, XCB_ATOM_CARDINAL);
-        if (owner.empty() || owner.front() != pid) continue;
+    for (const std::uint32_t window : WindowsOfProcess(connection, pid)) {
         found = true;
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;

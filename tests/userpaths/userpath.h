@@ -129,6 +129,8 @@ void CloseBox(QWidget& window);
 // Asks the window manager to close the windows of another process, as their close boxes do; false
 // while that process shows none.
 bool CloseWindowsOfProcess(qint64 pid);
+// The titles of the windows another process shows, as the window manager lists them.
+QStringList WindowTitlesOfProcess(qint64 pid);
 
 // Whether the window of `widget`, its frame included, lies wholly inside its screen's available
 // area: every button of it can be reached.

@@ -54,6 +54,7 @@ TEST(TranslateMathText, AbsoluteBarsAndRaisedDigits) {
         {"y=|x", "y=|x"},
         {"y=x⁻¹+x²³+x⁰", "y=x^-1+x^23+x^0"},
         {"y=x²3", "y=x^2*3"},
+        {"y=x¹+x⁴⁵⁶⁷⁸⁹-x⁺¹", "y=x^1+x^456789-x^+1"},
         {"y=e^x²", "y=e^x^2"},
         {"y=|x|²", "y=abs(x)^2"},
         {"y=x⁻", "y=x⁻"},

@@ -12,7 +12,7 @@
 #include <map>
 #include <stdexcept>
 
-using core::DriverRow;
+using core::ProjectRow;
 
 namespace {
 
@@ -28,7 +28,7 @@ const qsizetype kStartCalls =
 // The window as the driver sees it, with a log of what the driver tells it.
 class FakeHost : public core::PlotAllHost {
   public:
-    std::vector<DriverRow> rows;
+    std::vector<ProjectRow> rows;
     int tab = 0;
     QString integralMin = QStringLiteral("0");
     QString integralMax = QStringLiteral("1");
@@ -61,12 +61,17 @@ class FakeHost : public core::PlotAllHost {
     QStringList told;
     int fullScreens = 0;
 
-    void Add(const QString& text, const QString& tag = kDefaultTag, double color = 255, bool note = false) {
-        rows.push_back({text, tag, color, note});
+    void Add(const QString& text, const QString& tag = kDefaultTag, std::int32_t color = 255,
+             bool note = false) {
+        ProjectRow& row = rows.emplace_back();
+        row.color = color;
+        row.markup = text;
+        row.options = tag;
+        row.noteShown = note;
     }
 
     int SelectedInputTab() const override { return tab; }
-    std::vector<DriverRow> FunctionRows() const override { return rows; }
+    std::vector<ProjectRow> FunctionRows() const override { return rows; }
     QString IntegralMinText() const override { return integralMin; }
     QString IntegralMaxText() const override { return integralMax; }
     core::ProjectInequality Inequality() const override { return inequality; }
@@ -157,6 +162,7 @@ TEST_F(PlotAllTest, RowsBecomeEquationsOfTheirKind) {
         {"r^2=9", ""},
         {"a=2", ""},
         {"A=x", ""},
+        {"b..symb=x", ""},  // the Greek parameter beta, whose value reads x
         {"5=3", ""},
         {"", ""},
     };
@@ -177,17 +183,17 @@ TEST_F(PlotAllTest, RowsBecomeEquationsOfTheirKind) {
     }
 }
 
-// Colours reach the graph as the OLE colours drawing uses: halves round to even, and what is
-// negative (a project file's signed value), past 32 bits or not finite becomes black.
+// Rows and tabs keep a project file's signed 32-bit colour; it reaches the graph as the OLE colour
+// drawing uses, black where it is negative.
 TEST_F(PlotAllTest, RowAndTabColoursReachTheGraphAsOleColours) {
     const struct {
-        double given;
+        std::int32_t given;
         const char* sent;
-    } cases[] = {
-        {65280, "65280"},    {2.5, "2"},
-        {-16777216, "0"},    {4294967295.0, "4294967295"},
-        {4294967296.0, "0"}, {std::numeric_limits<double>::quiet_NaN(), "0"},
-    };
+    } cases[] = {{65280, "65280"},
+                 {16777215, "16777215"},
+                 {std::numeric_limits<std::int32_t>::max(), "2147483647"},
+                 {-16777216, "0"},
+                 {-1, "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         host.tab = 0;
@@ -195,14 +201,7 @@ TEST_F(PlotAllTest, RowAndTabColoursReachTheGraphAsOleColours) {
         host.Add("y=x", kDefaultTag, c.given);
         Run();
         EXPECT_EQ(Sent(), QStringList{QStringLiteral("AddEquation 1|y=x|%1|0|1|0|1|0|2").arg(c.sent)});
-    }
-    // The other tabs keep the signed 32-bit value of a project file.
-    const struct {
-        std::int32_t given;
-        const char* sent;
-    } tabCases[] = {{65280, "65280"}, {16777215, "16777215"}, {-16777216, "0"}, {-1, "0"}};
-    for (const auto& c : tabCases) {
-        SCOPED_TRACE(c.given);
+
         host.tab = 1;
         host.inequality.lineColor = c.given;
         host.inequality.color = c.given;
@@ -320,7 +319,7 @@ TEST_F(PlotAllTest, RowsWithUnreadNamesAreNotDrawnAndSayWhy) {
         EXPECT_EQ(Sent(), QStringList{"AddEquation 4|y=x+1|255|0|1|0|1|0|2"}) << c.row;
         EXPECT_EQ(host.problems[3], "") << c.row;
     }
-    host.rows[2].text = QStringLiteral("y=2x+sin(x)");
+    host.rows[2].markup = QStringLiteral("y=2x+sin(x)");
     Run();
     EXPECT_EQ(host.problems[2], "");
     EXPECT_EQ(Sent().size(), 2);

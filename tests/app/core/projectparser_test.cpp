@@ -225,7 +225,9 @@ TEST(ProjectParser, RefusesFormulasOverTheLimitAndRangesWithoutWidth) {
         QString problem;
     };
     const auto flat = [](const char* axis, const char* from, const char* to) {
-        return QStringLiteral("the range of %1 from %2 to %3 has no width, runs backwards or is not finite.")
+        return QStringLiteral(
+                   "the range of %1 from %2 to %3 has no width, runs backwards, or it or its width is not "
+                   "finite.")
             .arg(QLatin1String(axis), QLatin1String(from), QLatin1String(to));
     };
     const Case cases[] = {
@@ -237,6 +239,9 @@ TEST(ProjectParser, RefusesFormulasOverTheLimitAndRangesWithoutWidth) {
         {QStringLiteral("[Plot][xMin]=nan\r\n[Plot][xMax]=nan\r\n[Plot][yMin]=nan\r\n[Plot][yMax]=nan"), 4,
          flat("x", "0", "0")},  // a text that is no number reads as 0
         {QStringLiteral("[Plot][xMin]=20"), 1, flat("x", "20", "10")},
+        // a width that overflows, and one whose scale on a picture would
+        {QStringLiteral("[Plot][xMin]=-1e308\r\n[Plot][xMax]=1e308"), 2, flat("x", "-1e+308", "1e+308")},
+        {QStringLiteral("[Plot][yMin]=0\r\n[Plot][yMax]=1e-303\r\n[Tab]=0"), 2, flat("y", "0", "1e-303")},
     };
     for (const Case& c : cases) {
         const ProjectParse parse = ParseProject(c.text, {});
@@ -244,6 +249,10 @@ TEST(ProjectParser, RefusesFormulasOverTheLimitAndRangesWithoutWidth) {
         EXPECT_EQ(parse.fault.line, c.line) << c.text.left(40).toStdString();
         EXPECT_EQ(parse.fault.problem, c.problem) << c.text.left(40).toStdString();
     }
+    // ranges at the ends of the numbers whose widths the drawing can use
+    for (const char* text :
+         {"[Plot][xMin]=1e-300\r\n[Plot][xMax]=2e-300", "[Plot][yMin]=-8e307\r\n[Plot][yMax]=8e307"})
+        EXPECT_TRUE(ParseProject(QString::fromLatin1(text), {}).project.has_value()) << text;
     // the longest formula reads in every place
     ProjectData project = SampleProject();
     project.rows.front().markup = longest;

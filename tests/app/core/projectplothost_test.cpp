@@ -25,11 +25,7 @@ TEST(ProjectPlotHost, HandsTheProjectsInputsToTheDriver) {
     const ProjectPlotHost host(project, {{core::CommandOf(plot::ViewSwitch::Grid).command, true},
                                          {core::CommandOf(plot::ViewSwitch::Axes).command, false}});
     EXPECT_EQ(host.SelectedInputTab(), 2);
-    const std::vector<DriverRow> rows = host.FunctionRows();
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].tag, "False,True,False,True,True,0,x,y");
-    EXPECT_EQ(rows[1].color, 33023);
-    EXPECT_TRUE(rows[1].noteVisible);
+    EXPECT_TRUE(host.FunctionRows() == project.rows);  // the project's own records, notes and all
     EXPECT_EQ(host.IntegralMaxText(), "2.5");
 
     EXPECT_TRUE(host.Inequality() == project.inequality);

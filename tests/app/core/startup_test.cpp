@@ -107,3 +107,14 @@ TEST_F(StartupTest, AStepThatThrowsIsSkipped) {
     core::RunStartup(settings(), Dir() + "/x.cvp", steps);
     EXPECT_EQ(r.calls, (QStringList{"path " + Dir() + "/x.cvp", "unmodified"}));
 }
+
+// New tells the second instance through its environment to start minimized; the instance takes the
+// value away, so that what it starts in turn starts as usual.
+TEST(StartMinimized, IsTakenFromTheEnvironmentOnce) {
+    qunsetenv(core::kStartMinimizedVariable);
+    EXPECT_FALSE(core::TakeStartMinimized());
+    qputenv(core::kStartMinimizedVariable, "1");
+    EXPECT_TRUE(core::TakeStartMinimized());
+    EXPECT_FALSE(qEnvironmentVariableIsSet(core::kStartMinimizedVariable));
+    EXPECT_FALSE(core::TakeStartMinimized());
+}

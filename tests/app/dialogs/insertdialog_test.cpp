@@ -7,6 +7,7 @@
 #include "app/dialogs/popupcloser.h"
 #include "platform/mathedit/formulalength.h"
 #include "platform/mathedit/mathedit.h"
+#include "tests/app/dialogs/nestedboxprompt.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
 #include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
@@ -357,6 +358,40 @@ TEST_F(InsertDialogTest, SquareBracketsAreTheIntegerPartOnTheThreeDTabAndTheIneq
         ASSERT_FALSE(target.writes.isEmpty()) << typed;
         EXPECT_EQ(target.writes[0], written);
         Settle();
+    }
+}
+
+// Closed while one of its own boxes is up, the dialog goes once the box has gone and writes
+// nothing: the derivative that fails, the formula a field cannot draw.
+TEST_F(InsertDialogTest, ClosedWhileItsBoxIsUpItGoesOnceTheBoxHasGone) {
+    NestedBoxPrompt boxes;
+    target.derivative = [](const QString&) { return std::optional<QString>(); };
+    const std::pair<int, std::function<void(InsertDialog&)>> cases[] = {
+        {0,
+         [](InsertDialog& dialog) {
+             dialog.standardBox()->setText(QStringLiteral("y=q..symb"));
+             dialog.Execute(dialogs::kDerivativeCommand);
+         }},
+        {1,
+         [](InsertDialog& dialog) {
+             dialog.standardBox()->setText(QStringLiteral("y>"));
+             dialog.Execute(dialogs::kInsertCommand);
+         }},
+    };
+    for (const auto& [kind, act] : cases) {
+        boxes.messages.clear();
+        target.writes.clear();
+        QPointer<InsertDialog> dialog = OpenActive(kind, 0);
+        boxes.whileUp = [&] { dialog->closer().Close(); };
+        act(*dialog);
+        EXPECT_EQ(boxes.messages.size(), 1u) << kind;
+        ASSERT_TRUE(dialog) << kind;
+        EXPECT_TRUE(dialog->isHidden()) << kind;
+        Settle();
+        EXPECT_FALSE(dialog) << kind;
+        // The closing hands the focus back; no field is written.
+        EXPECT_EQ(target.writes.size(), 1) << target.writes.join(' ').toStdString();
+        EXPECT_TRUE(target.writes.value(0).startsWith(QLatin1String("focus:"))) << kind;
     }
 }
 

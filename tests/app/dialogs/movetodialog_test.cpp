@@ -4,6 +4,8 @@
 #include "app/dialogs/movetarget.h"
 #include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowmover.h"
+#include "tests/app/dialogs/nestedboxprompt.h"
+#include "tests/app/dialogs/popupwindow.h"
 #include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
@@ -87,6 +89,7 @@ TEST_F(MoveToDialogTest, NamesTheRowCountAndAValidPositionMovesMarksModifiedAndC
     QPointer<dialogs::MoveToDialog> dialog = Open(1);
     EXPECT_EQ(dialog->label()->text(), "Move Function To (1-3):");
     EXPECT_EQ(dialog->windowTitle(), "Move Function To...");
+    EXPECT_TRUE(IsPlainToolWindow(*dialog));
     EXPECT_EQ(dialog->positionBox()->text(), "1");
     Ok(*dialog, "3");
     EXPECT_EQ(rows.moves, QStringList{"1>2"});
@@ -97,6 +100,23 @@ TEST_F(MoveToDialogTest, NamesTheRowCountAndAValidPositionMovesMarksModifiedAndC
 }
 
 // Enter in the box answers as OK does, once: one warning for a refused position, one move.
+// Closed while its own box is up (as a window system that took the box for another window would
+// close it), the dialog goes once the box has gone, and nothing is moved.
+TEST_F(MoveToDialogTest, ClosedWhileItsBoxIsUpItGoesOnceTheBoxHasGone) {
+    NestedBoxPrompt boxes;
+    QPointer<dialogs::MoveToDialog> dialog = Open(1);
+    dialog->show();
+    boxes.whileUp = [&] { dialog->closer().Close(); };
+    Ok(*dialog, "abc");
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Invalid Move to [Msg-0005]");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isHidden());
+    Settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(rows.moves.isEmpty());
+}
+
 TEST_F(MoveToDialogTest, EnterInTheBoxIsOkOnce) {
     QPointer<dialogs::MoveToDialog> dialog = Open(1);
     dialog->show();

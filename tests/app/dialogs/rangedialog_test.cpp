@@ -7,6 +7,7 @@
 #include "app/dialogs/popupcloser.h"
 #include "platform/twips.h"
 #include "tests/app/core/recordingplot.h"
+#include "tests/app/dialogs/popupwindow.h"
 #include "tests/support/enterpresses.h"
 
 #include <QCoreApplication>
@@ -125,6 +126,14 @@ TEST_F(RangeDialogTest, EachModeFillsItsBoxesAtOpeningAndFromItsFillButton) {
     }
 }
 
+TEST_F(RangeDialogTest, EveryModeIsAPlainToolWindow) {
+    for (const Mode mode : {Mode::PlotRange, Mode::DefaultRange, Mode::SurfaceRange}) {
+        const QPointer<RangeDialog> dialog = Open(mode);
+        EXPECT_TRUE(IsPlainToolWindow(*dialog)) << dialog->windowTitle().toStdString();
+        delete dialog;
+    }
+}
+
 TEST_F(RangeDialogTest, DefaultModeGivesOkTheFocus) {
     QPointer<RangeDialog> dialog = Open(Mode::DefaultRange);
     dialog->show();
@@ -190,9 +199,10 @@ TEST_F(RangeDialogTest, BoxesAreFormulas) {
     EXPECT_FALSE(dialog);
 }
 
-// A range without width or reversed would meet the graph's division by its width, and a text that
-// does not evaluate to a finite number has no place on an axis: such boxes are refused, nothing is
-// applied and the first refused box has the focus.
+// A range without width or reversed would meet the graph's division by its width, a width that
+// overflows (or is too small for a scale) gives the drawing no finite scale, and a text that does not
+// evaluate to a finite number has no place on an axis: such boxes are refused, nothing is applied and
+// the first refused box has the focus.
 TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrATextThatIsNoFiniteNumber) {
     struct Case {
         Mode mode;
@@ -209,6 +219,9 @@ TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrATextThatIsNoFiniteNumber) 
         {Mode::DefaultRange, {"-3", "3", "1e308*10", "5"}, {2}},
         {Mode::SurfaceRange, {"-2", "2", "-2", "2", "2", "2"}, {4, 5}},
         {Mode::SurfaceRange, {"-2", "2", "-2", "sqrt(-1)", "-2", "2"}, {3}},
+        {Mode::PlotRange, {"-1e308", "1e308", "-3", "3"}, {0, 1}},
+        {Mode::DefaultRange, {"-3", "3", "0", "1e-310"}, {2, 3}},
+        {Mode::SurfaceRange, {"-2", "2", "-2", "2", "-1.5e308", "1e308"}, {4, 5}},
     };
     for (const Case& c : cases) {
         graph.calls.clear();
@@ -233,16 +246,30 @@ TEST_F(RangeDialogTest, OkRefusesARangeWithoutWidthOrATextThatIsNoFiniteNumber) 
 }
 
 TEST_F(RangeDialogTest, ACorrectedBoxLosesItsRedAndOkThenApplies) {
-    QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
-    Type(*dialog, {"4", "2", "-3", "3"});
-    dialog->okButton()->click();
-    ASSERT_TRUE(dialog->refused(RangeDialog::XMin));
-    dialog->box(RangeDialog::XMax)->setText("8");
-    dialog->okButton()->click();
-    EXPECT_FALSE(dialog->refused(RangeDialog::XMin));
-    EXPECT_EQ(graph.calls, QStringList({"SetRange 4 8 -3 3"}));
-    Settle();
-    EXPECT_FALSE(dialog);
+    struct Case {
+        QStringList typed;
+        QString corrected;  // into the x maximum
+        QString applied;
+    };
+    const Case cases[] = {
+        {{"4", "2", "-3", "3"}, "8", "SetRange 4 8 -3 3"},
+        // ranges at the ends of the numbers, once their widths are finite
+        {{"-1e308", "1e308", "-3", "3"}, "-1e307", "SetRange -1e+308 -1e+307 -3 3"},
+        {{"1e-300", "1e-300", "-3", "3"}, "2e-300", "SetRange 1e-300 2e-300 -3 3"},
+    };
+    for (const Case& c : cases) {
+        graph.calls.clear();
+        QPointer<RangeDialog> dialog = Open(Mode::PlotRange);
+        Type(*dialog, c.typed);
+        dialog->okButton()->click();
+        ASSERT_TRUE(dialog->refused(RangeDialog::XMin)) << c.applied.toStdString();
+        dialog->box(RangeDialog::XMax)->setText(c.corrected);
+        dialog->okButton()->click();
+        EXPECT_FALSE(dialog->refused(RangeDialog::XMin));
+        EXPECT_EQ(graph.calls, QStringList({c.applied}));
+        Settle();
+        EXPECT_FALSE(dialog);
+    }
 }
 
 TEST_F(RangeDialogTest, CancelClosesWithoutApplying) {
@@ -271,6 +298,9 @@ TEST_F(RangeDialogTest, GrowsToItsModesHeightWithTheButtonsFollowingTheBottomEdg
             growth->Tick();
         EXPECT_EQ(growth->size(), (dialogs::TwipsSize{3210, c.height}));
         EXPECT_EQ(dialog->size(), QSize(214, platform::PixelsFromTwips(c.height)));
+        // Grown, it keeps its size: nothing to resize or maximise.
+        EXPECT_EQ(dialog->minimumSize(), dialog->size());
+        EXPECT_EQ(dialog->maximumSize(), dialog->size());
         for (QPushButton* b : {dialog->fillButton(), dialog->okButton(), dialog->cancelButton()})
             EXPECT_EQ(b->y(), platform::PixelsFromTwips(c.height - 495));
         delete dialog;

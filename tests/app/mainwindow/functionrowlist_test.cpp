@@ -213,3 +213,40 @@ TEST_F(FunctionRowListTest, ALoadedNoteIsUnselectedAndShowsItsStart) {
     }
     EXPECT_GT(rows->row(2)->note()->verticalScrollBar()->maximum(), 0) << "the long note fits its box";
 }
+
+// A formula is typeset when its row comes into sight: a project of many long rows costs the few on
+// screen. A row never seen counts as the lowest a row can be until the user scrolls to it.
+TEST_F(FunctionRowListTest, RowsAreMeasuredAsTheyComeIntoSight) {
+    // Tall rows: an exponent of an exponent lifts every formula above a plain line.
+    std::vector<core::ProjectRow> tall(FunctionRowList::kMaxRows);
+    for (core::ProjectRow& row : tall)
+        row.markup = QStringLiteral("y=x^2^3^4^5^6^7^8^9^2^3^4");
+    rows->SetRows(tall);
+
+    const auto inSight = [&](int i) {
+        const QRect frame = rows->row(i)->geometry().translated(rows->container()->pos());
+        return frame.intersects(rows->rect());
+    };
+    const int lowest = rows->row(FunctionRowList::kMaxRows - 1)->height();
+    ASSERT_TRUE(inSight(0));
+    ASSERT_FALSE(inSight(FunctionRowList::kMaxRows - 1));
+    int measured = 0;
+    for (int i = 0; i < rows->count(); ++i) {
+        if (inSight(i)) {
+            EXPECT_TRUE(rows->row(i)->measured()) << i;
+            EXPECT_GT(rows->row(i)->height(), lowest) << i;
+        }
+        measured += rows->row(i)->measured();
+    }
+    EXPECT_LT(measured, 15);
+    EXPECT_FALSE(rows->row(FunctionRowList::kMaxRows - 1)->measured());
+
+    // Scrolled to its end, the last rows are measured and grow, and the list stays at its end.
+    const int first = rows->row(0)->height();
+    rows->scrollBar()->setValue(rows->scrollBar()->maximum());
+    EXPECT_EQ(rows->scrollBar()->value(), rows->scrollBar()->maximum());
+    ASSERT_TRUE(inSight(FunctionRowList::kMaxRows - 1));
+    for (int i = 0; i < rows->count(); ++i)
+        if (inSight(i)) EXPECT_EQ(rows->row(i)->height(), first) << i;
+    EXPECT_EQ(rows->row(0)->height(), first);
+}

@@ -341,6 +341,7 @@ TEST_F(GraphEventsTest, AProjectOpenedOnTheThreeDTabStartsAndDrawsThe3DViewInIts
     project.tab = 3;
     project.surface.box = {{-1, -4, -6}, {3, 0.5, 7}};
     w->project().ApplyProject(project);
+    w->project().DrawProject();
     Terrain& terrain = *MainTerrain(*w);
     EXPECT_TRUE(terrain.isVisible());
     EXPECT_FALSE(MainPlot(*w)->isVisible());

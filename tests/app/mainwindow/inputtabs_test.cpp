@@ -36,9 +36,10 @@ class InputTabsTest : public ShownWindowTest {
     }
 };
 
-// The ribbon's commands that only act on the graph, and its navigation commands.
+// The ribbon's commands that only act on the graph, and its navigation commands but Zoom Out (1072),
+// which zooms the hidden graph on the 3D tab too.
 constexpr int kGraphOnly[] = {1087, 1088, 1090, 1089, 1124, 1086, 1092, 1034};
-constexpr int kNavigation[] = {1071, 1072, 1126, 1073, 1066, 1067, 1068, 1069};
+constexpr int kNavigation[] = {1071, 1126, 1073, 1066, 1067, 1068, 1069};
 
 }  // namespace
 
@@ -48,6 +49,7 @@ TEST_F(InputTabsTest, TheThreeDTabSwapsTheGraphOutAndBack) {
         EXPECT_FALSE(Enabled(id)) << id;
     for (int id : kNavigation)
         EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_TRUE(Enabled(1072));
     EXPECT_FALSE(MainPlot(*w)->isVisible());
     EXPECT_FALSE(Named<QToolButton>(*w, "btnLock")->isVisible());
     EXPECT_TRUE(Named<QPushButton>(*w, "btnOK")->isHidden());

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace mainwindow {
@@ -264,11 +266,25 @@ TEST_F(ProjectCommandsTest, LoadingPutsTheFileIntoTheWindowAndClearsParameters) 
 
     EXPECT_TRUE(commands.LoadProject(Path("saved.cvp")));
     EXPECT_EQ(window.applied, 1);
+    EXPECT_EQ(window.drawn, 1);
     EXPECT_EQ(window.project, saved);
     EXPECT_TRUE(ParametersCleared());
     EXPECT_FALSE(document.FileModified());
     EXPECT_EQ(CurrentPath(), Path("other.cvp"));  // the path is the caller's
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+// Writing a project into the window may mark it changed (some editors' change handling marks
+// whatever writes them); the drawing that follows lets a close in, which must find nothing to ask.
+TEST_F(ProjectCommandsTest, AnOpenedProjectIsUnmodifiedWhileItDraws) {
+    Write(Path("saved.cvp"), core::WriteProject(core::ProjectData{}));
+    SetDocument(Path("saved.cvp"), false);
+    window.whileApplying = [&] { document.SetFileModified(true); };
+    std::optional<bool> modifiedWhileDrawing;
+    window.whileDrawing = [&] { modifiedWhileDrawing = document.FileModified(); };
+    EXPECT_TRUE(commands.LoadProject(Path("saved.cvp")));
+    EXPECT_EQ(modifiedWhileDrawing, false);
+    EXPECT_FALSE(document.FileModified());
 }
 
 TEST_F(ProjectCommandsTest, AFileThatCannotBeReadChangesNothing) {

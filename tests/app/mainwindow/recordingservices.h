@@ -33,7 +33,9 @@ class RecordingServices : public mainwindow::WindowServices {
         Record("MoveFunctionTo", QString::number(from) + ' ' + QString::number(to));
     }
     void FocusAddButton() override { Record("FocusAddButton"); }
-    void StartProgram(const QString& path) override { Record("StartProgram", path); }
+    void StartProgram(const QString& path, ProgramWindow window) override {
+        Record("StartProgram", window == ProgramWindow::Minimized ? path + " minimized" : path);
+    }
     void OpenDocument(const QUrl& url) override { Record("OpenDocument", url.toString()); }
     void ShowFullScreen() override { Record("ShowFullScreen"); }
     void ShowRangeDialog(dialogs::RangeDialogMode mode, const QPoint& pos) override {

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 using platform::CommandControl;
 
@@ -58,15 +60,21 @@ TEST_F(DispatcherTest, TheRangeDialogIsPlacedBelowTheClickedControlOnScreen) {
 }
 
 TEST_F(DispatcherTest, ProgramsStartFromTheProgramsFolderByAbsolutePath) {
-    const std::pair<int, QString> programs[] = {
-        {57600, "curvetta"}, {1054, "abacist"},  {1055, "vertexa"},   {1056, "areamark"},
-        {1057, "slopewise"}, {1058, "nestwork"}, {1167, "pointwell"},
+    // The companions start with a normal window; New starts the program's second instance minimized.
+    const std::tuple<int, QString, QString> programs[] = {
+        {57600, "curvetta", " minimized"},
+        {1054, "abacist", ""},
+        {1055, "vertexa", ""},
+        {1056, "areamark", ""},
+        {1057, "slopewise", ""},
+        {1058, "nestwork", ""},
+        {1167, "pointwell", ""},
     };
-    for (const auto& [id, file] : programs) {
+    for (const auto& [id, file, window] : programs) {
         Touch(Dir() + '/' + file);
         services.calls.clear();
         Click(id);
-        EXPECT_EQ(services.calls, QStringList{"StartProgram " + Dir() + '/' + file}) << id;
+        EXPECT_EQ(services.calls, QStringList{"StartProgram " + Dir() + '/' + file + window}) << id;
     }
     EXPECT_TRUE(prompt.messages.empty());
 }
@@ -158,15 +166,20 @@ TEST_F(DispatcherTest, PansMoveByAnEighthOfTheExtentTakenOnce) {
     EXPECT_TRUE(prompt.messages.empty());
 }
 
-TEST_F(DispatcherTest, OnTheSurfaceTabPansAndZoomsLeaveTheGraphAlone) {
+TEST_F(DispatcherTest, OnTheSurfaceTabPansAndZoomInLeaveTheGraphAloneAndZoomOutZoomsIt) {
     services.surfaceTab = true;
     plot->SetRange(-10, 10, -10, 10);
-    for (const int id : {1066, 1067, 1068, 1069, 1071, 1072})
+    for (const int id : {1066, 1067, 1068, 1069, 1071})
         Click(id);
     EXPECT_EQ(plot->xMin(), -10);
     EXPECT_EQ(plot->xMax(), 10);
     EXPECT_EQ(plot->yMin(), -10);
     EXPECT_EQ(plot->yMax(), 10);
+
+    Click(1072);
+    EXPECT_NEAR(plot->xMax() - plot->xMin(), 20 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(plot->yMax() - plot->yMin(), 20 * std::sqrt(2.0), 1e-9);
+    plot->SetRange(-10, 10, -10, 10);
 
     services.surfaceTab = false;
     Click(1071);

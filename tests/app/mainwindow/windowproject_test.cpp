@@ -175,6 +175,27 @@ TEST_F(WindowProjectTest, LoadingClearsParametersAndFewerRowsReplaceMore) {
     EXPECT_EQ(Named<QLineEdit>(*window, "mnu_Integral_min")->text(), QStringLiteral("-1"));
 }
 
+// A file cut to the list's limit is a load like any other: what it does not hold keeps the window's
+// values, in the graph and in the bars.
+TEST_F(WindowProjectTest, AFileCutToTheRowLimitKeepsWhatItDoesNotHold) {
+    auto window = Open();
+    Fill(*window);
+    {
+        QFile file(Path("long.cvp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i <= mainwindow::FunctionRowList::kMaxRows; ++i)
+            file.write("[Function](" + QByteArray::number(i) +
+                       ")=[255:y=x:False,False,False,True,True,0:False]\r\n");
+    }
+    ASSERT_TRUE(window->LoadProject(Path("long.cvp")));
+    EXPECT_EQ(Rows(*window)->count(), mainwindow::FunctionRowList::kMaxRows);
+    EXPECT_EQ(MainPlot(*window)->Quality(), 40);
+    EXPECT_EQ(Pane(*window, mainwindow::cmd::PaneQuality), QStringLiteral("Quality: 40"));
+    EXPECT_EQ(Bars(*window)->statusBar()->pane(mainwindow::cmd::PaneQualitySlider)->value(), 40);
+    EXPECT_EQ(MainPlot(*window)->PlotThickness(), 5);
+    EXPECT_EQ(Named<QLineEdit>(*window, "mnu_Integral_min")->text(), QStringLiteral("-1"));
+}
+
 // A row that the file gives no note block has the reset note, also where the row had another
 // before; the next save writes it.
 TEST_F(WindowProjectTest, ARowWithoutANoteBlockKeepsTheResetNote) {

@@ -339,3 +339,18 @@ TEST(MathLayout, AnExponentKeepsClearOfAnItalicLetter) {
     };
     EXPECT_GT(gapAfter(u"x", u"x^2"), gapAfter(u"1", u"1^2") + 1.0);
 }
+
+// A formula is typeset when something needs it, not when it is set; its size outlives the pieces.
+TEST(MathEdit, TypesetsWhenItsSizeIsNeeded) {
+    platform::MathEdit editor;
+    editor.setText("y=x^2^3");
+    EXPECT_FALSE(editor.measured());
+    const QSize tall = editor.sizeHint();
+    EXPECT_TRUE(editor.measured());
+    editor.releaseTypesetting();
+    EXPECT_TRUE(editor.measured());
+    EXPECT_EQ(editor.sizeHint(), tall);
+    editor.setText("y=x");
+    EXPECT_FALSE(editor.measured());
+    EXPECT_LT(editor.sizeHint().height(), tall.height());
+}

@@ -1,4 +1,5 @@
 #include "plot/render/axesdrawing.h"
+#include "plot/render/numberplace.h"
 
 #include "plot/plot.h"
 #include "plot/render/plotrender.h"
@@ -61,6 +62,31 @@ TEST(AxisLabel, RoundsToTheFewestDecimalsThatAreNotZero) {
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(AxisLabel(value), text) << value;
+}
+
+// Beyond 22 decimals a number is rounded to the same place by its significant digits.
+TEST(RoundToPlace, RoundsToAnyPlaceHalvesToEven) {
+    struct Case {
+        double value;
+        int decimals;
+        double rounded;
+    };
+    const Case cases[] = {
+        {1.1253e-300, 302, 1.13e-300},
+        {-7.4951e-250, 251, -7.5e-250},
+        {3.14159e-30, 33, 3.142e-30},
+        {6e-303, 302, 1e-302},
+        {4e-303, 302, 0},
+        {1e-310, 302, 0},
+        {1.5e300, 2, 1.5e300},
+        {2.125, 2, 2.12},
+        {-0.00003, 4, -0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plot::RoundToPlace(c.value, c.decimals), c.rounded) << c.value << " " << c.decimals;
+    EXPECT_EQ(plot::DecimalsApart(1.25e-301), 302);
+    EXPECT_EQ(plot::DecimalsApart(2.5), 1);
+    EXPECT_EQ(plot::DecimalsApart(250), -1);
 }
 
 TEST(FoldIntoPeriod, FoldsExactlyIntoZeroExclusivePeriodInclusive) {
@@ -126,6 +152,12 @@ TEST_F(AxesTest, LabelsOfOtherRanges) {
     EXPECT_EQ(Labels(false), (std::vector<QString>{"7.5E-07", "5E-07", "2.5E-07", "0", "-2.5E-07", "-5E-07",
                                                    "-7.5E-07", "1E-06"}));
     EXPECT_EQ(Labels(true), (std::vector<QString>{"3", "2", "1", "0", "7", "6", "5", "4"}));
+    // Ranges at the ends of the numbers: their numbers with an exponent, never "!".
+    plot.SetRange(1e-300, 3e-300, -1e300, 1e300);
+    EXPECT_EQ(Labels(false), (std::vector<QString>{"2.75E-300", "2.5E-300", "2.25E-300", "2E-300",
+                                                   "1.75E-300", "1.5E-300", "1.25E-300", "3E-300"}));
+    EXPECT_EQ(Labels(true), (std::vector<QString>{"7.5E+299", "5E+299", "2.5E+299", "0", "-2.5E+299",
+                                                  "-5E+299", "-7.5E+299", "-1E+300"}));
     // The origin far outside the view: the lines keep their places and numbers.
     plot.SetRange(995, 1005, -10, 10);
     EXPECT_EQ(Labels(false), (std::vector<QString>{"1003.75", "1002.5", "1001.25", "1000", "998.75", "997.5",
