@@ -1,6 +1,7 @@
 #include "app/core/plotalldriver.h"
 
 #include "app/core/functionrowtag.h"
+#include "app/core/implicitmultiplication.h"
 #include "app/core/inputtabruns.h"
 #include "app/core/keywordtables.h"
 #include "app/core/mathtexttranslation.h"
@@ -12,6 +13,7 @@
 #include "app/core/viewcommand.h"
 #include "app/core/viewswitchcommands.h"
 #include "engine/colors.h"
+#include "engine/formulareader.h"
 
 #include <optional>
 #include <string>
@@ -43,14 +45,19 @@ class RunEnd {
   public:
     explicit RunEnd(PlotAllHost& host) : host_(host) {}
     ~RunEnd() {
-        host_.SetStatusText(QStringLiteral("Ready..."));
+        host_.SetStatusText(status_);
         host_.SetInputTabsEnabled(true);
+    }
+    // The status bar tells why the tab's input was not drawn in place of "Ready...".
+    void NotDrawn(const std::string& problem) {
+        if (!problem.empty()) status_ = QStringLiteral("Not drawn: ") + Text(problem);
     }
     RunEnd(const RunEnd&) = delete;
     RunEnd& operator=(const RunEnd&) = delete;
 
   private:
     PlotAllHost& host_;
+    QString status_ = QStringLiteral("Ready...");
 };
 
 struct Row {
@@ -113,9 +120,9 @@ class FunctionTabRun {
             return;
         }
         PreparedFormula& formula = row.formula;
-        if (!formula.kind || row.tag.shadeIntegral || !row.tag.plotted) return;
+        if (!formula.kind || !row.tag.plotted) return;
         PutParameters(formula, state_.parameters);
-        if (!formula.Reads()) return;
+        if (!formula.Reads() || row.tag.shadeIntegral) return;
         plot_.AddEquation(
             static_cast<int>(i) + 1, Text(formula.canonical), row.color, row.tag.asymptoteFunction,
             *formula.kind, row.tag.plotDerivative, row.tag.showPoint, row.tag.evaluateType != 0,
@@ -128,7 +135,7 @@ class FunctionTabRun {
             host_.SetRowProblem(static_cast<int>(i), Text(rows_[i].formula.problem));
     }
 
-    void SendPoints(const Row& row) {
+    void SendPoints(Row& row) {
         std::string t = Substitute(row.formula.translated);
         std::erase(t, '[');
         std::erase(t, ']');
@@ -144,6 +151,12 @@ class FunctionTabRun {
         if (TrimBlanks(t).empty() || t == header->translated) return;  // only the header: no point
 
         const std::vector<std::string> pairs = Split(t, ";");
+        // A list with a name nothing gives a value to is not drawn, as a formula is not.
+        if (const auto unread = UnreadPointName(row.formula.translated)) {
+            row.formula.problem = engine::UnreadNameMessage(*unread);
+            pointCounter_ += static_cast<int>(pairs.size());
+            return;
+        }
         for (const std::string& pair : pairs) {
             ++pointCounter_;  // a pair that is not sent leaves its identifier unused
             const size_t comma = pair.find(',');
@@ -155,6 +168,21 @@ class FunctionTabRun {
                            header->polar ? ParaType::Polar : ParaType::Cartesian, row.color,
                            row.tag.showPoint);
         }
+    }
+
+    // The first name of a point list's coordinates (as typed, parameters not yet put in) that is
+    // neither pi, e nor a parameter with a value: put in as nothing, it would be read as 0.
+    std::optional<engine::UnreadName> UnreadPointName(std::string_view list) const {
+        std::vector<std::string_view> valued;
+        for (const std::string_view letter : ParamLetters) {
+            if (!letter.empty() && state_.parameters.HasValue(letter)) valued.push_back(letter);
+        }
+        const std::vector<std::string> parts = Split(list, ";");
+        for (std::size_t i = 1; i < parts.size(); ++i) {  // the header first
+            if (auto unread = engine::FirstUnreadName(InsertImplicitMultiplication(parts[i]), valued))
+                return unread;
+        }
+        return std::nullopt;
     }
 
     std::optional<double> Evaluate(std::string_view text) {
@@ -183,7 +211,9 @@ class FunctionTabRun {
             return;
         }
         const Row& row = rows_[*first];
-        if (row.tag.plotted) {
+        // An integral of a curve that cannot be read is not shaded (its row says why).
+        const bool reads = row.formula.Reads() && (!second || rows_[*second].formula.Reads());
+        if (row.tag.plotted && reads) {
             const double min = state_.evaluator.EvaluateExpression(host_.IntegralMinText().toStdString());
             const double max = state_.evaluator.EvaluateExpression(host_.IntegralMaxText().toStdString());
             plot_.AddIntegral(IntegralText(row), min, max, row.color, second.has_value(),
@@ -207,7 +237,7 @@ void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTa
     plot.SetShowIntegral(true);
     host.SetStatusText(QStringLiteral("Plotting..."));
     host.SetInputTabsEnabled(false);
-    const RunEnd end(host);
+    RunEnd end(host);
 
     for (const plot::ViewSwitchEntry& entry : plot::kViewSwitchTable) {
         if (entry.drawn)
@@ -220,13 +250,13 @@ void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTa
             FunctionTabRun(state, host, plot).Run();
             break;
         case 1:
-            PlotInequality(host.Inequality(), plot);
+            end.NotDrawn(PlotInequality(host.Inequality(), plot));
             break;
         case 2:
-            PlotParametric(host.Parametric(), state.evaluator, plot);
+            end.NotDrawn(PlotParametric(host.Parametric(), state.evaluator, plot));
             break;
         case 3:
-            if (surface) PlotSurfaceInput(host.Surface(), state.evaluator, *surface);
+            if (surface) end.NotDrawn(PlotSurfaceInput(host.Surface(), state.evaluator, *surface));
             break;
         default:
             break;

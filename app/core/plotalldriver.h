@@ -45,7 +45,8 @@ class PlotAllHost {
 // the integral. On the inequality and parametric tabs: that tab's relation or curve. On the 3D tab
 // the surface goes to the 3D view instead, when there is one (callers that only draw in 2D pass
 // none, and the surface is then left as it is).
-// Whatever happens, the run ends with "Ready..." in the status bar and the input tabs enabled;
+// Whatever happens, the run ends with "Ready..." in the status bar (on the other tabs "Not drawn: "
+// and why, for an input with a name nothing computes, which is not drawn) and the input tabs enabled;
 // an exception from the engine reaches the caller after that.
 void PlotAll(ProgramState& state, PlotAllHost& host, PlotTarget& plot, SurfaceTarget* surface = nullptr);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 
 namespace core {
 
@@ -145,6 +146,15 @@ std::optional<engine::UnreadName> UnknownCall(std::string_view translated, Readi
     return std::nullopt;
 }
 
+// Why a formula (plain text) cannot be drawn by a field whose drawing reads it so and knows these
+// variables: the first name nothing computes or gives a value to; empty when every name reads.
+std::string FormulaProblem(std::string_view text, Reading reading,
+                           std::span<const std::string_view> variables) {
+    auto unread = UnknownCall(text, reading, variables);
+    if (!unread) unread = engine::FirstUnreadName(reading(text), variables);
+    return unread ? engine::UnreadNameMessage(*unread) : std::string();
+}
+
 // Whether a parameter's value leads back to it, through the values of the parameters it names.
 bool DefinedThroughItself(std::string_view name, const ParameterValues& parameters) {
     std::vector<std::string_view> reached{name};
@@ -246,6 +256,20 @@ std::string ParametricFormulaProblem(std::string_view markup, std::string_view l
     const std::string inX = ParametricReading(engine::SubstituteVariable(text, "t", "x"));
     const auto unread = engine::FirstUnreadName(inX, std::span(kVariables).subspan(1));
     return unread ? engine::UnreadNameMessage(*unread) : std::string();
+}
+
+std::string InequalityFormulaProblem(std::string_view markup) {
+    // The shading reads the relation without its letters y and its signs "=", "<" and ">": a side
+    // written "y=x" shades as x.
+    std::string read;
+    std::ranges::copy_if(TranslateMathText(markup, false), std::back_inserter(read),
+                         [](char c) { return c != 'y' && c != '=' && c != '<' && c != '>'; });
+    constexpr std::array<std::string_view, 1> kVariables = {"x"};
+    return FormulaProblem(read, ParametricReading, kVariables);
+}
+
+std::string SurfaceFormulaProblem(std::string_view text, std::span<const std::string_view> variables) {
+    return FormulaProblem(TranslateMathText(text, false), RowReading, variables);
 }
 
 }  // namespace core

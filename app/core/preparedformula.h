@@ -4,6 +4,7 @@
 #include "plot/plotenums.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,5 +57,13 @@ std::string RowFormulaProblem(std::string_view markup, std::string_view linear,
 // Why the parametric tab cannot draw a formula of t (markup, theta read as the drawing reads it;
 // `linear` as above); empty when it reads.
 std::string ParametricFormulaProblem(std::string_view markup, std::string_view linear);
+
+// Why the inequality tab cannot draw the right side of a relation (markup, a formula in x); empty
+// when it reads. Parameters count as unknown names there: the drawing gets no values for them.
+std::string InequalityFormulaProblem(std::string_view markup);
+
+// Why the 3D view cannot draw a formula of the given variables (as the 3D tab hands it over, its
+// prefix and symbol names taken off); empty when it reads.
+std::string SurfaceFormulaProblem(std::string_view text, std::span<const std::string_view> variables);
 
 }  // namespace core

@@ -42,6 +42,8 @@ class WindowEvaluator {
     bool EvalErrorFlag() const { return evalErrorFlag_; }
 
     engine::ScriptEngine& Engine() { return engine_; }
+    // The parameter values put into the formulas evaluated.
+    const ParameterValues& Parameters() const { return parameters_; }
 
   private:
     bool EvaluatePrepared(const std::string& text, double& result);

@@ -1,6 +1,7 @@
 #include "app/dialogs/tabulationdialog.h"
 
 #include "app/core/mathtexttranslation.h"
+#include "app/core/preparedformula.h"
 #include "app/core/tabulation.h"
 #include "app/core/windowevaluator.h"
 #include "app/dialogs/functionrows.h"
@@ -105,6 +106,16 @@ void TabulationDialog::EvaluateClicked() {
                               range.step == 0 ? QStringLiteral("The step must not be 0.")
                                               : QStringLiteral("Number of point must be 50 or less."),
                               platform::PromptIcon::Warning);
+        return;
+    }
+    // A name nothing gives a value to would be tabulated as 0.
+    if (const std::string problem =
+            core::PrepareRowFormula(mthEquation_->text().toStdString(), evaluator_.Parameters()).problem;
+        !problem.empty()) {
+        platform::showMessage(
+            this, QStringLiteral("Point Evaluator"),
+            QStringLiteral("The formula cannot be tabulated: %1.").arg(QString::fromStdString(problem)),
+            platform::PromptIcon::Warning);
         return;
     }
     const core::TabulationRequest request = core::MakeTabulationRequest(

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -120,6 +121,7 @@ TEST(EveryFunction, ReadsInEveryFieldOfTheMainProgramWithItsValue) {
         // the inequality tab: accepted, and its relation's formula prepared as the shading reads it
         const QString relation = QString::fromStdString("y>" + call.In("x"));
         EXPECT_TRUE(core::ReadDrawableInequality(relation, QStringLiteral(">"))) << call.name;
+        EXPECT_EQ(core::InequalityFormulaProblem(call.In("x")), "") << call.name;
         engine::SCForm host;
         ExpectValue(plot::SampleFormula(host, engine::PrepareFormula(call.In("x")), "x").At(call.at), call,
                     "the inequality tab");
@@ -133,6 +135,8 @@ TEST(EveryFunction, ReadsInEveryFieldOfTheMainProgramWithItsValue) {
 
         // the 3D tab's function z=f(x, y)
         EXPECT_TRUE(core::SurfaceFormulaReads(1, QString::fromStdString("z=" + call.In("x")))) << call.name;
+        constexpr std::array<std::string_view, 2> kPlane = {"x", "y"};
+        EXPECT_EQ(core::SurfaceFormulaProblem(call.In("x"), kPlane), "") << call.name;
         const surface3d::SurfaceFunction surface(host, surface3d::SurfaceFormulaText(call.In("x")),
                                                  {"x", "y"});
         ExpectValue(surface.At(call.at, 0), call, "the 3D tab");
@@ -156,7 +160,7 @@ TEST(EveryFunction, ReadsInEveryToolWithItsValue) {
         const double value = host.EvaluateAt(normalized, "x", call.at);
         EXPECT_FALSE(host.EvalErrorFlag()) << typed;
         ExpectValue(value, call, "Pointwell");
-        EXPECT_EQ(slopewise::CheckFormula(typed, host), slopewise::FormulaVerdict::Reads) << typed;
+        EXPECT_EQ(slopewise::CheckFormula(typed, host).verdict, slopewise::FormulaVerdict::Reads) << typed;
 
         // Nestwork: f holds the call
         nestwork::CompositeEvaluator nestwork;

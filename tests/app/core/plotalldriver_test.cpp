@@ -386,6 +386,16 @@ TEST_F(PlotAllTest, BadPointsAndListsSkipOnlyThemselves) {
     host.Add("[x,y;1,2]", kHiddenTag);
     Run();
     EXPECT_TRUE(Sent().isEmpty());
+
+    // A list with a name nothing gives a value to is not drawn and says why; the next list keeps
+    // its identifiers.
+    host.rows.clear();
+    host.Add("[x,y;1,2;2b,3]");
+    host.Add("[x,y;5,6]");
+    Run();
+    EXPECT_EQ(Sent(), QStringList{"AddPoint 3|5|6|1|255|1"});
+    EXPECT_EQ(host.problems[0], "unknown name \"b\"");
+    EXPECT_EQ(host.problems[1], "");
 }
 
 TEST_F(PlotAllTest, IntegralTakesTheFirstAndLastIntegralRows) {
@@ -407,6 +417,22 @@ TEST_F(PlotAllTest, IntegralTakesTheFirstAndLastIntegralRows) {
     host.Add("y=sin(q..symb)", kIntegralTag, 10);
     Run();
     EXPECT_EQ(plot.Only("AddIntegral"), QStringList{"AddIntegral sin(x)|-1|0|10|0|x^2"});
+
+    // An integral of a curve with a name nothing gives a value to is not shaded, and its row says
+    // why; as the last of two integral rows, it keeps the first from being shaded too.
+    for (const char* first : {"y=k*x", "y=x"}) {
+        host.rows.clear();
+        host.problems.clear();
+        host.Add(first, kIntegralTag);
+        host.Add("y=floor(x)", kIntegralTag);
+        Run();
+        EXPECT_TRUE(plot.Only("AddIntegral").isEmpty()) << first;
+        EXPECT_EQ(host.problems[1], "unknown function \"floor\"");
+        host.rows.pop_back();
+        Run();
+        EXPECT_EQ(plot.Only("AddIntegral").isEmpty(), first[2] == 'k') << first;
+        EXPECT_EQ(host.problems[0], first[2] == 'k' ? "unknown name \"k\"" : "") << first;
+    }
 
     // An integral row that is not plotted still sets the plot type.
     host.rows.clear();
@@ -458,9 +484,11 @@ TEST_F(PlotAllTest, InequalityTabSendsTheRelationsAsTyped) {
         const char* sent;
     } cases[] = {
         {{0, ">", "<", "x", "x^2", 255, 65280}, "AddInequalityEquation y>x|255|65280|0|y<x^2"},
-        {{1, "<=", ">=", "2*x", "a", 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=a"},
-        // Symbol names and parameters are handed over untranslated and unsubstituted.
-        {{0, ">", ">", "sin(q..symb)", "", 1, 2}, "AddInequalityEquation y>sin(q..symb)|1|2|0|y>"},
+        {{1, "<=", ">=", "2*x", "x/2", 0, 16711680}, "AddInequalityEquation y<=2*x|0|16711680|1|y>=x/2"},
+        // Markup is handed over untranslated; a second relation switched off is sent as it stands.
+        {{0, ">", ">", "x^2", "a", 1, 2}, "AddInequalityEquation y>x^2|1|2|0|y>a"},
+        // The shading reads a side without its y and its signs: "y=x" shades as x.
+        {{1, ">=", "<", "y=x", "y=2", 0, 3}, "AddInequalityEquation y>=y=x|0|3|1|y<y=2"},
     };
     host.Add("a=3");
     for (const auto& c : cases) {
@@ -483,7 +511,7 @@ TEST_F(PlotAllTest, ParametricTabTranslatesTheCurveAndEvaluatesItsBounds) {
     } cases[] = {
         {{"Cartesian", 32768, "t", "t", "-pi", "pi"},
          "AddParametric t|t|-3.14159265358979|3.14159265358979|1|32768"},
-        {{"Cartesian", 1, "x=cos(q..symb)", "y=a*t", "0", "a"}, "AddParametric cos(x)|a*t|0|2|1|1"},
+        {{"Cartesian", 1, "x=cos(q..symb)", "y=2*t", "0", "a"}, "AddParametric cos(x)|2*t|0|2|1|1"},
         {{"Polar", 5, "r=2", "q..symb", "sqrt(-1)", "1+"}, "AddParametric 2|x|0|0|2|5"},
         {{"cartesian", 0, "t", "t", "0", "1"}, "AddParametric t|t|0|1|2|0"},
     };
@@ -529,6 +557,62 @@ TEST_F(PlotAllTest, ThreeDTabSetsTheSelectedPageThenZoomsAndDraws) {
         Run();
         EXPECT_EQ(surface.calls, c.set + QStringList({"Zoom 1", "PlotSurface"})) << c.text;
         EXPECT_EQ(AfterStart(), QStringList{}) << "nothing more on the graph";
+    }
+}
+
+TEST_F(PlotAllTest, TabInputsWithUnknownNamesAreNotDrawnAndTheStatusSaysWhy) {
+    host.Add("a=2");  // a parameter of the rows gives these tabs no value
+    Run();
+    const struct {
+        int tab;
+        void (*set)(FakeHost&);
+        const char* why;
+    } cases[] = {
+        {1, [](FakeHost& h) { h.inequality.equation1 = "foo(x)"; }, "unknown function \"foo\""},
+        {1, [](FakeHost& h) { h.inequality.equation1 = "a*x"; }, "unknown name \"a\""},
+        {1, [](FakeHost& h) { h.inequality.equation1 = "sin(q..symb)"; }, "unknown name \"theta\""},
+        {1,
+         [](FakeHost& h) {
+             h.inequality.twoEquations = 1;
+             h.inequality.equation2 = "x+qq";
+         },
+         "unknown name \"qq\""},
+        {2, [](FakeHost& h) { h.parametric.y = "y=qq*t"; }, "unknown name \"qq\""},
+        {2, [](FakeHost& h) { h.parametric.x = "floor(t)"; }, "unknown function \"floor\""},
+        {3, [](FakeHost& h) { h.surface.function = "z=foo(x)+y"; }, "unknown function \"foo\""},
+        {3, [](FakeHost& h) { h.surface.function = "y=x+y"; }, "unknown name \"y\""},
+        {3, [](FakeHost& h) { h.surface.function = "x^2+y^2=qq"; }, "unknown name \"qq\""},
+        {3,
+         [](FakeHost& h) {
+             h.surface.tab = 1;
+             h.surface.polar = "r=q..symb*k";
+         },
+         "unknown name \"k\""},
+        {3,
+         [](FakeHost& h) {
+             h.surface.tab = 2;
+             h.surface.paraZ = "w";
+         },
+         "unknown name \"w\""},
+    };
+    for (const auto& c : cases) {
+        FakeHost fresh;
+        fresh.tab = c.tab;
+        c.set(fresh);
+        host.tab = fresh.tab;
+        host.inequality = fresh.inequality;
+        host.parametric = fresh.parametric;
+        host.surface = fresh.surface;
+        Run();
+        const QString why = QString::fromUtf8(c.why);
+        EXPECT_EQ(host.told,
+                  (QStringList{"status Plotting...", "tabs off", "status Not drawn: " + why, "tabs on"}));
+        if (c.tab == 3) {
+            EXPECT_TRUE(surface.calls.contains("Equation ")) << c.why;
+            EXPECT_EQ(surface.calls.last(), "PlotSurface");
+        } else {
+            EXPECT_EQ(AfterStart(), (QStringList{"ShowIntegral 0", "RePlot"})) << c.why;
+        }
     }
 }
 

@@ -110,6 +110,35 @@ TEST_F(TabulationDialogTest, EvaluateRefusesARedCountAndOtherwiseHandsTheRequest
     Settle();
 }
 
+// A formula with a name nothing gives a value to is not tabulated as if the name were 0: the message
+// names it and the dialog stays open.
+TEST_F(TabulationDialogTest, EvaluateRefusesAFormulaWithAnUnknownName) {
+    parameters.Store("a", "2");
+    const struct {
+        const char* formula;
+        const char* said;
+    } cases[] = {
+        {"y=q*x+1", "The formula cannot be tabulated: unknown name \"q\"."},
+        {"y=floor(x)", "The formula cannot be tabulated: unknown function \"floor\"."},
+        {"y=b*x", "The formula cannot be tabulated: unknown name \"b\"."},
+    };
+    for (const auto& c : cases) {
+        prompt.messages.clear();
+        QPointer<TabulationDialog> dialog = Open(QString::fromUtf8(c.formula));
+        dialog->evaluateButton()->click();
+        ASSERT_EQ(prompt.messages.size(), 1u) << c.formula;
+        EXPECT_EQ(prompt.messages[0].title, "Point Evaluator");
+        EXPECT_EQ(prompt.messages[0].text, c.said);
+        EXPECT_FALSE(dialog->closing());
+        delete dialog;
+    }
+    EXPECT_TRUE(opened.empty());
+    QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=a*x"));
+    dialog->evaluateButton()->click();
+    EXPECT_EQ(opened.size(), 1u);
+    Settle();
+}
+
 TEST_F(TabulationDialogTest, TableOpensTheEditorOnTheRowAndARowThatWentOpensNothing) {
     QPointer<TabulationDialog> dialog = Open(QStringLiteral("y=x"), 1);
     dialog->tableButton()->click();

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/builtins.h"
-#include "engine/lexer.h"
 #include "engine/normalize.h"
 #include "tools/common/toolengine.h"
 
@@ -17,35 +15,22 @@ namespace {
 constexpr std::array kProbes = {0.5,  -0.5,  1.5,  -1.5,  0.0,   1.0,    -1.0, 2.0,  -2.0, 3.7, -3.7,
                                 10.0, -10.0, 0.01, -0.01, 100.0, -100.0, 1e4,  -1e4, 1e6,  -1e6};
 
-// Whether every function the text calls is one the engine knows.
-bool CallsAreKnown(std::string_view text, engine::SCForm& host) {
-    engine::Lexer lexer(text);
-    engine::Token token = lexer.Next();
-    while (token.kind != engine::TokenKind::kEnd) {
-        const engine::Token next = lexer.Next();
-        engine::Builtin builtin{};
-        if (token.kind == engine::TokenKind::kName && next.kind == engine::TokenKind::kOpen &&
-            !engine::FindBuiltin(token.text, builtin) && host.SolverMath().FindMember(token.text) < 0) {
-            return false;
-        }
-        token = next;
-    }
-    return true;
-}
+constexpr std::array<std::string_view, 1> kX = {"x"};
 
 }  // namespace
 
-FormulaVerdict CheckFormula(std::string_view formula, engine::SCForm& host) {
+FormulaCheck CheckFormula(std::string_view formula, engine::SCForm& host) {
     const std::string text = engine::NormalizeExpression(formula, true, engine::ToolNormalizer());
-    if (text.empty() || host.SC().Compile(text) == nullptr || !tools::NamesAreDefined(text, true) ||
-        !CallsAreKnown(text, host)) {
-        return FormulaVerdict::Unreadable;
-    }
+    if (text.empty() || host.SC().Compile(text) == nullptr) return {};
+    // A function must be one the engine computes here, of its built-ins or the tool's library.
+    auto unread = tools::UnreadNameOf(text, true);
+    if (!unread) unread = engine::FirstUnreadName(text, kX, &host.SolverMath());
+    if (unread) return {FormulaVerdict::Unreadable, std::move(unread)};
     for (const double x : kProbes) {
         const double value = host.EvaluateAt(text, "x", x);
-        if (!host.EvalErrorFlag() && std::isfinite(value)) return FormulaVerdict::Reads;
+        if (!host.EvalErrorFlag() && std::isfinite(value)) return {FormulaVerdict::Reads, std::nullopt};
     }
-    return FormulaVerdict::NoValue;
+    return {FormulaVerdict::NoValue, std::nullopt};
 }
 
 }  // namespace slopewise

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "engine/formulareader.h"
 
 #include "engine/scripthost.h"
 
@@ -11,6 +14,12 @@ namespace slopewise {
 // does not know), or a formula that has no value at any x (1/0, sqrt(-1-x^2)).
 enum class FormulaVerdict { Reads, Unreadable, NoValue };
 
-FormulaVerdict CheckFormula(std::string_view formula, engine::SCForm& host);
+struct FormulaCheck {
+    FormulaVerdict verdict = FormulaVerdict::Unreadable;
+    // The name nothing computes or gives a value to, where one keeps the formula from reading.
+    std::optional<engine::UnreadName> unread;
+};
+
+FormulaCheck CheckFormula(std::string_view formula, engine::SCForm& host);
 
 }  // namespace slopewise

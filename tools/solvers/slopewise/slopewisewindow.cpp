@@ -16,6 +16,7 @@
 #include "platform/keys/enterkey.h"
 #include "platform/mathedit/mathedit.h"
 #include "platform/twips.h"
+#include "tools/common/toolengine.h"
 #include "tools/common/toolwindow.h"
 #include "tools/solvers/slopewise/derivativechain.h"
 #include "tools/solvers/slopewise/formulacheck.h"
@@ -111,9 +112,10 @@ QString BreakableText(const QString& formula) {
     return text;
 }
 
-QString RefusalFor(FormulaVerdict verdict) {
-    return verdict == FormulaVerdict::NoValue ? QStringLiteral("The formula has no value for any x.")
-                                              : QStringLiteral("The formula could not be read.");
+QString RefusalFor(const FormulaCheck& check) {
+    if (check.verdict == FormulaVerdict::NoValue)
+        return QStringLiteral("The formula has no value for any x.");
+    return QString::fromStdString(tools::UnreadableText("The formula could not be read.", check.unread));
 }
 
 QString NoteFor(const DerivativeChain& chain, int order) {
@@ -285,24 +287,24 @@ void SlopewiseWindow::showChain(const DerivativeChain& chain, bool includingFirs
     ReArrange();
 }
 
-void SlopewiseWindow::showRefusal(FormulaVerdict verdict, bool includingFirst) {
+void SlopewiseWindow::showRefusal(const FormulaCheck& check, bool includingFirst) {
     if (includingFirst) Write(first_, std::string());
     Write(nth_, std::string());
-    note_->setText(RefusalFor(verdict));
+    note_->setText(RefusalFor(check));
     ReArrange();
 }
 
 void SlopewiseWindow::formulaChanged() {
     const std::string formula = formula_->text().toStdString();
-    const FormulaVerdict verdict = CheckFormula(formula, host_);
-    if (verdict != FormulaVerdict::Reads) return showRefusal(verdict, true);
+    const FormulaCheck check = CheckFormula(formula, host_);
+    if (check.verdict != FormulaVerdict::Reads) return showRefusal(check, true);
     showChain(DeriveChain(formula, shownOrder(), host_), true);
 }
 
 void SlopewiseWindow::firstChanged() {
     const std::string first = first_->text().toStdString();
-    const FormulaVerdict verdict = CheckFormula(first, host_);
-    if (verdict != FormulaVerdict::Reads) return showRefusal(verdict, false);
+    const FormulaCheck check = CheckFormula(first, host_);
+    if (check.verdict != FormulaVerdict::Reads) return showRefusal(check, false);
     showChain(ContinueChain(first, shownOrder(), host_), false);
 }
 

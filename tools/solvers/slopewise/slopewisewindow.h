@@ -53,7 +53,7 @@ class SlopewiseWindow : public QWidget {
     // Shows the n-th derivative wrapped where its editor is wider than its row; whether it does.
     bool wrapNth();
     // Empties the results and says why the formula is not derived.
-    void showRefusal(FormulaVerdict verdict, bool includingFirst);
+    void showRefusal(const FormulaCheck& check, bool includingFirst);
 
     engine::SCForm host_{engine::MathFunctions::MemberSet::Program};
     QLabel* formulaLabel_ = nullptr;

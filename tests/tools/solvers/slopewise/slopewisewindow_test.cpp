@@ -134,7 +134,8 @@ TEST_F(SlopewiseWindowTest, ADerivativeThatCannotBeCompletedIsNotShownButNamed) 
 }
 
 // A formula that does not read, or has no value anywhere, is refused: no derivative, and the line under
-// the n-th box says why. The same holds for a first derivative typed by hand.
+// the n-th box says why, naming the name that does not read. The same holds for a first derivative typed by
+// hand.
 TEST_F(SlopewiseWindowTest, RefusesFormulasThatDoNotRead) {
     const QLabel* note = window.noteLabel();
     const struct {
@@ -145,8 +146,11 @@ TEST_F(SlopewiseWindowTest, RefusesFormulasThatDoNotRead) {
         {"2x+", "The formula could not be read."},
         {"", "The formula could not be read."},
         {"2,5*x^2", "The formula could not be read."},
-        {"sinn(x)", "The formula could not be read."},
-        {"x+a", "The formula could not be read."},
+        // A name nothing computes or gives a value to is named.
+        {"sinn(x)", "The formula could not be read: unknown function \"sinn\"."},
+        {"x+a", "The formula could not be read: unknown name \"a\"."},
+        {"a*x^2", "The formula could not be read: unknown name \"a\"."},
+        {"floor(x)", "The formula could not be read: unknown function \"floor\"."},
         {"1/0", "The formula has no value for any x."},
         {"sqrt(-1-x^2)", "The formula has no value for any x."},
     };
