@@ -4,6 +4,7 @@
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/growth.h"
 #include "app/dialogs/placed.h"
+#include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowwindowtitle.h"
 #include "platform/commandbars/commandicons.h"
 #include "platform/keys/enterkey.h"
@@ -66,7 +67,8 @@ QFrame* Rule(QWidget* parent, const char* name, QFrame::Shape shape, const platf
 PointListEditor::PointListEditor(FunctionRows& rows, core::WindowEvaluator& evaluator, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       functionRows_(rows),
-      evaluator_(evaluator) {
+      evaluator_(evaluator),
+      closer_(new PopupCloser(*this, PopupCloser::OnSwitchAway::Stay, PopupCloser::OnLeave::Stay)) {
     setObjectName(QStringLiteral("frmAddPoint"));
     setWindowTitle(kCaption);
     setWindowIcon(platform::CommandIcons::icon(QStringLiteral("points")));
@@ -125,12 +127,12 @@ void PointListEditor::Open(const PointListParameter& parameter) {
     const std::string text = functionRows_.RowText(row_).toStdString();
     if (!core::IsPointList(text)) return;
     if (core::PointListCount(text) > core::kMaxPointListPoints) {
-        platform::showMessage(this, QStringLiteral("Point List - [Msg-0009]"),
-                              QStringLiteral("This list has more than %1 points, more than the point list "
-                                             "editor holds. Edit it in its row.")
-                                  .arg(core::kMaxPointListPoints),
-                              platform::PromptIcon::Information);
-        Close();
+        closer_->ShowOwnMessage(QStringLiteral("Point List - [Msg-0009]"),
+                                QStringLiteral("This list has more than %1 points, more than the point list "
+                                               "editor holds. Edit it in its row.")
+                                    .arg(core::kMaxPointListPoints),
+                                platform::PromptIcon::Information);
+        closer_->Close();
         return;
     }
     const core::PointList list = core::ReadPointList(text);
@@ -294,19 +296,16 @@ void PointListEditor::OkClicked() {
     const int target = row_;
     // The row list may have changed since the editor opened: a row that went gets nothing.
     const bool write = functionRows_.HasRow(target);
-    Close();
+    closer_->Close();
     if (write) functionRows_.SetRowText(target, QString::fromStdString(core::WritePointList(list)));
 }
 
 void PointListEditor::reject() {
-    Close();
+    closer_->Close();
 }
 
-void PointListEditor::Close() {
-    if (closing_) return;
-    closing_ = true;
-    hide();
-    deleteLater();
+bool PointListEditor::closing() const {
+    return closer_->closing();
 }
 
 bool PointListEditor::event(QEvent* event) {
@@ -324,7 +323,7 @@ void PointListEditor::resizeEvent(QResizeEvent* event) {
 
 void PointListEditor::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Close();
+    closer_->Close();
 }
 
 }  // namespace dialogs

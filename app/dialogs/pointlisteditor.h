@@ -23,6 +23,7 @@ namespace dialogs {
 
 class FunctionRows;
 class GrowAnimation;
+class PopupCloser;
 
 // What the point list editor is opened for: a row's list, or the points tabulated from a formula.
 using PointListParameter = std::variant<int, core::TabulationRequest>;
@@ -58,7 +59,7 @@ class PointListEditor : public QDialog {
     QPushButton* okButton() const { return btnOK_; }
     QPushButton* cancelButton() const { return btnCancel_; }
     GrowAnimation& growth() const { return *growth_; }
-    bool closing() const { return closing_; }
+    bool closing() const;
 
     // Appends an empty row below the last one (callers keep the editor at 50 rows).
     void AddNewPoint();
@@ -91,12 +92,11 @@ class PointListEditor : public QDialog {
     void ApplyGrid();
     void OnCellEdited(QLineEdit* cell);
     void OkClicked();
-    void Close();
 
     FunctionRows& functionRows_;
     core::WindowEvaluator& evaluator_;
     int row_ = -1;
-    bool closing_ = false;
+    PopupCloser* closer_;
     std::vector<PointRow> rows_;
     QComboBox* cmbPointGrid_;
     QFrame* picControls_;

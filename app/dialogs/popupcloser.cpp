@@ -14,8 +14,9 @@ constexpr int kHandOverMs = 500;
 
 }  // namespace
 
-PopupCloser::PopupCloser(QWidget& popup, OnSwitchAway switchAway)
+PopupCloser::PopupCloser(QWidget& popup, OnSwitchAway switchAway, OnLeave leave)
     : QObject(&popup), popup_(popup), switchAway_(switchAway) {
+    if (leave == OnLeave::Stay) return;
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &PopupCloser::onActiveWindowChanged);
 }
 

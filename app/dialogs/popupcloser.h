@@ -12,18 +12,22 @@ class QWindow;
 namespace dialogs {
 
 // Closes a popup, without applying anything, as soon as the user leaves it for another window of this
-// program (once it has been active). The popup's own message boxes (windows whose transient parents
-// lead to it) do not count, nor does the window the activation passes to as such a box goes: the popup
-// takes the activation back and stays. A switch to another application counts only where the popup
-// asks for it.
+// program (once it has been active), unless the popup is one that stays open meanwhile. The popup's
+// own message boxes (windows whose transient parents lead to it) do not count, nor does the window
+// the activation passes to as such a box goes: the popup takes the activation back and stays. A
+// switch to another application counts only where the popup asks for it.
 class PopupCloser : public QObject {
     Q_OBJECT
 
   public:
     enum class OnSwitchAway { Stay, Close };
+    // Whether leaving the popup for another window of this program closes it. A popup that stays
+    // still closes through Close() alone, and is still kept across its own message boxes.
+    enum class OnLeave { Close, Stay };
 
     // The popup owns the closer.
-    explicit PopupCloser(QWidget& popup, OnSwitchAway switchAway = OnSwitchAway::Stay);
+    explicit PopupCloser(QWidget& popup, OnSwitchAway switchAway = OnSwitchAway::Stay,
+                         OnLeave leave = OnLeave::Close);
 
     // Hides the popup and deletes it once control returns to the event loop. Only the first call
     // acts, so a close inside a close handler does nothing more. While one of the popup's own

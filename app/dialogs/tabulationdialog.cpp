@@ -6,6 +6,7 @@
 #include "app/core/windowevaluator.h"
 #include "app/dialogs/functionrows.h"
 #include "app/dialogs/placed.h"
+#include "app/dialogs/popupcloser.h"
 #include "app/dialogs/rowwindowtitle.h"
 #include "engine/numbertext.h"
 #include "platform/keys/enterkey.h"
@@ -38,7 +39,8 @@ TabulationDialog::TabulationDialog(int row, FunctionRows& rows, core::WindowEval
       row_(row),
       functionRows_(rows),
       evaluator_(evaluator),
-      openPointList_(std::move(openPointList)) {
+      openPointList_(std::move(openPointList)),
+      closer_(new PopupCloser(*this, PopupCloser::OnSwitchAway::Stay, PopupCloser::OnLeave::Stay)) {
     setObjectName(QStringLiteral("frmPointEvaluator"));
     setWindowTitle(RowWindowTitle(QStringLiteral("Point Evaluator"), row));
     QFont serif(QStringLiteral("Times New Roman"), 12);
@@ -102,43 +104,40 @@ void TabulationDialog::UpdateCount() {
 void TabulationDialog::EvaluateClicked() {
     const Range range = ReadRange();
     if (countRefused_) {
-        platform::showMessage(this, QStringLiteral("Point Evaluator - [Msg-0008]"),
-                              range.step == 0 ? QStringLiteral("The step must not be 0.")
-                                              : QStringLiteral("Number of point must be 50 or less."),
-                              platform::PromptIcon::Warning);
+        closer_->ShowOwnMessage(QStringLiteral("Point Evaluator - [Msg-0008]"),
+                                range.step == 0 ? QStringLiteral("The step must not be 0.")
+                                                : QStringLiteral("Number of point must be 50 or less."),
+                                platform::PromptIcon::Warning);
         return;
     }
     // A name nothing gives a value to would be tabulated as 0.
     if (const std::string problem =
             core::PrepareRowFormula(mthEquation_->text().toStdString(), evaluator_.Parameters()).problem;
         !problem.empty()) {
-        platform::showMessage(
-            this, QStringLiteral("Point Evaluator"),
+        closer_->ShowOwnMessage(
+            QStringLiteral("Point Evaluator"),
             QStringLiteral("The formula cannot be tabulated: %1.").arg(QString::fromStdString(problem)),
             platform::PromptIcon::Warning);
         return;
     }
     const core::TabulationRequest request = core::MakeTabulationRequest(
         row_, mthEquation_->text().toStdString(), range.from, range.to, range.step);
-    Close();
+    closer_->Close();
     // The row list may have changed since the dialog opened: a row that went gets nothing.
     if (functionRows_.HasRow(row_)) openPointList_(request);
 }
 
 void TabulationDialog::TableClicked() {
-    Close();
+    closer_->Close();
     if (functionRows_.HasRow(row_)) openPointList_(row_);
 }
 
 void TabulationDialog::reject() {
-    Close();
+    closer_->Close();
 }
 
-void TabulationDialog::Close() {
-    if (closing_) return;
-    closing_ = true;
-    hide();
-    deleteLater();
+bool TabulationDialog::closing() const {
+    return closer_->closing();
 }
 
 bool TabulationDialog::event(QEvent* event) {
@@ -148,7 +147,7 @@ bool TabulationDialog::event(QEvent* event) {
 
 void TabulationDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Close();
+    closer_->Close();
 }
 
 }  // namespace dialogs

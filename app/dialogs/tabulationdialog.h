@@ -21,6 +21,7 @@ class MathEdit;
 namespace dialogs {
 
 class FunctionRows;
+class PopupCloser;
 
 // Turns a function row's formula into a table of points: From and To (formulas) and a Step
 // (a plain number) give a count of points, shown red when it lies outside 1 to 50. Evaluate opens
@@ -47,7 +48,7 @@ class TabulationDialog : public QDialog {
     QPushButton* evaluateButton() const { return btnEvaluate_; }
     QPushButton* cancelButton() const { return btnCancel_; }
     QPushButton* tableButton() const { return btnNew_; }
-    bool closing() const { return closing_; }
+    bool closing() const;
 
     // Shows the row's formula, without its domain condition.
     void ShowFormula();
@@ -68,14 +69,13 @@ class TabulationDialog : public QDialog {
     void UpdateCount();
     void EvaluateClicked();
     void TableClicked();
-    void Close();
 
     int row_;
     FunctionRows& functionRows_;
     core::WindowEvaluator& evaluator_;
     OpenPointList openPointList_;
     bool countRefused_ = false;
-    bool closing_ = false;
+    PopupCloser* closer_;
     platform::MathEdit* mthEquation_;
     QLineEdit* txtFrom_;
     QLineEdit* txtTo_;

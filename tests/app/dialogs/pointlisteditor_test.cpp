@@ -4,6 +4,7 @@
 #include "app/core/windowevaluator.h"
 #include "app/dialogs/growth.h"
 #include "platform/twips.h"
+#include "tests/app/dialogs/nestedboxprompt.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
 #include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
@@ -123,6 +124,28 @@ TEST_F(PointListEditorTest, FiftyPointsFillFiftyRowsAndALongerListIsRefusedWithT
     EXPECT_EQ(rows.texts[0], fiftyOne);
     EXPECT_TRUE(rows.writes.empty());
     Settle();
+}
+
+// The editor already open on one row is asked for a list it cannot hold, and the window system
+// closes it while the notice is up: it is hidden, goes once the notice has gone, and writes nothing.
+TEST_F(PointListEditorTest, ClosedWhileItsBoxIsUpItGoesOnceTheBoxHasGone) {
+    NestedBoxPrompt boxes;
+    QPointer<PointListEditor> editor = Open(QStringLiteral("[x,y;1,2]"));
+    editor->show();
+    QString tooLong = QStringLiteral("[x,y");
+    for (int i = 0; i <= 50; ++i)
+        tooLong += QStringLiteral(";%1,%1").arg(i);
+    rows.texts[0] = tooLong + QLatin1Char(']');
+    boxes.whileUp = [&] { editor->close(); };
+    editor->Open(0);
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Point List - [Msg-0009]");
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isHidden());
+    EXPECT_TRUE(editor->closing());
+    Settle();
+    EXPECT_FALSE(editor);
+    EXPECT_TRUE(rows.writes.isEmpty());
 }
 
 TEST_F(PointListEditorTest, RemovingMovesTheTextsBelowUpAndEmptiesTheOnlyRow) {

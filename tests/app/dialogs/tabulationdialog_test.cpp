@@ -3,11 +3,13 @@
 #include "app/core/parametervalues.h"
 #include "app/core/windowevaluator.h"
 #include "platform/mathedit/mathedit.h"
+#include "tests/app/dialogs/nestedboxprompt.h"
 #include "tests/app/dialogs/recordingfunctionrows.h"
 #include "tests/support/enterpresses.h"
 #include "tests/support/scripted_prompt.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -137,6 +139,56 @@ TEST_F(TabulationDialogTest, EvaluateRefusesAFormulaWithAnUnknownName) {
     dialog->evaluateButton()->click();
     EXPECT_EQ(opened.size(), 1u);
     Settle();
+}
+
+// The window system closing the dialog while one of its boxes is up hides it; it goes once the box
+// has gone, and nothing is tabulated.
+TEST_F(TabulationDialogTest, ClosedWhileItsBoxIsUpItGoesOnceTheBoxHasGone) {
+    NestedBoxPrompt boxes;
+    const struct {
+        const char* formula;
+        const char* step;
+        const char* title;
+    } cases[] = {
+        {"y=sin(x)", "0", "Point Evaluator - [Msg-0008]"},
+        {"y=q*x", "1", "Point Evaluator"},
+    };
+    for (const auto& c : cases) {
+        boxes.messages.clear();
+        QPointer<TabulationDialog> dialog = Open(QString::fromLatin1(c.formula));
+        dialog->show();
+        dialog->stepBox()->setText(QString::fromLatin1(c.step));
+        boxes.whileUp = [&] { dialog->close(); };
+        dialog->evaluateButton()->click();
+        ASSERT_EQ(boxes.messages.size(), 1u) << c.formula;
+        EXPECT_EQ(boxes.messages[0].title, c.title);
+        ASSERT_TRUE(dialog) << c.formula;
+        EXPECT_TRUE(dialog->isHidden()) << c.formula;
+        EXPECT_TRUE(dialog->closing()) << c.formula;
+        Settle();
+        EXPECT_FALSE(dialog) << c.formula;
+    }
+    EXPECT_TRUE(opened.empty());
+}
+
+// Unlike the insert and move dialogs, the dialog and the point list editor it opens stay open while
+// the user works in another window of the program. The offscreen platform reports no activation, so
+// the test raises the application's report itself.
+TEST_F(TabulationDialogTest, ItAndThePointListEditorStayOpenWhileAnotherWindowIsActive) {
+    QWidget main;
+    main.show();
+    const QPointer<QDialog> popups[] = {Open(QStringLiteral("y=x")).data(),
+                                        new dialogs::PointListEditor(rows, evaluator)};
+    for (const QPointer<QDialog>& popup : popups) {
+        const std::string name = popup->objectName().toStdString();
+        popup->show();
+        emit qGuiApp->focusWindowChanged(popup->windowHandle());
+        emit qGuiApp->focusWindowChanged(main.windowHandle());
+        Settle();
+        ASSERT_TRUE(popup) << name;
+        EXPECT_TRUE(popup->isVisible()) << name;
+        delete popup;
+    }
 }
 
 TEST_F(TabulationDialogTest, TableOpensTheEditorOnTheRowAndARowThatWentOpensNothing) {
