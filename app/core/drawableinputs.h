@@ -9,7 +9,8 @@ namespace core {
 
 // Whether a formula reads with the given variables: its brackets close, every name in it is one of
 // the variables, pi, e or a known function followed by its bracket (any letter case), and it is not
-// empty. Square brackets are the integer part ([x] as fix(x)). Markup's Greek letters ("q..symb") are no names and do not read.
+// empty. Square brackets are the integer part ([x] as fix(x)). Markup's Greek letters ("q..symb") are no
+// names and do not read.
 bool FormulaReads(const QString& formula, const QStringList& variables);
 
 // An inequality as the insert dialog hands it to the inequality panel: the relation and the formula
