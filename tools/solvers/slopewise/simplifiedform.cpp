@@ -167,13 +167,16 @@ class Reader {
     }
 
     // The size in bits of the numbers the algebra works out raising `base` to `n`: it raises numbers
-    // exactly, within products too, and merges powers of powers ((2^0.2)^8 is 2^1.6).
+    // exactly, within products too, merges powers of powers ((2^0.2)^8 is 2^1.6) and takes the common
+    // factor out of a sum first ((2*x+2)^n is 2^n*(x+1)^n).
     static double PowerBits(const ex& base, const GiNaC::numeric& n) {
         if (GiNaC::is_a<GiNaC::numeric>(base)) {
-            const GiNaC::numeric b = GiNaC::ex_to<GiNaC::numeric>(base);
             if (n.denom() > kLargestRoot) return INFINITY;
-            return static_cast<double>(b.numer().int_length() + b.denom().int_length() + 1) *
-                   GiNaC::abs(n).to_double();
+            return NumberBits(GiNaC::ex_to<GiNaC::numeric>(base)) * GiNaC::abs(n).to_double();
+        }
+        if (GiNaC::is_a<GiNaC::add>(base)) {
+            const GiNaC::numeric factor = base.integer_content();
+            return factor.is_equal(1) ? 0 : NumberBits(factor) * GiNaC::abs(n).to_double();
         }
         if (GiNaC::is_a<GiNaC::power>(base)) {
             return PowerBits(base.op(0), GiNaC::is_a<GiNaC::numeric>(base.op(1))
@@ -186,6 +189,10 @@ class Reader {
                 bits = std::max(bits, PowerBits(base.op(i), n));
         }
         return bits;
+    }
+
+    static double NumberBits(const GiNaC::numeric& b) {
+        return static_cast<double>(b.numer().int_length() + b.denom().int_length() + 1);
     }
 
     ex Primary() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formulaprobe.h"
+#include "tests/support/watchdog.h"
 
 namespace slopewise {
 namespace {
@@ -26,6 +27,7 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"1.5*x-0.5*x", "x"},
         {"1E-05*x+1E-05*x", "x/50000"},
         {"x^3-x*x+2*x^2*x", "3*x^3-x^2"},
+        {"(2*x+2)^3/8-(3*x-3)^-2", "(x+1)^3-1/(9*(x-1)^2)"},
         // Folded constants to 15 digits read as the fractions they round, other numbers as they stand.
         {"0.333333333333333*x-x/3", "0"},
         {"-0.142857142857143*x^2", "-x^2/7"},
@@ -81,7 +83,7 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
 }
 
 // Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers
-// or spend unbounded time on (2^1e9, deep nesting): all stay as written.
+// or spend unbounded time on (2^1e9, deep nesting): all stay as written, and soon.
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
     for (const char* text : {"",
@@ -103,7 +105,10 @@ TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
                              "2^.2^-.2^8^2666250200*x",
                              "(2*x)^1e9",
                              "(2^(x+1))^999999999",
+                             "(2*x+2)^2e22",  // 2^2e22, the common factor of the sum
+                             "x*(cos)/(x/(x*6^2+2*x*(x+1)/k1)^2e22*x*(x+1)/k1)^2+2*x*(x*x*(x+1)/k1)",
                              deep.c_str()}) {
+        const Watchdog watchdog(std::chrono::seconds(20), std::string("simplifying ") + text);
         EXPECT_EQ(SimplifiedForm(text), text);
     }
 }
