@@ -46,6 +46,7 @@ struct Unreadable {};
 struct HugePower {};
 
 std::string PrintedPower(const GiNaC::ex& base, const GiNaC::ex& exponent);
+std::string ShortestForm(const GiNaC::ex& parsed);
 
 // The one x every formula is read with.
 const GiNaC::realsymbol& X() {
@@ -326,13 +327,22 @@ class Reader {
         if (arguments.size() == 1) {
             if (auto known = Known(name, arguments[0])) return *known;
         }
-        // A function the algebra does not know: one opaque operand, its arguments simplified each.
+        // A function the algebra does not know: one opaque operand, its arguments simplified each as they
+        // were read (reading an argument's text again would read every call inside it once per level).
         std::string call = name + "(";
         for (std::size_t i = 0; i < argumentTexts.size(); ++i) {
             if (i > 0) call += ",";
-            call += SimplifiedForm(argumentTexts[i]);
+            call += SimplifiedArgument(arguments[i], argumentTexts[i]);
         }
         return Opaque(call + ")");
+    }
+
+    static std::string SimplifiedArgument(const ex& argument, const std::string& text) {
+        try {
+            return ShortestForm(argument);
+        } catch (...) {
+            return text;  // the algebra failed on it: it stays as written
+        }
     }
 
     static ex Logarithm(const ex& a) {
@@ -948,29 +958,33 @@ ex MergedPowers(const ex& e) {
     return merge(e);
 }
 
+// The shortest print of the expression as read, multiplied out or over one denominator.
+std::string ShortestForm(const ex& parsed) {
+    Printer printer;
+    std::string best = printer.Print(MergedPowers(parsed), Place::Term);
+    const auto consider = [&](const ex& candidate) {
+        std::string printed = printer.Print(MergedPowers(candidate), Place::Term);
+        if (printed.size() < best.size()) best = std::move(printed);
+    };
+    // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the
+    // form over one denominator is tried, which multiplies out its numerator.
+    if (HasDenominatorSums(parsed)) {
+        consider(OverOneDenominator(parsed));
+        consider(FractionsApart(parsed));
+    } else if (ExpandsCheaply(parsed)) {
+        const ex expanded = GiNaC::expand(parsed);
+        consider(expanded);
+        if (GiNaC::is_a<GiNaC::add>(expanded)) consider(CommonFactorsOut(expanded));
+    }
+    return best;
+}
+
 }  // namespace
 
 std::string SimplifiedForm(std::string_view text) {
     if (text.empty() || text.size() > kLongestInput) return std::string(text);
     try {
-        const ex parsed = Reader(text, X()).Read();
-        Printer printer;
-        std::string best = printer.Print(MergedPowers(parsed), Place::Term);
-        const auto consider = [&](const ex& candidate) {
-            std::string printed = printer.Print(MergedPowers(candidate), Place::Term);
-            if (printed.size() < best.size()) best = std::move(printed);
-        };
-        // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the
-        // form over one denominator is tried, which multiplies out its numerator.
-        if (HasDenominatorSums(parsed)) {
-            consider(OverOneDenominator(parsed));
-            consider(FractionsApart(parsed));
-        } else if (ExpandsCheaply(parsed)) {
-            const ex expanded = GiNaC::expand(parsed);
-            consider(expanded);
-            if (GiNaC::is_a<GiNaC::add>(expanded)) consider(CommonFactorsOut(expanded));
-        }
-        return best;
+        return ShortestForm(Reader(text, X()).Read());
     } catch (...) {
         // Unreadable text, or the algebra met a pole (1/0) or another failure: the text stays.
         return std::string(text);

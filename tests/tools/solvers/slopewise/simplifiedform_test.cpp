@@ -113,6 +113,19 @@ TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     }
 }
 
+// The arguments of functions the algebra does not know are simplified once each, however deep the calls
+// nest.
+TEST(SimplifiedFormTest, SimplifiesArgumentsOfDeeplyNestedUnknownCalls) {
+    std::string text = "x+x";
+    std::string simplified = "2*x";
+    for (int level = 0; level < 60; ++level) {
+        text = (level % 2 == 0 ? "f(" : "g(1,") + text + ")";
+        simplified = (level % 2 == 0 ? "f(" : "g(1,") + simplified + ")";
+    }
+    const Watchdog watchdog(std::chrono::seconds(20), "simplifying 60 nested calls");
+    EXPECT_EQ(SimplifiedForm(text), simplified);
+}
+
 // Multiplying out is skipped where it would give thousands of terms; the text still comes back equal.
 TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
     FormulaProbe probe;
