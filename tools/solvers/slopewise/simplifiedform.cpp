@@ -687,6 +687,17 @@ std::size_t CappedProduct(std::size_t a, std::size_t b) {
     return a != 0 && b > (kMostTerms + 1) / a ? kMostTerms + 1 : std::min(a * b, kMostTerms + 1);
 }
 
+// At most how many terms a sum of `terms` terms to the whole power `n` has once multiplied out: as many as
+// there are monomials of degree n in that many variables, (n + terms - 1) choose (terms - 1).
+std::size_t PowerTerms(std::size_t terms, const GiNaC::numeric& n) {
+    if (terms > kMostTerms || n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
+    const double power = n.to_double();
+    double count = 1;
+    for (std::size_t i = 1; i < terms && count <= kMostTerms; ++i)
+        count = count * (power + static_cast<double>(i)) / static_cast<double>(i);
+    return count > kMostTerms ? kMostTerms + 1 : static_cast<std::size_t>(count);
+}
+
 // At most how many terms multiplying out the expression gives (more than kMostTerms reads as too many).
 // Multiplying out also works on the base of every power and, on the way to one denominator, on function
 // arguments: those must stay within the bound too, but only a positive whole power of a sum multiplies.
@@ -711,14 +722,7 @@ std::size_t ExpandedTerms(const ex& e) {
         if (!GiNaC::is_a<GiNaC::numeric>(e.op(1))) return base > 1 ? kMostTerms + 1 : 1;
         const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e.op(1));
         if (!n.is_integer() || !n.is_positive()) return 1;
-        if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
-        // A power n of a sum of t terms has at most as many terms as there are monomials of degree n in t
-        // variables, (n + t - 1) choose (t - 1).
-        const double power = n.to_double();
-        double terms = 1;
-        for (std::size_t i = 1; i < base && terms <= kMostTerms; ++i)
-            terms = terms * (power + static_cast<double>(i)) / static_cast<double>(i);
-        return terms > kMostTerms ? kMostTerms + 1 : static_cast<std::size_t>(terms);
+        return PowerTerms(base, n);
     }
     for (std::size_t i = 0; i < e.nops(); ++i) {
         if (ExpandedTerms(e.op(i)) > kMostTerms) return kMostTerms + 1;
@@ -728,6 +732,58 @@ std::size_t ExpandedTerms(const ex& e) {
 
 bool ExpandsCheaply(const ex& e) {
     return ExpandedTerms(e) <= kMostTerms;
+}
+
+// At most how many terms the numerator and the denominator have once the expression is brought over one
+// denominator and both are multiplied out: each sum brings its terms over the product of their
+// denominators, however deep the fractions nest.
+struct FractionTerms {
+    std::size_t numerator = 1;
+    std::size_t denominator = 1;
+};
+
+FractionTerms TermsOverOneDenominator(const ex& e) {
+    constexpr FractionTerms kTooMany{kMostTerms + 1, kMostTerms + 1};
+    if (GiNaC::is_a<GiNaC::add>(e)) {
+        FractionTerms sum{0, 1};
+        for (std::size_t i = 0; i < e.nops(); ++i) {
+            const FractionTerms term = TermsOverOneDenominator(e.op(i));
+            sum.numerator = CappedSum(CappedProduct(sum.numerator, term.denominator),
+                                      CappedProduct(term.numerator, sum.denominator));
+            sum.denominator = CappedProduct(sum.denominator, term.denominator);
+        }
+        return sum;
+    }
+    if (GiNaC::is_a<GiNaC::mul>(e)) {
+        FractionTerms product;
+        for (std::size_t i = 0; i < e.nops(); ++i) {
+            const FractionTerms factor = TermsOverOneDenominator(e.op(i));
+            product.numerator = CappedProduct(product.numerator, factor.numerator);
+            product.denominator = CappedProduct(product.denominator, factor.denominator);
+        }
+        return product;
+    }
+    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1)) &&
+        GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_integer()) {
+        const FractionTerms base = TermsOverOneDenominator(e.op(0));
+        const GiNaC::numeric n = GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(e.op(1)));
+        if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kTooMany;
+        const FractionTerms raised{PowerTerms(base.numerator, n), PowerTerms(base.denominator, n)};
+        return GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative()
+                   ? FractionTerms{raised.denominator, raised.numerator}
+                   : raised;
+    }
+    // Anything else is one factor, whose parts are brought over one denominator each on their own.
+    for (std::size_t i = 0; i < e.nops(); ++i) {
+        const FractionTerms part = TermsOverOneDenominator(e.op(i));
+        if (part.numerator > kMostTerms || part.denominator > kMostTerms) return kTooMany;
+    }
+    return {};
+}
+
+bool GoesOverOneDenominatorCheaply(const ex& e) {
+    const FractionTerms terms = TermsOverOneDenominator(e);
+    return terms.numerator <= kMostTerms && terms.denominator <= kMostTerms;
 }
 
 // A sum below a fraction bar: a sum to a negative number.
@@ -807,7 +863,7 @@ ex OverOneDenominator(const ex& e) {
         if (HasDenominatorSums(sum)) return e;  // a fraction below a fraction bar
     }
     const ex standing = e.subs(toSymbol);
-    if (!ExpandsCheaply(standing)) return e;
+    if (!ExpandsCheaply(standing) || !GoesOverOneDenominatorCheaply(standing)) return e;
     const ex fraction = NumeratorAndDenominator(standing);
     ex numerator = fraction.op(0).subs(back);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
@@ -890,7 +946,9 @@ ex FractionsApart(const ex& e) {
         if (HasDenominatorSums(sum)) return expanded;  // a fraction below a fraction bar
         denominator *= GiNaC::pow(sum, DeepestPower(together, sum));
     }
-    if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator)) return expanded;
+    if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator) ||
+        !GoesOverOneDenominatorCheaply(together))
+        return expanded;
     const ex fraction = NumeratorAndDenominator(together);
     ex numerator = fraction.op(0);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);

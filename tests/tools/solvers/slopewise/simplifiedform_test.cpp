@@ -147,8 +147,16 @@ TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
           "-o-p-d-p+xh8^ph^+lh/-i/--(do-5-pdp+xh8^y8y8axa8)^885",
           "ph^+lh+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-d-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5",
           "ph^+lj+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-oi-d/"
-          "(--p-d-p+xh8^y8a8)^5-p-d-p+xd-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5"})
+          "(--p-d-p+xh8^y8a8)^5-p-d-p+xd-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5",
+          // Fractions nested in the powers of sums, which one denominator would multiply together.
+          "x*(cos)/(x/(x*6^2+2*xs)/(x/(x*6^2+2*x*(sin-sinx-ft(x+3)/k1)^2*x*(x+0)/k1)^2+2*x*(s3*(x+3)/"
+          "k1)^2*x*x/"
+          "(x*6^2+2*x*(sin-siniz-sinx-ft(x+3)/k1)^2*x*(x+1)/k1)^2+2*x*x-ft(x+3)/k1)^2*x*(x+1)/"
+          "k1)^2+2*x*(s3*(x+1)/"
+          "k1)^2+2*x*(x3x*((x+1)/k1)^2+2*x*(x3xx/x+1)/k1)"}) {
+        const Watchdog watchdog(std::chrono::seconds(20), std::string("simplifying ") + text);
         EXPECT_LE(SimplifiedForm(text).size(), std::string_view(text).size() + 20) << text;
+    }
 }
 
 }  // namespace
