@@ -742,12 +742,12 @@ struct FractionTerms {
     std::size_t denominator = 1;
 };
 
-FractionTerms TermsOverOneDenominator(const ex& e) {
+FractionTerms TermsOverOneDenominator(const ex& e, std::size_t& inner) {
     constexpr FractionTerms kTooMany{kMostTerms + 1, kMostTerms + 1};
     if (GiNaC::is_a<GiNaC::add>(e)) {
         FractionTerms sum{0, 1};
         for (std::size_t i = 0; i < e.nops(); ++i) {
-            const FractionTerms term = TermsOverOneDenominator(e.op(i));
+            const FractionTerms term = TermsOverOneDenominator(e.op(i), inner);
             sum.numerator = CappedSum(CappedProduct(sum.numerator, term.denominator),
                                       CappedProduct(term.numerator, sum.denominator));
             sum.denominator = CappedProduct(sum.denominator, term.denominator);
@@ -757,7 +757,7 @@ FractionTerms TermsOverOneDenominator(const ex& e) {
     if (GiNaC::is_a<GiNaC::mul>(e)) {
         FractionTerms product;
         for (std::size_t i = 0; i < e.nops(); ++i) {
-            const FractionTerms factor = TermsOverOneDenominator(e.op(i));
+            const FractionTerms factor = TermsOverOneDenominator(e.op(i), inner);
             product.numerator = CappedProduct(product.numerator, factor.numerator);
             product.denominator = CappedProduct(product.denominator, factor.denominator);
         }
@@ -765,7 +765,7 @@ FractionTerms TermsOverOneDenominator(const ex& e) {
     }
     if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1)) &&
         GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_integer()) {
-        const FractionTerms base = TermsOverOneDenominator(e.op(0));
+        const FractionTerms base = TermsOverOneDenominator(e.op(0), inner);
         const GiNaC::numeric n = GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(e.op(1)));
         if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kTooMany;
         const FractionTerms raised{PowerTerms(base.numerator, n), PowerTerms(base.denominator, n)};
@@ -773,17 +773,20 @@ FractionTerms TermsOverOneDenominator(const ex& e) {
                    ? FractionTerms{raised.denominator, raised.numerator}
                    : raised;
     }
-    // Anything else is one factor, whose parts are brought over one denominator each on their own.
+    // Anything else is one factor, whose parts are brought over one denominator each on their own: their
+    // terms count towards `inner`, all such parts together.
     for (std::size_t i = 0; i < e.nops(); ++i) {
-        const FractionTerms part = TermsOverOneDenominator(e.op(i));
-        if (part.numerator > kMostTerms || part.denominator > kMostTerms) return kTooMany;
+        const FractionTerms part = TermsOverOneDenominator(e.op(i), inner);
+        inner = CappedSum(inner, CappedSum(part.numerator, part.denominator));
+        if (inner > kMostTerms) return kTooMany;
     }
     return {};
 }
 
 bool GoesOverOneDenominatorCheaply(const ex& e) {
-    const FractionTerms terms = TermsOverOneDenominator(e);
-    return terms.numerator <= kMostTerms && terms.denominator <= kMostTerms;
+    std::size_t inner = 0;
+    const FractionTerms terms = TermsOverOneDenominator(e, inner);
+    return terms.numerator <= kMostTerms && terms.denominator <= kMostTerms && inner <= kMostTerms;
 }
 
 // A sum below a fraction bar: a sum to a negative number.

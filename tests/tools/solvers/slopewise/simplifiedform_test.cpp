@@ -157,6 +157,10 @@ TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
         const Watchdog watchdog(std::chrono::seconds(20), std::string("simplifying ") + text);
         EXPECT_LE(SimplifiedForm(text).size(), std::string_view(text).size() + 20) << text;
     }
+    // The same in the exponents of a power, which multiplying out splits into a power per term.
+    const std::string_view split = "e-in^((a-b)/(y/(x*6^2+2/x*(cot(x+1)/k2)^2*x*(x+1)/k1)^3+2*x*s)^-20)";
+    const Watchdog watchdog(std::chrono::seconds(20), "simplifying the exponents of a power split by terms");
+    EXPECT_LE(SimplifiedForm(split).size(), 2 * split.size());
 }
 
 }  // namespace
