@@ -46,6 +46,7 @@ struct Unreadable {};
 struct HugePower {};
 
 std::string PrintedPower(const GiNaC::ex& base, const GiNaC::ex& exponent);
+std::string ShortestForm(const GiNaC::ex& parsed);
 
 // The one x every formula is read with.
 const GiNaC::realsymbol& X() {
@@ -167,13 +168,16 @@ class Reader {
     }
 
     // The size in bits of the numbers the algebra works out raising `base` to `n`: it raises numbers
-    // exactly, within products too, and merges powers of powers ((2^0.2)^8 is 2^1.6).
+    // exactly, within products too, merges powers of powers ((2^0.2)^8 is 2^1.6) and takes the common
+    // factor out of a sum first ((2*x+2)^n is 2^n*(x+1)^n).
     static double PowerBits(const ex& base, const GiNaC::numeric& n) {
         if (GiNaC::is_a<GiNaC::numeric>(base)) {
-            const GiNaC::numeric b = GiNaC::ex_to<GiNaC::numeric>(base);
             if (n.denom() > kLargestRoot) return INFINITY;
-            return static_cast<double>(b.numer().int_length() + b.denom().int_length() + 1) *
-                   GiNaC::abs(n).to_double();
+            return NumberBits(GiNaC::ex_to<GiNaC::numeric>(base)) * GiNaC::abs(n).to_double();
+        }
+        if (GiNaC::is_a<GiNaC::add>(base)) {
+            const GiNaC::numeric factor = base.integer_content();
+            return factor.is_equal(1) ? 0 : NumberBits(factor) * GiNaC::abs(n).to_double();
         }
         if (GiNaC::is_a<GiNaC::power>(base)) {
             return PowerBits(base.op(0), GiNaC::is_a<GiNaC::numeric>(base.op(1))
@@ -186,6 +190,10 @@ class Reader {
                 bits = std::max(bits, PowerBits(base.op(i), n));
         }
         return bits;
+    }
+
+    static double NumberBits(const GiNaC::numeric& b) {
+        return static_cast<double>(b.numer().int_length() + b.denom().int_length() + 1);
     }
 
     ex Primary() {
@@ -319,13 +327,22 @@ class Reader {
         if (arguments.size() == 1) {
             if (auto known = Known(name, arguments[0])) return *known;
         }
-        // A function the algebra does not know: one opaque operand, its arguments simplified each.
+        // A function the algebra does not know: one opaque operand, its arguments simplified each as they
+        // were read (reading an argument's text again would read every call inside it once per level).
         std::string call = name + "(";
         for (std::size_t i = 0; i < argumentTexts.size(); ++i) {
             if (i > 0) call += ",";
-            call += SimplifiedForm(argumentTexts[i]);
+            call += SimplifiedArgument(arguments[i], argumentTexts[i]);
         }
         return Opaque(call + ")");
+    }
+
+    static std::string SimplifiedArgument(const ex& argument, const std::string& text) {
+        try {
+            return ShortestForm(argument);
+        } catch (...) {
+            return text;  // the algebra failed on it: it stays as written
+        }
     }
 
     static ex Logarithm(const ex& a) {
@@ -670,6 +687,17 @@ std::size_t CappedProduct(std::size_t a, std::size_t b) {
     return a != 0 && b > (kMostTerms + 1) / a ? kMostTerms + 1 : std::min(a * b, kMostTerms + 1);
 }
 
+// At most how many terms a sum of `terms` terms to the whole power `n` has once multiplied out: as many as
+// there are monomials of degree n in that many variables, (n + terms - 1) choose (terms - 1).
+std::size_t PowerTerms(std::size_t terms, const GiNaC::numeric& n) {
+    if (terms > kMostTerms || n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
+    const double power = n.to_double();
+    double count = 1;
+    for (std::size_t i = 1; i < terms && count <= kMostTerms; ++i)
+        count = count * (power + static_cast<double>(i)) / static_cast<double>(i);
+    return count > kMostTerms ? kMostTerms + 1 : static_cast<std::size_t>(count);
+}
+
 // At most how many terms multiplying out the expression gives (more than kMostTerms reads as too many).
 // Multiplying out also works on the base of every power and, on the way to one denominator, on function
 // arguments: those must stay within the bound too, but only a positive whole power of a sum multiplies.
@@ -694,14 +722,7 @@ std::size_t ExpandedTerms(const ex& e) {
         if (!GiNaC::is_a<GiNaC::numeric>(e.op(1))) return base > 1 ? kMostTerms + 1 : 1;
         const GiNaC::numeric n = GiNaC::ex_to<GiNaC::numeric>(e.op(1));
         if (!n.is_integer() || !n.is_positive()) return 1;
-        if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kMostTerms + 1;
-        // A power n of a sum of t terms has at most as many terms as there are monomials of degree n in t
-        // variables, (n + t - 1) choose (t - 1).
-        const double power = n.to_double();
-        double terms = 1;
-        for (std::size_t i = 1; i < base && terms <= kMostTerms; ++i)
-            terms = terms * (power + static_cast<double>(i)) / static_cast<double>(i);
-        return terms > kMostTerms ? kMostTerms + 1 : static_cast<std::size_t>(terms);
+        return PowerTerms(base, n);
     }
     for (std::size_t i = 0; i < e.nops(); ++i) {
         if (ExpandedTerms(e.op(i)) > kMostTerms) return kMostTerms + 1;
@@ -711,6 +732,61 @@ std::size_t ExpandedTerms(const ex& e) {
 
 bool ExpandsCheaply(const ex& e) {
     return ExpandedTerms(e) <= kMostTerms;
+}
+
+// At most how many terms the numerator and the denominator have once the expression is brought over one
+// denominator and both are multiplied out: each sum brings its terms over the product of their
+// denominators, however deep the fractions nest.
+struct FractionTerms {
+    std::size_t numerator = 1;
+    std::size_t denominator = 1;
+};
+
+FractionTerms TermsOverOneDenominator(const ex& e, std::size_t& inner) {
+    constexpr FractionTerms kTooMany{kMostTerms + 1, kMostTerms + 1};
+    if (GiNaC::is_a<GiNaC::add>(e)) {
+        FractionTerms sum{0, 1};
+        for (std::size_t i = 0; i < e.nops(); ++i) {
+            const FractionTerms term = TermsOverOneDenominator(e.op(i), inner);
+            sum.numerator = CappedSum(CappedProduct(sum.numerator, term.denominator),
+                                      CappedProduct(term.numerator, sum.denominator));
+            sum.denominator = CappedProduct(sum.denominator, term.denominator);
+        }
+        return sum;
+    }
+    if (GiNaC::is_a<GiNaC::mul>(e)) {
+        FractionTerms product;
+        for (std::size_t i = 0; i < e.nops(); ++i) {
+            const FractionTerms factor = TermsOverOneDenominator(e.op(i), inner);
+            product.numerator = CappedProduct(product.numerator, factor.numerator);
+            product.denominator = CappedProduct(product.denominator, factor.denominator);
+        }
+        return product;
+    }
+    if (GiNaC::is_a<GiNaC::power>(e) && GiNaC::is_a<GiNaC::numeric>(e.op(1)) &&
+        GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_integer()) {
+        const FractionTerms base = TermsOverOneDenominator(e.op(0), inner);
+        const GiNaC::numeric n = GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(e.op(1)));
+        if (n > GiNaC::numeric(static_cast<long>(kMostTerms))) return kTooMany;
+        const FractionTerms raised{PowerTerms(base.numerator, n), PowerTerms(base.denominator, n)};
+        return GiNaC::ex_to<GiNaC::numeric>(e.op(1)).is_negative()
+                   ? FractionTerms{raised.denominator, raised.numerator}
+                   : raised;
+    }
+    // Anything else is one factor, whose parts are brought over one denominator each on their own: their
+    // terms count towards `inner`, all such parts together.
+    for (std::size_t i = 0; i < e.nops(); ++i) {
+        const FractionTerms part = TermsOverOneDenominator(e.op(i), inner);
+        inner = CappedSum(inner, CappedSum(part.numerator, part.denominator));
+        if (inner > kMostTerms) return kTooMany;
+    }
+    return {};
+}
+
+bool GoesOverOneDenominatorCheaply(const ex& e) {
+    std::size_t inner = 0;
+    const FractionTerms terms = TermsOverOneDenominator(e, inner);
+    return terms.numerator <= kMostTerms && terms.denominator <= kMostTerms && inner <= kMostTerms;
 }
 
 // A sum below a fraction bar: a sum to a negative number.
@@ -790,7 +866,7 @@ ex OverOneDenominator(const ex& e) {
         if (HasDenominatorSums(sum)) return e;  // a fraction below a fraction bar
     }
     const ex standing = e.subs(toSymbol);
-    if (!ExpandsCheaply(standing)) return e;
+    if (!ExpandsCheaply(standing) || !GoesOverOneDenominatorCheaply(standing)) return e;
     const ex fraction = NumeratorAndDenominator(standing);
     ex numerator = fraction.op(0).subs(back);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
@@ -873,7 +949,9 @@ ex FractionsApart(const ex& e) {
         if (HasDenominatorSums(sum)) return expanded;  // a fraction below a fraction bar
         denominator *= GiNaC::pow(sum, DeepestPower(together, sum));
     }
-    if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator)) return expanded;
+    if (!ExpandsCheaply(denominator) || !ExpandsCheaply(together * denominator) ||
+        !GoesOverOneDenominatorCheaply(together))
+        return expanded;
     const ex fraction = NumeratorAndDenominator(together);
     ex numerator = fraction.op(0);
     if (ExpandsCheaply(numerator)) numerator = GiNaC::expand(numerator);
@@ -941,29 +1019,33 @@ ex MergedPowers(const ex& e) {
     return merge(e);
 }
 
+// The shortest print of the expression as read, multiplied out or over one denominator.
+std::string ShortestForm(const ex& parsed) {
+    Printer printer;
+    std::string best = printer.Print(MergedPowers(parsed), Place::Term);
+    const auto consider = [&](const ex& candidate) {
+        std::string printed = printer.Print(MergedPowers(candidate), Place::Term);
+        if (printed.size() < best.size()) best = std::move(printed);
+    };
+    // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the
+    // form over one denominator is tried, which multiplies out its numerator.
+    if (HasDenominatorSums(parsed)) {
+        consider(OverOneDenominator(parsed));
+        consider(FractionsApart(parsed));
+    } else if (ExpandsCheaply(parsed)) {
+        const ex expanded = GiNaC::expand(parsed);
+        consider(expanded);
+        if (GiNaC::is_a<GiNaC::add>(expanded)) consider(CommonFactorsOut(expanded));
+    }
+    return best;
+}
+
 }  // namespace
 
 std::string SimplifiedForm(std::string_view text) {
     if (text.empty() || text.size() > kLongestInput) return std::string(text);
     try {
-        const ex parsed = Reader(text, X()).Read();
-        Printer printer;
-        std::string best = printer.Print(MergedPowers(parsed), Place::Term);
-        const auto consider = [&](const ex& candidate) {
-            std::string printed = printer.Print(MergedPowers(candidate), Place::Term);
-            if (printed.size() < best.size()) best = std::move(printed);
-        };
-        // With sums below a fraction bar, multiplying out alone leaves fractions side by side: only the
-        // form over one denominator is tried, which multiplies out its numerator.
-        if (HasDenominatorSums(parsed)) {
-            consider(OverOneDenominator(parsed));
-            consider(FractionsApart(parsed));
-        } else if (ExpandsCheaply(parsed)) {
-            const ex expanded = GiNaC::expand(parsed);
-            consider(expanded);
-            if (GiNaC::is_a<GiNaC::add>(expanded)) consider(CommonFactorsOut(expanded));
-        }
-        return best;
+        return ShortestForm(Reader(text, X()).Read());
     } catch (...) {
         // Unreadable text, or the algebra met a pole (1/0) or another failure: the text stays.
         return std::string(text);

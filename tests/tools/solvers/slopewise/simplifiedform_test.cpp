@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formulaprobe.h"
+#include "tests/support/watchdog.h"
 
 namespace slopewise {
 namespace {
@@ -26,6 +27,7 @@ TEST(SimplifiedFormTest, PrintsShorterFormsInOurSyntax) {
         {"1.5*x-0.5*x", "x"},
         {"1E-05*x+1E-05*x", "x/50000"},
         {"x^3-x*x+2*x^2*x", "3*x^3-x^2"},
+        {"(2*x+2)^3/8-(3*x-3)^-2", "(x+1)^3-1/(9*(x-1)^2)"},
         // Folded constants to 15 digits read as the fractions they round, other numbers as they stand.
         {"0.333333333333333*x-x/3", "0"},
         {"-0.142857142857143*x^2", "-x^2/7"},
@@ -81,7 +83,7 @@ TEST(SimplifiedFormTest, EvaluatesLikeTheText) {
 }
 
 // Unreadable texts, and texts the algebra would throw on (poles, 0^0), work out to complex numbers
-// or spend unbounded time on (2^1e9, deep nesting): all stay as written.
+// or spend unbounded time on (2^1e9, deep nesting): all stay as written, and soon.
 TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
     const std::string deep = std::string(300, '(') + "x+x" + std::string(300, ')');
     for (const char* text : {"",
@@ -103,9 +105,25 @@ TEST(SimplifiedFormTest, LeavesTextsItCannotReadOrKeepAsTheyStand) {
                              "2^.2^-.2^8^2666250200*x",
                              "(2*x)^1e9",
                              "(2^(x+1))^999999999",
+                             "(2*x+2)^2e22",  // 2^2e22, the common factor of the sum
+                             "x*(cos)/(x/(x*6^2+2*x*(x+1)/k1)^2e22*x*(x+1)/k1)^2+2*x*(x*x*(x+1)/k1)",
                              deep.c_str()}) {
+        const Watchdog watchdog(std::chrono::seconds(20), std::string("simplifying ") + text);
         EXPECT_EQ(SimplifiedForm(text), text);
     }
+}
+
+// The arguments of functions the algebra does not know are simplified once each, however deep the calls
+// nest.
+TEST(SimplifiedFormTest, SimplifiesArgumentsOfDeeplyNestedUnknownCalls) {
+    std::string text = "x+x";
+    std::string simplified = "2*x";
+    for (int level = 0; level < 60; ++level) {
+        text = (level % 2 == 0 ? "f(" : "g(1,") + text + ")";
+        simplified = (level % 2 == 0 ? "f(" : "g(1,") + simplified + ")";
+    }
+    const Watchdog watchdog(std::chrono::seconds(20), "simplifying 60 nested calls");
+    EXPECT_EQ(SimplifiedForm(text), simplified);
 }
 
 // Multiplying out is skipped where it would give thousands of terms; the text still comes back equal.
@@ -129,8 +147,20 @@ TEST(SimplifiedFormTest, DoesNotMultiplyOutWhatWouldExplode) {
           "-o-p-d-p+xh8^ph^+lh/-i/--(do-5-pdp+xh8^y8y8axa8)^885",
           "ph^+lh+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-d-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5",
           "ph^+lj+l/-oi-d/(-ph^+lh+l/-oi-d/(--p-oi-d/"
-          "(--p-d-p+xh8^y8a8)^5-p-d-p+xd-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5"})
+          "(--p-d-p+xh8^y8a8)^5-p-d-p+xd-p+xh8^y8a8)^5-p-d-p+xh8^y8a8)^5",
+          // Fractions nested in the powers of sums, which one denominator would multiply together.
+          "x*(cos)/(x/(x*6^2+2*xs)/(x/(x*6^2+2*x*(sin-sinx-ft(x+3)/k1)^2*x*(x+0)/k1)^2+2*x*(s3*(x+3)/"
+          "k1)^2*x*x/"
+          "(x*6^2+2*x*(sin-siniz-sinx-ft(x+3)/k1)^2*x*(x+1)/k1)^2+2*x*x-ft(x+3)/k1)^2*x*(x+1)/"
+          "k1)^2+2*x*(s3*(x+1)/"
+          "k1)^2+2*x*(x3x*((x+1)/k1)^2+2*x*(x3xx/x+1)/k1)"}) {
+        const Watchdog watchdog(std::chrono::seconds(20), std::string("simplifying ") + text);
         EXPECT_LE(SimplifiedForm(text).size(), std::string_view(text).size() + 20) << text;
+    }
+    // The same in the exponents of a power, which multiplying out splits into a power per term.
+    const std::string_view split = "e-in^((a-b)/(y/(x*6^2+2/x*(cot(x+1)/k2)^2*x*(x+1)/k1)^3+2*x*s)^-20)";
+    const Watchdog watchdog(std::chrono::seconds(20), "simplifying the exponents of a power split by terms");
+    EXPECT_LE(SimplifiedForm(split).size(), 2 * split.size());
 }
 
 }  // namespace
