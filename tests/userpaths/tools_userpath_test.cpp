@@ -82,11 +82,16 @@ TEST_F(ToolPath, PointwellFindsTheInterceptsOfTheTypedFormulaAndClosesMidRunOnAW
     Retype(*formula, QStringLiteral("sin(x)"));
     // The analysis runs inside the click; the close box is clicked while it runs.
     const QPointer<QWidget> open = window.get();
+    // The close box is clicked as soon as the progress bar shows, however fast the machine is.
     bool ranWhenClosed = false;
-    QTimer::singleShot(500, [&] {
-        ranWhenClosed = !userpath::VisibleChildren<QProgressBar>(*open).isEmpty();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!open || userpath::VisibleChildren<QProgressBar>(*open).isEmpty()) return;
+        watch.stop();
+        ranWhenClosed = true;
         userpath::CloseBox(*open);
     });
+    watch.start(5);
     QElapsedTimer clock;
     clock.start();
     Click(*intercepts);
