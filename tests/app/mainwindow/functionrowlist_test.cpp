@@ -246,7 +246,10 @@ TEST_F(FunctionRowListTest, RowsAreMeasuredAsTheyComeIntoSight) {
     rows->scrollBar()->setValue(rows->scrollBar()->maximum());
     EXPECT_EQ(rows->scrollBar()->value(), rows->scrollBar()->maximum());
     ASSERT_TRUE(inSight(FunctionRowList::kMaxRows - 1));
-    for (int i = 0; i < rows->count(); ++i)
-        if (inSight(i)) EXPECT_EQ(rows->row(i)->height(), first) << i;
+    for (int i = 0; i < rows->count(); ++i) {
+        if (inSight(i)) {
+            EXPECT_EQ(rows->row(i)->height(), first) << i;
+        }
+    }
     EXPECT_EQ(rows->row(0)->height(), first);
 }

@@ -56,7 +56,9 @@ TEST(ViewRange, UsableSidesAreThoseEveryPictureHasAFiniteScaleFor) {
         PlotTransform smallest;
         const ViewRange range{c.min, c.max, 0, 1};
         const bool computes = widest.Compute(kWidestPicture, 1, range) && smallest.Compute(1, 1, range);
-        if (c.min < c.max) EXPECT_EQ(computes, c.usable) << c.min << ".." << c.max;
+        if (c.min < c.max) {
+            EXPECT_EQ(computes, c.usable) << c.min << ".." << c.max;
+        }
     }
 }
 
